@@ -11,9 +11,8 @@ namespace {
 bool IsUnknownFunction(const std::string& name)
 {
     static const std::string unknown = "unknown";
-    return std::equal(name.begin(), name.end(), unknown.begin(), unknown.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    return std::equal(name.begin(), name.end(), unknown.begin(), unknown.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 } // namespace
@@ -34,15 +33,42 @@ const char* StandardException::what() const noexcept
     }
 }
 
-void StandardException::SetKind(int kind) { m_kind = kind; }
-int StandardException::GetKind() const { return m_kind; }
-bool StandardException::IsKindOne() const { return m_kind == 1; }
-void StandardException::SetFunction(const std::string& function) { m_function = function; }
-const std::string& StandardException::GetFunction() const { return m_function; }
-void StandardException::SetMessage(const std::string& message) { m_message = message; }
-const std::string& StandardException::GetMessage() const { return m_message; }
-bool StandardException::GetFlag() const { return m_flag; }
-void StandardException::SetFlag(bool flag) { m_flag = flag; }
+void StandardException::SetKind(int kind)
+{
+    m_kind = kind;
+}
+int StandardException::GetKind() const
+{
+    return m_kind;
+}
+bool StandardException::IsKindOne() const
+{
+    return m_kind == 1;
+}
+void StandardException::SetFunction(const std::string& function)
+{
+    m_function = function;
+}
+const std::string& StandardException::GetFunction() const
+{
+    return m_function;
+}
+void StandardException::SetMessage(const std::string& message)
+{
+    m_message = message;
+}
+const std::string& StandardException::GetMessage() const
+{
+    return m_message;
+}
+bool StandardException::GetFlag() const
+{
+    return m_flag;
+}
+void StandardException::SetFlag(bool flag)
+{
+    m_flag = flag;
+}
 
 const std::string& StandardException::BuildText() const
 {

@@ -15,7 +15,8 @@ struct TextCase
 };
 
 constexpr TextCase kTexts[] = {
-    {"named function", "CPolyLine2D::Reorder", "Index out of range", "Exception in CPolyLine2D::Reorder\n\rMessage: Index out of range"},
+    {"named function", "CPolyLine2D::Reorder", "Index out of range",
+     "Exception in CPolyLine2D::Reorder\n\rMessage: Index out of range"},
     {"empty function", "", "Bad value", "Bad value"},
     {"unknown upper case", "UNKNOWN", "Bad value", "Bad value"},
     {"unknown mixed case", "Unknown", "Bad value", "Bad value"},
