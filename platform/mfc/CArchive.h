@@ -1,0 +1,111 @@
+#pragma once
+// A buffered binary archive over a CFile, in the original platform's byte layout: little-endian numbers, strings
+// with a growing length prefix, counts, and objects tagged with their class (name and schema) the first time the
+// class appears, so loading creates each object by class name and restores shared pointers.
+// Loading trusts nothing: every length and count must fit in what is left of the file, and every tag must name
+// something already read, or the load raises CArchiveException.
+
+#include "platform/mfc/CObject.h"
+#include "platform/mfc/CString.h"
+
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class CFile;
+
+class CArchive
+{
+public:
+    enum Mode
+    {
+        store = 0,
+        load = 1,
+        bNoFlushOnDelete = 2
+    };
+
+    CArchive(CFile* file, UINT mode, int bufferSize = 4096);
+    // A storing archive flushes what is buffered unless told not to or closed; failures are dropped here.
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    BOOL IsLoading() const;
+    BOOL IsStoring() const;
+    BOOL IsBufferEmpty() const;
+    // Flush first when using the file directly.
+    CFile* GetFile() const;
+
+    // Answers the bytes read, fewer than count only at the end of the file.
+    UINT Read(void* buffer, UINT count);
+    void Write(const void* buffer, UINT count);
+    // Storing: writes the buffer to the file. Loading: gives unread buffered bytes back to the file.
+    void Flush();
+    // Flushes and detaches from the file; later use raises CArchiveException.
+    void Close();
+    // Detaches without flushing.
+    void Abort();
+
+    void WriteCount(DWORD_PTR count);
+    // Each counted element takes at least one byte, so a count beyond what is left of the file is damage.
+    DWORD_PTR ReadCount();
+
+    // Null, an object already written (by reference), or the class tag then the object's Serialize. The class must
+    // be serialisable (DECLARE_SERIAL), or CNotSupportedException.
+    void WriteObject(const CObject* object);
+    // The next object, created by its class name; badClass unless it is of expectedClass (when given), badSchema
+    // when the stored schema differs from the class's. The caller owns a new object; one that was read before is
+    // answered again.
+    CObject* ReadObject(const CRuntimeClass* expectedClass);
+
+    // Numbers keep their size on the file (long and int64_t are 8 bytes here); bool is one byte.
+    template <typename T>
+    requires std::is_arithmetic_v<T> CArchive& operator<<(T value)
+    {
+        BYTE bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        WriteLittleEndian(bytes, sizeof(T));
+        return *this;
+    }
+    template <typename T>
+    requires std::is_arithmetic_v<T> CArchive& operator>>(T& value)
+    {
+        BYTE bytes[sizeof(T)];
+        ReadLittleEndian(bytes, sizeof(T));
+        if constexpr (std::is_same_v<T, bool>)
+            value = bytes[0] != 0;
+        else
+            std::memcpy(&value, bytes, sizeof(T));
+        return *this;
+    }
+    CArchive& operator<<(const CObject* object);
+    CArchive& operator>>(CObject*& object);
+    CArchive& operator<<(const CString& text);
+    CArchive& operator>>(CString& text);
+
+private:
+    struct ObjectMaps;
+
+    void CheckOpen() const;
+    void CheckLoading() const;
+    void CheckStoring() const;
+    [[noreturn]] void Throw(int cause) const;
+    void WriteLittleEndian(const BYTE* bytes, std::size_t size);
+    void ReadLittleEndian(BYTE* bytes, std::size_t size);
+    void ReadExactly(void* buffer, std::size_t count);
+    ULONGLONG Remaining() const;
+    void Require(ULONGLONG count) const;
+    void FlushBuffer();
+    void WriteClass(const CRuntimeClass* runtimeClass);
+    CRuntimeClass* ReadNewClass();
+    void WriteIndex(DWORD index, bool isClass);
+
+    CFile* m_pFile;
+    UINT m_nMode;
+    std::vector<BYTE> m_buffer;
+    // Loading: the unread bytes are [m_position, m_filled). Storing: [0, m_position) waits to be written.
+    std::size_t m_position = 0;
+    std::size_t m_filled = 0;
+    std::unique_ptr<ObjectMaps> m_maps;
+};
