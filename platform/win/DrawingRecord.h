@@ -1,0 +1,70 @@
+#pragma once
+// What was drawn: every drawing call on a device context leaves one operation, in the context's own coordinates, in
+// the record of the surface it drew on (a bitmap, a window), so tests can check what a control drew and a picture of
+// a window can be made from it.
+
+#include "platform/win/WinGdi.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Headless {
+
+enum class DrawOpKind
+{
+    Line,      // points: the vertices, two for LineTo; pen
+    Polygon,   // points: the vertices; pen and brush
+    Rectangle, // rect; pen and brush
+    Ellipse,   // rect: the bounding box; pen and brush
+    Fill,      // rect; brush (FillRect, FillSolidRect)
+    Frame,     // rect; brush: one-pixel frame (FrameRect)
+    Pixel,     // points: the pixel; colour in pen
+    Text,      // text as shown; points: where the line starts (top left); rect: DrawText's rectangle or the text box
+    Blt,       // rect: destination; source: the source rectangle; image: its pixels, of the source's size; rop
+};
+
+// Pixels, each 0x00RRGGBB, rows top-down: a bitmap's, a block transfer's source, a window's picture.
+struct Picture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    COLORREF At(int x, int y) const;
+};
+
+struct DrawOp
+{
+    DrawOpKind kind = DrawOpKind::Line;
+    std::vector<POINT> points;
+    RECT rect{};
+    LOGPEN pen{};
+    LOGBRUSH brush{};
+    // Text.
+    std::string text;
+    LOGFONT font{};
+    COLORREF textColour = 0;
+    COLORREF bkColour = 0;
+    int bkMode = OPAQUE;
+    UINT format = 0; // DT_ flags for DrawText; 0 for TextOut
+    // Block transfer.
+    RECT source{};
+    std::shared_ptr<const Picture> image;
+    DWORD rop = SRCCOPY;
+    int stretchMode = BLACKONWHITE;
+    COLORREF transparent = CLR_INVALID;
+    std::shared_ptr<const std::vector<DrawOp>> sourceRecord; // what had been drawn into the source
+    // Where the context's (0, 0) lies on the surface: a window's client area is offset from its frame.
+    POINT origin{};
+    // The context's clipping rectangles when it clips, in the same coordinates.
+    std::optional<std::vector<RECT>> clip;
+};
+
+using DrawingRecord = std::vector<DrawOp>;
+
+// What was drawn into a bitmap since it was last filled whole (a fill covering the bitmap starts a new record).
+const DrawingRecord& RecordOf(HBITMAP bitmap);
+
+} // namespace Headless

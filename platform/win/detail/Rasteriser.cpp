@@ -1,0 +1,438 @@
+#include "platform/win/detail/Rasteriser.h"
+
+#include "platform/win/detail/RectRegion.h"
+#include "platform/win/detail/TextModel.h"
+
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <span>
+#include <stdexcept>
+
+namespace Headless::detail {
+
+namespace {
+
+// Glyphs come from one monospaced family, read from its files rather than looked up, so every machine draws the same
+// glyphs; they are stretched to the text model's cells.
+constexpr const char* FontDirectory = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* FontFiles[] = {"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf",
+                                     "DejaVuSansMono-BoldOblique.ttf"};
+
+struct Typeface
+{
+    cairo_font_face_t* face = nullptr;
+    double unitAdvance = 0; // a glyph's advance at size 1
+};
+
+// Faces are loaded once and kept for the life of the process.
+const Typeface& TypefaceFor(bool bold, bool italic)
+{
+    static FT_Library library = [] {
+        FT_Library created = nullptr;
+        if (FT_Init_FreeType(&created) != 0) throw std::runtime_error("Rasterise: FreeType cannot start");
+        return created;
+    }();
+    static Typeface typefaces[std::size(FontFiles)];
+    Typeface& typeface = typefaces[(bold ? 1 : 0) | (italic ? 2 : 0)];
+    if (!typeface.face) {
+        const std::string path = std::string(FontDirectory) + FontFiles[&typeface - typefaces];
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, path.c_str(), 0, &face) != 0)
+            throw std::runtime_error("Rasterise: cannot load the font " + path);
+        typeface.face = cairo_ft_font_face_create_for_ft_face(face, 0);
+        typeface.unitAdvance = static_cast<double>(face->max_advance_width) / face->units_per_EM;
+    }
+    return typeface;
+}
+
+std::uint32_t ToPixel(COLORREF colour)
+{
+    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+}
+
+std::span<const int> DashPattern(UINT style)
+{
+    static constexpr int dash[] = {18, 6};
+    static constexpr int dot[] = {3, 3};
+    static constexpr int dashDot[] = {9, 6, 3, 6};
+    static constexpr int dashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case PS_DASH:
+        return dash;
+    case PS_DOT:
+        return dot;
+    case PS_DASHDOT:
+        return dashDot;
+    case PS_DASHDOTDOT:
+        return dashDotDot;
+    default:
+        return {};
+    }
+}
+
+bool IsOn(std::span<const int> pattern, int step)
+{
+    if (pattern.empty()) return true;
+    int period = 0;
+    for (int length : pattern)
+        period += length;
+    step %= period;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (step < pattern[i]) return i % 2 == 0;
+        step -= pattern[i];
+    }
+    return false;
+}
+
+std::uint32_t Combine(DWORD rop, std::uint32_t destination, std::uint32_t source)
+{
+    switch (rop) {
+    case SRCAND:
+        return destination & source;
+    case SRCPAINT:
+        return destination | source;
+    case SRCINVERT:
+        return destination ^ source;
+    case NOTSRCCOPY:
+        return ~source & 0xFFFFFF;
+    case BLACKNESS:
+        return 0;
+    case WHITENESS:
+        return 0xFFFFFF;
+    default:
+        return source;
+    }
+}
+
+class Painter
+{
+public:
+    Painter(Picture& target, const DrawOp& op, POINT offset, const RECT& bounds);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    void Paint();
+
+private:
+    cairo_t* Cairo();
+    void SetColour(COLORREF colour);
+    // Pixel access in the operation's coordinates; null where clipped.
+    std::uint32_t* At(int x, int y);
+    void Fill(const RECT& rect, COLORREF colour);
+    // A border of `width` pixels inside the rectangle.
+    void Frame(const RECT& rect, LONG width, COLORREF colour);
+    void Line(POINT from, POINT to, const LOGPEN& pen);
+    void Polygon();
+    void Rectangle();
+    void Ellipse();
+    void Text();
+    void Blt();
+
+    Picture& m_target;
+    const DrawOp& m_op;
+    POINT m_shift;
+    RectRegion m_area; // in target coordinates
+    cairo_surface_t* m_surface = nullptr;
+    cairo_t* m_cairo = nullptr;
+};
+
+Painter::Painter(Picture& target, const DrawOp& op, POINT offset, const RECT& bounds)
+    : m_target(target), m_op(op), m_shift{op.origin.x + offset.x, op.origin.y + offset.y},
+      m_area(RectRegion({0, 0, target.width, target.height}).Intersect(RectRegion(bounds)))
+{
+    if (op.clip) {
+        RectRegion clip;
+        for (const RECT& rect : *op.clip)
+            clip = clip.Union(RectRegion(rect));
+        clip.Offset(m_shift.x, m_shift.y);
+        m_area = m_area.Intersect(clip);
+    }
+}
+
+Painter::~Painter()
+{
+    if (m_cairo) {
+        cairo_destroy(m_cairo);
+        cairo_surface_destroy(m_surface);
+    }
+}
+
+cairo_t* Painter::Cairo()
+{
+    if (!m_cairo) {
+        m_surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_target.pixels.data()),
+                                                        CAIRO_FORMAT_RGB24, m_target.width, m_target.height,
+                                                        m_target.width * 4);
+        m_cairo = cairo_create(m_surface);
+        cairo_set_antialias(m_cairo, CAIRO_ANTIALIAS_NONE);
+        for (const RECT& rect : m_area.Rects())
+            cairo_rectangle(m_cairo, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        cairo_clip(m_cairo);
+        cairo_translate(m_cairo, m_shift.x, m_shift.y);
+    }
+    return m_cairo;
+}
+
+void Painter::SetColour(COLORREF colour)
+{
+    cairo_set_source_rgb(Cairo(), GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
+}
+
+std::uint32_t* Painter::At(int x, int y)
+{
+    x += m_shift.x;
+    y += m_shift.y;
+    if (!m_area.Contains(x, y)) return nullptr;
+    if (m_surface) cairo_surface_flush(m_surface);
+    return &m_target.pixels[static_cast<std::size_t>(y) * m_target.width + x];
+}
+
+void Painter::Fill(const RECT& rect, COLORREF colour)
+{
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            if (std::uint32_t* pixel = At(x, y)) *pixel = ToPixel(colour);
+        }
+    }
+}
+
+void Painter::Frame(const RECT& r, LONG width, COLORREF colour)
+{
+    Fill({r.left, r.top, r.right, std::min(r.bottom, r.top + width)}, colour);
+    Fill({r.left, std::max(r.top, r.bottom - width), r.right, r.bottom}, colour);
+    Fill({r.left, r.top, std::min(r.right, r.left + width), r.bottom}, colour);
+    Fill({std::max(r.left, r.right - width), r.top, r.right, r.bottom}, colour);
+}
+
+// One-pixel lines step from pixel to pixel and leave out the end point, as Windows draws them.
+void Painter::Line(POINT from, POINT to, const LOGPEN& pen)
+{
+    if (pen.lopnStyle == PS_NULL) return;
+    if (pen.lopnWidth.x > 1) {
+        cairo_t* cairo = Cairo();
+        SetColour(pen.lopnColor);
+        cairo_set_line_width(cairo, pen.lopnWidth.x);
+        cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cairo, from.x + 0.5, from.y + 0.5);
+        cairo_line_to(cairo, to.x + 0.5, to.y + 0.5);
+        cairo_stroke(cairo);
+        return;
+    }
+    const std::span<const int> pattern = DashPattern(pen.lopnStyle);
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    POINT at = from;
+    for (int step = 0; at.x != to.x || at.y != to.y; ++step) {
+        if (IsOn(pattern, step)) {
+            if (std::uint32_t* pixel = At(at.x, at.y)) *pixel = ToPixel(pen.lopnColor);
+        }
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            at.x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            at.y += stepY;
+        }
+    }
+}
+
+void Painter::Polygon()
+{
+    if (m_op.points.size() < 2) return;
+    if (m_op.brush.lbStyle == BS_SOLID) {
+        cairo_t* cairo = Cairo();
+        SetColour(m_op.brush.lbColor);
+        for (const POINT& point : m_op.points)
+            cairo_line_to(cairo, point.x + 0.5, point.y + 0.5);
+        cairo_close_path(cairo);
+        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cairo);
+    }
+    for (std::size_t i = 0; i < m_op.points.size(); ++i)
+        Line(m_op.points[i], m_op.points[(i + 1) % m_op.points.size()], m_op.pen);
+}
+
+void Painter::Rectangle()
+{
+    const RECT& r = m_op.rect;
+    // The fill leaves out the right and bottom edges, which the frame then covers.
+    if (m_op.brush.lbStyle == BS_SOLID) Fill({r.left, r.top, r.right - 1, r.bottom - 1}, m_op.brush.lbColor);
+    const LOGPEN& pen = m_op.pen;
+    if (pen.lopnStyle == PS_NULL) return;
+    if (!DashPattern(pen.lopnStyle).empty()) {
+        const POINT corners[] = {
+            {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+        for (int i = 0; i < 4; ++i)
+            Line(corners[i], corners[(i + 1) % 4], pen);
+        return;
+    }
+    Frame(r, std::max<LONG>(1, pen.lopnWidth.x), pen.lopnColor);
+}
+
+void Painter::Ellipse()
+{
+    const RECT& r = m_op.rect;
+    const double centreX = (r.left + r.right) / 2.0;
+    const double centreY = (r.top + r.bottom) / 2.0;
+    const auto path = [&](double inset) {
+        cairo_t* cairo = Cairo();
+        cairo_save(cairo);
+        cairo_translate(cairo, centreX, centreY);
+        cairo_scale(cairo, std::max(0.5, (r.right - r.left) / 2.0 - inset),
+                    std::max(0.5, (r.bottom - r.top) / 2.0 - inset));
+        cairo_arc(cairo, 0, 0, 1, 0, 2 * std::numbers::pi);
+        cairo_restore(cairo);
+    };
+    if (m_op.brush.lbStyle == BS_SOLID) {
+        path(0);
+        SetColour(m_op.brush.lbColor);
+        cairo_fill(Cairo());
+    }
+    if (m_op.pen.lopnStyle != PS_NULL) {
+        const double width = std::max<LONG>(1, m_op.pen.lopnWidth.x);
+        path(width / 2);
+        SetColour(m_op.pen.lopnColor);
+        cairo_set_line_width(Cairo(), width);
+        cairo_stroke(Cairo());
+    }
+}
+
+void Painter::Text()
+{
+    if (m_op.points.empty()) return;
+    const LOGFONT& font = m_op.font;
+    const FontMetrics metrics = FontMetrics::Of(font);
+    const int width = metrics.Width(m_op.text);
+    cairo_t* cairo = Cairo();
+    cairo_save(cairo);
+    cairo_translate(cairo, m_op.points.front().x, m_op.points.front().y);
+    // Escapement is in tenths of a degree, counter-clockwise on the screen.
+    cairo_rotate(cairo, -font.lfEscapement * std::numbers::pi / 1800.0);
+    if (m_op.bkMode == OPAQUE) {
+        SetColour(m_op.bkColour);
+        cairo_rectangle(cairo, 0, 0, width, metrics.height);
+        cairo_fill(cairo);
+    }
+    SetColour(m_op.textColour);
+    const Typeface& typeface = TypefaceFor(font.lfWeight >= FW_SEMIBOLD, font.lfItalic != 0);
+    cairo_set_font_face(cairo, typeface.face);
+    cairo_matrix_t scale;
+    cairo_matrix_init_scale(&scale, metrics.advance / typeface.unitAdvance, metrics.em);
+    cairo_set_font_matrix(cairo, &scale);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cairo, options);
+    cairo_font_options_destroy(options);
+    const std::string& text = m_op.text;
+    int cell = 0;
+    for (std::size_t start = 0; start < text.size(); ++cell) {
+        std::size_t end = start + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        cairo_move_to(cairo, cell * metrics.advance, metrics.ascent);
+        cairo_show_text(cairo, text.substr(start, end - start).c_str());
+        start = end;
+    }
+    const int stroke = std::max(1, metrics.em / 12);
+    if (font.lfUnderline) cairo_rectangle(cairo, 0, metrics.ascent + 1, width, stroke);
+    if (font.lfStrikeOut) cairo_rectangle(cairo, 0, metrics.ascent - metrics.em / 3, width, stroke);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
+// Stretching picks the nearest source pixel, so pictures are exact whatever the stretch mode.
+void Painter::Blt()
+{
+    const RECT& r = m_op.rect;
+    if (!m_op.image) {
+        Fill(r, m_op.rop == WHITENESS ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        return;
+    }
+    const Picture& source = *m_op.image;
+    const long long width = r.right - r.left;
+    const long long height = r.bottom - r.top;
+    if (width <= 0 || height <= 0) return;
+    const std::uint32_t transparent = ToPixel(m_op.transparent);
+    for (long long y = 0; y < height; ++y) {
+        const long long sourceY = y * source.height / height;
+        for (long long x = 0; x < width; ++x) {
+            const long long sourceX = x * source.width / width;
+            const std::uint32_t pixel = source.pixels[sourceY * source.width + sourceX];
+            if (m_op.transparent != CLR_INVALID && pixel == transparent) continue;
+            if (std::uint32_t* destination = At(static_cast<int>(r.left + x), static_cast<int>(r.top + y)))
+                *destination = Combine(m_op.rop, *destination, pixel);
+        }
+    }
+}
+
+void Painter::Paint()
+{
+    if (m_area.IsEmpty()) return;
+    switch (m_op.kind) {
+    case DrawOpKind::Line:
+        for (std::size_t i = 1; i < m_op.points.size(); ++i)
+            Line(m_op.points[i - 1], m_op.points[i], m_op.pen);
+        break;
+    case DrawOpKind::Polygon:
+        Polygon();
+        break;
+    case DrawOpKind::Rectangle:
+        Rectangle();
+        break;
+    case DrawOpKind::Ellipse:
+        Ellipse();
+        break;
+    case DrawOpKind::Fill:
+        if (m_op.brush.lbStyle == BS_SOLID) Fill(m_op.rect, m_op.brush.lbColor);
+        break;
+    case DrawOpKind::Frame:
+        if (m_op.brush.lbStyle == BS_SOLID) Frame(m_op.rect, 1, m_op.brush.lbColor);
+        break;
+    case DrawOpKind::Pixel:
+        if (!m_op.points.empty())
+            Fill({m_op.points[0].x, m_op.points[0].y, m_op.points[0].x + 1, m_op.points[0].y + 1}, m_op.pen.lopnColor);
+        break;
+    case DrawOpKind::Text:
+        Text();
+        break;
+    case DrawOpKind::Blt:
+        Blt();
+        break;
+    }
+}
+
+} // namespace
+
+void Rasterise(Picture& target, const DrawOp& op, POINT offset, const RECT& bounds)
+{
+    Painter(target, op, offset, bounds).Paint();
+}
+
+bool WritePng(const Picture& image, const std::string& path)
+{
+    // cairo only reads the pixels here, whatever the cast says.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data())), CAIRO_FORMAT_RGB24,
+        image.width, image.height, image.width * 4);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    return status == CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace Headless::detail
