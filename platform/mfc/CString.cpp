@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CException.h"
 #include "platform/mfc/LocaleFormat.h"
+#include "resources/ResourceTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -591,6 +592,14 @@ void CString::ReleaseBuffer(int newLength)
     const std::size_t length = newLength < 0 ? strnlen(m_text.data(), m_text.size())
                                              : std::min(static_cast<std::size_t>(newLength), m_text.size());
     m_text.resize(length);
+}
+
+BOOL CString::LoadString(UINT id)
+{
+    const char* text = Resources::FindString(id);
+    if (!text) return FALSE;
+    m_text = text;
+    return TRUE;
 }
 
 void CString::FormatArgs(LPCTSTR format, std::initializer_list<FormatArg> args)

@@ -91,10 +91,20 @@ public:
     LPTSTR GetBufferSetLength(int length);
     void ReleaseBuffer(int newLength = -1);
 
+    // The string-table entry with this id; FALSE, leaving the string as it was, when there is none.
+    BOOL LoadString(UINT id);
+
     // printf-style, always in the C locale. Arguments may be numbers of any width, text (char pointers, CString)
     // or pointers; a missing or mismatched argument raises CInvalidArgException instead of reading garbage.
     template <typename... Args> void Format(LPCTSTR format, const Args&... args)
     {
+        FormatArgs(format, {Mfc::detail::MakeFormatArg(args)...});
+    }
+    // The format is the string-table entry formatId.
+    template <typename... Args> void Format(UINT formatId, const Args&... args)
+    {
+        CString format;
+        format.LoadString(formatId);
         FormatArgs(format, {Mfc::detail::MakeFormatArg(args)...});
     }
     template <typename... Args> void AppendFormat(LPCTSTR format, const Args&... args)
