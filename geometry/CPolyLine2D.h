@@ -1,0 +1,70 @@
+#pragma once
+// An ordered list of points, open (a path) or closed (a polygon); the model libraries hand their outlines to the
+// library in this form.
+
+#include "geometry/CPoint2D.h"
+#include "geometry/PointExtremes.h"
+
+#include <cstddef>
+#include <iosfwd>
+#include <vector>
+
+namespace Geo {
+
+class CPolyLine2D
+{
+public:
+    static constexpr size_t NoIndex = SIZE_MAX;
+
+    CPolyLine2D() = default;
+    // Fills the extreme indexes and the box; no later operation updates them.
+    CPolyLine2D(std::vector<CPoint2D> points, bool closed);
+    CPolyLine2D(const CPolyLine2D& other) = default;
+    CPolyLine2D& operator=(const CPolyLine2D& other) = default;
+
+    virtual ~CPolyLine2D();
+    virtual size_t GetSegmentCount() const;
+    // Removes the points and opens the polyline.
+    virtual void Clear();
+    virtual void Translate(double a, double b, bool polar = false);
+    virtual void Rotate(double angle, const CPoint2D* centre = nullptr);
+    // Reverses the points and partitions once; with the flag already set the earlier reversal did not help, so it
+    // throws. The flag is clear again when the call returns, and the points are as they were when it fails.
+    virtual bool ReverseAndPartition(bool& reversed);
+    // Makes point start the first and partitions; start may equal the point count (no change).
+    virtual bool Reorder(size_t start);
+    // Removes the points from min(a, b) up to, not including, max(a, b); partitions a closed polyline.
+    virtual bool Erase(size_t a, size_t b);
+    virtual void Print() const;
+    virtual bool Validate();
+    virtual bool RemoveCollinearPoints();
+    virtual bool IsSimple() const;
+    virtual bool GLPartition();
+    virtual bool EarClipPartition();
+    virtual void SwapPoints(size_t i, size_t j);
+
+    CPoint2D& GetPoint(size_t i) { return m_points[i]; }
+    const CPoint2D& GetPoint(size_t i) const { return m_points[i]; }
+    const std::vector<CPoint2D>& GetPoints() const { return m_points; }
+    size_t GetPointCount() const { return m_points.size(); }
+    bool IsClosed() const { return m_closed; }
+    const PointExtremes& GetExtremes() const { return m_extremes; }
+    // NoIndex after the last point of an open polyline.
+    size_t NextIndex(size_t i) const;
+    // True when the turn at point i is not counter-clockwise; meant for closed polylines.
+    bool IsReflexVertex(size_t i) const;
+    // The tessellator first; when it fails, ear clipping, whose own failure reaches the caller.
+    bool Partition();
+
+    // Whether a partition attempt is under way on a reversed polyline; clear between calls.
+    static bool IsReversalPending();
+
+private:
+    bool m_closed = false;
+    std::vector<CPoint2D> m_points;
+    PointExtremes m_extremes;
+};
+
+std::ostream& operator<<(std::ostream& out, const CPolyLine2D& polyline);
+
+} // namespace Geo

@@ -1,0 +1,31 @@
+#pragma once
+// Generated outlines for the geometry tests and benchmarks: star-shaped, convex, thin and with collinear runs.
+
+#include "geometry/CPoint2D.h"
+
+#include <cstddef>
+#include <random>
+#include <vector>
+
+namespace GeoTest {
+
+using Outline = std::vector<Geo::CPoint2D>;
+
+// Counter-clockwise star-shaped polygon around the origin: n vertices at increasing angles, radii in
+// [minRadius, 1] times the scale. Every vertex sees the origin.
+Outline StarPolygon(std::mt19937& random, size_t n, double minRadius = 0.3, double scale = 1.0);
+// Counter-clockwise regular polygon.
+Outline ConvexPolygon(size_t n, double scale = 1.0);
+// A long, thin counter-clockwise quadrilateral-like outline: the bottom and top sides carry n/2 vertices each.
+Outline ThinPolygon(size_t n, double length, double thickness);
+// The outline with extra points inserted in the middle of every k-th side.
+Outline WithCollinearRuns(const Outline& outline, size_t every);
+// Axis-aligned square, counter-clockwise, from (x, y) with the side.
+Outline Square(double x, double y, double side);
+Outline Reversed(Outline outline);
+Outline Scaled(Outline outline, double factor);
+
+// Signed area, positive for counter-clockwise.
+double ShoelaceArea(const Outline& outline);
+
+} // namespace GeoTest
