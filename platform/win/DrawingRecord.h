@@ -5,6 +5,7 @@
 
 #include "platform/win/WinGdi.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,13 @@ enum class DrawOpKind
     Text,      // text as shown; points: where the line starts (top left); rect: DrawText's rectangle or the text box
     Blt,       // rect: destination; source: the source rectangle; image: its pixels, of the source's size; rop
 };
+
+// A colour as bitmap memory holds it: 0x00RRGGBB.
+constexpr std::uint32_t PixelOf(COLORREF colour)
+{
+    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
+}
 
 // Pixels, each 0x00RRGGBB, rows top-down: a bitmap's, a block transfer's source, a window's picture.
 struct Picture

@@ -52,12 +52,6 @@ const Typeface& TypefaceFor(bool bold, bool italic)
     return typeface;
 }
 
-std::uint32_t ToPixel(COLORREF colour)
-{
-    return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) |
-           (static_cast<std::uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
-}
-
 std::span<const int> DashPattern(UINT style)
 {
     static constexpr int dash[] = {18, 6};
@@ -200,7 +194,7 @@ void Painter::Fill(const RECT& rect, COLORREF colour)
 {
     for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) {
-            if (std::uint32_t* pixel = At(x, y)) *pixel = ToPixel(colour);
+            if (std::uint32_t* pixel = At(x, y)) *pixel = PixelOf(colour);
         }
     }
 }
@@ -236,7 +230,7 @@ void Painter::Line(POINT from, POINT to, const LOGPEN& pen)
     POINT at = from;
     for (int step = 0; at.x != to.x || at.y != to.y; ++step) {
         if (IsOn(pattern, step)) {
-            if (std::uint32_t* pixel = At(at.x, at.y)) *pixel = ToPixel(pen.lopnColor);
+            if (std::uint32_t* pixel = At(at.x, at.y)) *pixel = PixelOf(pen.lopnColor);
         }
         const int doubled = 2 * error;
         if (doubled >= dy) {
@@ -368,7 +362,7 @@ void Painter::Blt()
     const long long width = r.right - r.left;
     const long long height = r.bottom - r.top;
     if (width <= 0 || height <= 0) return;
-    const std::uint32_t transparent = ToPixel(m_op.transparent);
+    const std::uint32_t transparent = PixelOf(m_op.transparent);
     for (long long y = 0; y < height; ++y) {
         const long long sourceY = y * source.height / height;
         for (long long x = 0; x < width; ++x) {
