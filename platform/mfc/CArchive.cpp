@@ -19,6 +19,8 @@ constexpr WORD NewClassTag = 0xFFFF;
 constexpr DWORD BigClassFlag = 0x80000000;
 
 constexpr std::size_t MinimumBuffer = 128;
+// Objects read inside objects recurse; a damaged file must not nest them deep enough to exhaust the stack.
+constexpr int MaximumNesting = 1000;
 
 } // namespace
 
@@ -35,6 +37,7 @@ struct CArchive::ObjectMaps
     std::unordered_map<const void*, DWORD> stored;
     DWORD nextIndex = 1;
     std::vector<Loaded> loaded{Loaded{nullptr, nullptr}};
+    int nesting = 0;
 };
 
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
@@ -362,17 +365,21 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expectedClass)
 
     if ((expectedClass && !runtimeClass->IsDerivedFrom(expectedClass)) || !runtimeClass->m_pfnCreateObject)
         Throw(CArchiveException::badClass);
+    if (m_maps->nesting >= MaximumNesting) Throw(CArchiveException::badIndex);
     std::unique_ptr<CObject> object(runtimeClass->CreateObject());
     // Listed before its fields are read, so the object's own members may refer back to it.
     const std::size_t index = m_maps->loaded.size();
     m_maps->loaded.push_back({object.get(), nullptr});
+    ++m_maps->nesting;
     try {
         object->Serialize(*this);
     } catch (...) {
+        --m_maps->nesting;
         // Nothing read later may answer the destroyed object.
         m_maps->loaded[index].object = nullptr;
         throw;
     }
+    --m_maps->nesting;
     return object.release();
 }
 

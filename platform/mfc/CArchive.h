@@ -55,8 +55,8 @@ public:
     // be serialisable (DECLARE_SERIAL), or CNotSupportedException.
     void WriteObject(const CObject* object);
     // The next object, created by its class name; badClass unless it is of expectedClass (when given), badSchema
-    // when the stored schema differs from the class's. The caller owns a new object; one that was read before is
-    // answered again.
+    // when the stored schema differs from the class's, badIndex for objects nested more than 1000 deep. The caller
+    // owns a new object; one that was read before is answered again.
     CObject* ReadObject(const CRuntimeClass* expectedClass);
 
     // Numbers keep their size on the file (long and int64_t are 8 bytes here); bool is one byte.

@@ -366,6 +366,21 @@ TEST_F(CArchiveTest, TruncatedAtEveryOffset)
     }
 }
 
+TEST_F(CArchiveTest, NestingIsBoundedSoTheStackIsNot)
+{
+    for (const int depth : {1000, 1001}) {
+        SCOPED_TRACE(depth);
+        std::vector<ArchiveShape*> chain;
+        for (int i = 0; i < depth; ++i)
+            chain.push_back(new ArchiveShape("link", i));
+        for (int i = 0; i + 1 < depth; ++i)
+            chain[i]->m_neighbour = chain[i + 1];
+        const Bytes bytes = Stored([&](CArchive& ar) { ar << chain.front(); });
+        EXPECT_EQ(depth > 1000 ? CArchiveException::badIndex : -1,
+                  LoadCause(bytes, [](CArchive& ar) { ar.ReadObject(nullptr); }));
+    }
+}
+
 TEST_F(CArchiveTest, WrongDirectionAndClosedArchiveAreRefused)
 {
     MemoryFile file;
