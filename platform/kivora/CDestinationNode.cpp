@@ -1,0 +1,15 @@
+#include "platform/kivora/CDestinationNode.h"
+
+IMPLEMENT_SMART_CLASS(CDestinationNode, CModelObject, "Destination Node", "Destination Nodes", "DestinationNode")
+
+CDestinationNode::CDestinationNode() = default;
+
+CDestinationNode::~CDestinationNode() = default;
+
+void CDestinationNode::AddFields(ObjectFieldList& fields)
+{
+    CModelObject::AddFields(fields);
+    fields.Add(classCDestinationNode, {{"FlowRateLimited", &m_flowRateLimited},
+                                       {"MaxFlowPerMinute", &m_maxFlowPerMinute},
+                                       {"UseFocalPointNavigation", &m_useFocalPointNavigation}});
+}

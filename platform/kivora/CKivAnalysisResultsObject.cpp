@@ -1,0 +1,14 @@
+#include "platform/kivora/CKivAnalysisResultsObject.h"
+
+IMPLEMENT_SMART_CLASS(CKivAnalysisResultsObject, CDatabaseObject, "Analysis Results Object", "Analysis Results Objects",
+                      "KivAnalysisResultsObject")
+
+CKivAnalysisResultsObject::CKivAnalysisResultsObject() = default;
+
+CKivAnalysisResultsObject::~CKivAnalysisResultsObject() = default;
+
+void CKivAnalysisResultsObject::AddFields(ObjectFieldList& fields)
+{
+    CDatabaseObject::AddFields(fields);
+    fields.Add(classCKivAnalysisResultsObject, {{"Enabled", &m_enabled}});
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A time analysis: which crowd statistics it collects over the model run, and the interval its averaged graphs
+// accumulate over.
+
+#include "platform/kivora/CKivAnalysisResultsObject.h"
+
+#include <cstdint>
+
+class CKivTimeAnalysis : public CKivAnalysisResultsObject
+{
+    DECLARE_SMART_DYNCREATE(CKivTimeAnalysis)
+
+public:
+    CKivTimeAnalysis();
+    ~CKivTimeAnalysis() override;
+
+    int GetLogicalId() const override;
+
+    // Read and written directly by the time-analysis editor: one bit per crowd statistic.
+    std::uint32_t m_statisticFlags = 0;
+    // Seconds.
+    double m_accumulationInterval = 60.0;
+
+protected:
+    void AddFields(ObjectFieldList& fields) override;
+};

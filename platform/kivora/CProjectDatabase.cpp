@@ -1,0 +1,197 @@
+#include "platform/kivora/CProjectDatabase.h"
+
+#include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Exit.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "platform/pellix/CSmartTimeClass.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+// The project's model classes, in the order every editor and list shows them.
+const CSmartTimeClass* const ModelClassOrder[] = {
+    &Entity_Type::classEntity_Type,           &Exit::classExit,
+    &Delay_Point::classDelay_Point,           &CGateModeProfile::classCGateModeProfile,
+    &CKivTimeAnalysis::classCKivTimeAnalysis,
+};
+
+// Numbers beyond nine digits are never produced here; ignoring them keeps the arithmetic far from overflow, and the
+// final search for a free name makes the result unique whatever the existing names hold.
+constexpr int MaxNumberDigits = 9;
+
+class NameKeys
+{
+public:
+    explicit NameKeys(bool ignoreCase) : m_ignoreCase(ignoreCase) {}
+
+    std::string Key(const CString& name) const
+    {
+        std::string key(name.GetString(), static_cast<std::size_t>(name.GetLength()));
+        if (m_ignoreCase)
+            for (char& ch : key)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return key;
+    }
+
+private:
+    bool m_ignoreCase;
+};
+
+// "Gate #007" gives "Gate": a trailing '#' with exactly three characters after it is a number, not part of the name.
+CString NumberBase(const CString& name)
+{
+    CString base = name;
+    const int hash = base.ReverseFind('#');
+    if (hash >= 0 && base.GetLength() - hash - 1 == 3) {
+        base = base.Left(hash);
+        base.TrimRight();
+    }
+    return base;
+}
+
+// The number of "base #nnn" (0 for any other name): after the base and " #", spaces and '#' are stripped from both
+// ends and the leading digits read.
+long long NumberAfter(const std::string& name, const std::string& base)
+{
+    if (name.compare(0, base.size(), base) != 0 || name.compare(base.size(), 2, " #") != 0) return 0;
+    std::string rest = name.substr(base.size());
+    const auto first = rest.find_first_not_of(" #");
+    const auto last = rest.find_last_not_of(" #");
+    if (first == std::string::npos) return 0;
+    rest = rest.substr(first, last - first + 1);
+    long long number = 0;
+    int digits = 0;
+    for (const char ch : rest) {
+        if (!std::isdigit(static_cast<unsigned char>(ch))) break;
+        if (++digits > MaxNumberDigits) return 0;
+        number = number * 10 + (ch - '0');
+    }
+    return number;
+}
+
+} // namespace
+
+CProjectDatabase::CProjectDatabase()
+{
+    for (const CSmartTimeClass* smartClass : ModelClassOrder)
+        m_classes.push_back(std::make_unique<DatabaseClass>(*smartClass));
+}
+
+CProjectDatabase::~CProjectDatabase()
+{
+    for (const auto& databaseClass : m_classes)
+        databaseClass->GetObjects().RecurseDestroy();
+}
+
+INT_PTR CProjectDatabase::GetClassCount() const
+{
+    return static_cast<INT_PTR>(m_classes.size());
+}
+
+DatabaseClass* CProjectDatabase::GetClassAt(INT_PTR index) const
+{
+    if (index < 0 || index >= GetClassCount())
+        throw std::out_of_range("CProjectDatabase::GetClassAt: index " + std::to_string(index));
+    return m_classes[static_cast<std::size_t>(index)].get();
+}
+
+DatabaseClass* CProjectDatabase::GetClass(const CSmartTimeClass* smartClass) const
+{
+    for (const auto& databaseClass : m_classes)
+        if (databaseClass->GetSmartTimeClass() == smartClass) return databaseClass.get();
+    return nullptr;
+}
+
+CGenericObjectArray* CProjectDatabase::GetPool(const CSmartTimeClass* smartClass) const
+{
+    DatabaseClass* databaseClass = GetClass(smartClass);
+    if (databaseClass == nullptr || databaseClass->GetObjects().GetSize() == 0) return nullptr;
+    return &databaseClass->GetObjects();
+}
+
+std::vector<DatabaseClass*> CProjectDatabase::ClassesOf(const CSmartTimeClass* smartClass) const
+{
+    std::vector<DatabaseClass*> classes;
+    for (const auto& databaseClass : m_classes)
+        if (databaseClass->GetSmartTimeClass()->IsDerivedFrom(smartClass)) classes.push_back(databaseClass.get());
+    return classes;
+}
+
+CDatabaseObject* CProjectDatabase::FindDatabaseObject(const CSmartTimeClass* smartClass, const GUID& guid) const
+{
+    for (DatabaseClass* databaseClass : ClassesOf(smartClass))
+        for (CGenericObject* object : databaseClass->GetObjects()) {
+            // Only AddObject fills the arrays, and it takes database objects only.
+            auto* databaseObject = static_cast<CDatabaseObject*>(object);
+            if (databaseObject->GetGUID() == guid) return databaseObject;
+        }
+    return nullptr;
+}
+
+CString CProjectDatabase::CreateName(const CSmartTimeClass* smartClass, const CString& wanted,
+                                     const CGenericObject* except, bool ignoreCase) const
+{
+    const CString requested = wanted.IsEmpty() && smartClass != nullptr ? smartClass->GetDisplayName() : wanted;
+    const NameKeys keys(ignoreCase);
+    std::unordered_set<std::string> taken;
+    for (DatabaseClass* databaseClass : ClassesOf(smartClass))
+        for (const CGenericObject* object : databaseClass->GetObjects())
+            if (object != except) taken.insert(keys.Key(object->GetDescription()));
+    if (!requested.IsEmpty() && taken.count(keys.Key(requested)) == 0) return requested;
+
+    CString base = NumberBase(requested);
+    if (base.IsEmpty() && smartClass != nullptr) base = smartClass->GetDisplayName();
+    const std::string baseKey = keys.Key(base);
+    long long highest = 0;
+    for (const std::string& name : taken)
+        highest = std::max(highest, NumberAfter(name, baseKey));
+    for (long long number = highest + 1;; ++number) {
+        CString name;
+        name.Format("%s #%03lld", base.GetString(), number);
+        if (taken.count(keys.Key(name)) == 0) return name;
+    }
+}
+
+CGenericObjectArray* CProjectDatabase::CreateArray(const CSmartTimeClass* smartClass) const
+{
+    auto* array = new CGenericObjectArray(smartClass != nullptr ? smartClass->GetPluralName()
+                                                                : CString(CGenericObjectArray::DefaultName));
+    for (DatabaseClass* databaseClass : ClassesOf(smartClass))
+        array->AddArray(databaseClass->GetObjects());
+    return array;
+}
+
+void CProjectDatabase::AddObject(CDatabaseObject* object)
+{
+    if (object == nullptr) throw std::invalid_argument("CProjectDatabase::AddObject: null object");
+    DatabaseClass* databaseClass = GetClass(object->GetSmartTimeClass());
+    if (databaseClass == nullptr)
+        throw std::invalid_argument(std::string("CProjectDatabase::AddObject: not a model class of the project: ") +
+                                    object->GetSmartTimeClass()->GetClassName().GetString());
+    // An object already held has its own identifier in the project too.
+    if (FindDatabaseObject(&CDatabaseObject::classCDatabaseObject, object->GetGUID()) != nullptr)
+        throw std::invalid_argument(std::string("CProjectDatabase::AddObject: identifier already in the project: ") +
+                                    object->GetDescription().GetString());
+    databaseClass->GetObjects().Add(object);
+}
+
+bool CProjectDatabase::RemoveObject(CDatabaseObject* object)
+{
+    if (object == nullptr) return false;
+    DatabaseClass* databaseClass = GetClass(object->GetSmartTimeClass());
+    return databaseClass != nullptr && databaseClass->GetObjects().Remove(object);
+}
+
+bool CProjectDatabase::AreConditionalAnalysesHidden() const
+{
+    return m_conditionalAnalysesHidden;
+}

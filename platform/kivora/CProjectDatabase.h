@@ -1,0 +1,67 @@
+#pragma once
+// The project: its model classes in a fixed order, each with the live array of its objects, the model's run window
+// and the project's display settings. It owns every object added to it.
+
+#include "platform/kivora/DatabaseClass.h"
+#include "platform/pellix/GUID.h"
+#include "platform/win/WinTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CDatabaseObject;
+class CGenericObject;
+class CGenericObjectArray;
+class CSmartTimeClass;
+
+class CProjectDatabase
+{
+public:
+    CProjectDatabase();
+    CProjectDatabase(const CProjectDatabase&) = delete;
+    CProjectDatabase& operator=(const CProjectDatabase&) = delete;
+    virtual ~CProjectDatabase();
+
+    // The model classes in the order editors list them.
+    INT_PTR GetClassCount() const;
+    DatabaseClass* GetClassAt(INT_PTR index) const;
+    // The record of exactly this class, or null when it is not a model class of the project.
+    DatabaseClass* GetClass(const CSmartTimeClass* smartClass) const;
+    // The live array of the class's objects, or null when the project holds none; callers never free it.
+    CGenericObjectArray* GetPool(const CSmartTimeClass* smartClass) const;
+    // The object with that identifier among the objects of the class and of the classes derived from it, or null.
+    CDatabaseObject* FindDatabaseObject(const CSmartTimeClass* smartClass, const GUID& guid) const;
+    // The wanted name when no object of the class (the class display name when empty) uses it, else the name with
+    // its trailing " #nnn" replaced by the next free number: "Gate", "Gate #001" and "Gate #007" give "Gate #008".
+    // The object except, typically the one being renamed, does not count; ignoreCase makes "gate" clash with "Gate".
+    CString CreateName(const CSmartTimeClass* smartClass, const CString& wanted, const CGenericObject* except,
+                       bool ignoreCase) const;
+    // A new array, owned by the caller, of the objects of the class and of the classes derived from it.
+    CGenericObjectArray* CreateArray(const CSmartTimeClass* smartClass) const;
+
+    // Takes ownership. Refused (std::invalid_argument): null, an object whose class is not a model class of the
+    // project, an object already held or one whose identifier another object has.
+    void AddObject(CDatabaseObject* object);
+    // Gives ownership back to the caller; false when the project does not hold the object.
+    bool RemoveObject(CDatabaseObject* object);
+
+    // Whole seconds: the start after midnight, the duration of the run.
+    std::int32_t GetModelStartTime() const { return m_modelStartTime; }
+    void SetModelStartTime(std::int32_t seconds) { m_modelStartTime = seconds; }
+    std::int32_t GetModelRunDuration() const { return m_modelRunDuration; }
+    void SetModelRunDuration(std::int32_t seconds) { m_modelRunDuration = seconds; }
+
+    // Conditional analyses, and their graphs, are kept out of the user interface's lists.
+    virtual bool AreConditionalAnalysesHidden() const;
+    void SetConditionalAnalysesHidden(bool hidden) { m_conditionalAnalysesHidden = hidden; }
+
+private:
+    // The model classes that are the class or derive from it, in the project's order.
+    std::vector<DatabaseClass*> ClassesOf(const CSmartTimeClass* smartClass) const;
+
+    std::vector<std::unique_ptr<DatabaseClass>> m_classes;
+    std::int32_t m_modelStartTime = 0;
+    std::int32_t m_modelRunDuration = 3600;
+    bool m_conditionalAnalysesHidden = false;
+};

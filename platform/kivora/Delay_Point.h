@@ -1,0 +1,33 @@
+#pragma once
+// A destination node that holds entities for a time before they move on: how many it holds, where in it they wait
+// (decision and dispersion) and for how long at most.
+
+#include "platform/kivora/CDestinationNode.h"
+
+#include <cstdint>
+
+class Delay_Point : public CDestinationNode
+{
+    DECLARE_SMART_DYNCREATE(Delay_Point)
+
+public:
+    Delay_Point();
+    ~Delay_Point() override;
+
+    int GetLogicalId() const override;
+
+    // Read and written directly by the delay-point editors.
+    std::int32_t m_capacity = 100;
+    // Indexes of the editor's decision and dispersion lists (dispersion 0 linear, 1 Boltzmann).
+    std::int32_t m_decision = 0;
+    std::int32_t m_dispersion = 0;
+    // Seconds.
+    float m_maxTime = 0.0f;
+    float m_boltzmannRatio = 1.0f;
+    float m_dispersionFactor = 1.0f;
+    // The point's links are fixed, so its editor always specifies links.
+    bool m_fixedLinks = false;
+
+protected:
+    void AddFields(ObjectFieldList& fields) override;
+};

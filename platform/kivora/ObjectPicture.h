@@ -1,0 +1,12 @@
+#pragma once
+// The pictures in the object-type picture strip (bitmap 4154) that model classes answer as their logical id. The
+// library uses 4 and 5 for day and time branches and 110 and 111 for application branches.
+
+enum ObjectPicture : int
+{
+    e_pictureEntityType = 20,
+    e_pictureExit = 21,
+    e_pictureDelayPoint = 22,
+    e_pictureGateModeProfile = 23,
+    e_pictureTimeAnalysis = 24,
+};

@@ -1,0 +1,129 @@
+#include "platform/pellix/CGenericObject.h"
+
+#include "platform/pellix/CVantelArchive.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+const CSmartTimeClass CGenericObject::classCGenericObject(nullptr, "CGenericObject", "Generic Object",
+                                                          "Generic Objects", "", false, &CGenericObject::CreateObject,
+                                                          1, "GenericObject");
+
+namespace {
+
+// Reading the fields of a const object still needs the pointers AddFields hands out; nothing is written through them.
+ObjectFieldList FieldsOf(const CGenericObject& object)
+{
+    return const_cast<CGenericObject&>(object).GetFields();
+}
+
+template <class T> bool SameValue(const T& left, const T& right)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return left == right || (std::isnan(left) && std::isnan(right));
+    else
+        return left == right;
+}
+
+} // namespace
+
+CGenericObject::CGenericObject(const CString& name, bool deleteMe) : m_description(name), m_deleteMe(deleteMe) {}
+
+CGenericObject::~CGenericObject() = default;
+
+void CGenericObject::SmartBase(CVantelArchive& archive)
+{
+    for (const ObjectField& field : GetFields())
+        std::visit([&](auto* value) { archive.Transfer(*value); }, field.value);
+}
+
+void CGenericObject::SetDescription(const CString& description)
+{
+    m_description = description;
+}
+
+CString CGenericObject::GetDescription() const
+{
+    return m_description;
+}
+
+const CGenericObjectArray* CGenericObject::IsArray() const
+{
+    return nullptr;
+}
+
+CGenericObjectArray* CGenericObject::IsArray()
+{
+    return nullptr;
+}
+
+bool CGenericObject::DeleteMe() const
+{
+    return m_deleteMe;
+}
+
+int CGenericObject::GetLogicalId() const
+{
+    return 0;
+}
+
+void CGenericObject::Copy(const CGenericObject& source)
+{
+    if (&source == this) return;
+    const ObjectFieldList target = GetFields();
+    const ObjectFieldList values = FieldsOf(source);
+    // Fields of shared classes form the same leading run in both lists; the first other owner ends it.
+    for (std::size_t i = 0; i < target.GetSize() && i < values.GetSize() && target[i].owner == values[i].owner; ++i)
+        std::visit([&](auto* value) { *value = *std::get<decltype(value)>(values[i].value); }, target[i].value);
+}
+
+CGenericObject* CGenericObject::Clone() const
+{
+    std::unique_ptr<CGenericBaseClass> created(GetSmartTimeClass()->CreateObject());
+    auto* clone = dynamic_cast<CGenericObject*>(created.get());
+    if (clone == nullptr)
+        throw std::logic_error(std::string("CGenericObject::Clone: class cannot be created: ") +
+                               GetSmartTimeClass()->GetClassName().GetString());
+    clone->Copy(*this);
+    created.release();
+    return clone;
+}
+
+bool CGenericObject::IsEqualTo(const CGenericObject& other) const
+{
+    if (&other == this) return true;
+    if (GetSmartTimeClass() != other.GetSmartTimeClass()) return false;
+    const ObjectFieldList mine = FieldsOf(*this);
+    const ObjectFieldList theirs = FieldsOf(other);
+    for (std::size_t i = 0; i < mine.GetSize(); ++i) {
+        const bool same = std::visit(
+            [&](auto* value) { return SameValue(*value, *std::get<decltype(value)>(theirs[i].value)); }, mine[i].value);
+        if (!same) return false;
+    }
+    return true;
+}
+
+int CGenericObject::GetStatus() const
+{
+    return m_status;
+}
+
+void CGenericObject::SetStatus(int status)
+{
+    m_status = status;
+}
+
+ObjectFieldList CGenericObject::GetFields()
+{
+    ObjectFieldList fields;
+    AddFields(fields);
+    return fields;
+}
+
+void CGenericObject::AddFields(ObjectFieldList& fields)
+{
+    fields.Add(classCGenericObject, {{"Description", &m_description}});
+}

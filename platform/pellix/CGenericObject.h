@@ -1,0 +1,56 @@
+#pragma once
+// Base of every model object: a name, a class record, a picture index, and values that copy, compare and serialise.
+// A class declares its values once in AddFields; Copy, IsEqualTo and SmartBase all work from that list.
+
+#include "platform/mfc/CString.h"
+#include "platform/pellix/CGenericBaseClass.h"
+#include "platform/pellix/CSmartTimeClass.h"
+#include "platform/pellix/ObjectFieldList.h"
+
+class CGenericObjectArray;
+class CVantelArchive;
+
+class CGenericObject : public CGenericBaseClass
+{
+    DECLARE_SMART_DYNCREATE(CGenericObject)
+
+public:
+    static constexpr const char* DefaultName = "UnNamed Generic Object";
+
+    // deleteMe: whether an array that destroys its contents may delete this object (false for shared static objects).
+    explicit CGenericObject(const CString& name = DefaultName, bool deleteMe = true);
+    CGenericObject(const CGenericObject&) = default;
+    CGenericObject& operator=(const CGenericObject&) = default;
+    ~CGenericObject() override;
+
+    // Writes or reads every value of AddFields, base class first.
+    virtual void SmartBase(CVantelArchive& archive);
+    virtual void SetDescription(const CString& description);
+    virtual CString GetDescription() const;
+    // The object as an array, or null when it is not one.
+    virtual const CGenericObjectArray* IsArray() const;
+    virtual CGenericObjectArray* IsArray();
+    virtual bool DeleteMe() const;
+    // The object's picture in the object-type picture strip.
+    virtual int GetLogicalId() const;
+    // Takes the values of the classes this object and the source share; the rest of this object is kept.
+    virtual void Copy(const CGenericObject& source);
+    // A new object of the same class with the same values, owned by the caller.
+    virtual CGenericObject* Clone() const;
+    // Same class and every value equal (NaN equals NaN, so an unchanged copy always compares equal).
+    virtual bool IsEqualTo(const CGenericObject& other) const;
+    // The check state that trees show for the object; a view state, not one of its values.
+    virtual int GetStatus() const;
+    void SetStatus(int status);
+
+    ObjectFieldList GetFields();
+
+protected:
+    // Appends the class's own values after its base's: call the base first.
+    virtual void AddFields(ObjectFieldList& fields);
+
+private:
+    CString m_description;
+    bool m_deleteMe;
+    int m_status = 0;
+};

@@ -1,0 +1,127 @@
+#include "platform/pellix/CVantelArchive.h"
+
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/pellix/CGenericObject.h"
+#include "platform/pellix/CSmartTimeClass.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr char Magic[4] = {'V', 'N', 'T', 'L'};
+
+// Keeps the nesting depth of objects being written or read, so a cycle or a deeply nested file stops cleanly.
+class DepthGuard
+{
+public:
+    DepthGuard(int& depth, int maxDepth) : m_depth(depth)
+    {
+        if (m_depth >= maxDepth) AfxThrowArchiveException(CArchiveException::badIndex);
+        ++m_depth;
+    }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
+
+CVantelArchive::CVantelArchive(CArchive& archive, const CString& extension, bool anyExtension, bool newerMajorVersion,
+                               bool withHeader, UINT majorVersion, UINT minorVersion)
+    : m_archive(archive), m_extension(extension), m_majorVersion(majorVersion), m_minorVersion(minorVersion)
+{
+    if (!withHeader) return;
+    if (IsStoring())
+        WriteHeader();
+    else
+        ReadHeader(anyExtension, newerMajorVersion);
+}
+
+bool CVantelArchive::IsStoring() const
+{
+    return m_archive.IsStoring() != FALSE;
+}
+
+void CVantelArchive::WriteHeader()
+{
+    m_archive.Write(Magic, sizeof Magic);
+    m_archive << m_extension << static_cast<DWORD>(m_majorVersion) << static_cast<DWORD>(m_minorVersion);
+}
+
+void CVantelArchive::ReadHeader(bool anyExtension, bool newerMajorVersion)
+{
+    char magic[sizeof Magic];
+    if (m_archive.Read(magic, sizeof magic) != sizeof magic) AfxThrowArchiveException(CArchiveException::endOfFile);
+    if (std::memcmp(magic, Magic, sizeof Magic) != 0) AfxThrowArchiveException(CArchiveException::badIndex);
+    CString extension;
+    DWORD major = 0;
+    DWORD minor = 0;
+    m_archive >> extension >> major >> minor;
+    if (!anyExtension && extension.CompareNoCase(m_extension) != 0)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    if (!newerMajorVersion && major > m_majorVersion) AfxThrowArchiveException(CArchiveException::badSchema);
+    m_extension = extension;
+    m_majorVersion = major;
+    m_minorVersion = minor;
+}
+
+CVantelArchive& CVantelArchive::operator<<(const CString& text)
+{
+    m_archive << text;
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator>>(CString& text)
+{
+    m_archive >> text;
+    return *this;
+}
+
+void CVantelArchive::WriteCount(std::size_t count)
+{
+    m_archive.WriteCount(count);
+}
+
+std::size_t CVantelArchive::ReadCount()
+{
+    return m_archive.ReadCount();
+}
+
+void CVantelArchive::WriteObject(const CGenericObject* object)
+{
+    const DepthGuard guard(m_depth, MaxObjectDepth);
+    if (object == nullptr) {
+        m_archive << CString();
+        return;
+    }
+    const CSmartTimeClass* smartClass = object->GetSmartTimeClass();
+    m_archive << smartClass->GetKey() << static_cast<DWORD>(smartClass->GetSchema());
+    // SmartBase serves both directions; storing only reads the object.
+    const_cast<CGenericObject*>(object)->SmartBase(*this);
+}
+
+CGenericObject* CVantelArchive::ReadObject(const CSmartTimeClass* smartClass)
+{
+    if (smartClass == nullptr) throw std::invalid_argument("CVantelArchive::ReadObject: null class");
+    const DepthGuard guard(m_depth, MaxObjectDepth);
+    CString key;
+    m_archive >> key;
+    if (key.IsEmpty()) return nullptr;
+    DWORD schema = 0;
+    m_archive >> schema;
+    const CSmartTimeClass* stored = CSmartTimeClass::FromKey(key);
+    if (stored == nullptr || !stored->IsDerivedFrom(smartClass)) AfxThrowArchiveException(CArchiveException::badClass);
+    if (schema > stored->GetSchema()) AfxThrowArchiveException(CArchiveException::badSchema);
+    std::unique_ptr<CGenericBaseClass> created(stored->CreateObject());
+    auto* object = dynamic_cast<CGenericObject*>(created.get());
+    if (object == nullptr) AfxThrowArchiveException(CArchiveException::badClass);
+    object->SmartBase(*this);
+    created.release();
+    return object;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The generic-object archive over a framework CArchive: a header naming the file's extension and version, then
+// values, strings and whole objects with their class. Loading trusts nothing: lengths and counts must fit in what is
+// left of the file (the framework archive checks), objects nest only so deep, and anything malformed raises
+// CArchiveException (data missing: endOfFile; wrong header or structure: badIndex; unknown or unexpected class:
+// badClass; newer version: badSchema).
+
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CString.h"
+#include "platform/win/WinTypes.h"
+
+#include <cstddef>
+#include <type_traits>
+
+class CGenericObject;
+class CSmartTimeClass;
+
+class CVantelArchive
+{
+public:
+    static constexpr UINT defaultMajorVersion = 1;
+    static constexpr UINT defaultMinorVersion = 0;
+    // Deepest nesting of objects inside objects (arrays of arrays).
+    static constexpr int MaxObjectDepth = 64;
+
+    // Storing writes the header at once, loading reads and checks it (when withHeader). The extension is compared
+    // ignoring case unless anyExtension; a file of a newer major version is refused unless newerMajorVersion.
+    CVantelArchive(CArchive& archive, const CString& extension, bool anyExtension, bool newerMajorVersion,
+                   bool withHeader, UINT majorVersion, UINT minorVersion);
+    CVantelArchive(const CVantelArchive&) = delete;
+    CVantelArchive& operator=(const CVantelArchive&) = delete;
+
+    bool IsStoring() const;
+    bool IsLoading() const { return !IsStoring(); }
+    // The extension and version of the file: as given when storing, as read when loading with a header.
+    const CString& GetExtension() const { return m_extension; }
+    UINT GetMajorVersion() const { return m_majorVersion; }
+    UINT GetMinorVersion() const { return m_minorVersion; }
+
+    CVantelArchive& operator<<(const CString& text);
+    // Without it a string literal would be written as a bool.
+    CVantelArchive& operator<<(LPCTSTR text) { return *this << CString(text); }
+    CVantelArchive& operator>>(CString& text);
+    // Numbers keep their size on the file; bool is one byte.
+    template <typename T>
+    requires std::is_arithmetic_v<T> CVantelArchive& operator<<(T value)
+    {
+        m_archive << value;
+        return *this;
+    }
+    template <typename T>
+    requires std::is_arithmetic_v<T> CVantelArchive& operator>>(T& value)
+    {
+        m_archive >> value;
+        return *this;
+    }
+
+    // Writes or reads one value, whichever way the archive goes; what SmartBase is made of.
+    template <class T> void Transfer(T& value)
+    {
+        if (IsStoring())
+            *this << value;
+        else
+            *this >> value;
+    }
+
+    // A count of elements that follow, each at least one byte long.
+    void WriteCount(std::size_t count);
+    std::size_t ReadCount();
+
+    // The object's class key and schema, then its SmartBase; a null object is stored as such.
+    void WriteObject(const CGenericObject* object);
+    // A new object, owned by the caller, of the given class or one derived from it; null when a null was stored.
+    CGenericObject* ReadObject(const CSmartTimeClass* smartClass);
+
+private:
+    void WriteHeader();
+    void ReadHeader(bool anyExtension, bool newerMajorVersion);
+
+    CArchive& m_archive;
+    CString m_extension;
+    UINT m_majorVersion;
+    UINT m_minorVersion;
+    int m_depth = 0;
+};

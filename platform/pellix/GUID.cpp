@@ -1,0 +1,26 @@
+#include "platform/pellix/GUID.h"
+
+#include <mutex>
+#include <random>
+
+GUID CreateGuid()
+{
+    static std::mutex mutex;
+    static std::mt19937_64 engine{std::random_device{}()};
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    {
+        const std::lock_guard lock(mutex);
+        high = engine();
+        low = engine();
+    }
+    GUID guid{};
+    guid.Data1 = static_cast<DWORD>(high >> 32);
+    guid.Data2 = static_cast<WORD>(high >> 16);
+    // Version 4 in the high nibble of Data3, variant 10 in the top bits of Data4[0].
+    guid.Data3 = static_cast<WORD>((high & 0x0FFF) | 0x4000);
+    for (int i = 0; i < 8; ++i)
+        guid.Data4[i] = static_cast<BYTE>(low >> (56 - 8 * i));
+    guid.Data4[0] = static_cast<BYTE>((guid.Data4[0] & 0x3F) | 0x80);
+    return guid;
+}

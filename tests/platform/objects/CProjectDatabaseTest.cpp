@@ -1,0 +1,196 @@
+// The project database as editors and hosts rely on it: classes in their fixed order, live pools, lookups by
+// identifier, arrays handed to the caller, ownership, and names no object of a class uses yet.
+
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CDataProfile.h"
+#include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Exit.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "tests/support/ModelBuilder.h"
+#include "tests/support/SampleProject.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using KivoraTest::Build;
+using KivoraTest::SampleProject;
+
+class CProjectDatabaseTest : public testing::Test
+{
+protected:
+    void SetUp() override { SampleProject::Fill(m_database); }
+
+    CDatabaseObject* Named(const CSmartTimeClass* smartClass, const char* name) const
+    {
+        CGenericObjectArray* pool = m_database.GetPool(smartClass);
+        return pool != nullptr ? static_cast<CDatabaseObject*>(pool->Find(CString(name))) : nullptr;
+    }
+
+    CProjectDatabase m_database;
+};
+
+TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
+{
+    const std::vector<const CSmartTimeClass*> expected = {
+        &Entity_Type::classEntity_Type, &Exit::classExit, &Delay_Point::classDelay_Point,
+        &CGateModeProfile::classCGateModeProfile, &CKivTimeAnalysis::classCKivTimeAnalysis};
+    ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
+    for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
+        EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
+        EXPECT_EQ(m_database.GetClassAt(i), m_database.GetClass(expected[static_cast<std::size_t>(i)]));
+    }
+    EXPECT_EQ(CString("Delay Point"), m_database.GetClass(&Delay_Point::classDelay_Point)->GetDisplayName());
+    EXPECT_EQ(nullptr, m_database.GetClass(&CDataProfile::classCDataProfile)) << "a base class holds no objects";
+}
+
+TEST_F(CProjectDatabaseTest, SampleProjectHoldsObjectsOfEveryModelClass)
+{
+    for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
+        const DatabaseClass* databaseClass = m_database.GetClassAt(i);
+        SCOPED_TRACE(databaseClass->GetDisplayName().GetString());
+        const CGenericObjectArray* pool = m_database.GetPool(databaseClass->GetSmartTimeClass());
+        ASSERT_NE(nullptr, pool);
+        EXPECT_GE(pool->GetSize(), 2);
+    }
+    EXPECT_EQ(SampleProject::StartSeconds, m_database.GetModelStartTime());
+    EXPECT_EQ(SampleProject::DurationSeconds, m_database.GetModelRunDuration());
+}
+
+TEST_F(CProjectDatabaseTest, PoolIsLiveAndNullWhileTheClassHasNoObjects)
+{
+    CProjectDatabase empty;
+    EXPECT_EQ(nullptr, empty.GetPool(&Exit::classExit));
+    Exit* exit = Build<Exit>("Only Exit").AddTo(empty);
+    CGenericObjectArray* pool = empty.GetPool(&Exit::classExit);
+    ASSERT_NE(nullptr, pool);
+    Build<Exit>("Second Exit").AddTo(empty);
+    EXPECT_EQ(2, pool->GetSize()) << "the pool is the live array, not a snapshot";
+
+    ASSERT_TRUE(empty.RemoveObject(exit));
+    const std::unique_ptr<Exit> removed(exit);
+    EXPECT_EQ(-1, pool->Find(exit));
+    EXPECT_FALSE(empty.RemoveObject(exit));
+}
+
+TEST_F(CProjectDatabaseTest, FindsObjectByIdentifierAmongClassAndDerivedClasses)
+{
+    CDatabaseObject* desk = Named(&Delay_Point::classDelay_Point, SampleProject::InformationDesk);
+    ASSERT_NE(nullptr, desk);
+    const GUID identity = desk->GetGUID();
+    EXPECT_EQ(desk, m_database.FindDatabaseObject(&Delay_Point::classDelay_Point, identity));
+    EXPECT_EQ(desk, m_database.FindDatabaseObject(&CDestinationNode::classCDestinationNode, identity));
+    EXPECT_EQ(desk, m_database.FindDatabaseObject(&CDatabaseObject::classCDatabaseObject, identity));
+    EXPECT_EQ(nullptr, m_database.FindDatabaseObject(&Exit::classExit, identity));
+    EXPECT_EQ(nullptr, m_database.FindDatabaseObject(&Delay_Point::classDelay_Point, CreateGuid()));
+}
+
+TEST_F(CProjectDatabaseTest, CreateArrayGivesTheCallerItsOwnArrayOfClassAndDerivedClasses)
+{
+    const std::unique_ptr<CGenericObjectArray> nodes(m_database.CreateArray(&CDestinationNode::classCDestinationNode));
+    const CGenericObjectArray& exits = *m_database.GetPool(&Exit::classExit);
+    const CGenericObjectArray& delays = *m_database.GetPool(&Delay_Point::classDelay_Point);
+    ASSERT_EQ(exits.GetSize() + delays.GetSize(), nodes->GetSize());
+    EXPECT_EQ(exits.ElementAt(0), nodes->ElementAt(0)) << "classes in the project's order";
+    EXPECT_EQ(delays.ElementAt(0), nodes->ElementAt(exits.GetSize()));
+
+    const INT_PTR exitCount = exits.GetSize();
+    nodes->RemoveAll();
+    EXPECT_EQ(exitCount, exits.GetSize()) << "emptying the caller's array leaves the pools alone";
+}
+
+TEST_F(CProjectDatabaseTest, RefusedObjectsLeaveTheProjectUnchanged)
+{
+    Exit* held = static_cast<Exit*>(Named(&Exit::classExit, SampleProject::NorthExit));
+    CDatabaseObject plain;
+    const INT_PTR exitCount = m_database.GetPool(&Exit::classExit)->GetSize();
+
+    EXPECT_THROW(m_database.AddObject(nullptr), std::invalid_argument);
+    EXPECT_THROW(m_database.AddObject(&plain), std::invalid_argument) << "not a model class of the project";
+    EXPECT_THROW(m_database.AddObject(held), std::invalid_argument) << "already held";
+    EXPECT_EQ(exitCount, m_database.GetPool(&Exit::classExit)->GetSize());
+}
+
+TEST_F(CProjectDatabaseTest, ConditionalAnalysesAreShownUntilTheProjectHidesThem)
+{
+    EXPECT_FALSE(m_database.AreConditionalAnalysesHidden());
+    m_database.SetConditionalAnalysesHidden(true);
+    EXPECT_TRUE(m_database.AreConditionalAnalysesHidden());
+}
+
+struct NameCase
+{
+    const char* label;
+    std::vector<const char*> exits;
+    const char* wanted;
+    bool ignoreCase;
+    const char* expected;
+};
+
+const NameCase kNames[] = {
+    {"free", {"North Exit"}, "Gate", true, "Gate"},
+    {"taken", {"Gate"}, "Gate", true, "Gate #001"},
+    {"taken with numbered copies", {"Gate", "Gate #001", "Gate #002", "Gate #007"}, "Gate", true, "Gate #008"},
+    {"numbered copy taken", {"Gate", "Gate #001", "Gate #002", "Gate #007"}, "Gate #002", true, "Gate #008"},
+    {"numbered name free", {"Gate"}, "Gate #005", true, "Gate #005"},
+    {"two digits are part of the name", {"Gate #12"}, "Gate #12", true, "Gate #12 #001"},
+    {"clash ignoring case", {"GATE"}, "gate", true, "gate #001"},
+    {"case counts when asked", {"GATE"}, "gate", false, "gate"},
+    {"numbered copies in other case", {"Gate", "GATE #004"}, "Gate", true, "Gate #005"},
+    {"empty takes the display name", {}, "", true, "Exit"},
+    {"empty with display name taken", {"Exit"}, "", true, "Exit #001"},
+    {"huge number is not parsed", {"Gate", "Gate #99999999999999999999"}, "Gate", true, "Gate #001"},
+    {"next number taken by a long one",
+     {"Gate", "Gate #999999999", "Gate #1000000000"},
+     "Gate",
+     true,
+     "Gate #1000000001"},
+};
+
+class CreateNameTest : public testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(CreateNameTest, GivesANameNoObjectOfTheClassUses)
+{
+    const NameCase& c = GetParam();
+    CProjectDatabase database;
+    for (const char* name : c.exits)
+        Build<Exit>(name).AddTo(database);
+    // Names of other classes never count.
+    Build<Delay_Point>(c.expected).AddTo(database);
+
+    const CString name = database.CreateName(&Exit::classExit, c.wanted, nullptr, c.ignoreCase);
+
+    EXPECT_EQ(CString(c.expected), name);
+    for (const char* used : c.exits)
+        EXPECT_NE(0, c.ignoreCase ? name.CompareNoCase(used) : name.Compare(used)) << used;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CreateNameTest, testing::ValuesIn(kNames),
+                         [](const testing::TestParamInfo<NameCase>& info) {
+                             std::string name = info.param.label;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST(CreateName, ObjectBeingRenamedDoesNotCountAgainstItsOwnName)
+{
+    CProjectDatabase database;
+    Exit* gate = Build<Exit>("Gate").AddTo(database);
+    EXPECT_EQ(CString("Gate"), database.CreateName(&Exit::classExit, "Gate", gate, true));
+    EXPECT_EQ(CString("Gate #001"), database.CreateName(&Exit::classExit, "Gate", nullptr, true));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The sample project every test and the demo host start from: a small station with a few objects of every model
+// class, over a two-hour morning run from 07:00. Tests refer to its objects by these names.
+
+#include <cstdint>
+
+class CProjectDatabase;
+
+namespace KivoraTest {
+
+class SampleProject
+{
+public:
+    static constexpr std::int32_t StartSeconds = 7 * 3600;
+    static constexpr std::int32_t DurationSeconds = 2 * 3600;
+
+    static constexpr const char* Commuter = "Commuter";
+    static constexpr const char* Tourist = "Tourist";
+    static constexpr const char* WheelchairUser = "Wheelchair User";
+    static constexpr const char* NorthExit = "North Exit";
+    static constexpr const char* SouthExit = "South Exit";
+    static constexpr const char* TaxiRankExit = "Taxi Rank Exit";
+    static constexpr const char* TicketBarriers = "Ticket Barriers";
+    static constexpr const char* InformationDesk = "Information Desk";
+    static constexpr const char* MorningPeakGates = "Morning Peak Gates";
+    static constexpr const char* NightClosure = "Night Closure";
+    static constexpr const char* ConcourseCount = "Concourse Count";
+    static constexpr const char* PlatformOccupancy = "Platform 1 Occupancy";
+
+    // Adds the station's objects and sets its run window; the database should be empty.
+    static void Fill(CProjectDatabase& database);
+};
+
+} // namespace KivoraTest
