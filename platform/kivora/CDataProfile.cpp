@@ -1,7 +1,3 @@
 #include "platform/kivora/CDataProfile.h"
 
 IMPLEMENT_SMART_CLASS(CDataProfile, CDatabaseObject, "Data Profile", "Data Profiles", "DataProfile")
-
-CDataProfile::CDataProfile() = default;
-
-CDataProfile::~CDataProfile() = default;

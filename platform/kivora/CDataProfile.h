@@ -7,9 +7,6 @@ class CDataProfile : public CDatabaseObject
 {
     DECLARE_SMART_CLASS(CDataProfile)
 
-public:
-    ~CDataProfile() override;
-
 protected:
-    CDataProfile();
+    CDataProfile() = default;
 };

@@ -2,10 +2,6 @@
 
 IMPLEMENT_SMART_CLASS(CDestinationNode, CModelObject, "Destination Node", "Destination Nodes", "DestinationNode")
 
-CDestinationNode::CDestinationNode() = default;
-
-CDestinationNode::~CDestinationNode() = default;
-
 void CDestinationNode::AddFields(ObjectFieldList& fields)
 {
     CModelObject::AddFields(fields);

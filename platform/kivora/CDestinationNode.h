@@ -9,8 +9,6 @@ class CDestinationNode : public CModelObject
     DECLARE_SMART_CLASS(CDestinationNode)
 
 public:
-    ~CDestinationNode() override;
-
     bool IsFlowRateLimited() const { return m_flowRateLimited; }
     void LimitFlowRate(bool limit) { m_flowRateLimited = limit; }
     // Persons per minute; applies only while the flow rate is limited.
@@ -20,7 +18,7 @@ public:
     void SetUseFocalPointNavigation(bool use) { m_useFocalPointNavigation = use; }
 
 protected:
-    CDestinationNode();
+    CDestinationNode() = default;
     void AddFields(ObjectFieldList& fields) override;
 
 private:

@@ -2,14 +2,12 @@
 // A gate-control profile: in which mode a gate works during the periods of the model run.
 
 #include "platform/kivora/CDataProfile.h"
+#include "platform/kivora/ObjectPicture.h"
 
 class CGateModeProfile : public CDataProfile
 {
     DECLARE_SMART_DYNCREATE(CGateModeProfile)
 
 public:
-    CGateModeProfile();
-    ~CGateModeProfile() override;
-
-    int GetLogicalId() const override;
+    int GetLogicalId() const override { return e_pictureGateModeProfile; }
 };

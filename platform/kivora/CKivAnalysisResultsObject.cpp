@@ -3,10 +3,6 @@
 IMPLEMENT_SMART_CLASS(CKivAnalysisResultsObject, CDatabaseObject, "Analysis Results Object", "Analysis Results Objects",
                       "KivAnalysisResultsObject")
 
-CKivAnalysisResultsObject::CKivAnalysisResultsObject() = default;
-
-CKivAnalysisResultsObject::~CKivAnalysisResultsObject() = default;
-
 void CKivAnalysisResultsObject::AddFields(ObjectFieldList& fields)
 {
     CDatabaseObject::AddFields(fields);

@@ -8,13 +8,11 @@ class CKivAnalysisResultsObject : public CDatabaseObject
     DECLARE_SMART_CLASS(CKivAnalysisResultsObject)
 
 public:
-    ~CKivAnalysisResultsObject() override;
-
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
 
 protected:
-    CKivAnalysisResultsObject();
+    CKivAnalysisResultsObject() = default;
     void AddFields(ObjectFieldList& fields) override;
 
 private:

@@ -3,6 +3,7 @@
 // accumulate over.
 
 #include "platform/kivora/CKivAnalysisResultsObject.h"
+#include "platform/kivora/ObjectPicture.h"
 
 #include <cstdint>
 
@@ -11,10 +12,7 @@ class CKivTimeAnalysis : public CKivAnalysisResultsObject
     DECLARE_SMART_DYNCREATE(CKivTimeAnalysis)
 
 public:
-    CKivTimeAnalysis();
-    ~CKivTimeAnalysis() override;
-
-    int GetLogicalId() const override;
+    int GetLogicalId() const override { return e_pictureTimeAnalysis; }
 
     // Read and written directly by the time-analysis editor: one bit per crowd statistic.
     std::uint32_t m_statisticFlags = 0;

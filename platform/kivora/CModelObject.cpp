@@ -1,7 +1,3 @@
 #include "platform/kivora/CModelObject.h"
 
 IMPLEMENT_SMART_CLASS(CModelObject, CDatabaseObject, "Model Object", "Model Objects", "ModelObject")
-
-CModelObject::CModelObject() = default;
-
-CModelObject::~CModelObject() = default;

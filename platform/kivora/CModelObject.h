@@ -8,9 +8,6 @@ class CModelObject : public CDatabaseObject
 {
     DECLARE_SMART_CLASS(CModelObject)
 
-public:
-    ~CModelObject() override;
-
 protected:
-    CModelObject();
+    CModelObject() = default;
 };

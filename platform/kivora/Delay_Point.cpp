@@ -1,17 +1,6 @@
 #include "platform/kivora/Delay_Point.h"
 
-#include "platform/kivora/ObjectPicture.h"
-
 IMPLEMENT_SMART_DYNCREATE(Delay_Point, CDestinationNode, "Delay Point", "Delay Points", "DelayPoint")
-
-Delay_Point::Delay_Point() = default;
-
-Delay_Point::~Delay_Point() = default;
-
-int Delay_Point::GetLogicalId() const
-{
-    return e_pictureDelayPoint;
-}
 
 void Delay_Point::AddFields(ObjectFieldList& fields)
 {

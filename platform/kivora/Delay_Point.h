@@ -3,6 +3,7 @@
 // (decision and dispersion) and for how long at most.
 
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/ObjectPicture.h"
 
 #include <cstdint>
 
@@ -11,10 +12,7 @@ class Delay_Point : public CDestinationNode
     DECLARE_SMART_DYNCREATE(Delay_Point)
 
 public:
-    Delay_Point();
-    ~Delay_Point() override;
-
-    int GetLogicalId() const override;
+    int GetLogicalId() const override { return e_pictureDelayPoint; }
 
     // Read and written directly by the delay-point editors.
     std::int32_t m_capacity = 100;

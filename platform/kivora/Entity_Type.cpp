@@ -1,17 +1,6 @@
 #include "platform/kivora/Entity_Type.h"
 
-#include "platform/kivora/ObjectPicture.h"
-
 IMPLEMENT_SMART_DYNCREATE(Entity_Type, CDatabaseObject, "Entity Type", "Entity Types", "EntityType")
-
-Entity_Type::Entity_Type() = default;
-
-Entity_Type::~Entity_Type() = default;
-
-int Entity_Type::GetLogicalId() const
-{
-    return e_pictureEntityType;
-}
 
 void Entity_Type::AddFields(ObjectFieldList& fields)
 {

@@ -3,6 +3,7 @@
 // it walks with.
 
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/ObjectPicture.h"
 #include "platform/win/WinTypes.h"
 
 #include <cstdint>
@@ -19,10 +20,7 @@ public:
         e_luggageSizeProfile = 2,
     };
 
-    Entity_Type();
-    ~Entity_Type() override;
-
-    int GetLogicalId() const override;
+    int GetLogicalId() const override { return e_pictureEntityType; }
 
     bool IsUsingSystemEntitySizes() const { return m_usingSystemEntitySizes; }
     void SetUsingSystemEntitySizes(bool use) { m_usingSystemEntitySizes = use; }

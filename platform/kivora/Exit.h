@@ -2,16 +2,14 @@
 // A destination node where entities leave the model, optionally at the rates of an exit profile.
 
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/ObjectPicture.h"
 
 class Exit : public CDestinationNode
 {
     DECLARE_SMART_DYNCREATE(Exit)
 
 public:
-    Exit();
-    ~Exit() override;
-
-    int GetLogicalId() const override;
+    int GetLogicalId() const override { return e_pictureExit; }
 
     // Read and written directly by the exit editors.
     bool m_useExitProfile = false;

@@ -4,6 +4,7 @@
 
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CArchive.h"
@@ -11,6 +12,7 @@
 #include "platform/pellix/CGenericObjectArray.h"
 #include "tests/support/ArchiveBuffer.h"
 #include "tests/support/ModelBuilder.h"
+#include "tests/support/SampleProject.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@ namespace {
 
 using KivoraTest::ArchiveBuffer;
 using KivoraTest::Build;
+using KivoraTest::SampleProject;
 
 constexpr int Loaded = -1;
 
@@ -140,13 +143,12 @@ TEST(CVantelArchive, ObjectOfAnotherClassOrNewerSchemaIsRefused)
 
 TEST(CVantelArchive, EveryTruncationOfAFileFailsAsEndOfFile)
 {
-    const std::unique_ptr<Exit> exit = Build<Exit>("Taxi Rank Exit").Set(&Exit::SetMaxFlowPerMinute, 30.0).Build();
-    const std::unique_ptr<Delay_Point> desk = Build<Delay_Point>("Desk").Build();
-    CGenericObjectArray nested("nested");
-    nested.Add(desk.get());
+    // Every class of the sample project, each pool as an array nested in one top array.
+    CProjectDatabase database;
+    SampleProject::Fill(database);
     CGenericObjectArray top("top");
-    top.Add(exit.get());
-    top.Add(&nested);
+    for (INT_PTR i = 0; i < database.GetClassCount(); ++i)
+        top.Add(&database.GetClassAt(i)->GetObjects());
     ArchiveBuffer whole;
     whole.Store([&](CVantelArchive& archive) { archive.WriteObject(&top); });
 
