@@ -655,71 +655,18 @@ bool operator==(const CString& left, const CString& right)
 {
     return left.Compare(right) == 0;
 }
+
 bool operator==(const CString& left, LPCTSTR right)
 {
     return left.Compare(right) == 0;
 }
-bool operator==(LPCTSTR left, const CString& right)
+
+std::strong_ordering operator<=>(const CString& left, const CString& right)
 {
-    return right.Compare(left) == 0;
+    return left.Compare(right) <=> 0;
 }
-bool operator!=(const CString& left, const CString& right)
+
+std::strong_ordering operator<=>(const CString& left, LPCTSTR right)
 {
-    return left.Compare(right) != 0;
-}
-bool operator!=(const CString& left, LPCTSTR right)
-{
-    return left.Compare(right) != 0;
-}
-bool operator!=(LPCTSTR left, const CString& right)
-{
-    return right.Compare(left) != 0;
-}
-bool operator<(const CString& left, const CString& right)
-{
-    return left.Compare(right) < 0;
-}
-bool operator<(const CString& left, LPCTSTR right)
-{
-    return left.Compare(right) < 0;
-}
-bool operator<(LPCTSTR left, const CString& right)
-{
-    return right.Compare(left) > 0;
-}
-bool operator>(const CString& left, const CString& right)
-{
-    return left.Compare(right) > 0;
-}
-bool operator>(const CString& left, LPCTSTR right)
-{
-    return left.Compare(right) > 0;
-}
-bool operator>(LPCTSTR left, const CString& right)
-{
-    return right.Compare(left) < 0;
-}
-bool operator<=(const CString& left, const CString& right)
-{
-    return left.Compare(right) <= 0;
-}
-bool operator<=(const CString& left, LPCTSTR right)
-{
-    return left.Compare(right) <= 0;
-}
-bool operator<=(LPCTSTR left, const CString& right)
-{
-    return right.Compare(left) >= 0;
-}
-bool operator>=(const CString& left, const CString& right)
-{
-    return left.Compare(right) >= 0;
-}
-bool operator>=(const CString& left, LPCTSTR right)
-{
-    return left.Compare(right) >= 0;
-}
-bool operator>=(LPCTSTR left, const CString& right)
-{
-    return right.Compare(left) <= 0;
+    return left.Compare(right) <=> 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/mfc/FormatArg.h"
 #include "platform/win/WinTypes.h"
 
+#include <compare>
 #include <initializer_list>
 #include <string>
 
@@ -126,21 +127,8 @@ CString operator+(LPCTSTR left, const CString& right);
 CString operator+(const CString& left, TCHAR right);
 CString operator+(TCHAR left, const CString& right);
 
+// The other comparisons, either way round, are rewritten from these.
 bool operator==(const CString& left, const CString& right);
 bool operator==(const CString& left, LPCTSTR right);
-bool operator==(LPCTSTR left, const CString& right);
-bool operator!=(const CString& left, const CString& right);
-bool operator!=(const CString& left, LPCTSTR right);
-bool operator!=(LPCTSTR left, const CString& right);
-bool operator<(const CString& left, const CString& right);
-bool operator<(const CString& left, LPCTSTR right);
-bool operator<(LPCTSTR left, const CString& right);
-bool operator>(const CString& left, const CString& right);
-bool operator>(const CString& left, LPCTSTR right);
-bool operator>(LPCTSTR left, const CString& right);
-bool operator<=(const CString& left, const CString& right);
-bool operator<=(const CString& left, LPCTSTR right);
-bool operator<=(LPCTSTR left, const CString& right);
-bool operator>=(const CString& left, const CString& right);
-bool operator>=(const CString& left, LPCTSTR right);
-bool operator>=(LPCTSTR left, const CString& right);
+std::strong_ordering operator<=>(const CString& left, const CString& right);
+std::strong_ordering operator<=>(const CString& left, LPCTSTR right);
