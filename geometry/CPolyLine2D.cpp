@@ -1,5 +1,6 @@
 #include "geometry/CPolyLine2D.h"
 
+#include "geometry/CPartition2D.h"
 #include "geometry/CPolyLineException.h"
 #include "geometry/GeometryError.h"
 #include "geometry/SegmentGrid.h"
@@ -70,6 +71,25 @@ CPolyLine2D::CPolyLine2D(std::vector<CPoint2D> points, bool closed)
 {
 }
 
+CPolyLine2D::CPolyLine2D(const CPolyLine2D& other)
+    : m_closed(other.m_closed), m_points(other.m_points),
+      m_partition(other.m_partition ? std::make_shared<CPartition2D>(*other.m_partition) : nullptr),
+      m_extremes(other.m_extremes)
+{
+}
+
+CPolyLine2D& CPolyLine2D::operator=(const CPolyLine2D& other)
+{
+    if (this != &other) {
+        CPolyLine2D copy(other);
+        m_closed = copy.m_closed;
+        m_points.swap(copy.m_points);
+        m_partition.swap(copy.m_partition);
+        m_extremes = copy.m_extremes;
+    }
+    return *this;
+}
+
 CPolyLine2D::~CPolyLine2D() = default;
 
 size_t CPolyLine2D::GetSegmentCount() const
@@ -82,6 +102,12 @@ void CPolyLine2D::Clear()
 {
     m_points.clear();
     m_closed = false;
+}
+
+CPoint2D CPolyLine2D::GetPosition(size_t triangle, double u, double v) const
+{
+    if (!m_partition) throw detail::GeometryError("CPolyLine2D::GetPosition", "Polyline is not partitioned.");
+    return m_partition->GetTriangle(triangle).GetRandomPosition(u, v);
 }
 
 void CPolyLine2D::Translate(double a, double b, bool polar)

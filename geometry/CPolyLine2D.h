@@ -7,9 +7,12 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 namespace Geo {
+
+class CPartition2D;
 
 class CPolyLine2D
 {
@@ -19,13 +22,16 @@ public:
     CPolyLine2D() = default;
     // Fills the extreme indexes and the box; no later operation updates them.
     CPolyLine2D(std::vector<CPoint2D> points, bool closed);
-    CPolyLine2D(const CPolyLine2D& other) = default;
-    CPolyLine2D& operator=(const CPolyLine2D& other) = default;
+    // Copies get a partition of their own.
+    CPolyLine2D(const CPolyLine2D& other);
+    CPolyLine2D& operator=(const CPolyLine2D& other);
 
     virtual ~CPolyLine2D();
     virtual size_t GetSegmentCount() const;
     // Removes the points and opens the polyline.
     virtual void Clear();
+    // A point of the given triangle of the partition for u and v in [0, 1]; uniform ones give uniform points.
+    virtual CPoint2D GetPosition(size_t triangle, double u, double v) const;
     virtual void Translate(double a, double b, bool polar = false);
     virtual void Rotate(double angle, const CPoint2D* centre = nullptr);
     // Reverses the points and partitions once; with the flag already set the earlier reversal did not help, so it
@@ -49,6 +55,8 @@ public:
     size_t GetPointCount() const { return m_points.size(); }
     bool IsClosed() const { return m_closed; }
     const PointExtremes& GetExtremes() const { return m_extremes; }
+    // Null until partitioned; moving points later does not update it.
+    const std::shared_ptr<CPartition2D>& GetPartition() const { return m_partition; }
     // NoIndex after the last point of an open polyline.
     size_t NextIndex(size_t i) const;
     // True when the turn at point i is not counter-clockwise; meant for closed polylines.
@@ -62,6 +70,7 @@ public:
 private:
     bool m_closed = false;
     std::vector<CPoint2D> m_points;
+    std::shared_ptr<CPartition2D> m_partition;
     PointExtremes m_extremes;
 };
 

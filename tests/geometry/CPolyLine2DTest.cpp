@@ -100,6 +100,14 @@ TEST(CPolyLine2DTest, ClearEmptiesAndOpens)
     EXPECT_EQ(1.0, polyline.GetExtremes().right);
 }
 
+TEST(CPolyLine2DTest, PositionNeedsAPartition)
+{
+    const CPolyLine2D triangle({{0, 0}, {1, 0}, {0, 1}}, true);
+    EXPECT_EQ(nullptr, triangle.GetPartition());
+    EXPECT_EQ("Exception in CPolyLine2D::GetPosition\n\rMessage: Polyline is not partitioned.",
+              MessageOf([&] { triangle.GetPosition(0, 0.5, 0.5); }));
+}
+
 TEST(CPolyLine2DTest, ReorderRefusesBadIndexesAndOpenPolylines)
 {
     CPolyLine2D closed({{0, 0}, {1, 0}, {2, 1}, {1, 2}, {0, 1}}, true);

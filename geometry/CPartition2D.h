@@ -1,0 +1,118 @@
+#pragma once
+// Triangles over a shared point list, with edge adjacency and a bucket grid for point location; random positions
+// are drawn from its triangles.
+
+#include "geometry/CPoint2D.h"
+#include "geometry/PointExtremes.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Geo {
+
+class CPartition2D
+{
+public:
+    static constexpr size_t None = SIZE_MAX;
+
+    class CTriangle2D
+    {
+    public:
+        CTriangle2D(const CPartition2D* owner, size_t i0, size_t i1, size_t i2);
+
+        // The segment from corner i to corner j.
+        std::pair<CPoint2D, CPoint2D> operator()(size_t i, size_t j) const;
+        // Uniform u and v in [0, 1] give points uniform over a counter-clockwise triangle: u fixes the share of
+        // the area before a cut across the base, v the place along the cut.
+        CPoint2D GetRandomPosition(double u, double v) const;
+        // Either winding; the tolerance applies to the edge cross products and to the distance from the corners.
+        bool Contains(const CPoint2D& p, double tolerance) const;
+        // The lowest edge j (corner j to corner j + 1) whose ends are both corners of the other; -1 when none.
+        int SharedEdge(const CTriangle2D& other) const;
+
+        size_t GetIndex(size_t corner) const { return m_indexes[corner]; }
+        const CPoint2D& GetCorner(size_t corner) const;
+
+    private:
+        friend class CPartition2D;
+
+        const CPartition2D* m_owner;
+        std::array<size_t, 3> m_indexes;
+    };
+
+    // Neighbour j lies across edge j; None for a boundary edge.
+    using Neighbours = std::array<size_t, 3>;
+    using Edge = std::pair<size_t, size_t>;
+
+    CPartition2D(std::vector<CPoint2D> points, const std::vector<size_t>& indexes, bool counterClockwise,
+                 double mergeTolerance);
+    CPartition2D(const CPartition2D& other);
+    CPartition2D& operator=(const CPartition2D&) = delete;
+    virtual ~CPartition2D();
+
+    // Three indexes a triangle. With a positive merge tolerance, points that close on both axes take the
+    // coordinates of the first of them; clockwise triangles are turned when asked; triangles with coincident
+    // corners are dropped. Leaves the partition as it was when it throws.
+    void Set(std::vector<CPoint2D> points, const std::vector<size_t>& indexes, bool counterClockwise,
+             double mergeTolerance);
+
+    // The triangle containing the point, trying the tolerances below the requested one first; None when none.
+    size_t Locate(const CPoint2D& p, double tolerance) const;
+
+    const std::vector<CPoint2D>& GetPoints() const { return m_points; }
+    const std::vector<CTriangle2D>& GetTriangles() const { return m_triangles; }
+    size_t GetTriangleCount() const { return m_triangles.size(); }
+    // Checked: a number past the triangles throws.
+    const CTriangle2D& GetTriangle(size_t i) const;
+    const std::vector<Neighbours>& GetAdjacency() const { return m_adjacency; }
+    // One entry per triangle edge without a neighbour, in triangle then edge order, with its triangle.
+    const std::vector<Edge>& GetBoundaryEdges() const { return m_boundaryEdges; }
+    const std::vector<size_t>& GetBoundaryEdgeTriangles() const { return m_boundaryEdgeTriangles; }
+    double GetTotalArea() const { return m_totalArea; }
+    const PointExtremes& GetExtremes() const { return m_extremes; }
+
+    // Model units per cell side: 1 unless the box would need more than about 300 cells on an axis.
+    double GetGridScale() const { return m_gridScale; }
+    size_t GetGridColumns() const { return m_columns; }
+    size_t GetGridRows() const { return m_rows; }
+    // The triangles listed in a cell, ascending; row 0 is the bottom band.
+    std::vector<size_t> GetCellTriangles(size_t row, size_t column) const;
+
+    // Per point: whether it is a concave corner of the walkable region, and the angle pointing into open space.
+    void SetConcaveCorners(std::vector<bool> flags, std::vector<float> bisectorAngles);
+    const std::vector<bool>& GetConcaveCornerFlags() const { return m_concaveCorners; }
+    const std::vector<float>& GetBisectorAngles() const { return m_bisectorAngles; }
+
+private:
+    CPartition2D() = default;
+    void Build(std::vector<CPoint2D> points, const std::vector<size_t>& indexes, bool counterClockwise,
+               double mergeTolerance);
+    void AdoptTriangles();
+    void BuildAdjacency();
+    void BuildGrid();
+    size_t Column(double x) const;
+    size_t Row(double y) const;
+    template <class Visit> void ForEachCell(const CTriangle2D& triangle, Visit&& visit) const;
+
+    std::vector<size_t> m_cellOffsets;
+    std::vector<uint32_t> m_cellTriangles;
+    double m_gridScale = 1.0;
+    double m_originX = 0.0;
+    double m_originY = 0.0;
+    size_t m_columns = 1;
+    size_t m_rows = 1;
+    PointExtremes m_extremes;
+    std::vector<Neighbours> m_adjacency;
+    double m_totalArea = 0.0;
+    std::vector<Edge> m_boundaryEdges;
+    std::vector<size_t> m_boundaryEdgeTriangles;
+    std::vector<CPoint2D> m_points;
+    std::vector<CTriangle2D> m_triangles;
+    std::vector<bool> m_concaveCorners;
+    std::vector<float> m_bisectorAngles;
+};
+
+} // namespace Geo
