@@ -68,13 +68,13 @@ private:
 
     const char* Conversion(const char* p)
     {
-        std::string spec = "%";
+        std::string directive = "%";
         while (*p && std::strchr("-+ #0", *p))
-            spec.push_back(*p++);
-        p = Number(p, spec);
+            directive.push_back(*p++);
+        p = Number(p, directive);
         if (*p == '.') {
-            spec.push_back(*p++);
-            p = Number(p, spec);
+            directive.push_back(*p++);
+            p = Number(p, directive);
         }
         Width width = Width::Bits32;
         if (p[0] == 'h' && p[1] == 'h') {
@@ -105,18 +105,18 @@ private:
             break;
         case 'd':
         case 'i':
-            LocaleFormat::AppendNumber(m_out, (spec + "lld").c_str(), Truncated(Integer(Take()), width));
+            LocaleFormat::AppendNumber(m_out, (directive + "lld").c_str(), Truncated(Integer(Take()), width));
             break;
         case 'u':
         case 'o':
         case 'x':
         case 'X':
-            LocaleFormat::AppendNumber(m_out, (spec + "ll" + conversion).c_str(),
+            LocaleFormat::AppendNumber(m_out, (directive + "ll" + conversion).c_str(),
                                        TruncatedUnsigned(Integer(Take()), width));
             break;
         case 'c':
         case 'C':
-            LocaleFormat::AppendNumber(m_out, (spec + "c").c_str(), Truncated(Integer(Take()), Width::Bits8));
+            LocaleFormat::AppendNumber(m_out, (directive + "c").c_str(), Truncated(Integer(Take()), Width::Bits8));
             break;
         case 'e':
         case 'E':
@@ -126,13 +126,13 @@ private:
         case 'G':
         case 'a':
         case 'A':
-            LocaleFormat::AppendNumber(m_out, (spec + conversion).c_str(), Floating(Take()));
+            LocaleFormat::AppendNumber(m_out, (directive + conversion).c_str(), Floating(Take()));
             break;
         case 's':
         case 'S': {
             const FormatArg& arg = Take();
             if (arg.kind != FormatArg::Kind::Text) AfxThrowInvalidArgException();
-            LocaleFormat::AppendText(m_out, (spec + "s").c_str(), arg.s ? arg.s : "(null)");
+            LocaleFormat::AppendText(m_out, (directive + "s").c_str(), arg.s ? arg.s : "(null)");
             break;
         }
         case 'p': {
@@ -151,15 +151,15 @@ private:
         return p + 1;
     }
 
-    // Digits, or '*' taking an int argument, copied into spec.
-    const char* Number(const char* p, std::string& spec)
+    // Digits, or '*' taking an int argument, copied into directive.
+    const char* Number(const char* p, std::string& directive)
     {
         if (*p == '*') {
-            spec += std::to_string(Truncated(Integer(Take()), Width::Bits32));
+            directive += std::to_string(Truncated(Integer(Take()), Width::Bits32));
             return p + 1;
         }
         while (*p >= '0' && *p <= '9')
-            spec.push_back(*p++);
+            directive.push_back(*p++);
         return p;
     }
 
