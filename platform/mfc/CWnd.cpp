@@ -46,6 +46,13 @@ HWND HandleOf(const CWnd* window)
     return window != nullptr ? window->m_hWnd : nullptr;
 }
 
+void MapRect(HWND from, HWND to, LPRECT rect)
+{
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ::MapWindowPoints(from, to, corners, 2);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 } // namespace
 
 struct CWnd::Hooks
@@ -436,9 +443,7 @@ void CWnd::ScreenToClient(LPPOINT lpPoint) const
 
 void CWnd::ScreenToClient(LPRECT lpRect) const
 {
-    POINT corners[2] = {{lpRect->left, lpRect->top}, {lpRect->right, lpRect->bottom}};
-    ::MapWindowPoints(nullptr, m_hWnd, corners, 2);
-    *lpRect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    MapRect(nullptr, m_hWnd, lpRect);
 }
 
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const
@@ -448,9 +453,7 @@ void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const
 
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const
 {
-    POINT corners[2] = {{lpRect->left, lpRect->top}, {lpRect->right, lpRect->bottom}};
-    ::MapWindowPoints(m_hWnd, HandleOf(pwndTo), corners, 2);
-    *lpRect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    MapRect(m_hWnd, HandleOf(pwndTo), lpRect);
 }
 
 BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const

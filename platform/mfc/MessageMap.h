@@ -23,7 +23,9 @@ class CCmdTarget;
 // The code a menu or accelerator command carries; a button's BN_CLICKED has the same value.
 constexpr int CN_COMMAND = 0;
 
-// Notifications offered back to the control that sent them arrive as these messages.
+// The class library's own messages: what a modal loop sends its dialog when it runs out of messages, and the base
+// that notifications offered back to the control that sent them are renumbered onto.
+constexpr UINT WM_KICKIDLE = 0x036A;
 constexpr UINT WM_REFLECT_BASE = 0xBC00;
 
 // What OnCmdMsg's pExtra points at for a WM_NOTIFY.
