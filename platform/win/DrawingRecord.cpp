@@ -1,6 +1,7 @@
 #include "platform/win/DrawingRecord.h"
 
 #include "platform/win/detail/GdiObjectTable.h"
+#include "platform/win/detail/WindowSurface.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -24,6 +25,11 @@ const DrawingRecord& RecordOf(HBITMAP bitmap)
         throw std::invalid_argument(message.str());
     }
     return found->surface.Recorded();
+}
+
+const DrawingRecord& RecordOf(HWND window)
+{
+    return detail::WindowSurface::Of(window).Recorded();
 }
 
 } // namespace Headless

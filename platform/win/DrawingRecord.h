@@ -15,15 +15,17 @@ namespace Headless {
 
 enum class DrawOpKind
 {
-    Line,      // points: the vertices, two for LineTo; pen
-    Polygon,   // points: the vertices; pen and brush
-    Rectangle, // rect; pen and brush
-    Ellipse,   // rect: the bounding box; pen and brush
-    Fill,      // rect; brush (FillRect, FillSolidRect)
-    Frame,     // rect; brush: one-pixel frame (FrameRect)
-    Pixel,     // points: the pixel; colour in pen
-    Text,      // text as shown; points: where the line starts (top left); rect: DrawText's rectangle or the text box
-    Blt,       // rect: destination; source: the source rectangle; image: its pixels, of the source's size; rop
+    Line,         // points: the vertices, two for LineTo; pen
+    Polygon,      // points: the vertices; pen and brush
+    Rectangle,    // rect; pen and brush
+    Ellipse,      // rect: the bounding box; pen and brush
+    Fill,         // rect; brush (FillRect, FillSolidRect)
+    Frame,        // rect; brush: one-pixel frame (FrameRect)
+    Pixel,        // points: the pixel; colour in pen
+    Text,         // text as shown; points: where the line starts (top left); rect: DrawText's rectangle or the text box
+    Edge,         // rect; type: the edge, state: the BF_ flags (DrawEdge)
+    FrameControl, // rect; type and state of DrawFrameControl
+    Blt,          // rect: destination; source: the source rectangle; image: its pixels, of the source's size; rop
 };
 
 // A colour as bitmap memory holds it: 0x00RRGGBB.
@@ -57,6 +59,9 @@ struct DrawOp
     COLORREF bkColour = 0;
     int bkMode = OPAQUE;
     UINT format = 0; // DT_ flags for DrawText; 0 for TextOut
+    // Edge and frame control.
+    UINT type = 0;
+    UINT state = 0;
     // Block transfer.
     RECT source{};
     std::shared_ptr<const Picture> image;
@@ -73,6 +78,10 @@ struct DrawOp
 using DrawingRecord = std::vector<DrawOp>;
 
 // What was drawn into a bitmap since it was last filled whole (a fill covering the bitmap starts a new record).
+// std::invalid_argument when the handle is no bitmap.
 const DrawingRecord& RecordOf(HBITMAP bitmap);
+// What was drawn on a window since the last repaint of its whole client area; a null window is the screen.
+// std::invalid_argument when the handle is no window.
+const DrawingRecord& RecordOf(HWND window);
 
 } // namespace Headless

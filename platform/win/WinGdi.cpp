@@ -28,6 +28,8 @@ template <class... Visitors> struct Overloaded : Visitors...
 {
     using Visitors::operator()...;
 };
+// clang 14 does not yet deduce aggregate template arguments by itself.
+template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 GdiObjectTable& Objects()
 {

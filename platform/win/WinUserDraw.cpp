@@ -1,10 +1,15 @@
 #include "platform/win/WinUserDraw.h"
 
 #include "platform/win/WinGdi.h"
+#include "platform/win/WinSystem.h"
 #include "platform/win/detail/DeviceContext.h"
+#include "platform/win/detail/GdiObjectTable.h"
+#include "platform/win/detail/StandardLook.h"
 #include "platform/win/detail/TextModel.h"
 
+#include <cstdint>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -17,9 +22,14 @@ DeviceContext* Context(HDC dc)
     return Headless::detail::DeviceContextTable::Instance().Find(dc);
 }
 
+// Brushes may be given as a system colour index plus one.
+constexpr std::uintptr_t LastSystemColourBrush = COLOR_MENUBAR + 1;
+
 int FillOrFrame(HDC dc, const RECT* rect, HBRUSH brush, DrawOpKind kind)
 {
     DeviceContext* context = Context(dc);
+    const std::uintptr_t value = reinterpret_cast<std::uintptr_t>(brush);
+    if (value != 0 && value <= LastSystemColourBrush) brush = GetSysColorBrush(static_cast<int>(value - 1));
     LOGBRUSH description{};
     if (!context || !rect || GetObject(brush, sizeof description, &description) != sizeof description) return 0;
     DrawOp op;
@@ -60,4 +70,41 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
 {
     return FillOrFrame(dc, rect, brush, DrawOpKind::Frame);
+}
+
+HBRUSH GetSysColorBrush(int index)
+{
+    static auto& brushes = *new std::map<int, HBRUSH>;
+    HBRUSH& brush = brushes[index];
+    if (!brush)
+        brush = static_cast<HBRUSH>(Headless::detail::GdiObjectTable::Instance().AddStock(
+            Headless::detail::BrushObject{{BS_SOLID, GetSysColor(index), 0}}));
+    return brush;
+}
+
+BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags)
+{
+    DeviceContext* context = Context(dc);
+    if (!context || !rect) return FALSE;
+    DrawOp op;
+    op.kind = DrawOpKind::Edge;
+    op.rect = *rect;
+    op.type = edge;
+    op.state = flags;
+    context->Emit(std::move(op));
+    if (flags & BF_ADJUST) *rect = Headless::detail::EdgeInterior(*rect, edge, flags);
+    return TRUE;
+}
+
+BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state)
+{
+    DeviceContext* context = Context(dc);
+    if (!context || !rect || !Headless::detail::DrawsFrameControl(type)) return FALSE;
+    DrawOp op;
+    op.kind = DrawOpKind::FrameControl;
+    op.rect = *rect;
+    op.type = type;
+    op.state = state;
+    context->Emit(std::move(op));
+    return TRUE;
 }

@@ -9,6 +9,7 @@
 #include "platform/win/detail/MessageQueueState.h"
 #include "platform/win/detail/PaintState.h"
 #include "platform/win/detail/WindowClassTable.h"
+#include "platform/win/detail/WindowSurface.h"
 #include "platform/win/detail/WindowTable.h"
 
 #include <algorithm>
@@ -437,10 +438,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == FALSE) ++record->paint.redrawOffs;
         return 0;
     case WM_PAINT:
-        Headless::detail::Validate(*record);
-        return 0;
     case WM_ERASEBKGND:
-        return record->windowClass->wc.hbrBackground != nullptr ? TRUE : FALSE;
+        return Headless::detail::DefaultPaint(window, message, wParam, record->windowClass->wc.hbrBackground);
     case WM_CANCELMODE:
         if (g_capture == window) ReleaseCapture();
         return 0;

@@ -100,8 +100,9 @@ RECT MemoryContext::Extent()
 
 DeviceContextTable& DeviceContextTable::Instance()
 {
-    static DeviceContextTable table;
-    return table;
+    // Never destroyed, so wrappers with static storage can still delete their contexts at exit.
+    static DeviceContextTable* table = new DeviceContextTable;
+    return *table;
 }
 
 HDC DeviceContextTable::Add(std::unique_ptr<DeviceContext> context)

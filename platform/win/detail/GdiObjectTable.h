@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <variant>
 
@@ -49,6 +50,8 @@ public:
     static GdiObjectTable& Instance();
 
     HGDIOBJ Add(GdiObject object);
+    // An object that, like the stock ones, lives as long as the process.
+    HGDIOBJ AddStock(GdiObject object);
     // Null for an index that names no stock object.
     HGDIOBJ Stock(int index) const;
     // The 1 x 1 bitmap every memory context starts with.
@@ -67,6 +70,7 @@ private:
 
     std::unordered_map<HGDIOBJ, GdiObject> m_objects;
     std::map<int, HGDIOBJ> m_stock;
+    std::set<HGDIOBJ> m_permanent; // every stock object
     HBITMAP m_defaultBitmap = nullptr;
     std::uintptr_t m_nextHandle = 0x1000;
 };

@@ -1,6 +1,7 @@
 #include "platform/win/detail/Rasteriser.h"
 
 #include "platform/win/detail/RectRegion.h"
+#include "platform/win/detail/StandardLook.h"
 #include "platform/win/detail/TextModel.h"
 
 #include <cairo-ft.h>
@@ -118,6 +119,10 @@ public:
 
 private:
     cairo_t* Cairo();
+    // Fills or strokes cairo's current path, noting what it covers.
+    void Fill();
+    void Stroke();
+    void Cover(double left, double top, double right, double bottom);
     void SetColour(COLORREF colour);
     // Pixel access in the operation's coordinates; null where clipped.
     std::uint32_t* At(int x, int y);
@@ -137,6 +142,7 @@ private:
     RectRegion m_area; // in target coordinates
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
+    RECT m_covered{}; // by cairo, in target coordinates
 };
 
 Painter::Painter(Picture& target, const DrawOp& op, POINT offset, const RECT& bounds)
@@ -152,12 +158,20 @@ Painter::Painter(Picture& target, const DrawOp& op, POINT offset, const RECT& bo
     }
 }
 
+// cairo leaves the unused byte of the pixels it paints undefined; pictures keep it zero, so pixels compare as values.
 Painter::~Painter()
 {
-    if (m_cairo) {
-        cairo_destroy(m_cairo);
-        cairo_surface_destroy(m_surface);
+    if (!m_cairo) return;
+    cairo_surface_flush(m_surface);
+    const RECT covered = {std::max<LONG>(m_covered.left, 0), std::max<LONG>(m_covered.top, 0),
+                          std::min<LONG>(m_covered.right, m_target.width),
+                          std::min<LONG>(m_covered.bottom, m_target.height)};
+    for (LONG y = covered.top; y < covered.bottom; ++y) {
+        for (LONG x = covered.left; x < covered.right; ++x)
+            m_target.pixels[static_cast<std::size_t>(y) * m_target.width + x] &= 0xFFFFFF;
     }
+    cairo_destroy(m_cairo);
+    cairo_surface_destroy(m_surface);
 }
 
 cairo_t* Painter::Cairo()
@@ -174,6 +188,40 @@ cairo_t* Painter::Cairo()
         cairo_translate(m_cairo, m_shift.x, m_shift.y);
     }
     return m_cairo;
+}
+
+void Painter::Fill()
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_fill_extents(m_cairo, &left, &top, &right, &bottom);
+    Cover(left, top, right, bottom);
+    cairo_fill(m_cairo);
+}
+
+void Painter::Stroke()
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_stroke_extents(m_cairo, &left, &top, &right, &bottom);
+    Cover(left, top, right, bottom);
+    cairo_stroke(m_cairo);
+}
+
+void Painter::Cover(double left, double top, double right, double bottom)
+{
+    if (right <= left || bottom <= top) return;
+    double xs[] = {left, right, left, right};
+    double ys[] = {top, top, bottom, bottom};
+    for (int i = 0; i < 4; ++i)
+        cairo_user_to_device(m_cairo, &xs[i], &ys[i]);
+    const auto [minX, maxX] = std::minmax_element(std::begin(xs), std::end(xs));
+    const auto [minY, maxY] = std::minmax_element(std::begin(ys), std::end(ys));
+    const RECT box = {static_cast<LONG>(std::floor(*minX)), static_cast<LONG>(std::floor(*minY)),
+                      static_cast<LONG>(std::ceil(*maxX)) + 1, static_cast<LONG>(std::ceil(*maxY)) + 1};
+    if (m_covered.right <= m_covered.left)
+        m_covered = box;
+    else
+        m_covered = {std::min(m_covered.left, box.left), std::min(m_covered.top, box.top),
+                     std::max(m_covered.right, box.right), std::max(m_covered.bottom, box.bottom)};
 }
 
 void Painter::SetColour(COLORREF colour)
@@ -218,7 +266,7 @@ void Painter::Line(POINT from, POINT to, const LOGPEN& pen)
         cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
         cairo_move_to(cairo, from.x + 0.5, from.y + 0.5);
         cairo_line_to(cairo, to.x + 0.5, to.y + 0.5);
-        cairo_stroke(cairo);
+        Stroke();
         return;
     }
     const std::span<const int> pattern = DashPattern(pen.lopnStyle);
@@ -254,7 +302,7 @@ void Painter::Polygon()
             cairo_line_to(cairo, point.x + 0.5, point.y + 0.5);
         cairo_close_path(cairo);
         cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(cairo);
+        Fill();
     }
     for (std::size_t i = 0; i < m_op.points.size(); ++i)
         Line(m_op.points[i], m_op.points[(i + 1) % m_op.points.size()], m_op.pen);
@@ -294,14 +342,14 @@ void Painter::Ellipse()
     if (m_op.brush.lbStyle == BS_SOLID) {
         path(0);
         SetColour(m_op.brush.lbColor);
-        cairo_fill(Cairo());
+        Fill();
     }
     if (m_op.pen.lopnStyle != PS_NULL) {
         const double width = std::max<LONG>(1, m_op.pen.lopnWidth.x);
         path(width / 2);
         SetColour(m_op.pen.lopnColor);
         cairo_set_line_width(Cairo(), width);
-        cairo_stroke(Cairo());
+        Stroke();
     }
 }
 
@@ -319,7 +367,7 @@ void Painter::Text()
     if (m_op.bkMode == OPAQUE) {
         SetColour(m_op.bkColour);
         cairo_rectangle(cairo, 0, 0, width, metrics.height);
-        cairo_fill(cairo);
+        Fill();
     }
     SetColour(m_op.textColour);
     const Typeface& typeface = TypefaceFor(font.lfWeight >= FW_SEMIBOLD, font.lfItalic != 0);
@@ -340,13 +388,13 @@ void Painter::Text()
         while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
             ++end;
         cairo_move_to(cairo, cell * metrics.advance, metrics.ascent);
-        cairo_show_text(cairo, text.substr(start, end - start).c_str());
+        cairo_text_path(cairo, text.substr(start, end - start).c_str());
         start = end;
     }
     const int stroke = std::max(1, metrics.em / 12);
     if (font.lfUnderline) cairo_rectangle(cairo, 0, metrics.ascent + 1, width, stroke);
     if (font.lfStrikeOut) cairo_rectangle(cairo, 0, metrics.ascent - metrics.em / 3, width, stroke);
-    cairo_fill(cairo);
+    Fill();
     cairo_restore(cairo);
 }
 
@@ -408,6 +456,9 @@ void Painter::Paint()
     case DrawOpKind::Blt:
         Blt();
         break;
+    case DrawOpKind::Edge:
+    case DrawOpKind::FrameControl:
+        break; // painted as their parts, by Rasterise
     }
 }
 
@@ -415,6 +466,11 @@ void Painter::Paint()
 
 void Rasterise(Picture& target, const DrawOp& op, POINT offset, const RECT& bounds)
 {
+    if (op.kind == DrawOpKind::Edge || op.kind == DrawOpKind::FrameControl) {
+        for (const DrawOp& part : ExpandLook(op))
+            Painter(target, part, offset, bounds).Paint();
+        return;
+    }
     Painter(target, op, offset, bounds).Paint();
 }
 

@@ -1,0 +1,174 @@
+#include "platform/win/WindowPicture.h"
+
+#include "platform/win/WinGdi.h"
+#include "platform/win/WinGeometry.h"
+#include "platform/win/WinPaint.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/WinSystem.h"
+#include "platform/win/WinUserDraw.h"
+#include "platform/win/WinWindow.h"
+#include "platform/win/detail/Rasteriser.h"
+#include "platform/win/detail/TextModel.h"
+#include "platform/win/detail/WindowSurface.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace Headless {
+
+namespace {
+
+constexpr int CaptionTextIndent = 4;
+
+RECT Overlap(const RECT& a, const RECT& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+DrawOp Part(DrawOpKind kind, const RECT& rect, int colourIndex)
+{
+    DrawOp op;
+    op.kind = kind;
+    op.rect = rect;
+    op.brush = {BS_SOLID, GetSysColor(colourIndex), 0};
+    return op;
+}
+
+DrawOp Look(DrawOpKind kind, const RECT& rect, UINT type, UINT state)
+{
+    DrawOp op = Part(kind, rect, COLOR_BTNFACE);
+    op.type = type;
+    op.state = state;
+    return op;
+}
+
+// Same thickness as the window manager gives the frame when it places the client area.
+LONG FrameThickness(DWORD style, DWORD exStyle)
+{
+    if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
+    if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
+    return (style & WS_BORDER) ? GetSystemMetrics(SM_CXBORDER) : 0;
+}
+
+DrawOp CaptionText(HWND window, const RECT& band)
+{
+    LOGFONT font{};
+    GetObject(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    font.lfWeight = FW_BOLD;
+    const int height = detail::FontMetrics::Of(font).height;
+
+    DrawOp text = Part(DrawOpKind::Text, band, COLOR_ACTIVECAPTION);
+    std::string caption(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
+    caption.resize(static_cast<std::size_t>(GetWindowText(window, caption.data(), static_cast<int>(caption.size()))));
+    text.text = caption;
+    text.font = font;
+    text.textColour = GetSysColor(COLOR_CAPTIONTEXT);
+    text.bkMode = TRANSPARENT;
+    text.points = {{band.left + CaptionTextIndent, band.top + (band.bottom - band.top - height) / 2}};
+    text.clip = std::vector<RECT>{band};
+    return text;
+}
+
+// What the window manager draws around the client area: frame, caption, client edge and scroll bars.
+std::vector<DrawOp> Frame(HWND window)
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLong(window, GWL_EXSTYLE));
+    const SIZE size = detail::WindowSize(window);
+    const POINT offset = detail::ClientOffset(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    client = {client.left + offset.x, client.top + offset.y, client.right + offset.x, client.bottom + offset.y};
+    const RECT whole = {0, 0, size.cx, size.cy};
+    const LONG frame = FrameThickness(style, exStyle);
+
+    std::vector<DrawOp> ops;
+    if (frame > 1) {
+        ops.push_back(Part(DrawOpKind::Fill, whole, COLOR_BTNFACE));
+        ops.push_back(Look(DrawOpKind::Edge, whole, EDGE_RAISED, BF_RECT));
+    } else if (frame == 1) {
+        ops.push_back(Part(DrawOpKind::Frame, whole, COLOR_WINDOWFRAME));
+    }
+    LONG top = frame;
+    if ((style & WS_CAPTION) == WS_CAPTION) {
+        const RECT band = {frame, frame, size.cx - frame, frame + GetSystemMetrics(SM_CYCAPTION)};
+        ops.push_back(Part(DrawOpKind::Fill, band, COLOR_ACTIVECAPTION));
+        ops.push_back(CaptionText(window, band));
+        top = band.bottom;
+    }
+    if (exStyle & WS_EX_CLIENTEDGE)
+        ops.push_back(Look(DrawOpKind::Edge, {frame, top, size.cx - frame, size.cy - frame}, EDGE_SUNKEN, BF_RECT));
+    if (style & WS_VSCROLL) {
+        const LONG width = GetSystemMetrics(SM_CXVSCROLL);
+        const RECT bar = {client.right, client.top, client.right + width, client.bottom};
+        ops.push_back(Part(DrawOpKind::Fill, bar, COLOR_SCROLLBAR));
+        ops.push_back(
+            Look(DrawOpKind::FrameControl, {bar.left, bar.top, bar.right, bar.top + width}, DFC_SCROLL, DFCS_SCROLLUP));
+        ops.push_back(Look(DrawOpKind::FrameControl, {bar.left, bar.bottom - width, bar.right, bar.bottom}, DFC_SCROLL,
+                           DFCS_SCROLLDOWN));
+    }
+    if (style & WS_HSCROLL) {
+        const LONG height = GetSystemMetrics(SM_CYHSCROLL);
+        const RECT bar = {client.left, client.bottom, client.right, client.bottom + height};
+        ops.push_back(Part(DrawOpKind::Fill, bar, COLOR_SCROLLBAR));
+        ops.push_back(Look(DrawOpKind::FrameControl, {bar.left, bar.top, bar.left + height, bar.bottom}, DFC_SCROLL,
+                           DFCS_SCROLLLEFT));
+        ops.push_back(Look(DrawOpKind::FrameControl, {bar.right - height, bar.top, bar.right, bar.bottom}, DFC_SCROLL,
+                           DFCS_SCROLLRIGHT));
+    }
+    return ops;
+}
+
+void Compose(Picture& picture, HWND window, POINT at, const RECT& bounds)
+{
+    const SIZE size = detail::WindowSize(window);
+    const RECT area = Overlap(bounds, {at.x, at.y, at.x + size.cx, at.y + size.cy});
+    if (area.right <= area.left || area.bottom <= area.top) return;
+    for (const DrawOp& op : Frame(window))
+        detail::Rasterise(picture, op, at, area);
+    for (const DrawOp& op : RecordOf(window))
+        detail::Rasterise(picture, op, at, area);
+
+    const POINT offset = detail::ClientOffset(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    const RECT clientArea = Overlap(
+        area, {at.x + offset.x, at.y + offset.y, at.x + offset.x + client.right, at.y + offset.y + client.bottom});
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    // Bottom of the z-order first, so the topmost child ends up on top.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(GetWindowLong(*child, GWL_STYLE) & WS_VISIBLE)) continue;
+        RECT rect{};
+        GetWindowRect(*child, &rect);
+        Compose(picture, *child, {at.x + rect.left - frame.left, at.y + rect.top - frame.top}, clientArea);
+    }
+}
+
+} // namespace
+
+Picture PictureOf(HWND window)
+{
+    if (!IsWindow(window)) {
+        std::ostringstream message;
+        message << "PictureOf: " << static_cast<const void*>(window) << " is no window";
+        throw std::invalid_argument(message.str());
+    }
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const SIZE size = detail::WindowSize(window);
+    Picture picture{size.cx, size.cy, std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy)};
+    Compose(picture, window, {0, 0}, {0, 0, size.cx, size.cy});
+    return picture;
+}
+
+bool SavePng(const Picture& picture, const std::string& path)
+{
+    return detail::WritePng(picture, path);
+}
+
+} // namespace Headless
