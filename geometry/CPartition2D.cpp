@@ -1,6 +1,7 @@
 #include "geometry/CPartition2D.h"
 
 #include "geometry/GeometryError.h"
+#include "geometry/GridIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,13 +58,6 @@ std::string DescribeBox(const PointExtremes& e)
     text.precision(17);
     text << "(" << e.left << ", " << e.top << ", " << e.right << ", " << e.bottom << ")";
     return text.str();
-}
-
-// Clamped in floating point before the conversion, so that no value can overflow it.
-size_t ClampedIndex(double cell, size_t count)
-{
-    if (!(cell > 0.0)) return 0;
-    return cell >= static_cast<double>(count - 1) ? count - 1 : static_cast<size_t>(cell);
 }
 
 } // namespace
@@ -351,12 +345,12 @@ void CPartition2D::BuildGrid()
 
 size_t CPartition2D::Column(double x) const
 {
-    return ClampedIndex(std::floor((x - m_originX) / m_gridScale), m_columns);
+    return detail::ClampedCellIndex(std::floor((x - m_originX) / m_gridScale), m_columns);
 }
 
 size_t CPartition2D::Row(double y) const
 {
-    return ClampedIndex(std::floor((y - m_originY) / m_gridScale), m_rows);
+    return detail::ClampedCellIndex(std::floor((y - m_originY) / m_gridScale), m_rows);
 }
 
 // Row by row, the triangle's part within the band (clipped at the band's edges) gives the columns. The outer rows

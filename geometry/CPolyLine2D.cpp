@@ -2,6 +2,8 @@
 
 #include "geometry/CPartition2D.h"
 #include "geometry/CPolyLineException.h"
+#include "geometry/EarClipper.h"
+#include "geometry/GeoTesselator.h"
 #include "geometry/GeometryError.h"
 #include "geometry/SegmentGrid.h"
 #include "geometry/SegmentIntersection.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <sstream>
 #include <utility>
 
 namespace Geo {
@@ -19,6 +22,7 @@ namespace {
 bool g_reversalPending = false;
 
 constexpr double CollinearTolerance = 1e-10;
+constexpr double TesselatorTolerance = 1e-5;
 constexpr double ContactTolerance = 1e-10;
 
 // Keeps a copy of the points and puts it back unless the operation went through, so a failed partition leaves
@@ -129,7 +133,7 @@ bool CPolyLine2D::ReverseAndPartition(bool& reversed)
 {
     if (reversed) {
         reversed = false;
-        throw CPolyLineException(*this, m_points.empty() ? CPoint2D() : m_points.front(), "CPolyLine2D::Reorder",
+        throw CPolyLineException(*this, FirstPoint(), "CPolyLine2D::Reorder",
                                  "Partitioning to triangles failed; invalid input points");
     }
     // A flag left set would refuse the one reversal of every later partition, so it is cleared however this ends.
@@ -243,17 +247,36 @@ bool CPolyLine2D::IsSimple() const
 
 bool CPolyLine2D::GLPartition()
 {
-    throw detail::GeometryError("CPolyLine2D::GLPartition", "Triangulation is not built in yet.");
+    try {
+        GeoTesselator tesselator(TesselatorTolerance);
+        m_partition = tesselator.PerformPartition(*this);
+    } catch (...) {
+        throw CPolyLineException(*this, FirstPoint(), "CPolyLine2D::GLPartition", "Error partitioning polyline.");
+    }
+    return true;
 }
 
 bool CPolyLine2D::EarClipPartition()
 {
-    throw detail::GeometryError("CPolyLine2D::EarClipPartition", "Triangulation is not built in yet.");
+    if (!m_closed) {
+        m_partition.reset();
+        return true;
+    }
+    std::vector<size_t> corners;
+    if (!EarClipper(*this).Clip(corners)) return ReverseAndPartition(g_reversalPending);
+    m_partition = std::make_shared<CPartition2D>(m_points, corners, true, 0.0);
+    g_reversalPending = false;
+    return true;
 }
 
 void CPolyLine2D::SwapPoints(size_t i, size_t j)
 {
     std::swap(m_points.at(i), m_points.at(j));
+}
+
+CPoint2D CPolyLine2D::FirstPoint() const
+{
+    return m_points.empty() ? CPoint2D() : m_points.front();
 }
 
 size_t CPolyLine2D::NextIndex(size_t i) const
@@ -280,6 +303,49 @@ bool CPolyLine2D::Partition()
         // Whatever stopped the tessellator, ear clipping gets its chance; its own failure reaches the caller.
     }
     return EarClipPartition();
+}
+
+void CPolyLine2D::GenerateCircleCentres(double radius, CircleTessellationScheme scheme,
+                                        std::vector<CPoint2D>& centres) const
+{
+    const double r = std::fabs(radius);
+    const PointExtremes& box = m_extremes;
+    if (!(r > 0.0) || std::isinf(r) || box.IsEmpty() || (scheme != e_square && scheme != e_hexagonal)) return;
+    const double rowStep = scheme == e_square ? 2 * r : std::sqrt(3.0) * r;
+    const double rows = (box.top - box.bottom + 2 * r) / rowStep + 1;
+    const double columns = (box.right - box.left + 4 * r) / (2 * r) + 1;
+    if (!(rows * columns <= static_cast<double>(MaxCircleCentres))) {
+        std::ostringstream text;
+        text << "A radius of " << r << " over the box (" << box.left << ", " << box.top << ", " << box.right << ", "
+             << box.bottom << ") would give about " << rows * columns << " centres; at most " << MaxCircleCentres
+             << " are laid out.";
+        throw detail::GeometryError("CPolyLine2D::GenerateCircleCentres", text.str());
+    }
+    // Coordinates so large that a step does not move them would never end a row.
+    auto advance = [](double value, double step) {
+        const double next = value + step;
+        if (next == value)
+            throw detail::GeometryError("CPolyLine2D::GenerateCircleCentres",
+                                        "The radius is too small for coordinates this large.");
+        return next;
+    };
+    const double top = box.top + r;
+    const double right = box.right + r;
+    if (scheme == e_square && !(top > box.bottom - r)) return;
+    const size_t before = centres.size();
+    try {
+        size_t row = 0;
+        for (double y = box.bottom - r; y < top; y = advance(y, rowStep), ++row) {
+            double x = scheme == e_square ? box.left - r : box.left - (row % 2 == 0 ? 2 : 3) * r;
+            while (x < right) {
+                x = advance(x, 2 * r);
+                centres.push_back({x, y});
+            }
+        }
+    } catch (...) {
+        centres.resize(before);
+        throw;
+    }
 }
 
 bool CPolyLine2D::IsReversalPending()

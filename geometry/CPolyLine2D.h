@@ -17,7 +17,15 @@ class CPartition2D;
 class CPolyLine2D
 {
 public:
+    enum CircleTessellationScheme : int32_t
+    {
+        e_hexagonal = 0,
+        e_square = 1,
+    };
+
     static constexpr size_t NoIndex = SIZE_MAX;
+    // The most centres one call lays out; a tiny radius over a large box is refused rather than exhausting memory.
+    static constexpr size_t MaxCircleCentres = 10'000'000;
 
     CPolyLine2D() = default;
     // Fills the extreme indexes and the box; no later operation updates them.
@@ -45,7 +53,9 @@ public:
     virtual bool Validate();
     virtual bool RemoveCollinearPoints();
     virtual bool IsSimple() const;
+    // The tessellator; an open polyline gets no partition. Any failure becomes a CPolyLineException.
     virtual bool GLPartition();
+    // Ear clipping; a clockwise polyline or one without a clippable ear is reversed once and partitioned again.
     virtual bool EarClipPartition();
     virtual void SwapPoints(size_t i, size_t j);
 
@@ -64,10 +74,17 @@ public:
     // The tessellator first; when it fails, ear clipping, whose own failure reaches the caller.
     bool Partition();
 
+    // Appends candidate centres of circles of |radius| over the bounding box, in rows from the bottom; the caller
+    // keeps the ones it accepts. A radius of zero, infinite or not a number gives none. Throws, appending nothing,
+    // when the count would pass MaxCircleCentres or the radius is too small to move the box's coordinates.
+    void GenerateCircleCentres(double radius, CircleTessellationScheme scheme, std::vector<CPoint2D>& centres) const;
+
     // Whether a partition attempt is under way on a reversed polyline; clear between calls.
     static bool IsReversalPending();
 
 private:
+    CPoint2D FirstPoint() const;
+
     bool m_closed = false;
     std::vector<CPoint2D> m_points;
     std::shared_ptr<CPartition2D> m_partition;

@@ -1,5 +1,7 @@
 #include "geometry/SegmentGrid.h"
 
+#include "geometry/GridIndex.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -115,19 +117,17 @@ double SegmentGrid::Reach(const CPoint2D& a, const CPoint2D& b) const
 
 bool SegmentGrid::IsLocal(const CPoint2D& a, const CPoint2D& b, double reach) const
 {
-    return IsFinite(a) && IsFinite(b) && reach <= MaxReachInCells * m_cell;
+    return IsFinite(a) && IsFinite(b) && std::isfinite(reach) && reach <= MaxReachInCells * m_cell;
 }
 
 size_t SegmentGrid::Column(double x) const
 {
-    const double c = std::floor((x - m_originX) / m_cell);
-    return c <= 0.0 ? 0 : std::min(m_columns - 1, static_cast<size_t>(std::min(c, 1e18)));
+    return detail::ClampedCellIndex(std::floor((x - m_originX) / m_cell), m_columns);
 }
 
 size_t SegmentGrid::Row(double y) const
 {
-    const double r = std::floor((y - m_originY) / m_cell);
-    return r <= 0.0 ? 0 : std::min(m_rows - 1, static_cast<size_t>(std::min(r, 1e18)));
+    return detail::ClampedCellIndex(std::floor((y - m_originY) / m_cell), m_rows);
 }
 
 // Visits every cell that a point within reach of the segment can fall into: column by column, the segment's

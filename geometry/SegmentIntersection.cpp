@@ -74,4 +74,13 @@ SegmentContact ClassifySegments(const CPoint2D& a0, const CPoint2D& a1, const CP
     return SegmentContact::Touching;
 }
 
+bool SegmentsCross(const CPoint2D& p1, const CPoint2D& p2, const CPoint2D& q1, const CPoint2D& q2)
+{
+    const double q1Side = Cross(p1, p2, q1);
+    const double q2Side = Cross(p1, p2, q2);
+    const double p1Side = Cross(q1, q2, p1);
+    const double p2Side = Cross(q1, q2, p2);
+    return q1Side * q2Side <= 0.0 && p1Side * p2Side <= 0.0;
+}
+
 } // namespace Geo

@@ -18,4 +18,7 @@ enum class SegmentContact
 SegmentContact ClassifySegments(const CPoint2D& a0, const CPoint2D& a1, const CPoint2D& b0, const CPoint2D& b1,
                                 double tolerance);
 
+// True unless one segment's ends lie strictly on the same side of the other's line (either way round).
+bool SegmentsCross(const CPoint2D& p1, const CPoint2D& p2, const CPoint2D& q1, const CPoint2D& q2);
+
 } // namespace Geo

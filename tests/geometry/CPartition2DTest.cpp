@@ -2,6 +2,7 @@
 
 #include "framework/StandardException.h"
 
+#include "ExceptionText.h"
 #include "PolygonGenerators.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ namespace {
 using Geo::CPartition2D;
 using Geo::CPoint2D;
 using GeoTest::Outline;
-
-template <class F> std::string MessageOf(F&& call)
-{
-    try {
-        call();
-    } catch (const Vantel::Exception::StandardException& e) {
-        return e.what();
-    }
-    return "no exception";
-}
 
 CPartition2D UnitSquare()
 {
@@ -81,10 +72,12 @@ TEST(CPartition2DTest, SetRefusesBadIndexListsAndKeepsWhatItHad)
 {
     CPartition2D square = UnitSquare();
     EXPECT_EQ("Exception in CPartition2D::Set\n\rMessage: Unable to specify triangles from specified points.",
-              MessageOf([&] {
+              GeoTest::ExceptionText([&] {
                   square.Set({{0, 0}, {1, 0}, {1, 1}}, {0, 1, 2, 0, 1, 2, 0}, false, 0.0);
               }));
-    EXPECT_NE("no exception", MessageOf([&] { square.Set({{0, 0}, {1, 0}, {1, 1}}, {0, 1, 3}, false, 0.0); }));
+    EXPECT_NE("no exception", GeoTest::ExceptionText([&] {
+                  square.Set({{0, 0}, {1, 0}, {1, 1}}, {0, 1, 3}, false, 0.0);
+              }));
     EXPECT_EQ(2u, square.GetTriangleCount());
     EXPECT_EQ(4u, square.GetPoints().size());
     EXPECT_EQ(1u, square.Locate({0.25, 0.75}, 0.0));
@@ -113,7 +106,7 @@ TEST(CPartition2DTest, MergingSnapsPointsAndRestoresTheTolerance)
     EXPECT_EQ(2u, merged.GetTriangleCount());
     EXPECT_EQ(Geo::DefaultCoincidenceTolerance, Geo::GetCoincidenceTolerance());
 
-    EXPECT_EQ("Exception in CPartition2D::Set\n\rMessage: Invalid Triangle Partition.", MessageOf([] {
+    EXPECT_EQ("Exception in CPartition2D::Set\n\rMessage: Invalid Triangle Partition.", GeoTest::ExceptionText([] {
                   CPartition2D({{0, 0}, {1, 0}, {NAN, 1}}, {0, 1, 2}, true, 0.01);
               }));
     EXPECT_EQ(Geo::DefaultCoincidenceTolerance, Geo::GetCoincidenceTolerance());
@@ -126,7 +119,7 @@ TEST(CPartition2DTest, TriangleSegmentsAndRandomPositionEnds)
     EXPECT_EQ(CPoint2D(4, 0), t(1, 2).first);
     EXPECT_EQ(CPoint2D(1, 3), t(1, 2).second);
     EXPECT_EQ("Exception in CPartition2D::CTriangle2D\n\rMessage: Operator() called with invalid indicies.",
-              MessageOf([&] { t(0, 3); }));
+              GeoTest::ExceptionText([&] { t(0, 3); }));
     for (const double v : {0.0, 0.5, 1.0}) {
         EXPECT_EQ(CPoint2D(0, 0), t.GetRandomPosition(0.0, v));
         EXPECT_EQ(CPoint2D(4, 0), t.GetRandomPosition(1.0, v));

@@ -1,18 +1,22 @@
 #include "geometry/CPolyLine2D.h"
+#include "geometry/CPartition2D.h"
 #include "geometry/CPolyLineException.h"
 #include "geometry/SegmentIntersection.h"
 
+#include "ExceptionText.h"
 #include "PolygonGenerators.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <sstream>
 
 namespace {
 
+using Geo::CPartition2D;
 using Geo::CPoint2D;
 using Geo::CPolyLine2D;
 using GeoTest::Outline;
@@ -20,16 +24,6 @@ using GeoTest::Outline;
 std::vector<CPoint2D> Coordinates(const CPolyLine2D& polyline)
 {
     return polyline.GetPoints();
-}
-
-template <class F> std::string MessageOf(F&& call)
-{
-    try {
-        call();
-    } catch (const Vantel::Exception::StandardException& e) {
-        return e.what();
-    }
-    return "no exception";
 }
 
 TEST(CPolyLine2DTest, ConstructionFindsTheExtremesAndFirstPointWinsTies)
@@ -105,17 +99,137 @@ TEST(CPolyLine2DTest, PositionNeedsAPartition)
     const CPolyLine2D triangle({{0, 0}, {1, 0}, {0, 1}}, true);
     EXPECT_EQ(nullptr, triangle.GetPartition());
     EXPECT_EQ("Exception in CPolyLine2D::GetPosition\n\rMessage: Polyline is not partitioned.",
-              MessageOf([&] { triangle.GetPosition(0, 0.5, 0.5); }));
+              GeoTest::ExceptionText([&] { triangle.GetPosition(0, 0.5, 0.5); }));
+}
+
+TEST(CPolyLine2DTest, ReorderRotatesAndPartitions)
+{
+    const Outline pentagon = {{0, 0}, {2, 0}, {3, 1}, {1, 3}, {-1, 1}};
+    CPolyLine2D rotated(pentagon, true);
+    EXPECT_TRUE(rotated.Reorder(2));
+    EXPECT_EQ((Outline{{3, 1}, {1, 3}, {-1, 1}, {0, 0}, {2, 0}}), Coordinates(rotated));
+    ASSERT_NE(nullptr, rotated.GetPartition());
+    EXPECT_NEAR(GeoTest::ShoelaceArea(pentagon), rotated.GetPartition()->GetTotalArea(), 1e-12);
+
+    CPolyLine2D same(pentagon, true);
+    EXPECT_TRUE(same.Reorder(5));
+    EXPECT_EQ(pentagon, Coordinates(same));
+}
+
+TEST(CPolyLine2DTest, EraseOnAClosedPolylinePartitionsTheRest)
+{
+    CPolyLine2D polyline({{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, true);
+    EXPECT_TRUE(polyline.Erase(1, 2));
+    EXPECT_EQ(4u, polyline.GetPointCount());
+    ASSERT_NE(nullptr, polyline.GetPartition());
+    EXPECT_DOUBLE_EQ(4.0, polyline.GetPartition()->GetTotalArea());
+}
+
+TEST(CPolyLine2DTest, CopyOfAPartitionedPolylineHasItsOwnPartition)
+{
+    CPolyLine2D original(GeoTest::Square(0, 0, 2), true);
+    ASSERT_TRUE(original.Partition());
+    const CPolyLine2D copy(original);
+    ASSERT_NE(nullptr, copy.GetPartition());
+    EXPECT_NE(original.GetPartition(), copy.GetPartition());
+    EXPECT_EQ(original.GetPartition()->GetBoundaryEdges(), copy.GetPartition()->GetBoundaryEdges());
+    CPolyLine2D assigned;
+    assigned = copy;
+    EXPECT_NE(copy.GetPartition(), assigned.GetPartition());
+    EXPECT_DOUBLE_EQ(4.0, assigned.GetPartition()->GetTotalArea());
+
+    const CPoint2D p = copy.GetPosition(0, 0.5, 0.5);
+    EXPECT_NE(CPartition2D::None, copy.GetPartition()->Locate(p, 0.0));
+    EXPECT_THROW(copy.GetPosition(2, 0.5, 0.5), Vantel::Exception::StandardException);
+}
+
+TEST(CPolyLine2DTest, TessellatorFailureFallsBackToEarClipping)
+{
+    // Beyond the tessellator's coordinate range, but not beyond the ear clipping's arithmetic.
+    const Outline huge = GeoTest::Scaled(GeoTest::ConvexPolygon(12), 1e151);
+    CPolyLine2D polyline(huge, true);
+    EXPECT_THROW(polyline.GLPartition(), Geo::CPolyLineException);
+    EXPECT_TRUE(polyline.Partition());
+    ASSERT_NE(nullptr, polyline.GetPartition());
+    EXPECT_EQ(10u, polyline.GetPartition()->GetTriangleCount());
+    EXPECT_FALSE(CPolyLine2D::IsReversalPending());
+}
+
+TEST(CPolyLine2DTest, OpenPolylineHasNoPartition)
+{
+    CPolyLine2D path({{0, 0}, {1, 0}, {1, 1}}, false);
+    EXPECT_TRUE(path.Partition());
+    EXPECT_EQ(nullptr, path.GetPartition());
+}
+
+TEST(CPolyLine2DTest, CircleCentresOnSquareAndHexagonalRows)
+{
+    const CPolyLine2D box(GeoTest::Square(0, 0, 4), true);
+    std::vector<CPoint2D> square;
+    box.GenerateCircleCentres(1.0, CPolyLine2D::e_square, square);
+    std::vector<CPoint2D> expected;
+    for (const double y : {-1.0, 1.0, 3.0})
+        for (const double x : {1.0, 3.0, 5.0})
+            expected.push_back({x, y});
+    EXPECT_EQ(expected, square);
+
+    std::vector<CPoint2D> hexagonal;
+    box.GenerateCircleCentres(-1.0, CPolyLine2D::e_hexagonal, hexagonal);
+    ASSERT_EQ(16u, hexagonal.size());
+    const double rows[] = {-1.0, -1.0 + std::sqrt(3.0), -1.0 + 2 * std::sqrt(3.0), -1.0 + 3 * std::sqrt(3.0)};
+    for (size_t row = 0; row < 4; ++row)
+        for (size_t k = 0; k < 4; ++k) {
+            const CPoint2D& c = hexagonal[row * 4 + k];
+            EXPECT_DOUBLE_EQ(rows[row], c.y);
+            EXPECT_EQ((row % 2 == 0 ? 0.0 : -1.0) + 2.0 * static_cast<double>(k), c.x);
+        }
+}
+
+TEST(CPolyLine2DTest, CircleCentresAppendAndIgnoreUselessRadii)
+{
+    const CPolyLine2D box(GeoTest::Square(0, 0, 4), true);
+    std::vector<CPoint2D> centres = {{7, 7}};
+    for (const double r :
+         {0.0, -0.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        box.GenerateCircleCentres(r, CPolyLine2D::e_square, centres);
+    box.GenerateCircleCentres(1.0, static_cast<CPolyLine2D::CircleTessellationScheme>(2), centres);
+    CPolyLine2D().GenerateCircleCentres(1.0, CPolyLine2D::e_hexagonal, centres);
+    EXPECT_EQ((std::vector<CPoint2D>{{7, 7}}), centres);
+    box.GenerateCircleCentres(1.0, CPolyLine2D::e_square, centres);
+    EXPECT_EQ(10u, centres.size());
+    EXPECT_EQ(CPoint2D(7, 7), centres.front());
+}
+
+TEST(CPolyLine2DTest, CircleCentresRefuseCountsThatWouldExhaustMemory)
+{
+    struct Case
+    {
+        const char* label;
+        Outline outline;
+        double radius;
+    };
+    const Case cases[] = {
+        {"tiny radius over a large box", GeoTest::Square(0, 0, 10000), 1e-3},
+        {"infinite box", {{0, 0}, {INFINITY, 0}, {0, 1}}, 1.0},
+        {"radius below the coordinates' precision", GeoTest::Square(1e17, 1e17, 10), 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<CPoint2D> centres = {{1, 2}};
+        EXPECT_THROW(CPolyLine2D(c.outline, true).GenerateCircleCentres(c.radius, CPolyLine2D::e_hexagonal, centres),
+                     Vantel::Exception::StandardException);
+        EXPECT_EQ((std::vector<CPoint2D>{{1, 2}}), centres);
+    }
 }
 
 TEST(CPolyLine2DTest, ReorderRefusesBadIndexesAndOpenPolylines)
 {
     CPolyLine2D closed({{0, 0}, {1, 0}, {2, 1}, {1, 2}, {0, 1}}, true);
     EXPECT_EQ("Exception in CPolyLine2D::Reorder\n\rMessage: Reorder called on out of bound index.",
-              MessageOf([&] { closed.Reorder(6); }));
+              GeoTest::ExceptionText([&] { closed.Reorder(6); }));
     CPolyLine2D open({{0, 0}, {1, 0}, {2, 1}}, false);
     EXPECT_EQ("Exception in CPolyLine2D::Reorder\n\rMessage: Reorder called on open Polyline.",
-              MessageOf([&] { open.Reorder(1); }));
+              GeoTest::ExceptionText([&] { open.Reorder(1); }));
 }
 
 TEST(CPolyLine2DTest, EraseRemovesTheHalfOpenRangeInEitherOrder)
@@ -129,7 +243,7 @@ TEST(CPolyLine2DTest, EraseRemovesTheHalfOpenRangeInEitherOrder)
     EXPECT_EQ(expected, Coordinates(forward));
     EXPECT_EQ(expected, Coordinates(backward));
     EXPECT_EQ("Exception in CPolyLine2D::Erase\n\rMessage: Erase called on out of bound index.",
-              MessageOf([&] { forward.Erase(1, 4); }));
+              GeoTest::ExceptionText([&] { forward.Erase(1, 4); }));
     EXPECT_EQ(expected, Coordinates(forward));
 }
 
@@ -285,7 +399,7 @@ TEST(CPolyLine2DTest, ReversalWithTheFlagAlreadySetGivesUp)
     CPolyLine2D polyline({{0, 0}, {1, 0}, {0, 1}}, true);
     bool reversed = true;
     EXPECT_EQ("Exception in CPolyLine2D::Reorder\n\rMessage: Partitioning to triangles failed; invalid input points",
-              MessageOf([&] { polyline.ReverseAndPartition(reversed); }));
+              GeoTest::ExceptionText([&] { polyline.ReverseAndPartition(reversed); }));
     EXPECT_FALSE(reversed);
 }
 

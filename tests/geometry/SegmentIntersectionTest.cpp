@@ -46,6 +46,28 @@ TEST(SegmentIntersectionTest, ClassifiesContacts)
     }
 }
 
+TEST(SegmentIntersectionTest, SegmentsCrossUnlessStrictlyOnOneSide)
+{
+    struct Case
+    {
+        const char* label;
+        CPoint2D p1, p2, q1, q2;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"crossing", {0, 0}, {2, 2}, {0, 2}, {2, 0}, true},
+        {"touching at an end", {0, 0}, {2, 0}, {1, 0}, {1, 1}, true},
+        {"apart", {0, 0}, {1, 0}, {2, -1}, {2, 1}, false},
+        {"parallel", {0, 0}, {1, 0}, {0, 1}, {1, 1}, false},
+        // Collinear segments are never strictly on one side, so they count as crossing even when apart.
+        {"collinear apart", {0, 0}, {1, 0}, {2, 0}, {3, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.expected, Geo::SegmentsCross(c.p1, c.p2, c.q1, c.q2));
+    }
+}
+
 // Segments on a coarse lattice meet, touch and overlap often; some are tiny, vertical, doubled or not finite.
 std::vector<Geo::SegmentGrid::Segment> LatticeSegments(std::mt19937& random, size_t n, double scale)
 {

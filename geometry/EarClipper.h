@@ -1,0 +1,35 @@
+#pragma once
+// The module's own triangulation of a closed polyline, used when the tessellator fails: ears are clipped in fans
+// from each apex in turn, over the polyline's planar graph so that doubled bridge segments are respected.
+
+#include "geometry/CPoint2D.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Geo {
+
+class CPolyLine2D;
+class GeoGraph;
+class SegmentGrid;
+
+class EarClipper
+{
+public:
+    explicit EarClipper(const CPolyLine2D& polyline);
+
+    // Corner indexes, three a triangle, counter-clockwise. False when the polyline runs clockwise (an ear of
+    // negative area), when a whole pass clips nothing, or when a point is not finite: reversing may help.
+    bool Clip(std::vector<size_t>& corners) const;
+
+private:
+    struct Pass;
+
+    bool IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t o, double alpha, double omega) const;
+    bool BridgeStaysOutside(const GeoGraph& graph, size_t w, double from, double to) const;
+
+    const CPolyLine2D& m_polyline;
+    const std::vector<CPoint2D>& m_points;
+};
+
+} // namespace Geo
