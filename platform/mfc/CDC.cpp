@@ -314,6 +314,16 @@ void CDC::Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLO
     FillSolidRect(x, y + height - 1, width, 1, bottomRight);
 }
 
+BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags)
+{
+    return ::DrawEdge(m_hDC, rect, edge, flags);
+}
+
+BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state)
+{
+    return ::DrawFrameControl(m_hDC, rect, type, state);
+}
+
 BOOL CDC::TextOut(int x, int y, LPCTSTR text, int length)
 {
     return ::TextOut(m_hDC, x, y, text, length);

@@ -7,6 +7,7 @@
 #include "platform/mfc/CSize.h"
 #include "platform/mfc/detail/GdiHandleMap.h"
 #include "platform/win/WinGdi.h"
+#include "platform/win/WinUserDraw.h"
 
 class CBitmap;
 class CBrush;
@@ -89,6 +90,8 @@ public:
     // One-pixel lines: top and left in the first colour, bottom and right in the second.
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     void Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight);
+    BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
 
     BOOL TextOut(int x, int y, LPCTSTR text, int length);
     BOOL TextOut(int x, int y, const CString& text);

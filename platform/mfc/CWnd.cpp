@@ -2,10 +2,12 @@
 
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/AfxRegisterWndClass.h"
+#include "platform/mfc/CDC.h"
 #include "platform/win/ClassLibraryHooks.h"
 #include "platform/win/WinMessageBox.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
+#include "platform/win/WinWindowDC.h"
 
 #include <memory>
 #include <unordered_map>
@@ -486,6 +488,21 @@ void CWnd::UpdateWindow()
     ::UpdateWindow(m_hWnd);
 }
 
+CDC* CWnd::GetDC()
+{
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
+
+CDC* CWnd::GetWindowDC()
+{
+    return CDC::FromHandle(::GetWindowDC(m_hWnd));
+}
+
+int CWnd::ReleaseDC(CDC* pDC)
+{
+    return ::ReleaseDC(m_hWnd, pDC->GetSafeHdc());
+}
+
 void CWnd::SetRedraw(BOOL bRedraw)
 {
     SendMessage(WM_SETREDRAW, static_cast<WPARAM>(bRedraw), 0);
@@ -649,6 +666,11 @@ void CWnd::OnClose()
 void CWnd::OnPaint()
 {
     Default();
+}
+
+BOOL CWnd::OnEraseBkgnd(CDC*)
+{
+    return static_cast<BOOL>(Default());
 }
 
 void CWnd::OnSetFocus(CWnd*)

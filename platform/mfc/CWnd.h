@@ -14,6 +14,7 @@
 #include "platform/win/WinTimers.h"
 #include "platform/win/WinWindowClass.h"
 
+class CDC;
 class CRgn;
 class CScrollBar;
 
@@ -110,6 +111,11 @@ public:
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, CRgn* prgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     void UpdateWindow();
+    // A context on the client area (GetWindowDC: the whole window) until ReleaseDC gives it back; the object
+    // answered goes some time after that.
+    CDC* GetDC();
+    CDC* GetWindowDC();
+    int ReleaseDC(CDC* pDC);
     void SetRedraw(BOOL bRedraw = TRUE);
     BOOL LockWindowUpdate();
     void UnlockWindowUpdate();
@@ -149,6 +155,7 @@ protected:
     afx_msg void OnNcDestroy();
     afx_msg void OnClose();
     afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnEnable(BOOL bEnable);

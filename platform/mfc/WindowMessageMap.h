@@ -2,6 +2,7 @@
 // The message-map entries for window messages, ON_WM_...(): each calls the handler of the fixed name the class
 // library gives it (OnCreate, OnTimer, ...) with the message's parameters unpacked.
 
+#include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 
 namespace Mfc::detail {
@@ -48,6 +49,7 @@ BOOL CallWith(T* target, const HandlerCall& call, Args... args)
     };
 
 KIVORA_WINDOW_MESSAGE_KIND(NoArguments, void, ())
+KIVORA_WINDOW_MESSAGE_KIND(EraseMessage, BOOL, (CDC*), CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
 KIVORA_WINDOW_MESSAGE_KIND(CreateMessage, int, (LPCREATESTRUCT), reinterpret_cast<LPCREATESTRUCT>(lParam))
 KIVORA_WINDOW_MESSAGE_KIND(FocusMessage, void, (CWnd*), WindowOf(wParam))
 KIVORA_WINDOW_MESSAGE_KIND(EnableMessage, void, (BOOL), static_cast<BOOL>(wParam))
@@ -79,6 +81,7 @@ KIVORA_WINDOW_MESSAGE_KIND(SetCursorMessage, BOOL, (CWnd*, UINT, UINT), WindowOf
 #define ON_WM_NCDESTROY() KIVORA_WM_ENTRY(NoArguments, WM_NCDESTROY, OnNcDestroy)
 #define ON_WM_CLOSE() KIVORA_WM_ENTRY(NoArguments, WM_CLOSE, OnClose)
 #define ON_WM_PAINT() KIVORA_WM_ENTRY(NoArguments, WM_PAINT, OnPaint)
+#define ON_WM_ERASEBKGND() KIVORA_WM_ENTRY(EraseMessage, WM_ERASEBKGND, OnEraseBkgnd)
 #define ON_WM_SETFOCUS() KIVORA_WM_ENTRY(FocusMessage, WM_SETFOCUS, OnSetFocus)
 #define ON_WM_KILLFOCUS() KIVORA_WM_ENTRY(FocusMessage, WM_KILLFOCUS, OnKillFocus)
 #define ON_WM_ENABLE() KIVORA_WM_ENTRY(EnableMessage, WM_ENABLE, OnEnable)

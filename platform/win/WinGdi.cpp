@@ -141,6 +141,17 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer)
                       *found);
 }
 
+DWORD GetObjectType(HGDIOBJ handle)
+{
+    if (DeviceContext* context = Context(static_cast<HDC>(handle)))
+        return dynamic_cast<Headless::detail::MemoryContext*>(context) ? OBJ_MEMDC : OBJ_DC;
+    const Headless::detail::GdiObject* found = Objects().Find(handle);
+    // In the order of the object kinds.
+    constexpr DWORD types[] = {OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP, OBJ_REGION, OBJ_PAL};
+    static_assert(std::size(types) == std::variant_size_v<Headless::detail::GdiObject>);
+    return found ? types[found->index()] : 0;
+}
+
 HPEN CreatePen(int style, int width, COLORREF colour)
 {
     if (style < PS_SOLID || style > PS_INSIDEFRAME) return nullptr;

@@ -249,9 +249,14 @@ UINT RealizePalette(HDC dc);
 
 constexpr UINT OBJ_PEN = 1;
 constexpr UINT OBJ_BRUSH = 2;
+constexpr UINT OBJ_DC = 3;
 constexpr UINT OBJ_PAL = 5;
 constexpr UINT OBJ_FONT = 6;
 constexpr UINT OBJ_BITMAP = 7;
+constexpr UINT OBJ_REGION = 8;
+constexpr UINT OBJ_MEMDC = 10;
+// What the handle is (a context or an object, as the OBJ_ values say); 0 when it is nothing, or no longer.
+DWORD GetObjectType(HGDIOBJ handle);
 
 // Clipping, in the context's coordinates.
 int SelectClipRgn(HDC dc, HRGN region);

@@ -1,7 +1,9 @@
 #pragma once
 // The C++ objects behind GDI handles: permanent ones, which created or attached their handle, and temporary
 // wrappers made on demand for handles that have none (stock objects, whatever a context had selected). Temporary
-// wrappers never own their handle; they stay until the handle is forgotten or the process ends.
+// wrappers never own their handle.
+
+#include "platform/win/WinGdi.h"
 
 #include <memory>
 #include <unordered_map>
@@ -26,13 +28,6 @@ public:
         const auto found = m_permanent.find(handle);
         if (found != m_permanent.end() && found->second == object) m_permanent.erase(found);
     }
-    void ForgetTemporary(Handle handle)
-    {
-        const auto found = m_temporary.find(handle);
-        if (found == m_temporary.end()) return;
-        found->second.get()->*Member = nullptr;
-        m_temporary.erase(found);
-    }
 
     // The object of class Wanted for the handle; nullptr for a null handle.
     template <class Wanted> Wanted* FromHandle(Handle handle)
@@ -42,6 +37,7 @@ public:
         if (permanent != m_permanent.end()) {
             if (auto* object = dynamic_cast<Wanted*>(permanent->second)) return object;
         }
+        if (!m_temporary.contains(handle)) ForgetDead();
         std::unique_ptr<Object>& temporary = m_temporary[handle];
         if (!dynamic_cast<Wanted*>(temporary.get())) {
             if (temporary) temporary.get()->*Member = nullptr;
@@ -53,6 +49,17 @@ public:
 
 private:
     GdiHandleMap() = default;
+
+    // The class library drops temporary wrappers when idle; here they go once their handle is gone, checked
+    // whenever a new one is made.
+    void ForgetDead()
+    {
+        std::erase_if(m_temporary, [](auto& entry) {
+            if (GetObjectType(entry.first) != 0) return false;
+            entry.second.get()->*Member = nullptr;
+            return true;
+        });
+    }
 
     std::unordered_map<Handle, Object*> m_permanent;
     std::unordered_map<Handle, std::unique_ptr<Object>> m_temporary;
