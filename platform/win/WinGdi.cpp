@@ -16,6 +16,7 @@ using Headless::DrawOp;
 using Headless::DrawOpKind;
 using Headless::detail::BitmapObject;
 using Headless::detail::BrushObject;
+using Headless::detail::DcState;
 using Headless::detail::DeviceContext;
 using Headless::detail::DeviceContextTable;
 using Headless::detail::FontObject;
@@ -41,6 +42,21 @@ DeviceContext* Context(HDC dc)
     return DeviceContextTable::Instance().Find(dc);
 }
 
+// A field of the context's state, or `failure` for a handle that is no context.
+template <class Value> Value StateOf(HDC dc, Value DcState::*field, Value failure)
+{
+    DeviceContext* context = Context(dc);
+    return context ? context->State().*field : failure;
+}
+
+// Sets the field and answers its previous value; `failure` when the handle is no context or the value is refused.
+template <class Value>
+Value ChangeState(HDC dc, Value DcState::*field, Value value, Value failure, bool accepted = true)
+{
+    DeviceContext* context = Context(dc);
+    return context && accepted ? std::exchange(context->State().*field, value) : failure;
+}
+
 RectRegion* Region(HRGN region)
 {
     RegionObject* object = Objects().Find<RegionObject>(region);
@@ -61,11 +77,17 @@ template <class Description> int CopyOut(const Description& description, int siz
     return needed;
 }
 
+bool IsKnownRop(DWORD rop)
+{
+    constexpr DWORD known[] = {SRCCOPY, SRCPAINT, SRCAND, SRCINVERT, NOTSRCCOPY, BLACKNESS, WHITENESS};
+    return std::find(std::begin(known), std::end(known), rop) != std::end(known);
+}
+
 BOOL Transfer(HDC destination, RECT target, HDC source, RECT from, DWORD rop, COLORREF transparent)
 {
     DeviceContext* to = Context(destination);
-    if (!to || target.right <= target.left || target.bottom <= target.top || from.right <= from.left ||
-        from.bottom <= from.top)
+    if (!to || !IsKnownRop(rop) || target.right <= target.left || target.bottom <= target.top ||
+        from.right <= from.left || from.bottom <= from.top)
         return FALSE;
     DrawOp op;
     op.kind = DrawOpKind::Blt;
@@ -90,13 +112,11 @@ BOOL Transfer(HDC destination, RECT target, HDC source, RECT from, DWORD rop, CO
 // The bitmap as a transfer of all its pixels, so its record says where they came from.
 void RecordPixelsSet(BitmapObject& bitmap, LONG rows)
 {
-    Headless::Picture& pixels = bitmap.surface.Canvas();
     DrawOp op;
     op.kind = DrawOpKind::Blt;
-    op.rect = {0, 0, pixels.width, rows};
+    op.rect = {0, 0, bitmap.surface.Canvas().width, rows};
     op.source = op.rect;
-    auto image = std::make_shared<Headless::Picture>(bitmap.surface.Read(op.rect));
-    op.image = std::move(image);
+    op.image = std::make_shared<Headless::Picture>(bitmap.surface.Read(op.rect));
     bitmap.surface.Draw(std::move(op));
 }
 
@@ -322,7 +342,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     DeviceContext* context = Context(dc);
     Headless::detail::GdiObject* found = Objects().Find(object);
     if (!context || !found) return nullptr;
-    Headless::detail::DcState& state = context->State();
+    DcState& state = context->State();
     const auto swap = [object](auto& slot) {
         const HGDIOBJ previous = slot;
         slot = static_cast<std::remove_reference_t<decltype(slot)>>(object);
@@ -351,7 +371,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type)
 {
     DeviceContext* context = Context(dc);
     if (!context) return nullptr;
-    const Headless::detail::DcState& state = context->State();
+    const DcState& state = context->State();
     switch (type) {
     case OBJ_PEN:
         return state.pen;
@@ -382,64 +402,52 @@ BOOL RestoreDC(HDC dc, int level)
 
 COLORREF SetTextColor(HDC dc, COLORREF colour)
 {
-    DeviceContext* context = Context(dc);
-    return context ? std::exchange(context->State().textColour, colour) : CLR_INVALID;
+    return ChangeState(dc, &DcState::textColour, colour, CLR_INVALID);
 }
 
 COLORREF GetTextColor(HDC dc)
 {
-    DeviceContext* context = Context(dc);
-    return context ? context->State().textColour : CLR_INVALID;
+    return StateOf(dc, &DcState::textColour, CLR_INVALID);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF colour)
 {
-    DeviceContext* context = Context(dc);
-    return context ? std::exchange(context->State().bkColour, colour) : CLR_INVALID;
+    return ChangeState(dc, &DcState::bkColour, colour, CLR_INVALID);
 }
 
 COLORREF GetBkColor(HDC dc)
 {
-    DeviceContext* context = Context(dc);
-    return context ? context->State().bkColour : CLR_INVALID;
+    return StateOf(dc, &DcState::bkColour, CLR_INVALID);
 }
 
 int SetBkMode(HDC dc, int mode)
 {
-    DeviceContext* context = Context(dc);
-    if (!context || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    return std::exchange(context->State().bkMode, mode);
+    return ChangeState(dc, &DcState::bkMode, mode, 0, mode == TRANSPARENT || mode == OPAQUE);
 }
 
 int GetBkMode(HDC dc)
 {
-    DeviceContext* context = Context(dc);
-    return context ? context->State().bkMode : 0;
+    return StateOf(dc, &DcState::bkMode, 0);
 }
 
 UINT SetTextAlign(HDC dc, UINT align)
 {
-    DeviceContext* context = Context(dc);
-    return context ? std::exchange(context->State().textAlign, align) : GDI_ERROR;
+    return ChangeState(dc, &DcState::textAlign, align, GDI_ERROR);
 }
 
 UINT GetTextAlign(HDC dc)
 {
-    DeviceContext* context = Context(dc);
-    return context ? context->State().textAlign : GDI_ERROR;
+    return StateOf(dc, &DcState::textAlign, GDI_ERROR);
 }
 
 int SetStretchBltMode(HDC dc, int mode)
 {
-    DeviceContext* context = Context(dc);
-    if (!context || mode < BLACKONWHITE || mode > HALFTONE) return 0;
-    return std::exchange(context->State().stretchMode, mode);
+    return ChangeState(dc, &DcState::stretchMode, mode, 0, mode >= BLACKONWHITE && mode <= HALFTONE);
 }
 
 int GetStretchBltMode(HDC dc)
 {
-    DeviceContext* context = Context(dc);
-    return context ? context->State().stretchMode : 0;
+    return StateOf(dc, &DcState::stretchMode, 0);
 }
 
 int GetDeviceCaps(HDC dc, int index)
@@ -611,7 +619,7 @@ BOOL TextOut(HDC dc, int x, int y, LPCTSTR text, int length)
 {
     DeviceContext* context = Context(dc);
     if (!context || !text || length < 0) return FALSE;
-    Headless::detail::DcState& state = context->State();
+    DcState& state = context->State();
     const LOGFONT font = context->Font();
     const Headless::detail::FontMetrics metrics = Headless::detail::FontMetrics::Of(font);
     const std::string_view shown(text, length);

@@ -1,6 +1,6 @@
 #pragma once
 // The graphics device interface the library draws with: pens, brushes, fonts, bitmaps and regions, device contexts
-// and their state, shapes, text and block transfers. Drawing is recorded (see WinDrawingRecord.h) and, into bitmaps,
+// and their state, shapes, text and block transfers. Drawing is recorded (see DrawingRecord.h) and, into bitmaps,
 // also rasterised, so bitmaps hold real pixels.
 
 #include "platform/win/WinTypes.h"
@@ -194,7 +194,6 @@ constexpr int LOGPIXELSY = 90;
 
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 constexpr UINT GDI_ERROR = 0xFFFFFFFF;
-#define HGDI_ERROR (reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(-1)))
 
 // Objects.
 HGDIOBJ GetStockObject(int index);
@@ -275,7 +274,8 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF colour);
 // CLR_INVALID outside the surface.
 COLORREF GetPixel(HDC dc, int x, int y);
 
-// Block transfers between contexts; the source pixels are copied into the destination's record.
+// Block transfers between contexts; the source pixels are copied into the destination's record. Raster operations
+// other than the ones above answer FALSE.
 BOOL BitBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop);
 BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                 int sourceWidth, int sourceHeight, DWORD rop);

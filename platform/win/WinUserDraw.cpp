@@ -40,6 +40,19 @@ int FillOrFrame(HDC dc, const RECT* rect, HBRUSH brush, DrawOpKind kind)
     return 1;
 }
 
+bool EmitLook(HDC dc, const RECT* rect, DrawOpKind kind, UINT type, UINT state)
+{
+    DeviceContext* context = Context(dc);
+    if (!context || !rect) return false;
+    DrawOp op;
+    op.kind = kind;
+    op.rect = *rect;
+    op.type = type;
+    op.state = state;
+    context->Emit(std::move(op));
+    return true;
+}
+
 } // namespace
 
 int DrawText(HDC dc, LPCTSTR text, int length, LPRECT rect, UINT format)
@@ -84,27 +97,12 @@ HBRUSH GetSysColorBrush(int index)
 
 BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags)
 {
-    DeviceContext* context = Context(dc);
-    if (!context || !rect) return FALSE;
-    DrawOp op;
-    op.kind = DrawOpKind::Edge;
-    op.rect = *rect;
-    op.type = edge;
-    op.state = flags;
-    context->Emit(std::move(op));
+    if (!EmitLook(dc, rect, DrawOpKind::Edge, edge, flags)) return FALSE;
     if (flags & BF_ADJUST) *rect = Headless::detail::EdgeInterior(*rect, edge, flags);
     return TRUE;
 }
 
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state)
 {
-    DeviceContext* context = Context(dc);
-    if (!context || !rect || !Headless::detail::DrawsFrameControl(type)) return FALSE;
-    DrawOp op;
-    op.kind = DrawOpKind::FrameControl;
-    op.rect = *rect;
-    op.type = type;
-    op.state = state;
-    context->Emit(std::move(op));
-    return TRUE;
+    return Headless::detail::DrawsFrameControl(type) && EmitLook(dc, rect, DrawOpKind::FrameControl, type, state);
 }

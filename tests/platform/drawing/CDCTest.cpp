@@ -10,6 +10,8 @@
 #include "platform/win/DrawingRecord.h"
 #include "resources/ResourceTable.h"
 
+#include "tests/platform/drawing/DrawingExpectations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,11 +20,6 @@ namespace {
 
 using Headless::DrawOp;
 using Headless::DrawOpKind;
-
-constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Grey = RGB(128, 128, 128);
 
 constexpr UINT StripId = 60001;
 constexpr COLORREF StripPixels[] = {Red, White, Grey, Black};

@@ -15,6 +15,8 @@
 #include "platform/win/WinSystem.h"
 #include "platform/win/WindowPicture.h"
 
+#include "tests/platform/drawing/DrawingExpectations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,12 +26,6 @@ namespace {
 
 using Headless::DrawOp;
 using Headless::DrawOpKind;
-
-constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Green = RGB(0, 255, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
 
 HBRUSH SystemBrush(int index)
 {

@@ -2,6 +2,7 @@
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinUserDraw.h"
 
+#include "tests/platform/drawing/DrawingExpectations.h"
 #include "tests/platform/drawing/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
@@ -13,22 +14,6 @@ namespace {
 
 using Headless::DrawOp;
 using Headless::DrawOpKind;
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-bool operator==(const POINT& a, const POINT& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
-std::string Describe(const RECT& r)
-{
-    return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + "}";
-}
 
 // Texts drawn with the 8-point dialog font: cells of 6 by 13 pixels, ascent 11.
 class DrawTextTest : public testing::Test
@@ -281,6 +266,21 @@ TEST_F(DrawTextTest, TextOutPlacesTheTextByItsAlignment)
         SelectObject(m_canvas.Dc(), m_font);
         DeleteObject(font);
     }
+}
+
+TEST_F(DrawTextTest, TextFromTheCurrentPositionMovesIt)
+{
+    SetTextAlign(m_canvas.Dc(), TA_UPDATECP);
+    MoveToEx(m_canvas.Dc(), 100, 50, nullptr);
+    TextOut(m_canvas.Dc(), 0, 0, "Gate", 4);
+    TextOut(m_canvas.Dc(), 0, 0, "way", 3);
+    const std::vector<const DrawOp*> texts = Texts();
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_TRUE(texts[0]->points.front() == (POINT{100, 50})) << "the given point is not used";
+    EXPECT_TRUE(texts[1]->points.front() == (POINT{124, 50})) << "the second follows the first";
+    POINT position{};
+    MoveToEx(m_canvas.Dc(), 0, 0, &position);
+    EXPECT_TRUE(position == (POINT{142, 50}));
 }
 
 TEST_F(DrawTextTest, AnOpaqueBackgroundFillsTheTextCells)

@@ -2,6 +2,7 @@
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinUserDraw.h"
 
+#include "tests/platform/drawing/DrawingExpectations.h"
 #include "tests/platform/drawing/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,6 @@ namespace {
 
 using Headless::DrawOp;
 using Headless::DrawOpKind;
-
-constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Green = RGB(0, 255, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 struct PixelCase
 {
@@ -235,6 +225,7 @@ TEST(MemoryContextTest, RasterOperationsCombineSourceAndDestination)
     MemoryCanvas target(1, 1);
     EXPECT_TRUE(BitBlt(target.Dc(), 0, 0, 1, 1, nullptr, 0, 0, WHITENESS)) << "needs no source";
     EXPECT_FALSE(BitBlt(target.Dc(), 0, 0, 1, 1, nullptr, 0, 0, SRCCOPY));
+    EXPECT_FALSE(BitBlt(target.Dc(), 0, 0, 1, 1, source.Dc(), 0, 0, 0x00F00021)) << "a pattern copy is not drawn";
 }
 
 TEST(MemoryContextTest, ARecordStartsAgainWhenTheBitmapIsPaintedOver)

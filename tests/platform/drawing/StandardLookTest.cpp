@@ -5,6 +5,7 @@
 #include "platform/win/WinSystem.h"
 #include "platform/win/WinUserDraw.h"
 
+#include "tests/platform/drawing/DrawingExpectations.h"
 #include "tests/platform/drawing/MemoryCanvas.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@
 namespace {
 
 using Headless::DrawOpKind;
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 int CountOf(const MemoryCanvas& canvas, const RECT& area, COLORREF colour)
 {

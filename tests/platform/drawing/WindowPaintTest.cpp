@@ -16,7 +16,9 @@
 #include "platform/win/WinWindowDC.h"
 #include "platform/win/WindowPicture.h"
 
+#include "tests/platform/drawing/DrawingExpectations.h"
 #include <cairo.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,21 +31,6 @@ namespace {
 
 using Headless::DrawOp;
 using Headless::DrawOpKind;
-
-constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Green = RGB(0, 255, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-bool operator==(const POINT& a, const POINT& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
 
 void Fill(HDC dc, const RECT& rect, COLORREF colour)
 {
