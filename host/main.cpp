@@ -1,0 +1,69 @@
+// kivora-host: the demo host. It owns a project (the built-in sample project, or one loaded from a file) and runs
+// commands typed at a prompt, read from a script, or from the bundled demo.
+
+#include "host/CommandInterpreter.h"
+#include "host/DemoScript.h"
+#include "host/HostDocument.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* UsageText = "usage: kivora-host [--script FILE | --demo | --help]\n";
+constexpr int UsageError = 2;
+
+// The demo saves and loads a project; it does so in a fresh folder that it removes afterwards, so running it
+// leaves nothing behind.
+int RunDemo(KivoraHost::CommandInterpreter& interpreter)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "kivora-demo-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0) {
+        std::cerr << "kivora-host: cannot make a folder for the demo: " << std::strerror(errno) << '\n';
+        return EXIT_FAILURE;
+    }
+    std::istringstream script(KivoraHost::DemoScript::Text);
+    const int result = interpreter.RunScript(script, "demo", std::cerr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string option = argc > 1 ? argv[1] : "";
+    const bool known =
+        argc == 1 || (argc == 2 && (option == "--demo" || option == "--help")) || (argc == 3 && option == "--script");
+    if (!known) {
+        std::cerr << UsageText;
+        return UsageError;
+    }
+
+    KivoraHost::HostDocument document;
+    KivoraHost::CommandInterpreter interpreter(document, std::cout);
+    if (option == "--script") {
+        std::ifstream script(argv[2]);
+        if (!script) {
+            std::cerr << "kivora-host: cannot open '" << argv[2] << "': " << std::strerror(errno) << '\n';
+            return EXIT_FAILURE;
+        }
+        return interpreter.RunScript(script, argv[2], std::cerr);
+    }
+    if (option == "--demo") return RunDemo(interpreter);
+    if (option == "--help") {
+        std::cout << UsageText;
+        interpreter.Execute("help");
+        return EXIT_SUCCESS;
+    }
+    interpreter.RunInteractive(std::cin, std::cerr, ::isatty(STDIN_FILENO) != 0);
+    return EXIT_SUCCESS;
+}

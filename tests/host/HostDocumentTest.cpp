@@ -1,0 +1,149 @@
+// The host's document as the library's editors use it: the run window, new objects that stay out of the project
+// until added, adds, removals and overwrites that really change the project, a read-only switch and protected
+// objects that refuse every change, and the change report that follows all of it.
+
+#include "host/HostDocument.h"
+#include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Exit.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "tests/support/ModelBuilder.h"
+#include "tests/support/SampleProject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using KivoraHost::HostDocument;
+using KivoraTest::Build;
+using KivoraTest::SampleProject;
+using Lines = std::vector<std::string>;
+
+class HostDocumentTest : public ::testing::Test
+{
+protected:
+    template <class T> T& Find(const char* name) const
+    {
+        CGenericObjectArray* pool = document.GetProjectDatabase()->GetPool(T::GetThisSmartTimeClass());
+        CGenericObject* object = pool == nullptr ? nullptr : pool->Find(CString(name));
+        if (object == nullptr) throw std::logic_error(std::string("no such object in the test project: ") + name);
+        return static_cast<T&>(*object);
+    }
+
+    HostDocument document;
+};
+
+TEST_F(HostDocumentTest, RunWindowIsTheProjects)
+{
+    EXPECT_EQ(SampleProject::StartSeconds, document.GetStartSeconds());
+    EXPECT_EQ(SampleProject::DurationSeconds, document.GetDurationSeconds());
+    EXPECT_EQ(SampleProject::StartSeconds + SampleProject::DurationSeconds, document.GetEndSeconds());
+    document.GetProjectDatabase()->SetModelStartTime(3600);
+    document.GetProjectDatabase()->SetModelRunDuration(7200);
+    EXPECT_EQ(10800, document.GetEndSeconds());
+}
+
+struct CreateCase
+{
+    const char* label;
+    const CSmartTimeClass* smartClass;
+    const char* wanted;
+    // Null: no object is made.
+    const char* name;
+};
+
+const CreateCase kCreates[] = {
+    {"class name when none wanted", &Exit::classExit, "", "Exit"},
+    {"free name", &Exit::classExit, "West Exit", "West Exit"},
+    {"taken name numbered, as for a copy", &Exit::classExit, SampleProject::NorthExit, "North Exit #001"},
+    {"taken ignoring case", &Entity_Type::classEntity_Type, "tourist", "tourist #001"},
+    {"class the project does not hold", &CDatabaseObject::classCDatabaseObject, "", nullptr},
+    {"class that cannot be created", &CDestinationNode::classCDestinationNode, "", nullptr},
+    {"no class", nullptr, "", nullptr},
+};
+
+TEST_F(HostDocumentTest, CreateObjectNamesANewObjectAndLeavesItOutOfTheProject)
+{
+    for (const CreateCase& c : kCreates) {
+        SCOPED_TRACE(c.label);
+        const std::unique_ptr<CGenericObject> object(document.CreateObject(c.smartClass, c.wanted));
+        if (c.name == nullptr) {
+            EXPECT_EQ(nullptr, object);
+            continue;
+        }
+        ASSERT_NE(nullptr, object);
+        EXPECT_EQ(c.smartClass, object->GetSmartTimeClass());
+        EXPECT_EQ(CString(c.name), object->GetDescription());
+    }
+    EXPECT_EQ(Lines{}, document.DescribeChanges()) << "made objects are the caller's until added";
+}
+
+TEST_F(HostDocumentTest, AddRemoveAndOverwriteChangeTheProjectAndTheReport)
+{
+    std::unique_ptr<CGenericObject> created(document.CreateObject(&Exit::classExit, "West Exit"));
+    document.AddObject(created.get());
+    created.release();
+    document.RemoveObject(&Find<Exit>(SampleProject::NorthExit));
+
+    Entity_Type& tourist = Find<Entity_Type>(SampleProject::Tourist);
+    const std::unique_ptr<Entity_Type> values = Build<Entity_Type>("Day Tripper")
+                                                    .Set(&Entity_Type::m_colour, tourist.m_colour)
+                                                    .Set(&Entity_Type::m_isPRM, true)
+                                                    .Build();
+    document.BeginModifyObject(&tourist);
+    tourist.Copy(*values);
+    document.EndModifyObject(&tourist);
+
+    EXPECT_EQ(Lines({"changed Entity Type \"Tourist\": Description \"Tourist\" -> \"Day Tripper\"; PRM false -> true; "
+                     "LuggageOption 1 -> 0",
+                     "removed Exit \"North Exit\"", "created Exit \"West Exit\""}),
+              document.DescribeChanges());
+}
+
+TEST_F(HostDocumentTest, ReadOnlyRefusesEveryChangeButStillMakesWorkingCopies)
+{
+    document.SetReadOnly(true);
+    std::unique_ptr<CGenericObject> copy(document.CreateObject(&Exit::classExit, SampleProject::SouthExit));
+    ASSERT_NE(nullptr, copy) << "the editors make working copies to show objects";
+    EXPECT_THROW(document.AddObject(copy.get()), std::logic_error);
+    Exit& exit = Find<Exit>(SampleProject::SouthExit);
+    EXPECT_THROW(document.RemoveObject(&exit), std::logic_error);
+    EXPECT_THROW(document.BeginModifyObject(&exit), std::logic_error);
+    EXPECT_EQ(Lines{"setting ReadOnly false -> true"}, document.DescribeChanges()) << "and nothing else";
+
+    document.SetReadOnly(false);
+    document.AddObject(copy.get());
+    copy.release();
+    EXPECT_EQ(Lines{"created Exit \"South Exit #001\""}, document.DescribeChanges());
+}
+
+TEST_F(HostDocumentTest, ProtectedForeignAndUnannouncedObjectsAreRefused)
+{
+    Exit& south = Find<Exit>(SampleProject::SouthExit);
+    south.SetSystemImmutable(true);
+    EXPECT_THROW(document.RemoveObject(&south), std::logic_error);
+    EXPECT_THROW(document.BeginModifyObject(&south), std::logic_error);
+
+    const std::unique_ptr<Exit> stranger = Build<Exit>("Stranger").Build();
+    EXPECT_THROW(document.RemoveObject(stranger.get()), std::invalid_argument);
+    EXPECT_THROW(document.BeginModifyObject(stranger.get()), std::invalid_argument);
+    CGenericObject generic("not a model object");
+    EXPECT_THROW(document.AddObject(&generic), std::invalid_argument);
+    EXPECT_THROW(document.AddObject(&south), std::invalid_argument) << "already held";
+
+    Exit& north = Find<Exit>(SampleProject::NorthExit);
+    document.BeginModifyObject(&north);
+    EXPECT_THROW(document.EndModifyObject(&Find<Exit>(SampleProject::TaxiRankExit)), std::logic_error);
+    document.EndModifyObject(&north);
+    EXPECT_THROW(document.EndModifyObject(&north), std::logic_error) << "announced once, ended once";
+    EXPECT_EQ(Lines{}, document.DescribeChanges());
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// kivora-host as a user runs it: the demo runs through, a script stops at its first error with the line and a
+// failing exit status, input from a pipe is read without a prompt, and a wrong command line is refused.
+
+#include "tests/host/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+using KivoraHostTest::TemporaryFolder;
+
+struct Outcome
+{
+    int exitStatus;
+    // Standard output and error together.
+    std::string output;
+};
+
+// Runs the program through the shell with the arguments as written; its standard input is the typed text, a printf
+// format ("\\n" ends a line), or nothing.
+Outcome RunHost(const std::string& arguments, const std::string& typed = "")
+{
+    const std::string command = "printf '" + typed + "' | '" + KIVORA_HOST_PROGRAM + "' " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, "popen failed"};
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// The lines appear in the output in this order, others between them allowed.
+void ExpectInOrder(const std::string& output, std::initializer_list<const char*> lines)
+{
+    std::size_t from = 0;
+    for (const char* line : lines) {
+        const std::size_t at = output.find(std::string(line) + '\n', from);
+        ASSERT_NE(std::string::npos, at) << "missing after position " << from << ": " << line << "\n" << output;
+        from = at + 1;
+    }
+}
+
+TEST(HostProgram, DemoRunsThroughTheSampleProject)
+{
+    const Outcome demo = RunHost("--demo");
+    EXPECT_EQ(0, demo.exitStatus) << demo.output;
+    ExpectInOrder(demo.output,
+                  {"> classes", "Entity_Type       Entity Type           3 objects", "> show Tourist",
+                   "  LuggageOption            1", "> readonly on", "setting ReadOnly false -> true",
+                   "saved 12 objects to station.kvproject", "loaded 12 objects from station.kvproject",
+                   "no changes since the project was loaded", "> readonly off", "setting ReadOnly true -> false"});
+}
+
+TEST(HostProgram, ScriptStopsAtItsFirstErrorWithTheLine)
+{
+    const TemporaryFolder folder;
+    const std::string script = folder.File("steps.txt");
+    const std::string text = "classes\n\n# a comment counts as a line\nshow Nobody\nreadonly on\n";
+    TemporaryFolder::WriteBytes(script, std::vector<unsigned char>(text.begin(), text.end()));
+    const Outcome run = RunHost("--script '" + script + "'");
+    EXPECT_EQ(1, run.exitStatus);
+    ExpectInOrder(run.output, {"> classes", "> show Nobody"});
+    EXPECT_NE(std::string::npos, run.output.find(script + ":4: error: no object is named \"Nobody\"\n")) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("readonly")) << "nothing after the error ran";
+
+    const Outcome missing = RunHost("--script '" + folder.File("missing.txt") + "'");
+    EXPECT_EQ(1, missing.exitStatus);
+    EXPECT_NE(std::string::npos, missing.output.find("cannot open")) << missing.output;
+}
+
+TEST(HostProgram, PipedInputRunsWithoutAPromptAndGoesOnAfterAnError)
+{
+    const Outcome run = RunHost("", "list Escalator\\nreadonly on\\nchanges\\n");
+    EXPECT_EQ(0, run.exitStatus);
+    ExpectInOrder(run.output, {"error: unknown class 'Escalator' (see classes)", "the project is read-only",
+                               "setting ReadOnly false -> true"});
+    EXPECT_EQ(std::string::npos, run.output.find("kivora>"));
+}
+
+TEST(HostProgram, WrongCommandLineIsRefusedWithTheUsage)
+{
+    for (const char* arguments : {"--bogus", "--script", "--demo extra"}) {
+        SCOPED_TRACE(arguments);
+        const Outcome run = RunHost(arguments);
+        EXPECT_EQ(2, run.exitStatus);
+        EXPECT_EQ(0u, run.output.find("usage: kivora-host")) << run.output;
+    }
+}
+
+} // namespace

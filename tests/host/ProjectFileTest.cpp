@@ -1,0 +1,301 @@
+// A whole project on disk: saved and loaded it comes back equal object for object, with its settings and protection;
+// a file that is not a complete project of a version the host reads is refused with one line and the open project
+// stays as it was; a save that fails leaves the old file as it was and nothing beside it.
+
+#include "host/ProjectFile.h"
+#include "host/HostDocument.h"
+#include "host/HostError.h"
+#include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Exit.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "platform/pellix/CVantelArchive.h"
+#include "tests/host/TemporaryFolder.h"
+#include "tests/support/ArchiveBuffer.h"
+#include "tests/support/ModelBuilder.h"
+#include "tests/support/SampleProject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <limits>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using KivoraHost::HostDocument;
+using KivoraHost::HostError;
+using KivoraHost::ProjectFile;
+using KivoraHostTest::TemporaryFolder;
+using KivoraTest::ArchiveBuffer;
+using KivoraTest::Build;
+using KivoraTest::SampleProject;
+using Bytes = std::vector<unsigned char>;
+using Lines = std::vector<std::string>;
+
+// The message of the HostError the action raised, or "" when it raised none.
+std::string Refusal(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const HostError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// A project file of the given major version whose body the test writes; the settings come first, as the defaults.
+Bytes ProjectBytes(UINT majorVersion, const std::function<void(CVantelArchive&)>& body)
+{
+    ArchiveBuffer buffer;
+    buffer.StoreArchive([&](CArchive& archive) {
+        CVantelArchive vantel(archive, ProjectFile::Extension, false, false, true, majorVersion,
+                              ProjectFile::MinorVersion);
+        body(vantel);
+    });
+    return buffer.GetBytes();
+}
+
+void WriteSettings(CVantelArchive& archive)
+{
+    archive << std::int32_t{0} << std::int32_t{3600} << false << false;
+}
+
+struct Section
+{
+    CString className;
+    // Null: a section without objects.
+    const CGenericObject* object;
+};
+
+// A project file of this version with the default settings and these class sections.
+Bytes ProjectWith(const std::vector<Section>& sections)
+{
+    return ProjectBytes(ProjectFile::MajorVersion, [&](CVantelArchive& archive) {
+        WriteSettings(archive);
+        archive.WriteCount(sections.size());
+        for (const Section& section : sections) {
+            archive << section.className;
+            archive.WriteCount(section.object == nullptr ? 0 : 1);
+            if (section.object == nullptr) continue;
+            archive.WriteObject(section.object);
+            archive << false << false;
+        }
+    });
+}
+
+class ProjectFileTest : public ::testing::Test
+{
+protected:
+    std::vector<const CGenericObject*> ObjectsOf(const HostDocument& document, INT_PTR classIndex) const
+    {
+        const CGenericObjectArray& objects = document.GetProjectDatabase()->GetClassAt(classIndex)->GetObjects();
+        return std::vector<const CGenericObject*>(objects.begin(), objects.end());
+    }
+
+    TemporaryFolder folder;
+    const std::string path = folder.File("station.kvproject");
+    HostDocument document;
+};
+
+TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)
+{
+    CProjectDatabase& database = *document.GetProjectDatabase();
+    database.SetModelStartTime(-1);
+    database.SetModelRunDuration(600);
+    database.SetConditionalAnalysesHidden(true);
+    Build<Entity_Type>("Caf\xC3\xA9 \"Nord\" \\ #001")
+        .Set(&Entity_Type::SetDistributionKey, CString("key\twith tab"))
+        .Set(&Entity_Type::m_colour, 0xFFFFFFFFu)
+        .AddTo(database);
+    Build<Exit>("Odd Exit")
+        .Set(&Exit::SetMaxFlowPerMinute, std::numeric_limits<double>::quiet_NaN())
+        .Set(&Exit::SetReadOnly, true)
+        .AddTo(database);
+    Build<Exit>("Built-in Exit").Set(&Exit::SetSystemImmutable, true).AddTo(database);
+    document.SetReadOnly(true);
+    document.Save(path);
+
+    HostDocument loaded;
+    loaded.Load(path);
+    EXPECT_EQ(-1, loaded.GetStartSeconds());
+    EXPECT_EQ(600, loaded.GetDurationSeconds());
+    EXPECT_TRUE(loaded.GetProjectDatabase()->AreConditionalAnalysesHidden());
+    EXPECT_TRUE(loaded.IsReadOnly());
+    ASSERT_EQ(database.GetClassCount(), loaded.GetProjectDatabase()->GetClassCount());
+    for (INT_PTR i = 0; i < database.GetClassCount(); ++i) {
+        const auto saved = ObjectsOf(document, i);
+        const auto read = ObjectsOf(loaded, i);
+        ASSERT_EQ(saved.size(), read.size());
+        for (std::size_t j = 0; j < saved.size(); ++j) {
+            SCOPED_TRACE(saved[j]->GetDescription().GetString());
+            EXPECT_TRUE(read[j]->IsEqualTo(*saved[j]));
+            const auto& before = static_cast<const CDatabaseObject&>(*saved[j]);
+            const auto& after = static_cast<const CDatabaseObject&>(*read[j]);
+            EXPECT_EQ(before.IsReadOnly(), after.IsReadOnly());
+            EXPECT_EQ(before.IsSystemImmutable(), after.IsSystemImmutable());
+        }
+    }
+    EXPECT_EQ(Lines{}, loaded.DescribeChanges()) << "a loaded project is the base of the report";
+}
+
+struct RefusedCase
+{
+    const char* label;
+    std::function<Bytes(const Bytes& good)> bytes;
+    const char* refusal;
+};
+
+const RefusedCase kRefused[] = {
+    {"empty file", [](const Bytes&) { return Bytes{}; }, "is not a project file"},
+    {"text file", [](const Bytes&) { return Bytes{'c', 'l', 'a', 's', 's', 'e', 's', '\n'}; }, "is not a project file"},
+    {"object file of another kind",
+     [](const Bytes&) {
+         ArchiveBuffer objectFile;
+         objectFile.Store([](CVantelArchive& archive) { WriteSettings(archive); });
+         return objectFile.GetBytes();
+     },
+     "is not a project file"},
+    {"newer major version", [](const Bytes&) { return ProjectBytes(ProjectFile::MajorVersion + 1, WriteSettings); },
+     "was saved by a newer version of the host"},
+    {"class the host does not know",
+     [](const Bytes&) {
+         return ProjectWith({{"Escalator\nType", nullptr}});
+     },
+     "holds objects of an unknown class \"Escalator\\x0aType\""},
+    {"object under another class",
+     [](const Bytes&) {
+         const auto commuter = Build<Entity_Type>(SampleProject::Commuter).Build();
+         return ProjectWith({{Exit::classExit.GetClassName(), commuter.get()}});
+     },
+     "holds an object of an unknown or unexpected class"},
+    {"class listed twice",
+     [](const Bytes&) {
+         return ProjectWith({{Exit::classExit.GetClassName(), nullptr}, {Exit::classExit.GetClassName(), nullptr}});
+     },
+     "is damaged or truncated"},
+    {"bytes after the project",
+     [](const Bytes& good) {
+         Bytes longer = good;
+         longer.push_back(0);
+         return longer;
+     },
+     "is damaged or truncated"},
+};
+
+// The open project carries changes of its own, so a refused load that replaced any of it would show.
+class RefusedLoadTest : public ProjectFileTest
+{
+protected:
+    void SetUp() override
+    {
+        document.Save(path);
+        good = TemporaryFolder::ReadBytes(path);
+        document.SetReadOnly(true);
+        document.GetProjectDatabase()->SetModelRunDuration(60);
+        before = document.DescribeChanges();
+    }
+
+    void ExpectRefused(const std::string& file, const std::string& refusal)
+    {
+        EXPECT_EQ(refusal, Refusal([&] { document.Load(file); }));
+        EXPECT_EQ(before, document.DescribeChanges()) << "the open project is unchanged";
+    }
+
+    Bytes good;
+    Lines before;
+};
+
+TEST_F(RefusedLoadTest, FileThatIsNotACompleteProjectIsRefused)
+{
+    for (const RefusedCase& c : kRefused) {
+        SCOPED_TRACE(c.label);
+        TemporaryFolder::WriteBytes(path, c.bytes(good));
+        ExpectRefused(path, "'" + path + "' " + c.refusal);
+    }
+}
+
+TEST_F(RefusedLoadTest, EveryTruncationIsRefused)
+{
+    const std::size_t headerSize = ProjectBytes(ProjectFile::MajorVersion, [](CVantelArchive&) {}).size();
+    for (std::size_t size = 0; size < good.size(); ++size) {
+        SCOPED_TRACE(size);
+        TemporaryFolder::WriteBytes(path, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
+        ExpectRefused(path, "'" + path + (size < headerSize ? "' is not a project file" : "' is damaged or truncated"));
+    }
+}
+
+TEST_F(RefusedLoadTest, FileThatCannotBeReadIsRefused)
+{
+    const std::string missing = folder.File("missing.kvproject");
+    ExpectRefused(missing, "cannot open '" + missing + "': No such file or directory");
+    ExpectRefused(folder.File(""), "cannot read '" + folder.File("") + "': Is a directory");
+}
+
+// Files beyond a few bytes cannot be written while this lives; the signal that would end the process is ignored, so
+// the write fails as a full disk would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileAndNothingBesideIt)
+{
+    document.Save(path);
+    const Bytes old = TemporaryFolder::ReadBytes(path);
+    document.RemoveObject(static_cast<CDatabaseObject*>(
+        document.GetProjectDatabase()->GetPool(&Exit::classExit)->Find(CString(SampleProject::NorthExit))));
+    {
+        const FileSizeLimit limit(16);
+        EXPECT_EQ("cannot save '" + path + "': File too large", Refusal([&] { document.Save(path); }));
+    }
+    EXPECT_EQ(old, TemporaryFolder::ReadBytes(path));
+    EXPECT_EQ(Lines{"station.kvproject"}, folder.Entries());
+
+    document.Save(path);
+    HostDocument loaded;
+    loaded.Load(path);
+    EXPECT_EQ(Lines{"removed Exit \"North Exit\""}, document.DescribeChanges());
+    EXPECT_EQ(nullptr, loaded.GetProjectDatabase()->GetPool(&Exit::classExit)->Find(CString(SampleProject::NorthExit)))
+        << "a save that works replaces the old file";
+}
+
+TEST_F(ProjectFileTest, SaveWhereNoFileCanGoIsRefused)
+{
+    const std::string taken = folder.File("taken");
+    std::filesystem::create_directory(taken);
+    EXPECT_EQ("cannot save '" + taken + "': Is a directory", Refusal([&] { document.Save(taken); }));
+    const std::string nowhere = folder.File("missing/station.kvproject");
+    EXPECT_EQ("cannot save '" + nowhere + "': No such file or directory", Refusal([&] { document.Save(nowhere); }));
+    EXPECT_EQ("cannot save '" + folder.File("") + "': not a file name",
+              Refusal([&] { document.Save(folder.File("")); }));
+    EXPECT_EQ(Lines{"taken"}, folder.Entries()) << "no temporary file is left behind";
+    EXPECT_TRUE(std::filesystem::is_empty(taken));
+}
+
+} // namespace
