@@ -1,0 +1,108 @@
+#pragma once
+// A dialog as a person sees and works it. Controls are found by id or by their text (the '&' of a mnemonic left
+// out); input goes through the paths real input takes: posted mouse and key messages, pumped through the dialog's
+// keyboard handling, so the controls send the notifications Windows sends. A control that is missing, hidden or
+// disabled, or a dialog that has closed, fails the action with UiDriverFailure and the dialog's dump.
+//
+// Verbs for further control families (items of lists, trees, tabs) are members like these, each family in its own
+// DialogView*.cpp beside this one, built on Usable and Settle.
+
+#include "platform/win/WinTypes.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+class CWnd;
+struct KeyStroke;
+
+// A control named by its id or by its text.
+class ControlRef
+{
+public:
+    ControlRef(int id);
+    ControlRef(const char* text);
+    ControlRef(std::string text);
+
+    bool ById() const;
+    int Id() const;
+    const std::string& Text() const;
+    // "control 1001" or "control \"OK\"", for failure messages.
+    std::string Name() const;
+
+private:
+    int m_id;
+    bool m_byId;
+    std::string m_text;
+};
+
+// Modifier keys held while a key is pressed.
+enum KeyModifiers : unsigned
+{
+    NoModifiers = 0,
+    WithShift = 1,
+    WithControl = 2
+};
+
+class DialogView
+{
+public:
+    explicit DialogView(HWND dialog);
+    explicit DialogView(const CWnd& dialog);
+
+    HWND Window() const;
+    std::string Caption() const;
+    // The window still exists and shows.
+    bool IsOpen() const;
+    std::string Dump() const;
+
+    // Every control of the dialog counts, also those of dialogs embedded in it; a name two controls answer to fails.
+    HWND Control(const ControlRef& control) const;
+    bool Has(const ControlRef& control) const;
+    std::string Text(const ControlRef& control) const;
+    // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
+    int CheckState(const ControlRef& control) const;
+    bool IsChecked(const ControlRef& control) const;
+    bool IsEnabled(const ControlRef& control) const;
+    bool IsVisible(const ControlRef& control) const;
+    bool HasFocus(const ControlRef& control) const;
+    // An edit's selection as byte offsets (start, end).
+    std::pair<int, int> Selection(const ControlRef& control) const;
+
+    // A left click in the middle of the control.
+    void Click(const ControlRef& control);
+    // Clicks a check box or radio button until it shows the state; fails when clicking cannot get there.
+    void SetCheck(const ControlRef& control, int state);
+    void Check(const ControlRef& control);
+    void Uncheck(const ControlRef& control);
+    // Clicks into the control, selects all its text with Home and Shift+End, and types the new text over it (an
+    // empty text deletes it).
+    void SetText(const ControlRef& control, std::string_view text);
+    // Clicks into the control (the caret lands after the text) and types.
+    void Type(const ControlRef& control, std::string_view text);
+    // Types into whatever has the focus; "\n" is the Enter key.
+    void Type(std::string_view text);
+    // A key pressed and released where the focus is.
+    void PressKey(int virtualKey, unsigned modifiers = NoModifiers);
+    // Clicks OK, or Cancel; fails when the dialog has no such button.
+    void Ok();
+    void Cancel();
+    // The close box of the caption.
+    void Close();
+
+    // The control, checked to be one a person can act on: it shows, and neither it nor a parent is disabled.
+    HWND Usable(const ControlRef& control, const char* action) const;
+    // Delivers everything the last input set off.
+    static void Settle();
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    void RequireOpen(const char* action) const;
+    void CheckUsable(HWND control, const std::string& name, const char* action) const;
+    void ClickWindow(HWND control) const;
+    void ClickInto(const ControlRef& control) const;
+    void Stroke(const KeyStroke& stroke, unsigned modifiers) const;
+    void PressOwnButton(int id, const char* name);
+
+    HWND m_dialog;
+};

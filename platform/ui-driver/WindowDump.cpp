@@ -1,0 +1,86 @@
+#include "platform/ui-driver/WindowDump.h"
+
+#include "platform/mfc/CDialog.h"
+#include "platform/ui-driver/ControlHooks.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/WinWindow.h"
+#include "platform/win/WinWindowClass.h"
+
+#include <vector>
+
+namespace {
+
+std::string TextOf(HWND window)
+{
+    std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace
+
+std::string WindowDump::Quoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char ch : text) {
+        switch (ch) {
+        case '"':
+            quoted += "\\\"";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        default:
+            quoted += ch;
+            break;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string WindowDump::Line(HWND window)
+{
+    char className[64] = {};
+    GetClassName(window, className, sizeof className);
+    std::string line = className;
+    if (GetWindowLong(window, GWL_STYLE) & WS_CHILD)
+        line += " " + std::to_string(static_cast<SHORT>(GetDlgCtrlID(window)));
+    if (const auto* dialog = dynamic_cast<const CDialog*>(CWnd::FromHandlePermanent(window));
+        dialog != nullptr && dialog->m_nIDHelp != 0)
+        line += " template " + std::to_string(dialog->m_nIDHelp);
+    line += " " + Quoted(TextOf(window));
+
+    std::vector<std::string> states;
+    if (const ControlHooks* hooks = ControlHooks::For(window); hooks != nullptr && hooks->describe != nullptr)
+        hooks->describe(window, states);
+    if (!IsWindowEnabled(window)) states.emplace_back("disabled");
+    if (!(GetWindowLong(window, GWL_STYLE) & WS_VISIBLE)) states.emplace_back("hidden");
+    if (GetFocus() == window) states.emplace_back("focus");
+    for (std::size_t i = 0; i < states.size(); ++i)
+        line += (i == 0 ? ": " : ", ") + states[i];
+    return line;
+}
+
+void WindowDump::Append(HWND window, int depth, std::string& out)
+{
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += Line(window) + "\n";
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        Append(child, depth + 1, out);
+}
+
+std::string WindowDump::Of(HWND window)
+{
+    std::string out;
+    if (IsWindow(window)) Append(window, 0, out);
+    return out;
+}

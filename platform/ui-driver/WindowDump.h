@@ -1,0 +1,25 @@
+#pragma once
+// A window and everything in it as text, one line per window, children indented under their parent: class, control
+// id (or dialog template), text, then its state: the class's own (see ControlHooks) and disabled, hidden, focus.
+// Failing UI scripts show it, and the host prints each dialog with it.
+//
+//   #32770 template 65100 "Number"
+//     Static -1 "&Value:"
+//     Edit 1001 "150": focus
+
+#include "platform/win/WinTypes.h"
+
+#include <string>
+
+class WindowDump
+{
+public:
+    static std::string Of(HWND window);
+    // The window's own line, without indentation or line end.
+    static std::string Line(HWND window);
+    // Text in double quotes, with quotes, backslashes and line breaks escaped.
+    static std::string Quoted(const std::string& text);
+
+private:
+    static void Append(HWND window, int depth, std::string& out);
+};
