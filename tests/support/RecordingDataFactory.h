@@ -1,0 +1,77 @@
+#pragma once
+// The data factory of the tests: a document over its own project (the sample project unless given one) that carries
+// every operation out for real and writes each down with its arguments, continue-step flags included, so a test can
+// assert exactly what the library asked of the host, and that Cancel asked nothing.
+//
+//     RecordingDataFactory factory;
+//     ... run an editor ...
+//     EXPECT_THAT(factory.Calls(), ElementsAre("BeginModifyObject(\"North Exit\", false, null, true)",
+//                                              "EndModifyObject(\"North Exit\")"));
+
+#include "framework/CKivUIDataFactory.h"
+#include "platform/kivora/CVornResEntityDataManagerBase.h"
+#include "tests/support/ProjectDocument.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CGenericObjectArray;
+
+namespace KivoraTest {
+
+class RecordingDataFactory : public CKivUIDataFactory
+{
+public:
+    // Over a fresh sample project.
+    RecordingDataFactory();
+    explicit RecordingDataFactory(std::unique_ptr<CProjectDatabase> database);
+    ~RecordingDataFactory() override;
+
+    ProjectDocument& Document() { return m_document; }
+    CProjectDatabase& Database() { return *m_document.GetProjectDatabase(); }
+    void SetReadOnly(bool readOnly) { m_document.SetReadOnly(readOnly); }
+    // Makes GetProjectDatabase answer null, as a host without a project does.
+    void HideProjectDatabase() { m_databaseHidden = true; }
+
+    // Every operation asked of the host so far, in order, as text: the operation, then its arguments with objects
+    // by their names at the time of the call, texts quoted and null pointers as null. Queries are not written down.
+    const std::vector<std::string>& Calls() const { return m_calls; }
+    void ClearCalls() { m_calls.clear(); }
+
+    CProjectDatabase* GetProjectDatabase() const override;
+    void UpdateObject(CGenericObject* object, bool continueStep, LPCTSTR description) override;
+    CGenericObject* CreateObject(const CSmartTimeClass* smartClass, bool forEditing, const CString& name,
+                                 LPVOID reserved) override;
+    bool AddObject(CGenericObject* object, bool continueStep, LPCTSTR description, bool undoable,
+                   bool notifyViews) override;
+    void RemoveObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable) override;
+    void BeginModifyObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable) override;
+    void EndModifyObject(CDatabaseObject* object) override;
+    // Refuses (2) a protected object, allows (0) any other.
+    UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
+    CVornResEntityDataManagerBase* GetAttributeProvider() override;
+    void ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken) override;
+    bool IsAdvancedFilterMethodHidden() const override;
+    bool CanCreateObjectOfType(const CSmartTimeClass* smartClass) const override;
+    bool CanCopyObjectOfType(const CSmartTimeClass* smartClass) const override;
+    // Keeps the name refused.
+    bool ReportInvalidName(CGenericObject* object, UINT nameCheckFlags, LPCTSTR context, CWnd* parent) override;
+    bool IsReadOnly() const override;
+    // The project offers no conversions.
+    std::vector<Conversion> GetConversionsFrom() const override;
+    std::vector<Conversion> GetConversionsTo() const override;
+    // The objects of the class and of the classes derived from it.
+    CGenericObjectArray* GetObjectsOfClass(const CSmartTimeClass* smartClass) override;
+
+private:
+    template <class... Arguments> void Record(const char* operation, const Arguments&... arguments);
+
+    ProjectDocument m_document;
+    bool m_databaseHidden = false;
+    CVornResEntityDataManagerBase m_attributes;
+    std::unique_ptr<CGenericObjectArray> m_listed;
+    std::vector<std::string> m_calls;
+};
+
+} // namespace KivoraTest
