@@ -157,6 +157,15 @@ void CheckRange(CDataExchange* pDX, Number value, Number low, Number high, LPCTS
     FailOutOfRange(pDX, prompt, Formatted(format, low), Formatted(format, high));
 }
 
+void ExchangeIndex(CDataExchange* pDX, int nIDC, int& index, UINT getSelection, UINT setSelection)
+{
+    const HWND control = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        index = static_cast<int>(::SendMessage(control, getSelection, 0, 0));
+    else
+        ::SendMessage(control, setSelection, static_cast<WPARAM>(index), 0);
+}
+
 // The class library prints floating-point values and limits with the precision of their type.
 constexpr LPCTSTR FloatFormat = "%.6g";
 constexpr LPCTSTR DoubleFormat = "%.15g";
@@ -260,11 +269,7 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-    const HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = static_cast<int>(::SendMessage(control, CB_GETCURSEL, 0, 0));
-    else
-        ::SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ExchangeIndex(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
@@ -282,11 +287,7 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-    const HWND control = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = static_cast<int>(::SendMessage(control, LB_GETCURSEL, 0, 0));
-    else
-        ::SendMessage(control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ExchangeIndex(pDX, nIDC, index, LB_GETCURSEL, LB_SETCURSEL);
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)

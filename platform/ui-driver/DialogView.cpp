@@ -8,18 +8,12 @@
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageQueue.h"
+#include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
 
 #include <vector>
 
 namespace {
-
-std::string TextOf(HWND window)
-{
-    std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 // "&&" shows as "&"; a single "&" only marks the mnemonic.
 std::string WithoutMnemonics(const std::string& text)
@@ -35,11 +29,13 @@ std::string WithoutMnemonics(const std::string& text)
     return shown;
 }
 
-void CollectDescendants(HWND parent, std::vector<HWND>& out)
+// The controls of the dialog and of the dialogs embedded in it; the inner windows of a control (a combo box's edit)
+// are the control's own business.
+void CollectControls(HWND parent, std::vector<HWND>& out)
 {
     for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         out.push_back(child);
-        CollectDescendants(child, out);
+        if (GetWindowLong(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) CollectControls(child, out);
     }
 }
 
@@ -119,7 +115,7 @@ HWND DialogView::Window() const
 
 std::string DialogView::Caption() const
 {
-    return TextOf(m_dialog);
+    return WindowDump::TextOf(m_dialog);
 }
 
 bool DialogView::IsOpen() const
@@ -147,12 +143,12 @@ HWND DialogView::Control(const ControlRef& control) const
 {
     if (!IsWindow(m_dialog)) throw UiDriverFailure("cannot find " + control.Name() + ": the dialog is gone");
     std::vector<HWND> all;
-    CollectDescendants(m_dialog, all);
+    CollectControls(m_dialog, all);
     std::vector<HWND> found;
     for (HWND window : all) {
-        const bool matches =
-            control.ById() ? static_cast<WORD>(GetDlgCtrlID(window)) == static_cast<WORD>(control.Id())
-                           : TextOf(window) == control.Text() || WithoutMnemonics(TextOf(window)) == control.Text();
+        const bool matches = control.ById() ? static_cast<WORD>(GetDlgCtrlID(window)) == static_cast<WORD>(control.Id())
+                                            : WindowDump::TextOf(window) == control.Text() ||
+                                                  WithoutMnemonics(WindowDump::TextOf(window)) == control.Text();
         if (matches) found.push_back(window);
     }
     if (found.empty()) Fail("the dialog has no " + control.Name());
@@ -172,7 +168,7 @@ bool DialogView::Has(const ControlRef& control) const
 
 std::string DialogView::Text(const ControlRef& control) const
 {
-    return TextOf(Control(control));
+    return WindowDump::TextOf(Control(control));
 }
 
 int DialogView::CheckState(const ControlRef& control) const

@@ -42,10 +42,8 @@ std::string Describe(const Headless::MessageBoxCall& box)
 
 std::string WhatOpened(HWND window, UINT templateId)
 {
-    char caption[256] = {};
-    GetWindowText(window, caption, sizeof caption);
     return (templateId != 0 ? "dialog template " + std::to_string(templateId) : std::string("window")) + " " +
-           WindowDump::Quoted(caption);
+           WindowDump::Quoted(WindowDump::TextOf(window));
 }
 
 // No test framework to tell: say what is missing and stop, so it cannot pass unseen.
@@ -152,8 +150,7 @@ BOOL UiDriver::RunHandler(CWnd& window, UINT templateId)
     if (m_handled.count(handle) != 0)
         throw UiDriverFailure(WhatOpened(handle, templateId) + " is still open after its handler finished\n" +
                               WindowDump::Of(handle));
-    char caption[256] = {};
-    GetWindowText(handle, caption, sizeof caption);
+    const std::string caption = WindowDump::TextOf(handle);
     const auto handler = std::find_if(m_handlers.begin(), m_handlers.end(), [&](const Handler& candidate) {
         return candidate.templateId != 0 ? candidate.templateId == templateId : candidate.caption == caption;
     });

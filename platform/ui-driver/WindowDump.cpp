@@ -8,16 +8,12 @@
 
 #include <vector>
 
-namespace {
-
-std::string TextOf(HWND window)
+std::string WindowDump::TextOf(HWND window)
 {
     std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
     text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
-
-} // namespace
 
 std::string WindowDump::Quoted(const std::string& text)
 {

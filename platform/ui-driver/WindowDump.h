@@ -19,6 +19,8 @@ public:
     static std::string Line(HWND window);
     // Text in double quotes, with quotes, backslashes and line breaks escaped.
     static std::string Quoted(const std::string& text);
+    // The window's text, as GetWindowText reads it.
+    static std::string TextOf(HWND window);
 
 private:
     static void Append(HWND window, int depth, std::string& out);

@@ -5,14 +5,12 @@
 #include "platform/win/WinMessageBox.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace Mfc::detail {
 
 struct EditState : ControlState
 {
-    std::string text;
     std::size_t anchor = 0; // the selection runs from anchor to caret
     std::size_t caret = 0;
     std::size_t limit = DefaultLimit;
@@ -51,6 +49,20 @@ std::size_t NextCharacter(const std::string& text, std::size_t at)
     return at;
 }
 
+// The text itself is the window manager's, kept through the default procedure, so every reader sees the same.
+std::string StoredText(HWND window)
+{
+    std::string text(static_cast<std::size_t>(DefWindowProc(window, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        DefWindowProc(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+void Store(HWND window, const std::string& text)
+{
+    DefWindowProc(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 std::size_t Clamp(LPARAM position, std::size_t size)
 {
     return position < 0 ? size : std::min(static_cast<std::size_t>(position), size);
@@ -65,15 +77,17 @@ void EditControl::Register()
 
 void EditControl::Replace(HWND window, EditState& state, const std::string& text, bool byUser)
 {
+    std::string now = StoredText(window);
     const std::size_t start = state.SelectionStart();
-    const std::size_t kept = state.text.size() - (state.SelectionEnd() - start);
+    const std::size_t kept = now.size() - (state.SelectionEnd() - start);
     std::string inserted = text;
     if (byUser && kept + inserted.size() > state.limit) {
         inserted.resize(state.limit > kept ? state.limit - kept : 0);
         NotifyParent(window, EN_MAXTEXT);
         if (inserted.empty() && state.SelectionEnd() == start) return;
     }
-    state.text.replace(start, state.SelectionEnd() - start, inserted);
+    now.replace(start, state.SelectionEnd() - start, inserted);
+    Store(window, now);
     state.anchor = state.caret = start + inserted.size();
     state.modified = true;
     NotifyParent(window, EN_UPDATE);
@@ -83,7 +97,7 @@ void EditControl::Replace(HWND window, EditState& state, const std::string& text
 // Window text set by the program: selection gone, not modified. A multi-line edit does not report it as a change.
 void EditControl::SetText(HWND window, EditState& state, LPCTSTR text)
 {
-    state.text = text != nullptr ? text : "";
+    Store(window, text != nullptr ? text : "");
     state.anchor = state.caret = 0;
     state.modified = false;
     InvalidateRect(window, nullptr, TRUE);
@@ -96,7 +110,7 @@ void EditControl::TypeCharacter(HWND window, EditState& state, unsigned characte
     const DWORD style = StyleOf(window);
     if (style & ES_READONLY) return;
     if (character == VK_BACK) {
-        if (state.anchor == state.caret) state.anchor = PreviousCharacter(state.text, state.caret);
+        if (state.anchor == state.caret) state.anchor = PreviousCharacter(StoredText(window), state.caret);
         if (state.anchor != state.caret) Replace(window, state, "", true);
         return;
     }
@@ -116,23 +130,24 @@ void EditControl::TypeCharacter(HWND window, EditState& state, unsigned characte
 void EditControl::PressKey(HWND window, EditState& state, WPARAM key)
 {
     const bool extend = GetKeyState(VK_SHIFT) < 0;
+    const std::string text = StoredText(window);
     std::size_t caret = state.caret;
     switch (key) {
     case VK_LEFT:
-        caret = PreviousCharacter(state.text, caret);
+        caret = PreviousCharacter(text, caret);
         break;
     case VK_RIGHT:
-        caret = NextCharacter(state.text, caret);
+        caret = NextCharacter(text, caret);
         break;
     case VK_HOME:
         caret = 0;
         break;
     case VK_END:
-        caret = state.text.size();
+        caret = text.size();
         break;
     case VK_DELETE:
         if (StyleOf(window) & ES_READONLY) return;
-        if (state.anchor == state.caret) state.caret = NextCharacter(state.text, state.caret);
+        if (state.anchor == state.caret) state.caret = NextCharacter(text, state.caret);
         if (state.anchor != state.caret) Replace(window, state, "", true);
         return;
     default:
@@ -146,14 +161,7 @@ void EditControl::PressKey(HWND window, EditState& state, WPARAM key)
 LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    if (HandleLifeAndFont(window, message, wParam, lParam, result)) {
-        if (message == WM_NCCREATE) {
-            const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-            if (EditState* state = StateOf(window); state != nullptr && create != nullptr && create->lpszName)
-                state->text = create->lpszName;
-        }
-        return result;
-    }
+    if (HandleLifeAndFont(window, message, wParam, lParam, result)) return result;
     EditState* state = StateOf(window);
     if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
 
@@ -167,16 +175,6 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
     case WM_SETTEXT:
         SetText(window, *state, reinterpret_cast<LPCTSTR>(lParam));
         return TRUE;
-    case WM_GETTEXT: {
-        if (wParam == 0 || lParam == 0) return 0;
-        const std::size_t count = std::min(state->text.size(), static_cast<std::size_t>(wParam - 1));
-        auto* buffer = reinterpret_cast<LPTSTR>(lParam);
-        std::memcpy(buffer, state->text.data(), count);
-        buffer[count] = '\0';
-        return static_cast<LRESULT>(count);
-    }
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(state->text.size());
     case WM_CHAR:
         TypeCharacter(window, *state, static_cast<unsigned>(wParam));
         return 0;
@@ -185,7 +183,7 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
         return 0;
     case WM_LBUTTONDOWN:
         SetFocus(window);
-        if ((state = StateOf(window)) != nullptr) state->anchor = state->caret = state->text.size();
+        if ((state = StateOf(window)) != nullptr) state->anchor = state->caret = StoredText(window).size();
         return 0;
     case WM_SETFOCUS:
         NotifyParent(window, EN_SETFOCUS);
@@ -202,9 +200,10 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
     }
     case EM_SETSEL: {
         const auto start = static_cast<LPARAM>(static_cast<INT_PTR>(wParam));
-        const std::size_t end = Clamp(lParam, state->text.size());
+        const std::size_t size = StoredText(window).size();
+        const std::size_t end = Clamp(lParam, size);
         state->caret = end;
-        state->anchor = start < 0 ? end : Clamp(start, state->text.size());
+        state->anchor = start < 0 ? end : Clamp(start, size);
         InvalidateRect(window, nullptr, FALSE);
         return 0;
     }

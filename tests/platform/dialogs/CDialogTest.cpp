@@ -1,6 +1,7 @@
 #include "platform/mfc/CDialog.h"
 
 #include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/ModalLoop.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
@@ -47,6 +48,45 @@ TEST(CDialogWithoutDriverTest, DoModalBuildsTheDialogAndCancelsIt)
     EXPECT_EQ(nullptr, dialog.GetSafeHwnd());
 }
 
+// Writes down the modal loop's steps as the dialog sees them.
+class StepsDialog : public NumberDialog
+{
+public:
+    std::vector<std::string> m_steps;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        m_steps.push_back("init");
+        return NumberDialog::OnInitDialog();
+    }
+    afx_msg void OnShowWindow(BOOL bShow, UINT) { m_steps.push_back(bShow ? "show" : "hide"); }
+    afx_msg LRESULT OnKickIdle(WPARAM, LPARAM)
+    {
+        m_steps.push_back("kick idle");
+        return FALSE;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(StepsDialog, NumberDialog)
+ON_WM_SHOWWINDOW()
+ON_MESSAGE(WM_KICKIDLE, &StepsDialog::OnKickIdle)
+END_MESSAGE_MAP()
+
+TEST(CDialogModalLoopTest, TheDialogShowsOnceInitialisedAndIsKickedBeforeTheDriverActs)
+{
+    UiDriver ui;
+    StepsDialog dialog;
+    ui.OnDialog(NumberTemplate, [&](DialogView& d) {
+        EXPECT_EQ((std::vector<std::string>{"init", "show", "kick idle"}), dialog.m_steps);
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"init", "show", "kick idle", "hide"}), dialog.m_steps);
+}
+
 TEST(CDialogWithoutDriverTest, UnknownTemplateIsRefused)
 {
     CDialog dialog(64999);
@@ -80,50 +120,38 @@ TEST_F(CDialogTest, OutOfRangeNumberKeepsTheDialogOpenWithTheFocusOnIt)
     EXPECT_EQ(1u, ui.MessageBoxes().size());
 }
 
-TEST_F(CDialogTest, OkSavesEveryControl)
+TEST_F(CDialogTest, OkSavesEveryControlAndEveryWayOfCancellingNone)
 {
-    ui.OnDialog(NumberTemplate, [](DialogView& d) {
-        d.SetText(IDC_VALUE, "100");
-        d.SetText(IDC_NAME, "Exit 3");
-        d.Click("Right");
-        d.Check("Verbose");
-        d.Ok();
-    });
-    EXPECT_EQ(IDOK, dialog.DoModal());
-    EXPECT_EQ(100, dialog.m_value);
-    EXPECT_EQ(CString("Exit 3"), dialog.m_name);
-    EXPECT_EQ(2, dialog.m_side);
-    EXPECT_EQ(BST_CHECKED, dialog.m_verbose);
-}
-
-TEST_F(CDialogTest, EveryWayOfCancellingLeavesTheMembersUntouched)
-{
-    struct CancelCase
+    struct EndCase
     {
         const char* label;
-        std::function<void(DialogView&)> cancel;
+        std::function<void(DialogView&)> end;
+        INT_PTR result;
     };
-    const CancelCase cases[] = {
-        {"Cancel button", [](DialogView& d) { d.Cancel(); }},
-        {"Escape", [](DialogView& d) { d.PressKey(VK_ESCAPE); }},
-        {"close box", [](DialogView& d) { d.Close(); }},
+    const EndCase cases[] = {
+        {"OK button", [](DialogView& d) { d.Ok(); }, IDOK},
+        {"Enter", [](DialogView& d) { d.PressKey(VK_RETURN); }, IDOK},
+        {"Cancel button", [](DialogView& d) { d.Cancel(); }, IDCANCEL},
+        {"Escape", [](DialogView& d) { d.PressKey(VK_ESCAPE); }, IDCANCEL},
+        {"close box", [](DialogView& d) { d.Close(); }, IDCANCEL},
     };
-    for (const CancelCase& c : cases) {
+    for (const EndCase& c : cases) {
         SCOPED_TRACE(c.label);
-        NumberDialog cancelled;
+        NumberDialog edited;
         ui.OnDialog(NumberTemplate, [&](DialogView& d) {
             d.SetText(IDC_VALUE, "55");
-            d.SetText(IDC_NAME, "Other");
-            d.Click(IDC_LEFT);
-            d.Check(IDC_VERBOSE);
-            c.cancel(d);
+            d.SetText(IDC_NAME, "Exit 3");
+            d.Click("Right");
+            d.Check("Verbose");
+            c.end(d);
             EXPECT_FALSE(d.IsOpen());
         });
-        EXPECT_EQ(IDCANCEL, cancelled.DoModal());
-        EXPECT_EQ(7, cancelled.m_value);
-        EXPECT_EQ(CString("Gate"), cancelled.m_name);
-        EXPECT_EQ(1, cancelled.m_side);
-        EXPECT_EQ(BST_UNCHECKED, cancelled.m_verbose);
+        EXPECT_EQ(c.result, edited.DoModal());
+        const bool saved = c.result == IDOK;
+        EXPECT_EQ(saved ? 55 : 7, edited.m_value);
+        EXPECT_EQ(CString(saved ? "Exit 3" : "Gate"), edited.m_name);
+        EXPECT_EQ(saved ? 2 : 1, edited.m_side);
+        EXPECT_EQ(saved ? BST_CHECKED : BST_UNCHECKED, edited.m_verbose);
     }
 }
 

@@ -27,6 +27,17 @@ std::string FailureOf(const std::function<void()>& run)
     return {};
 }
 
+// The failure of a script played against the number dialog.
+std::string FailureOfScript(const std::function<void(UiDriver&)>& script)
+{
+    return FailureOf([&] {
+        UiDriver ui;
+        script(ui);
+        NumberDialog dialog;
+        dialog.DoModal();
+    });
+}
+
 TEST(UiDriverTest, TheDumpNamesEveryControlWithItsState)
 {
     UiDriver ui;
@@ -68,23 +79,15 @@ TEST(UiDriverTest, AnUnexpectedMessageBoxFailsNamingItsTextAndCaption)
 
 TEST(UiDriverTest, AnUnexpectedDialogFailsWithItsDump)
 {
-    const std::string failure = FailureOf([] {
-        UiDriver ui;
-        NumberDialog dialog;
-        dialog.DoModal();
-    });
+    const std::string failure = FailureOfScript([](UiDriver&) {});
     EXPECT_THAT(failure, StartsWith("unexpected modal dialog template 65100 \"Number Test\"\n#32770 template 65100"));
     EXPECT_THAT(failure, HasSubstr("  Edit 1001 \"7\": focus\n"));
 }
 
 TEST(UiDriverTest, AHandlerThatLeavesItsDialogOpenFails)
 {
-    const std::string failure = FailureOf([] {
-        UiDriver ui;
-        ui.OnDialog(NumberTemplate, [](DialogView& d) { d.SetText(IDC_VALUE, "5"); });
-        NumberDialog dialog;
-        dialog.DoModal();
-    });
+    const std::string failure = FailureOfScript(
+        [](UiDriver& ui) { ui.OnDialog(NumberTemplate, [](DialogView& d) { d.SetText(IDC_VALUE, "5"); }); });
     EXPECT_THAT(failure,
                 StartsWith("dialog template 65100 \"Number Test\" is still open after its handler finished\n"));
     EXPECT_THAT(failure, HasSubstr("Edit 1001 \"5\""));
@@ -124,12 +127,7 @@ TEST(UiDriverTest, APersonCannotUseWhatIsDisabledHiddenMissingOrClosed)
     };
     for (const MisuseCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string failure = FailureOf([&] {
-            UiDriver ui;
-            ui.OnDialog(NumberTemplate, c.misuse);
-            NumberDialog dialog;
-            dialog.DoModal();
-        });
+        const std::string failure = FailureOfScript([&](UiDriver& ui) { ui.OnDialog(NumberTemplate, c.misuse); });
         EXPECT_THAT(failure, StartsWith(std::string(c.failure) + "\n#32770 template 65100 \"Number Test\""));
     }
 }
@@ -153,12 +151,9 @@ TEST(UiDriverTest, AMessageBoxUnlikeItsExpectationFails)
     };
     for (const MismatchCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string failure = FailureOf([&] {
-            UiDriver ui;
+        const std::string failure = FailureOfScript([&](UiDriver& ui) {
             c.expect(ui.ExpectMessageBox("Really?"));
             ui.OnDialog(NumberTemplate, [](DialogView& d) { d.Click(IDC_ASK); });
-            NumberDialog dialog;
-            dialog.DoModal();
         });
         EXPECT_EQ(c.failure, failure);
     }
