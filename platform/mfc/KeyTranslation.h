@@ -19,7 +19,8 @@ class KeyTranslation
 {
 public:
     static KeyStroke KeyFor(char32_t character);
-    // Posts to the message's window the WM_CHARs a WM_KEYDOWN types with the keyboard state as it is; nothing for a
-    // key that types no character or any other message. TRUE when it posted.
+    // Posts to the message's window the WM_CHARs a WM_KEYDOWN types with the keyboard state as it is (Shift, Caps
+    // Lock); nothing for a key that types no character, a key pressed with Control or Alt, or any other message.
+    // TRUE when it posted.
     static BOOL Translate(const MSG& message);
 };

@@ -4,8 +4,9 @@
 // keyboard handling, so the controls send the notifications Windows sends. A control that is missing, hidden or
 // disabled, or a dialog that has closed, fails the action with UiDriverFailure and the dialog's dump.
 //
-// Verbs for further control families (items of lists, trees, tabs) are members like these, each family in its own
-// DialogView*.cpp beside this one, built on Usable and Settle.
+// Verbs for further control families (selecting items in lists, trees and tabs) are members like these, each family
+// in its own DialogView*.cpp beside this one, built on Usable, Settle and Fail; how a family's state reads in the dump
+// goes into ControlHooks.
 
 #include "platform/win/WinTypes.h"
 

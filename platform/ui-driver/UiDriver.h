@@ -1,9 +1,10 @@
 #pragma once
 // The headless user of tests and of the host, installed for its scope. It answers modal dialogs and message boxes as
-// the script says: handlers are keyed by what opens (a dialog template id, or the caption of a window without a
-// template) and each runs once, in the order given for its key. A modal window or message box nothing expects, a
-// handler that leaves its dialog open all fail at once with UiDriverFailure, naming what was on screen. Handlers and
-// expectations still waiting when the driver goes are the script's unplayed rest, handed to the unplayed reporter.
+// the script says: handlers are keyed by what opens (a dialog template id, or a window caption, which is all a window
+// without a template has) and each runs once, in the order given for its key. A modal window or message box nothing
+// expects, and a handler that leaves its dialog open, fail at once with UiDriverFailure, naming what was on screen.
+// Handlers and expectations still waiting when the driver goes are the script's unplayed rest, handed to the
+// unplayed reporter.
 //
 //   UiDriver ui;
 //   ui.OnDialog(IDD_GATE, [](DialogView& d) { d.SetText(IDC_NAME, "Main gate"); d.Ok(); });
@@ -49,10 +50,10 @@ class UiDriver
 public:
     using DialogHandler = std::function<void(DialogView&)>;
 
-    // Reports the unplayed rest of the script, unless an exception is already on its way.
     using UnplayedReporter = void (*)(const std::string& message);
 
     UiDriver();
+    // Reports the unplayed rest of the script, unless an exception is already on its way.
     ~UiDriver();
     UiDriver(const UiDriver&) = delete;
     UiDriver& operator=(const UiDriver&) = delete;
