@@ -1,5 +1,6 @@
 #include "framework/CTriBool.h"
 
+#include "platform/mfc/CDataExchange.h"
 #include "platform/win/WinTypes.h"
 
 #include <stdexcept>
@@ -134,4 +135,12 @@ void CTriBool::Combine(bool value)
     default:
         throw std::invalid_argument(UnknownStateText);
     }
+}
+
+void CTriBool::DDX(CDataExchange* pDX, int controlId)
+{
+    const bool intoControl = !pDX->m_bSaveAndValidate;
+    int buttonState = intoControl ? AsBST() : BST_UNCHECKED;
+    DDX_Check(pDX, controlId, buttonState);
+    if (!intoControl) FromBST(buttonState);
 }

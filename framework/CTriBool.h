@@ -1,6 +1,8 @@
 #pragma once
 // The tri-state value of a boolean field in group edit: false, true, or indeterminate when the objects differ.
 
+class CDataExchange;
+
 class CTriBool
 {
 public:
@@ -45,6 +47,9 @@ public:
 
     void Combine(const CTriBool& other);
     void Combine(bool value);
+
+    // Exchanges the state with a check box: shown as its button state, read back through FromBST.
+    void DDX(CDataExchange* pDX, int controlId);
 
 private:
     static TriState FromButtonState(int buttonState);
