@@ -4,6 +4,7 @@
 // asks of a host. It also saves and loads the whole project and reports what changed since it was loaded.
 
 #include "platform/mfc/CString.h"
+#include "tests/support/ProjectDocument.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,29 +31,23 @@ public:
     HostDocument& operator=(const HostDocument&) = delete;
 
     // Never null.
-    CProjectDatabase* GetProjectDatabase() const { return m_database.get(); }
+    CProjectDatabase* GetProjectDatabase() const { return m_project->GetProjectDatabase(); }
     // The model's run window in whole seconds.
     std::int32_t GetStartSeconds() const;
     std::int32_t GetDurationSeconds() const;
     std::int32_t GetEndSeconds() const;
 
-    // While read-only the model may not change: adding, removing and overwriting objects are refused.
-    bool IsReadOnly() const { return m_readOnly; }
-    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
-
-    // A new object of a model class, owned by the caller and not yet in the project, named as wanted (the class's
-    // display name when empty), numbered when the project has the name already; null for a class the project does
-    // not hold or cannot create. Working copies are made this way too, so it is allowed while read-only.
-    CGenericObject* CreateObject(const CSmartTimeClass* smartClass, const CString& name) const;
-    // Takes ownership. Refused while read-only (std::logic_error) and for an object the project cannot hold
-    // (std::invalid_argument); the caller keeps the object then.
-    void AddObject(CGenericObject* object);
-    // Takes the object out of the project and destroys it. Refused while read-only or for a protected object
-    // (std::logic_error), and for an object the project does not hold (std::invalid_argument).
-    void RemoveObject(CDatabaseObject* object);
-    // Bracket an overwrite of the object's values, refused as RemoveObject; the end must name the announced object.
-    void BeginModifyObject(CDatabaseObject* object);
-    void EndModifyObject(CDatabaseObject* object);
+    // The object operations, carried out as every document of the project database does.
+    bool IsReadOnly() const { return m_project->IsReadOnly(); }
+    void SetReadOnly(bool readOnly) { m_project->SetReadOnly(readOnly); }
+    CGenericObject* CreateObject(const CSmartTimeClass* smartClass, const CString& name) const
+    {
+        return m_project->CreateObject(smartClass, name);
+    }
+    void AddObject(CGenericObject* object) { m_project->AddObject(object); }
+    void RemoveObject(CDatabaseObject* object) { m_project->RemoveObject(object); }
+    void BeginModifyObject(CDatabaseObject* object) { m_project->BeginModifyObject(object); }
+    void EndModifyObject(CDatabaseObject* object) { m_project->EndModifyObject(object); }
 
     // The whole project to the file; the old file is replaced only by a complete new one. HostError on failure.
     void Save(const std::string& path) const;
@@ -65,12 +60,9 @@ public:
 private:
     ProjectSettings GetSettings() const;
     void Replace(std::unique_ptr<CProjectDatabase> database, bool readOnly);
-    void CheckChangeable(const CDatabaseObject* object, const char* function) const;
 
-    std::unique_ptr<CProjectDatabase> m_database;
-    bool m_readOnly = false;
+    std::unique_ptr<KivoraTest::ProjectDocument> m_project;
     std::unique_ptr<ProjectChanges> m_changes;
-    const CDatabaseObject* m_modifying = nullptr;
 };
 
 } // namespace KivoraHost
