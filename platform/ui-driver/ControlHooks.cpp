@@ -1,6 +1,8 @@
 #include "platform/ui-driver/ControlHooks.h"
 
 #include "platform/mfc/WinControls.h"
+#include "platform/mfc/WinTabControl.h"
+#include "platform/ui-driver/TabStrip.h"
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinWindow.h"
 #include "platform/win/WinWindowClass.h"
@@ -57,6 +59,7 @@ struct ClassHooks
 constexpr ClassHooks Table[] = {
     {"Button", {&DescribeButton}},
     {"Edit", {&DescribeEdit}},
+    {WC_TABCONTROL, {&TabStrip::Describe}},
 };
 
 } // namespace

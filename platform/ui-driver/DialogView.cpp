@@ -223,17 +223,21 @@ void DialogView::Settle()
     Headless::PumpWaitingMessages();
 }
 
-// The button goes down and up where the cursor is; the release goes to whoever captured the mouse.
 void DialogView::ClickWindow(HWND control) const
 {
     RECT client{};
     GetClientRect(control, &client);
-    POINT centre{client.right / 2, client.bottom / 2};
-    POINT screen = centre;
+    ClickAt(control, POINT{client.right / 2, client.bottom / 2});
+}
+
+// The button goes down and up where the cursor is; the release goes to whoever captured the mouse.
+void DialogView::ClickAt(HWND control, POINT point) const
+{
+    POINT screen = point;
     ClientToScreen(control, &screen);
     SetCursorPos(screen.x, screen.y);
     Headless::SetKeyDown(VK_LBUTTON, true);
-    PostMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    PostMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     Settle();
     Headless::SetKeyDown(VK_LBUTTON, false);
     const HWND target = GetCapture() != nullptr ? GetCapture() : control;

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class CWnd;
 struct KeyStroke;
@@ -34,6 +35,26 @@ public:
 private:
     int m_id;
     bool m_byId;
+    std::string m_text;
+};
+
+// A tab of a property sheet, by its index or by its text.
+class TabRef
+{
+public:
+    TabRef(int index);
+    TabRef(const char* text);
+    TabRef(std::string text);
+
+    bool ByIndex() const;
+    int Index() const;
+    const std::string& Text() const;
+    // "tab 2" or "tab \"Links\"", for failure messages.
+    std::string Name() const;
+
+private:
+    int m_index;
+    bool m_byIndex;
     std::string m_text;
 };
 
@@ -91,6 +112,16 @@ public:
     // The close box of the caption.
     void Close();
 
+    // The tabs of the dialog's property sheet: the dialog itself, or a sheet embedded in it.
+    std::vector<std::string> Tabs() const;
+    // -1 when no tab is selected.
+    int SelectedTab() const;
+    bool IsTabEnabled(const TabRef& tab) const;
+    // Clicks the tab. A disabled tab fails the action after the click, which the tab control must have ignored.
+    void SelectTab(const TabRef& tab);
+    // Clicks the sheet's Apply button; fails when the sheet has none or it is disabled.
+    void Apply();
+
     // The control, checked to be one a person can act on: it shows, and neither it nor a parent is disabled.
     HWND Usable(const ControlRef& control, const char* action) const;
     // Delivers everything the last input set off.
@@ -101,6 +132,10 @@ private:
     void RequireOpen(const char* action) const;
     void CheckUsable(HWND control, const std::string& name, const char* action) const;
     void ClickWindow(HWND control) const;
+    // point is in the control's client coordinates.
+    void ClickAt(HWND control, POINT point) const;
+    HWND SheetTabs() const;
+    int TabIndex(HWND tabs, const TabRef& tab) const;
     void ClickInto(const ControlRef& control) const;
     void Stroke(const KeyStroke& stroke, unsigned modifiers) const;
     void PressOwnButton(int id, const char* name);

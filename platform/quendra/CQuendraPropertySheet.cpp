@@ -1,0 +1,32 @@
+#include "platform/quendra/CQuendraPropertySheet.h"
+
+#include "platform/win/WinPaint.h"
+
+IMPLEMENT_DYNAMIC(CQuendraPropertySheet, CPropertySheet)
+
+CQuendraPropertySheet::CQuendraPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet(nIDCaption, pParentWnd, iSelectPage)
+{
+}
+
+CQuendraPropertySheet::CQuendraPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage)
+{
+}
+
+CQuendraPropertySheet::CQuendraPropertySheet() = default;
+
+CTabCtrlWithDisable& CQuendraPropertySheet::GetTabCtrlWithDisable()
+{
+    return m_tabCtrl;
+}
+
+void CQuendraPropertySheet::RedrawTabCtrl()
+{
+    if (m_tabCtrl.GetSafeHwnd() != nullptr) m_tabCtrl.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+CTabCtrl& CQuendraPropertySheet::SheetTabCtrl()
+{
+    return m_tabCtrl;
+}
