@@ -22,6 +22,15 @@ CRuntimeClass::CRuntimeClass(LPCSTR className, int objectSize, UINT schema, Crea
     FirstClass() = this;
 }
 
+CRuntimeClass::~CRuntimeClass()
+{
+    for (CRuntimeClass** link = &FirstClass(); *link != nullptr; link = &(*link)->m_pNextClass)
+        if (*link == this) {
+            *link = m_pNextClass;
+            return;
+        }
+}
+
 CObject* CRuntimeClass::CreateObject() const
 {
     return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;

@@ -11,8 +11,10 @@ struct CRuntimeClass
 {
     using CreateFunction = CObject* (*)();
 
-    // Records are static objects; constructing one lists it for FromName. Names must be string literals.
+    // Records are static objects; constructing one lists it for FromName, and its end (as the shared library that
+    // holds it unloads) takes it off the list. Names must be string literals.
     CRuntimeClass(LPCSTR className, int objectSize, UINT schema, CreateFunction create, CRuntimeClass* baseClass);
+    ~CRuntimeClass();
     CRuntimeClass(const CRuntimeClass&) = delete;
     CRuntimeClass& operator=(const CRuntimeClass&) = delete;
 

@@ -1,0 +1,113 @@
+#include "platform/mfc/CDynLinkLibrary.h"
+
+#include "platform/mfc/CObject.h"
+#include "platform/win/ModuleEntry.h"
+#include "resources/ResourceTable.h"
+#include "tests/platform/sheets/TestModule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <dlfcn.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::vector<DWORD>& Calls()
+{
+    static std::vector<DWORD> calls;
+    return calls;
+}
+
+BOOL RecordingEntry(HINSTANCE, DWORD reason, LPVOID)
+{
+    Calls().push_back(reason);
+    return TRUE;
+}
+
+BOOL RefusingEntry(HINSTANCE, DWORD reason, LPVOID)
+{
+    Calls().push_back(reason);
+    return FALSE;
+}
+
+HMODULE FakeModule(std::uintptr_t address)
+{
+    return reinterpret_cast<HMODULE>(address);
+}
+
+TEST(ModuleEntryTest, TheEntryPointAttachesWithTheModuleAndDetachesWhenItGoes)
+{
+    Calls().clear();
+    {
+        const Headless::ModuleEntry entry(&RecordingEntry);
+        EXPECT_NE(nullptr, entry.Instance());
+        EXPECT_EQ(std::vector<DWORD>{DLL_PROCESS_ATTACH}, Calls());
+    }
+    EXPECT_EQ((std::vector<DWORD>{DLL_PROCESS_ATTACH, DLL_PROCESS_DETACH}), Calls());
+}
+
+TEST(ModuleEntryTest, AnEntryPointThatRefusesToAttachFailsTheLoadAndIsNotDetached)
+{
+    Calls().clear();
+    EXPECT_THROW(Headless::ModuleEntry entry(&RefusingEntry), std::runtime_error);
+    EXPECT_EQ(std::vector<DWORD>{DLL_PROCESS_ATTACH}, Calls());
+}
+
+TEST(ExtensionModuleTest, LoadingTheModuleBringsItsClassesAndResourcesAndUnloadingTakesThemAway)
+{
+    ASSERT_EQ(nullptr, CRuntimeClass::FromName(TestModule::ClassName));
+    ASSERT_EQ(nullptr, CDynLinkLibrary::First());
+    void* module = dlopen(KIVORA_TEST_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(nullptr, module) << dlerror();
+    const auto instanceOf = reinterpret_cast<HINSTANCE (*)()>(dlsym(module, TestModule::InstanceFunction));
+    ASSERT_NE(nullptr, instanceOf);
+
+    const CDynLinkLibrary* library = CDynLinkLibrary::First();
+    ASSERT_NE(nullptr, library);
+    EXPECT_EQ(instanceOf(), library->m_hModule);
+    EXPECT_EQ(instanceOf(), library->m_hResource);
+    EXPECT_EQ(nullptr, library->m_pNextDLL);
+    CRuntimeClass* objectClass = CRuntimeClass::FromName(TestModule::ClassName);
+    ASSERT_NE(nullptr, objectClass);
+    {
+        const std::unique_ptr<CObject> object(objectClass->CreateObject());
+        ASSERT_NE(nullptr, object);
+        EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CObject)));
+    }
+    EXPECT_NE(nullptr, Resources::FindDialogTemplate(TestModule::DialogTemplate));
+
+    ASSERT_EQ(0, dlclose(module));
+    EXPECT_EQ(nullptr, CRuntimeClass::FromName(TestModule::ClassName));
+    EXPECT_EQ(nullptr, Resources::FindDialogTemplate(TestModule::DialogTemplate));
+    EXPECT_EQ(nullptr, CDynLinkLibrary::First());
+}
+
+TEST(ExtensionModuleTest, ModulesJoinTheChainInOrderAndEachTerminationTakesOnlyItsOwnRecords)
+{
+    AFX_EXTENSION_MODULE none{};
+    EXPECT_FALSE(AfxInitExtensionModule(none, nullptr));
+    EXPECT_THROW(CDynLinkLibrary{none}, std::invalid_argument);
+
+    AFX_EXTENSION_MODULE first{};
+    AFX_EXTENSION_MODULE second{};
+    ASSERT_TRUE(AfxInitExtensionModule(first, FakeModule(0x10000)));
+    ASSERT_TRUE(AfxInitExtensionModule(second, FakeModule(0x20000)));
+    new CDynLinkLibrary(first);
+    new CDynLinkLibrary(second);
+    ASSERT_NE(nullptr, CDynLinkLibrary::First());
+    EXPECT_EQ(first.hModule, CDynLinkLibrary::First()->m_hModule);
+    ASSERT_NE(nullptr, CDynLinkLibrary::First()->m_pNextDLL);
+    EXPECT_EQ(second.hModule, CDynLinkLibrary::First()->m_pNextDLL->m_hModule);
+
+    AfxTermExtensionModule(first);
+    ASSERT_NE(nullptr, CDynLinkLibrary::First());
+    EXPECT_EQ(second.hModule, CDynLinkLibrary::First()->m_hModule);
+    EXPECT_EQ(nullptr, CDynLinkLibrary::First()->m_pNextDLL);
+    AfxTermExtensionModule(second);
+    EXPECT_EQ(nullptr, CDynLinkLibrary::First());
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// What the extension-module test knows of the module it loads: the names of what the module brings along.
+
+#include "platform/win/WinTypes.h"
+
+namespace TestModule {
+
+constexpr const char* ClassName = "CTestModuleObject";
+constexpr UINT DialogTemplate = 65230;
+// extern "C" HINSTANCE TestModuleInstance(): the handle the module's entry point was given.
+constexpr const char* InstanceFunction = "TestModuleInstance";
+
+} // namespace TestModule
