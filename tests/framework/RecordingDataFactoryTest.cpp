@@ -28,7 +28,7 @@ using testing::IsEmpty;
 class RecordingDataFactoryTest : public testing::Test
 {
 protected:
-    Exit* FindExit(const char* name) { return static_cast<Exit*>(Exits().Find(CString(name))); }
+    Exit* FindExit(const char* name) { return factory.Find<Exit>(name); }
     CGenericObjectArray& Exits() { return *factory.Database().GetPool(&Exit::classExit); }
     std::vector<std::string> ExitNames()
     {

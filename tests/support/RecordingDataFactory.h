@@ -9,14 +9,14 @@
 //                                              "EndModifyObject(\"North Exit\")"));
 
 #include "framework/CKivUIDataFactory.h"
+#include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CVornResEntityDataManagerBase.h"
+#include "platform/pellix/CGenericObjectArray.h"
 #include "tests/support/ProjectDocument.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class CGenericObjectArray;
 
 namespace KivoraTest {
 
@@ -31,6 +31,12 @@ public:
     ProjectDocument& Document() { return m_document; }
     CProjectDatabase& Database() { return *m_document.GetProjectDatabase(); }
     void SetReadOnly(bool readOnly) { m_document.SetReadOnly(readOnly); }
+    // The object of exactly the class T with the name, or null.
+    template <class T> T* Find(const char* name)
+    {
+        CGenericObjectArray* pool = Database().GetPool(T::GetThisSmartTimeClass());
+        return pool == nullptr ? nullptr : static_cast<T*>(pool->Find(CString(name)));
+    }
     // Makes GetProjectDatabase answer null, as a host without a project does.
     void HideProjectDatabase() { m_databaseHidden = true; }
 

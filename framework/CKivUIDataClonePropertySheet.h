@@ -1,0 +1,119 @@
+#pragma once
+// Base of every object property sheet: the door through which a host edits model objects. It hands the document
+// and its settings to every page, copies the object (or the objects edited together) into the pages, runs the modal
+// loop, and copies the pages back only when the sheet closes through an accepted OK.
+
+#include "framework/IModelRuntimeProvider.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "platform/quendra/CQuendraPropertySheet.h"
+
+class CDialog;
+class CGenericObject;
+class CKivUIDataClonesPropertyPage;
+class CKivUIDataFactory;
+class CPoint;
+class CPropertyPage;
+class CSize;
+class CUndoableGeometryReconfigurationInterface;
+class CVornResEntityDataManagerBase;
+
+class CKivUIDataClonePropertySheet : public CQuendraPropertySheet, public IModelRuntimeProvider
+{
+public:
+    // The standard pages many object sheets have.
+    enum PageIndex
+    {
+        e_main = 0,
+        e_additional = 1,
+        e_conditions = 2,
+        e_entityFilter = 3,
+        e_links = 4,
+        e_availability = 5,
+        e_finalDestinations = 6,
+        e_fds = 7,
+        e_timeAnalysis = 8,
+        e_activeMetrics = 9,
+        e_countRemaining = 10,
+        e_targetParameters = 11,
+    };
+
+    explicit CKivUIDataClonePropertySheet(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    explicit CKivUIDataClonePropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    CKivUIDataClonePropertySheet();
+    ~CKivUIDataClonePropertySheet() override;
+
+    // Edits the object; IDOK after the pages were written back into it, IDCANCEL with nothing written.
+    INT_PTR DoModal(CKivUIDataFactory* document, CUndoableGeometryReconfigurationInterface* undo,
+                    CGenericObject* object);
+    // Edits the objects together. They are added to those the sheet already holds; the single edited object is left
+    // as it was.
+    INT_PTR DoModal(CKivUIDataFactory* document, CUndoableGeometryReconfigurationInterface* undo,
+                    CGenericObjectArray& objects);
+    INT_PTR DoModal() override;
+
+    // The sheet's own page for a standard page; null when it has none.
+    virtual CPropertyPage* GetPropertyPage(PageIndex index);
+    virtual void RefreshEnableDisableState();
+    // Direction 0 copies the object into the pages, 1 the pages into the object. By default every page transfers.
+    virtual int TransObjectData(CGenericObject* object, int direction);
+    // The same for the objects edited together. Nothing by default.
+    virtual int TransObjectArrayData(CGenericObjectArray* objects, int direction);
+    // A sheet that sizes and places its pages itself answers true.
+    virtual bool DoPageResize(CSize* size, CPoint* position, CDialog* page);
+    virtual void ObjectDataChanged(CGenericObject* object);
+    virtual bool CanGroupEdit();
+
+    // Enables or disables the page's tab; nothing for a page the sheet does not hold.
+    void EnablePage(CPropertyPage* page, bool enable);
+    void EnablePage(PageIndex index, bool enable);
+    // False for a page the sheet does not hold.
+    bool IsPageEnabled(CPropertyPage* page);
+    bool IsPageEnabled(PageIndex index);
+    // True disables the controls of every object page, false enables them.
+    void HandleEnablePageContent(bool disable);
+    // Kept, and handed at once to every object page.
+    void SetDataProviderManager(CVornResEntityDataManagerBase* manager);
+    CVornResEntityDataManagerBase* GetProviderManager() const { return m_providerManager; }
+    void SetIsForNewStuff(bool forNewStuff) { m_forNewStuff = forNewStuff; }
+    bool IsForNewStuff() const { return m_forNewStuff; }
+    void SetDocument(CKivUIDataFactory* document) { m_document = document; }
+    CKivUIDataFactory* GetDocument() const { return m_document; }
+    CGenericObject* GetDatabaseObject() { return m_object; }
+    const CGenericObject* GetDatabaseObject() const { return m_object; }
+    CGenericObjectArray& GetDatabaseObjectArray() { return m_objects; }
+    CUndoableGeometryReconfigurationInterface* GetUndoableGeometryReconfigurationInterface() const { return m_undo; }
+    // The data-clones editor points the sheet at its current working copy.
+    void SetCloneDialogEditObject(CGenericObject* object) { m_object = object; }
+
+    // The document's run window; the document must be set.
+    std::int32_t GetStartSeconds() const override;
+    std::int32_t GetDurationSeconds() const override;
+    std::int32_t GetEndSeconds() const override;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnDestroy();
+
+private:
+    void CommonConstruct();
+    // The page at the index as an object page: CInvalidArgException outside the pages, StandardException for a page
+    // of another kind.
+    CKivUIDataClonesPropertyPage& ObjectPage(int index, const char* function) const;
+    // The page at the index as an object page, or null for a page of another kind.
+    CKivUIDataClonesPropertyPage* ObjectPageOrNull(int index) const;
+    const CKivUIDataFactory& Document(const char* function) const;
+
+    CKivUIDataFactory* m_document;
+    CGenericObject* m_object;
+    CGenericObjectArray m_objects;
+    bool m_okAccepted;
+    bool m_forNewStuff;
+    CVornResEntityDataManagerBase* m_providerManager;
+    CUndoableGeometryReconfigurationInterface* m_undo;
+
+    DECLARE_DYNAMIC(CKivUIDataClonePropertySheet)
+    DECLARE_MESSAGE_MAP()
+};
