@@ -1,0 +1,32 @@
+// The library's entry point: it makes the library an extension module of its host as it loads, so the host's
+// resource and run-time class lookups reach the library's own, and takes it out again as it unloads.
+
+#include "platform/mfc/AfxInitRichEdit2.h"
+#include "platform/mfc/CDynLinkLibrary.h"
+#include "platform/win/ModuleEntry.h"
+
+namespace {
+
+AFX_EXTENSION_MODULE g_kivoraUIModule{};
+
+BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+{
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        if (!AfxInitExtensionModule(g_kivoraUIModule, instance)) return FALSE;
+        AfxInitRichEdit2();
+        // The chain owns the record from here on; terminating the module deletes it.
+        new CDynLinkLibrary(g_kivoraUIModule);
+        break;
+    case DLL_PROCESS_DETACH:
+        AfxTermExtensionModule(g_kivoraUIModule);
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+const Headless::ModuleEntry kEntry(&DllMain);
+
+} // namespace
