@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -35,15 +35,10 @@ RECT WindowRect(HWND window)
     return rect;
 }
 
-class CPropertySheetTest : public ::testing::Test
+class CPropertySheetTest : public ::testing::Test, protected SheetScene<CPropertySheet>
 {
 protected:
-    CPropertySheetTest() { pages.AddTo(sheet); }
-
-    UiDriver ui;
-    Log log;
-    ThreePages pages{log};
-    CPropertySheet sheet{Caption};
+    CPropertySheetTest() : SheetScene(Caption) {}
 };
 
 TEST_F(CPropertySheetTest, PagesGetTheirWindowsWhenFirstShownAndSwitchingLeavesTheOldPageFirst)
@@ -96,30 +91,26 @@ TEST(CPropertySheetValidationTest, APageWhoseExchangeFailsKeepsItsTabAndTheSheet
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.label);
-        UiDriver ui;
-        Log log;
-        ThreePages pages(log);
-        CPropertySheet sheet(Caption);
-        pages.AddTo(sheet);
-        ui.OnDialog(Caption, [&](DialogView& d) {
+        SheetScene<CPropertySheet> s(Caption);
+        s.ui.OnDialog(Caption, [&](DialogView& d) {
             if (c.changeFirst) {
                 d.SelectTab("Options");
                 d.Check(IDC_OPTION);
                 d.SelectTab("Names");
             }
             d.SetText(IDC_COUNT, "500");
-            ui.ExpectMessageBox(CountRangeMessage).Flags(MB_OK | MB_ICONEXCLAMATION);
+            s.ui.ExpectMessageBox(CountRangeMessage).Flags(MB_OK | MB_ICONEXCLAMATION);
             c.leave(d);
             EXPECT_TRUE(d.IsOpen());
             EXPECT_EQ(0, d.SelectedTab());
             EXPECT_TRUE(d.IsVisible(IDC_COUNT));
             EXPECT_TRUE(d.HasFocus(IDC_COUNT));
-            EXPECT_EQ(0u, CountEnding(log, " OnOK"));
+            EXPECT_EQ(0u, CountEnding(s.log, " OnOK"));
             d.SetText(IDC_COUNT, "50");
             d.Ok();
         });
-        EXPECT_EQ(IDOK, sheet.DoModal());
-        EXPECT_EQ(50, pages.names.m_count);
+        EXPECT_EQ(IDOK, s.sheet.DoModal());
+        EXPECT_EQ(50, s.pages.names.m_count);
     }
 }
 
@@ -231,16 +222,12 @@ TEST(CPropertySheetButtonsTest, TheHeaderAndPageFlagsDecideApplyAndHelp)
     };
     for (const FlagsCase& c : cases) {
         SCOPED_TRACE(c.label);
-        UiDriver ui;
-        Log log;
-        ThreePages pages(log);
-        CPropertySheet sheet(Caption);
-        pages.AddTo(sheet);
-        EXPECT_EQ(PSH_HASHELP, sheet.m_psh.dwFlags);
-        EXPECT_EQ(PSP_HASHELP, pages.names.m_psp.dwFlags);
-        sheet.m_psh.dwFlags = c.sheetFlags;
-        pages.names.m_psp.dwFlags = c.pageFlags;
-        ui.OnDialog(Caption, [&](DialogView& d) {
+        SheetScene<CPropertySheet> s(Caption);
+        EXPECT_EQ(PSH_HASHELP, s.sheet.m_psh.dwFlags);
+        EXPECT_EQ(PSP_HASHELP, s.pages.names.m_psp.dwFlags);
+        s.sheet.m_psh.dwFlags = c.sheetFlags;
+        s.pages.names.m_psp.dwFlags = c.pageFlags;
+        s.ui.OnDialog(Caption, [&](DialogView& d) {
             EXPECT_TRUE(d.Has(IDOK));
             EXPECT_TRUE(d.Has(IDCANCEL));
             EXPECT_EQ(c.apply, d.Has(ID_APPLY_NOW));
@@ -250,11 +237,11 @@ TEST(CPropertySheetButtonsTest, TheHeaderAndPageFlagsDecideApplyAndHelp)
             }
             if (c.helpEnabled) {
                 d.Click(IDHELP);
-                EXPECT_EQ("Names OnHelp", log.back());
+                EXPECT_EQ("Names OnHelp", s.log.back());
             }
             d.Cancel();
         });
-        sheet.DoModal();
+        s.sheet.DoModal();
     }
 }
 
@@ -292,21 +279,17 @@ TEST(CPropertySheetCommandTest, EveryWayOfPressingOkReachesTheSheetAsTheOkComman
     };
     for (const PressCase& c : cases) {
         SCOPED_TRACE(c.label);
-        UiDriver ui;
-        Log log;
-        ThreePages pages(log);
-        HoldingSheet sheet(Caption);
-        pages.AddTo(sheet);
-        ui.OnDialog(Caption, [&](DialogView& d) {
-            c.press(d, sheet);
+        SheetScene<HoldingSheet> s(Caption);
+        s.ui.OnDialog(Caption, [&](DialogView& d) {
+            c.press(d, s.sheet);
             EXPECT_TRUE(d.IsOpen());
-            EXPECT_EQ(1, sheet.m_okCommands);
-            EXPECT_EQ(0u, CountEnding(log, " OnKillActive"));
-            sheet.m_hold = false;
-            c.press(d, sheet);
+            EXPECT_EQ(1, s.sheet.m_okCommands);
+            EXPECT_EQ(0u, CountEnding(s.log, " OnKillActive"));
+            s.sheet.m_hold = false;
+            c.press(d, s.sheet);
         });
-        EXPECT_EQ(IDOK, sheet.DoModal());
-        EXPECT_EQ(2, sheet.m_okCommands);
+        EXPECT_EQ(IDOK, s.sheet.DoModal());
+        EXPECT_EQ(2, s.sheet.m_okCommands);
     }
 }
 
@@ -329,35 +312,31 @@ TEST_F(CPropertySheetTest, PressButtonPressesOnlyButtonsThatAreThereAndEnabled)
 
 TEST(CPropertySheetConstructionTest, EachFormGivesItsCaptionAndShowsTheChosenPageFirst)
 {
+    using Scene = std::optional<SheetScene<CPropertySheet>>;
     struct FormCase
     {
         const char* label;
-        std::function<std::unique_ptr<CPropertySheet>()> make;
+        std::function<void(Scene&)> make;
         const char* caption;
         int firstPage;
     };
     const FormCase cases[] = {
-        {"caption id", [] { return std::make_unique<CPropertySheet>(SheetCaptionString, nullptr, 2); },
-         "Sheet From Resources", 2},
-        {"caption text", [] { return std::make_unique<CPropertySheet>("Typed Caption", nullptr, 1); }, "Typed Caption",
-         1},
-        {"no arguments", [] { return std::make_unique<CPropertySheet>(); }, "", 0},
+        {"caption id", [](Scene& s) { s.emplace(SheetCaptionString, nullptr, 2u); }, "Sheet From Resources", 2},
+        {"caption text", [](Scene& s) { s.emplace("Typed Caption", nullptr, 1u); }, "Typed Caption", 1},
+        {"no arguments", [](Scene& s) { s.emplace(); }, "", 0},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.label);
-        UiDriver ui;
-        Log log;
-        ThreePages pages(log);
-        const std::unique_ptr<CPropertySheet> sheet = c.make();
-        pages.AddTo(*sheet);
-        EXPECT_EQ(c.firstPage, sheet->GetActiveIndex());
-        ui.OnDialog(c.caption, [&](DialogView& d) {
+        Scene s;
+        c.make(s);
+        EXPECT_EQ(c.firstPage, s->sheet.GetActiveIndex());
+        s->ui.OnDialog(c.caption, [&](DialogView& d) {
             EXPECT_EQ(c.caption, d.Caption());
             EXPECT_EQ(c.firstPage, d.SelectedTab());
-            EXPECT_EQ(1u, CountEnding(log, " OnInitDialog"));
+            EXPECT_EQ(1u, CountEnding(s->log, " OnInitDialog"));
             d.Cancel();
         });
-        EXPECT_EQ(IDCANCEL, sheet->DoModal());
+        EXPECT_EQ(IDCANCEL, s->sheet.DoModal());
     }
 }
 
@@ -435,14 +414,15 @@ TEST_F(CPropertySheetTest, TheSheetFitsItsLargestPageInsideTheTabsWithTheButtons
     sheet.DoModal();
 }
 
-TEST(EmbeddedSheetTest, ShowsItsPagesInsideTheDialogWithoutButtonsOrAModalLoopOfItsOwn)
+// An editor dialog with the sheet embedded in it.
+class EmbeddedSheetTest : public ::testing::Test, protected SheetScene<CPropertySheet>
 {
-    UiDriver ui;
-    Log log;
-    ThreePages pages(log);
-    CPropertySheet sheet;
-    pages.AddTo(sheet);
-    EditorDialog editor(sheet);
+protected:
+    EditorDialog editor{sheet};
+};
+
+TEST_F(EmbeddedSheetTest, ShowsItsPagesInsideTheDialogWithoutButtonsOrAModalLoopOfItsOwn)
+{
     // The only handler is the editor's: a modal loop of the sheet would be a window nobody expects.
     ui.OnDialog(EditorTemplate, [&](DialogView& d) {
         EXPECT_TRUE(sheet.GetStyle() & WS_CHILD);
@@ -464,14 +444,8 @@ TEST(EmbeddedSheetTest, ShowsItsPagesInsideTheDialogWithoutButtonsOrAModalLoopOf
               log);
 }
 
-TEST(EmbeddedSheetTest, ActivatingEachPageOnceGivesEveryPageAWindowAndTheFirstComesBack)
+TEST_F(EmbeddedSheetTest, ActivatingEachPageOnceGivesEveryPageAWindowAndTheFirstComesBack)
 {
-    UiDriver ui;
-    Log log;
-    ThreePages pages(log);
-    CPropertySheet sheet;
-    pages.AddTo(sheet);
-    EditorDialog editor(sheet);
     ui.OnDialog(EditorTemplate, [&](DialogView& d) {
         const int previous = sheet.GetActiveIndex();
         for (int i = 0; i < sheet.GetPageCount(); ++i)

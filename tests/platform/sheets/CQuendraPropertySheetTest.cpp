@@ -1,6 +1,5 @@
 #include "platform/quendra/CQuendraPropertySheet.h"
 
-#include "platform/ui-driver/UiDriver.h"
 #include "platform/ui-driver/UiDriverFailure.h"
 #include "platform/win/WinInput.h"
 #include "tests/platform/sheets/TestSheets.h"
@@ -13,15 +12,10 @@ using namespace TestSheets;
 
 constexpr const char* Caption = "Framework Sheet";
 
-class CQuendraPropertySheetTest : public ::testing::Test
+class CQuendraPropertySheetTest : public ::testing::Test, protected SheetScene<CQuendraPropertySheet>
 {
 protected:
-    CQuendraPropertySheetTest() { pages.AddTo(sheet); }
-
-    UiDriver ui;
-    Log log;
-    ThreePages pages{log};
-    CQuendraPropertySheet sheet{Caption};
+    CQuendraPropertySheetTest() : SheetScene(Caption) {}
 };
 
 TEST_F(CQuendraPropertySheetTest, ADisabledTabCannotBeChosenByClickOrByArrowKeys)

@@ -5,8 +5,10 @@
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/mfc/CPropertySheet.h"
+#include "platform/ui-driver/UiDriver.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TestSheets {
@@ -107,6 +109,21 @@ struct ThreePages
     NamesPage names;
     OptionsPage options;
     NotesPage notes;
+};
+
+// What a sheet test stands on: the driver, and a sheet of the kind (made from the arguments) with the three pages
+// added, writing into one log.
+template <class Sheet> struct SheetScene
+{
+    template <class... Args> explicit SheetScene(Args&&... args) : sheet(std::forward<Args>(args)...)
+    {
+        pages.AddTo(sheet);
+    }
+
+    UiDriver ui;
+    Log log;
+    ThreePages pages{log};
+    Sheet sheet;
 };
 
 // A modal dialog with a property sheet embedded as a child over its sheet area, as an editor embeds the sheet of the
