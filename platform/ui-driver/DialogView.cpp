@@ -152,7 +152,14 @@ HWND DialogView::Control(const ControlRef& control) const
         if (matches) found.push_back(window);
     }
     if (found.empty()) Fail("the dialog has no " + control.Name());
-    if (found.size() > 1) Fail(control.Name() + " is ambiguous: " + std::to_string(found.size()) + " controls match");
+    if (found.size() > 1) {
+        // Pages of a sheet reuse control ids; the one on the page a person sees is meant.
+        std::vector<HWND> visible;
+        for (HWND window : found)
+            if (IsWindowVisible(window)) visible.push_back(window);
+        if (visible.size() == 1) return visible.front();
+        Fail(control.Name() + " is ambiguous: " + std::to_string(found.size()) + " controls match");
+    }
     return found.front();
 }
 

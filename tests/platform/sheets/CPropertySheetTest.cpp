@@ -465,3 +465,26 @@ TEST_F(EmbeddedSheetTest, ActivatingEachPageOnceGivesEveryPageAWindowAndTheFirst
 }
 
 } // namespace
+
+namespace {
+
+TEST(SheetControlLookupTest, AnIdTwoPagesShareMeansTheControlOnThePageShown)
+{
+    UiDriver ui;
+    Log log;
+    NamesPage first(log), second(log);
+    CPropertySheet sheet("Twin Pages");
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    ui.OnDialog("Twin Pages", [&](DialogView& d) {
+        d.SetText(IDC_NAME, "First");
+        d.SelectTab(1);
+        d.SetText(IDC_NAME, "Second");
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, sheet.DoModal());
+    EXPECT_EQ("First", first.m_text);
+    EXPECT_EQ("Second", second.m_text);
+}
+
+} // namespace
