@@ -30,11 +30,11 @@ private:
     locale_t m_previous;
 };
 
-template <typename T> void Append(std::string& out, const char* spec, T value)
+template <typename T> void Append(std::string& out, const char* directive, T value)
 {
     const CLocaleScope scope;
     char small[64];
-    const int length = std::snprintf(small, sizeof small, spec, value);
+    const int length = std::snprintf(small, sizeof small, directive, value);
     if (length < 0) return;
     if (static_cast<std::size_t>(length) < sizeof small) {
         out.append(small, static_cast<std::size_t>(length));
@@ -42,7 +42,7 @@ template <typename T> void Append(std::string& out, const char* spec, T value)
     }
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(length) + 1);
-    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, spec, value);
+    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, directive, value);
     out.resize(start + static_cast<std::size_t>(length));
 }
 
@@ -173,24 +173,24 @@ void AppendFormatted(std::string& out, const char* format, const std::tm& t)
 
 } // namespace
 
-void LocaleFormat::AppendNumber(std::string& out, const char* spec, long long value)
+void LocaleFormat::AppendNumber(std::string& out, const char* directive, long long value)
 {
-    Append(out, spec, value);
+    Append(out, directive, value);
 }
 
-void LocaleFormat::AppendNumber(std::string& out, const char* spec, unsigned long long value)
+void LocaleFormat::AppendNumber(std::string& out, const char* directive, unsigned long long value)
 {
-    Append(out, spec, value);
+    Append(out, directive, value);
 }
 
-void LocaleFormat::AppendNumber(std::string& out, const char* spec, double value)
+void LocaleFormat::AppendNumber(std::string& out, const char* directive, double value)
 {
-    Append(out, spec, value);
+    Append(out, directive, value);
 }
 
-void LocaleFormat::AppendText(std::string& out, const char* spec, const char* value)
+void LocaleFormat::AppendText(std::string& out, const char* directive, const char* value)
 {
-    Append(out, spec, value);
+    Append(out, directive, value);
 }
 
 std::string LocaleFormat::FormatDateTime(const char* format, const std::tm& parts)

@@ -11,11 +11,11 @@ namespace Mfc::detail {
 class LocaleFormat
 {
 public:
-    // spec is one complete printf conversion ("%-8.3f", "%05lld"); the result is appended to out.
-    static void AppendNumber(std::string& out, const char* spec, long long value);
-    static void AppendNumber(std::string& out, const char* spec, unsigned long long value);
-    static void AppendNumber(std::string& out, const char* spec, double value);
-    static void AppendText(std::string& out, const char* spec, const char* value);
+    // directive is one complete printf conversion ("%-8.3f", "%05lld"); the result is appended to out.
+    static void AppendNumber(std::string& out, const char* directive, long long value);
+    static void AppendNumber(std::string& out, const char* directive, unsigned long long value);
+    static void AppendNumber(std::string& out, const char* directive, double value);
+    static void AppendText(std::string& out, const char* directive, const char* value);
 
     // strftime-style text of the parts (tm_wday and tm_yday filled in), with the Windows '#' flag: "%#x" is the long
     // date, "%#c" the long date and time, and on numbers '#' drops leading zeros. An unknown conversion raises
