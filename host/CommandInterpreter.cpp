@@ -183,7 +183,7 @@ void CommandInterpreter::Show(const Arguments& arguments)
           << '\n';
     std::vector<Row> rows;
     for (const ObjectField& field : object.GetFields())
-        rows.push_back({field.name, ValueText::Of(field.value)});
+        rows.push_back({field.name, ValueText::Of(field.value, *m_document.GetProjectDatabase())});
     WriteTable(m_out, rows, "  ");
 }
 

@@ -24,12 +24,13 @@ std::string Named(const CSmartTimeClass& smartClass, const CGenericObject& objec
 }
 
 // "Capacity 40 -> 60" for each value that differs; both lists come from the same class, so they match entry by entry.
-template <class FieldList> std::vector<std::string> Differences(const FieldList& was, const FieldList& now)
+template <class FieldList>
+std::vector<std::string> Differences(const FieldList& was, const FieldList& now, const CProjectDatabase& project)
 {
     std::vector<std::string> differences;
     for (std::size_t i = 0; i < was.size() && i < now.size(); ++i) {
-        const std::string old = ValueText::Of(was[i].value);
-        const std::string current = ValueText::Of(now[i].value);
+        const std::string old = ValueText::Of(was[i].value, project);
+        const std::string current = ValueText::Of(now[i].value, project);
         if (old != current) differences.push_back(std::string(was[i].name) + ' ' + old + " -> " + current);
     }
     return differences;
@@ -62,7 +63,7 @@ std::vector<std::string> ProjectChanges::Describe(const CProjectDatabase& databa
     std::vector<std::string> lines;
     ProjectSettings was = m_settings;
     ProjectSettings now = settings;
-    for (const std::string& difference : Differences(was.GetFields(), now.GetFields()))
+    for (const std::string& difference : Differences(was.GetFields(), now.GetFields(), database))
         lines.push_back("setting " + difference);
 
     std::map<GUID, const CGenericObject*> current;
@@ -84,7 +85,8 @@ std::vector<std::string> ProjectChanges::Describe(const CProjectDatabase& databa
                 continue;
             }
             std::string changes;
-            for (const std::string& difference : Differences(FieldsOf(*original.values), FieldsOf(*found->second)))
+            for (const std::string& difference :
+                 Differences(FieldsOf(*original.values), FieldsOf(*found->second), database))
                 changes += (changes.empty() ? ": " : "; ") + difference;
             if (!changes.empty()) lines.push_back("changed " + Named(smartClass, *original.values) + changes);
         }

@@ -59,9 +59,10 @@ void WriteProject(CVantelArchive& archive, const CProjectDatabase& database, Pro
         archive.WriteCount(static_cast<std::size_t>(databaseClass.GetObjects().GetSize()));
         for (const CGenericObject* object : databaseClass.GetObjects()) {
             archive.WriteObject(object);
-            // Protection is not one of an object's values, but it belongs to the project.
+            // Protection and identity are not among an object's values, but they belong to the project: the
+            // references between its objects are kept by identity.
             const auto& databaseObject = static_cast<const CDatabaseObject&>(*object);
-            archive << databaseObject.IsReadOnly() << databaseObject.IsSystemImmutable();
+            archive << databaseObject.IsReadOnly() << databaseObject.IsSystemImmutable() << databaseObject.GetGUID();
         }
     }
 }
@@ -77,9 +78,14 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
             Refuse(path, "is damaged or truncated");
         bool readOnly = false;
         bool systemImmutable = false;
-        archive >> readOnly >> systemImmutable;
+        GUID identity{};
+        archive >> readOnly >> systemImmutable >> identity;
+        if (identity == GUID{} ||
+            database.FindDatabaseObject(&CDatabaseObject::classCDatabaseObject, identity) != nullptr)
+            Refuse(path, "is damaged or truncated");
         databaseObject->SetReadOnly(readOnly);
         databaseObject->SetSystemImmutable(systemImmutable);
+        databaseObject->SetGUID(identity);
         database.AddObject(databaseObject);
         object.release();
     }
@@ -105,6 +111,8 @@ LoadedProject ReadProject(CVantelArchive& archive, const std::string& path)
         if (!seen.insert(smartClass).second) Refuse(path, "is damaged or truncated");
         ReadObjects(archive, *loaded.database, *smartClass, path);
     }
+    // Every reference must name an object of the file.
+    if (!loaded.database->ResolveReferences()) Refuse(path, "is damaged or truncated");
     return loaded;
 }
 

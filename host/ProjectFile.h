@@ -1,7 +1,7 @@
 #pragma once
 // A whole project on disk, in the host's own versioned format over the generic-object archive: the header, the
-// project's settings, then class by class (by class name) each object with its class and values and its protection
-// flags. Saving never damages the old file; loading refuses anything that is not a complete project.
+// project's settings, then class by class (by class name) each object with its class and values, its protection
+// flags and its identity. Saving never damages the old file; loading refuses anything that is not a complete project.
 
 #include "platform/win/WinTypes.h"
 
@@ -27,7 +27,7 @@ class ProjectFile
 public:
     static constexpr const char* Extension = ".kvproject";
     // A new major version is one older hosts cannot read; they refuse it.
-    static constexpr UINT MajorVersion = 1;
+    static constexpr UINT MajorVersion = 2;
     static constexpr UINT MinorVersion = 0;
 
     // Writes a new file beside the target and renames it over the target once it is complete, so a failure leaves

@@ -7,7 +7,7 @@ namespace KivoraHost {
 ProjectSettings ProjectSettings::Of(const CProjectDatabase& database, bool readOnly)
 {
     return {database.GetModelStartTime(), database.GetModelRunDuration(), database.AreConditionalAnalysesHidden(),
-            readOnly};
+            database.GetDatabaseVersion(), readOnly};
 }
 
 void ProjectSettings::ApplyTo(CProjectDatabase& database) const
@@ -15,6 +15,7 @@ void ProjectSettings::ApplyTo(CProjectDatabase& database) const
     database.SetModelStartTime(modelStartTime);
     database.SetModelRunDuration(modelRunDuration);
     database.SetConditionalAnalysesHidden(conditionalAnalysesHidden);
+    database.SetDatabaseVersion(databaseVersion);
 }
 
 std::vector<ObjectFieldList::Entry> ProjectSettings::GetFields()
@@ -22,6 +23,7 @@ std::vector<ObjectFieldList::Entry> ProjectSettings::GetFields()
     return {{"ModelStartTime", &modelStartTime},
             {"ModelRunDuration", &modelRunDuration},
             {"ConditionalAnalysesHidden", &conditionalAnalysesHidden},
+            {"DatabaseVersion", &databaseVersion},
             {"ReadOnly", &readOnly}};
 }
 

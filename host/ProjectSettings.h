@@ -1,7 +1,7 @@
 #pragma once
-// The settings of a whole project besides its objects: the model's run window and display switch that the project
-// database keeps, and the read-only switch that the document keeps. The project file stores them and the change
-// report compares them through one list, so the two never disagree about what a setting is.
+// The settings of a whole project besides its objects: the model's run window, display switch and database version
+// that the project database keeps, and the read-only switch that the document keeps. The project file stores them and
+// the change report compares them through one list, so the two never disagree about what a setting is.
 
 #include "platform/pellix/ObjectFieldList.h"
 
@@ -17,6 +17,7 @@ struct ProjectSettings
     std::int32_t modelStartTime = 0;
     std::int32_t modelRunDuration = 0;
     bool conditionalAnalysesHidden = false;
+    std::uint32_t databaseVersion = 0;
     bool readOnly = false;
 
     static ProjectSettings Of(const CProjectDatabase& database, bool readOnly);

@@ -1,5 +1,11 @@
 #include "host/ValueText.h"
 
+#include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/pellix/ObjectReference.h"
+#include "platform/utility/Histogram1D.h"
+#include "platform/utility/fixed_point.h"
+
 #include <charconv>
 #include <type_traits>
 
@@ -15,17 +21,50 @@ template <class T> std::string NumberText(T value)
     return std::string(text, result.ptr);
 }
 
+template <class F, class S, class R> std::string NumberText(const geometrix::fixed_point<F, S, R>& value)
+{
+    int decimals = 0;
+    for (auto scale = geometrix::fixed_point<F, S, R>::scale; scale > 1; scale /= 10)
+        ++decimals;
+    return value.to_string(decimals);
+}
+
+// "35 bins 0.00..3.50: [0.00] 0.00 ... 0.00 [0.00]", the underflow and overflow bins in brackets.
+template <class T> std::string HistogramText(const Vantel::Math::Histogram1D<T>& histogram)
+{
+    const auto& counts = histogram.GetCounts();
+    if (counts.empty()) return "empty";
+    std::string text = std::to_string(histogram.GetNbins()) + " bins " + NumberText(histogram.GetAxis().GetMin()) +
+                       ".." + NumberText(histogram.GetAxis().GetMax()) + ":";
+    for (std::size_t bin = 0; bin < counts.size(); ++bin) {
+        const bool outside = bin == 0 || bin + 1 == counts.size();
+        text += outside ? " [" + NumberText(counts[bin]) + "]" : " " + NumberText(counts[bin]);
+    }
+    return text;
+}
+
+std::string ReferenceText(const ObjectReference& reference, const CProjectDatabase& project)
+{
+    if (reference.IsEmpty()) return "none";
+    const CDatabaseObject* target = project.FindDatabaseObject(&reference.GetTargetClass(), reference.GetIdentity());
+    return target != nullptr ? ValueText::Quoted(target->GetDescription()) : "(not in the project)";
+}
+
 } // namespace
 
-std::string ValueText::Of(const ObjectValue& value)
+std::string ValueText::Of(const ObjectValue& value, const CProjectDatabase& project)
 {
     return std::visit(
-        [](auto* field) -> std::string {
+        [&](auto* field) -> std::string {
             using T = std::remove_pointer_t<decltype(field)>;
             if constexpr (std::is_same_v<T, bool>)
                 return *field ? "true" : "false";
             else if constexpr (std::is_same_v<T, CString>)
                 return Quoted(*field);
+            else if constexpr (std::is_same_v<T, ObjectReference>)
+                return ReferenceText(*field, project);
+            else if constexpr (requires { field->GetCounts(); })
+                return HistogramText(*field);
             else
                 return NumberText(*field);
         },

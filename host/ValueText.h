@@ -1,17 +1,22 @@
 #pragma once
 // One value of an object's field list as the host prints it: exact (numbers in their shortest form that reads back
-// to the same value), locale-free, and texts quoted so leading and trailing spaces show.
+// to the same value, decimal fixed point with all its decimals), locale-free, texts quoted so leading and trailing
+// spaces show, and references by their target's name.
 
 #include "platform/pellix/ObjectFieldList.h"
 
 #include <string>
+
+class CProjectDatabase;
 
 namespace KivoraHost {
 
 class ValueText
 {
 public:
-    static std::string Of(const ObjectValue& value);
+    // A reference shows its target as the project holds it now, looked up by identity (so a copy taken before the
+    // target left the project never reaches for it): the quoted name, none, or "(not in the project)".
+    static std::string Of(const ObjectValue& value, const CProjectDatabase& project);
     // "North Exit" in double quotes, a quote or backslash in it escaped as the command line reads names back, and a
     // control character as \xHH, so the text is always one line.
     static std::string Quoted(const CString& text);

@@ -18,6 +18,8 @@ public:
     ~CDatabaseObject() override;
 
     const GUID& GetGUID() const { return m_guid; }
+    // For readers of project files, which restore the identity an object was saved with.
+    void SetGUID(const GUID& guid) { m_guid = guid; }
 
     // Comes from a read-only source: the user may look at it but not change it.
     bool IsReadOnly() const { return m_readOnly; }

@@ -3,14 +3,19 @@
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CSizeProfileEntity.h"
+#include "platform/kivora/CSizeProfileLuggage.h"
+#include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CSmartTimeClass.h"
+#include "platform/pellix/ObjectReference.h"
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -19,10 +24,24 @@ namespace {
 
 // The project's model classes, in the order every editor and list shows them.
 const CSmartTimeClass* const ModelClassOrder[] = {
-    &Entity_Type::classEntity_Type,           &Exit::classExit,
-    &Delay_Point::classDelay_Point,           &CGateModeProfile::classCGateModeProfile,
+    &Entity_Type::classEntity_Type,
+    &CSizeProfileEntity::classCSizeProfileEntity,
+    &CSizeProfileLuggage::classCSizeProfileLuggage,
+    &CSpeedProfile::classCSpeedProfile,
+    &Exit::classExit,
+    &Delay_Point::classDelay_Point,
+    &CGateModeProfile::classCGateModeProfile,
     &CKivTimeAnalysis::classCKivTimeAnalysis,
 };
+
+// Every reference that the objects of the classes hold, object by object.
+template <class Visit> void ForEachReference(const std::vector<std::unique_ptr<DatabaseClass>>& classes, Visit visit)
+{
+    for (const auto& databaseClass : classes)
+        for (CGenericObject* object : databaseClass->GetObjects())
+            for (const ObjectField& field : object->GetFields())
+                if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value)) visit(**reference);
+}
 
 // Numbers beyond nine digits are never produced here; ignoring them keeps the arithmetic far from overflow, and the
 // final search for a free name makes the result unique whatever the existing names hold.
@@ -184,11 +203,35 @@ void CProjectDatabase::AddObject(CDatabaseObject* object)
     databaseClass->GetObjects().Add(object);
 }
 
+bool CProjectDatabase::ResolveReferences()
+{
+    std::map<GUID, CDatabaseObject*> byIdentity;
+    for (const auto& databaseClass : m_classes)
+        for (CGenericObject* object : databaseClass->GetObjects()) {
+            auto* databaseObject = static_cast<CDatabaseObject*>(object);
+            byIdentity.emplace(databaseObject->GetGUID(), databaseObject);
+        }
+    bool complete = true;
+    ForEachReference(m_classes, [&](ObjectReference& reference) {
+        if (!reference.IsPending()) return;
+        const auto found = byIdentity.find(reference.GetIdentity());
+        if (found == byIdentity.end() || !found->second->IsSmartKindOf(&reference.GetTargetClass()))
+            complete = false;
+        else
+            reference.Resolve(found->second);
+    });
+    return complete;
+}
+
 bool CProjectDatabase::RemoveObject(CDatabaseObject* object)
 {
     if (object == nullptr) return false;
     DatabaseClass* databaseClass = GetClass(object->GetSmartTimeClass());
-    return databaseClass != nullptr && databaseClass->GetObjects().Remove(object);
+    if (databaseClass == nullptr || !databaseClass->GetObjects().Remove(object)) return false;
+    ForEachReference(m_classes, [&](ObjectReference& reference) {
+        if (reference.GetIdentity() == object->GetGUID()) reference.Clear();
+    });
+    return true;
 }
 
 bool CProjectDatabase::AreConditionalAnalysesHidden() const

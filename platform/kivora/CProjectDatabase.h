@@ -40,10 +40,15 @@ public:
     // A new array, owned by the caller, of the objects of the class and of the classes derived from it.
     CGenericObjectArray* CreateArray(const CSmartTimeClass* smartClass) const;
 
+    // Gives every reference read from a file that awaits resolution the object of the project its identity stands
+    // for; false when some identity names no object of the project, or one of another class (those stay pending).
+    bool ResolveReferences();
+
     // Takes ownership. Refused (std::invalid_argument): null, an object whose class is not a model class of the
     // project, an object already held or one whose identifier another object has.
     void AddObject(CDatabaseObject* object);
-    // Gives ownership back to the caller; false when the project does not hold the object.
+    // Gives ownership back to the caller; false when the project does not hold the object. The references the
+    // project's other objects hold to it are cleared, so none is left pointing at an object the caller may destroy.
     bool RemoveObject(CDatabaseObject* object);
 
     // Whole seconds: the start after midnight, the duration of the run.
@@ -51,6 +56,11 @@ public:
     void SetModelStartTime(std::int32_t seconds) { m_modelStartTime = seconds; }
     std::int32_t GetModelRunDuration() const { return m_modelRunDuration; }
     void SetModelRunDuration(std::int32_t seconds) { m_modelRunDuration = seconds; }
+
+    // The version of the simulator's database the project is made for; it decides which system profiles exist.
+    static constexpr std::uint32_t CurrentDatabaseVersion = 3;
+    std::uint32_t GetDatabaseVersion() const { return m_databaseVersion; }
+    void SetDatabaseVersion(std::uint32_t version) { m_databaseVersion = version; }
 
     // Conditional analyses, and their graphs, are kept out of the user interface's lists.
     virtual bool AreConditionalAnalysesHidden() const;
@@ -64,4 +74,5 @@ private:
     std::int32_t m_modelStartTime = 0;
     std::int32_t m_modelRunDuration = 3600;
     bool m_conditionalAnalysesHidden = false;
+    std::uint32_t m_databaseVersion = CurrentDatabaseVersion;
 };

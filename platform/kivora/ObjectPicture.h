@@ -9,4 +9,7 @@ enum ObjectPicture : int
     e_pictureDelayPoint = 22,
     e_pictureGateModeProfile = 23,
     e_pictureTimeAnalysis = 24,
+    e_pictureSizeProfileEntity = 25,
+    e_pictureSizeProfileLuggage = 26,
+    e_pictureSpeedProfile = 27,
 };

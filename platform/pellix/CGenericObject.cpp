@@ -1,6 +1,9 @@
 #include "platform/pellix/CGenericObject.h"
 
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/ObjectReference.h"
+#include "platform/utility/Histogram1D.h"
+#include "platform/utility/fixed_point.h"
 
 #include <cmath>
 #include <memory>

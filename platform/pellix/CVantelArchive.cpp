@@ -4,6 +4,9 @@
 #include "platform/mfc/CException.h"
 #include "platform/pellix/CGenericObject.h"
 #include "platform/pellix/CSmartTimeClass.h"
+#include "platform/pellix/ObjectReference.h"
+#include "platform/utility/Histogram1D.h"
+#include "platform/utility/fixed_point.h"
 
 #include <cstring>
 #include <memory>
@@ -29,6 +32,50 @@ public:
 private:
     int& m_depth;
 };
+
+template <class Number> void WriteFixedPoint(CVantelArchive& archive, const Number& value)
+{
+    archive << value.raw();
+}
+
+template <class Number> void ReadFixedPoint(CVantelArchive& archive, Number& value)
+{
+    typename Number::format_type raw{};
+    archive >> raw;
+    value = Number::from_raw(raw);
+}
+
+template <class T> void WriteHistogram(CVantelArchive& archive, const Vantel::Math::Histogram1D<T>& histogram)
+{
+    archive << static_cast<std::uint64_t>(histogram.GetNbins()) << histogram.GetAxis().GetMin()
+            << histogram.GetAxis().GetMax() << histogram.GetEntries();
+    archive.WriteCount(histogram.GetCounts().size());
+    for (const T& content : histogram.GetCounts())
+        archive << content;
+}
+
+template <class T> void ReadHistogram(CVantelArchive& archive, Vantel::Math::Histogram1D<T>& histogram)
+{
+    using Histogram = Vantel::Math::Histogram1D<T>;
+    std::uint64_t bins = 0;
+    T lower{};
+    T upper{};
+    T entries{};
+    archive >> bins >> lower >> upper >> entries;
+    const std::size_t count = archive.ReadCount();
+    // Checked before anything is allocated for the bins: a histogram holds no bins at all only on the default axis.
+    const bool fits = count == 0 ? Vantel::Math::Axis<T>(bins, lower, upper) == Vantel::Math::Axis<T>()
+                                 : count >= 2 && bins == count - 2;
+    if (!fits) AfxThrowArchiveException(CArchiveException::badIndex);
+    Histogram read = count == 0 ? Histogram() : Histogram(bins, lower, upper);
+    for (std::size_t bin = 0; bin < count; ++bin) {
+        T content{};
+        archive >> content;
+        read.SetBinContent(bin, content);
+    }
+    read.SetEntries(entries);
+    histogram = read;
+}
 
 } // namespace
 
@@ -124,4 +171,80 @@ CGenericObject* CVantelArchive::ReadObject(const CSmartTimeClass* smartClass)
     object->SmartBase(*this);
     created.release();
     return object;
+}
+
+CVantelArchive& CVantelArchive::operator<<(const GUID& guid)
+{
+    m_archive << guid.Data1 << guid.Data2 << guid.Data3;
+    m_archive.Write(guid.Data4, sizeof guid.Data4);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator>>(GUID& guid)
+{
+    m_archive >> guid.Data1 >> guid.Data2 >> guid.Data3;
+    if (m_archive.Read(guid.Data4, sizeof guid.Data4) != sizeof guid.Data4)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator<<(const ObjectReference& reference)
+{
+    return *this << reference.GetIdentity();
+}
+
+CVantelArchive& CVantelArchive::operator>>(ObjectReference& reference)
+{
+    GUID identity{};
+    *this >> identity;
+    reference.SetPending(identity);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator<<(const Vantel::Utility::FixedPoint2& value)
+{
+    WriteFixedPoint(*this, value);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator>>(Vantel::Utility::FixedPoint2& value)
+{
+    ReadFixedPoint(*this, value);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator<<(const Vantel::Utility::FixedPoint3& value)
+{
+    WriteFixedPoint(*this, value);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator>>(Vantel::Utility::FixedPoint3& value)
+{
+    ReadFixedPoint(*this, value);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator<<(const Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint2>& histogram)
+{
+    WriteHistogram(*this, histogram);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator>>(Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint2>& histogram)
+{
+    ReadHistogram(*this, histogram);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator<<(const Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>& histogram)
+{
+    WriteHistogram(*this, histogram);
+    return *this;
+}
+
+CVantelArchive& CVantelArchive::operator>>(Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>& histogram)
+{
+    ReadHistogram(*this, histogram);
+    return *this;
 }

@@ -7,13 +7,21 @@
 
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CString.h"
+#include "platform/pellix/GUID.h"
+#include "platform/utility/fixed_point_fwd.h"
 #include "platform/win/WinTypes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 class CGenericObject;
 class CSmartTimeClass;
+class ObjectReference;
+
+namespace Vantel::Math {
+template <typename T> class Histogram1D;
+} // namespace Vantel::Math
 
 class CVantelArchive
 {
@@ -54,6 +62,23 @@ public:
         m_archive >> value;
         return *this;
     }
+
+    CVantelArchive& operator<<(const GUID& guid);
+    CVantelArchive& operator>>(GUID& guid);
+    // The stored count of 10^-N units.
+    CVantelArchive& operator<<(const Vantel::Utility::FixedPoint2& value);
+    CVantelArchive& operator>>(Vantel::Utility::FixedPoint2& value);
+    CVantelArchive& operator<<(const Vantel::Utility::FixedPoint3& value);
+    CVantelArchive& operator>>(Vantel::Utility::FixedPoint3& value);
+    // The axis, the entry count and every bin, underflow and overflow included. A histogram whose bins do not match
+    // its axis is refused (badIndex).
+    CVantelArchive& operator<<(const Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint2>& histogram);
+    CVantelArchive& operator>>(Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint2>& histogram);
+    CVantelArchive& operator<<(const Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>& histogram);
+    CVantelArchive& operator>>(Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>& histogram);
+    // The target's identity; a reference read back awaits resolution.
+    CVantelArchive& operator<<(const ObjectReference& reference);
+    CVantelArchive& operator>>(ObjectReference& reference);
 
     // Writes or reads one value, whichever way the archive goes; what SmartBase is made of.
     template <class T> void Transfer(T& value)

@@ -4,6 +4,7 @@
 // diagnostics) read and change values through it without knowing the class.
 
 #include "platform/mfc/CString.h"
+#include "platform/utility/fixed_point_fwd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +13,18 @@
 #include <vector>
 
 class CSmartTimeClass;
+class ObjectReference;
 
-// A pointer to one value inside a live object.
-using ObjectValue = std::variant<bool*, std::int32_t*, std::uint32_t*, float*, double*, CString*>;
+namespace Vantel::Math {
+template <typename T> class Histogram1D;
+} // namespace Vantel::Math
+
+// A pointer to one value inside a live object: a number or text, a decimal fixed-point number, a histogram of
+// profile percentages or size bins, or a reference to another object.
+using ObjectValue =
+    std::variant<bool*, std::int32_t*, std::uint32_t*, float*, double*, CString*, Vantel::Utility::FixedPoint2*,
+                 Vantel::Utility::FixedPoint3*, Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint2>*,
+                 Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>*, ObjectReference*>;
 
 struct ObjectField
 {

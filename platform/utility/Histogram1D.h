@@ -53,6 +53,8 @@ public:
     // Every bin's content, underflow and overflow included.
     const std::vector<T>& GetCounts() const { return m_contents; }
     T GetEntries() const { return m_entries; }
+    // Restores the count of a histogram read back from a file.
+    void SetEntries(T entries) { m_entries = entries; }
 
     friend bool operator==(const Histogram1D& a, const Histogram1D& b)
     {

@@ -2,6 +2,8 @@
 // Decimal fixed-point numbers: a signed 32-bit count of 10^-N units, used for percentages (two decimals) and
 // size-profile bins (three decimals). Conversions round half to even and refuse values outside the 32-bit range.
 
+#include "platform/utility/fixed_point_fwd.h"
+
 #include <boost/numeric/conversion/converter_policies.hpp>
 
 #include <cmath>
@@ -181,15 +183,3 @@ private:
 };
 
 } // namespace geometrix
-
-namespace Vantel::Utility {
-
-// The two instances the editors use: percentages and size-profile bins.
-using FixedPoint2 =
-    geometrix::fixed_point<geometrix::decimal_format_traits<int>, geometrix::generic_compile_time_scale_policy<10, 2>,
-                           geometrix::round_half_to_even>;
-using FixedPoint3 =
-    geometrix::fixed_point<geometrix::decimal_format_traits<int>, geometrix::generic_compile_time_scale_policy<10, 3>,
-                           geometrix::round_half_to_even>;
-
-} // namespace Vantel::Utility

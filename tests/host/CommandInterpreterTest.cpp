@@ -66,11 +66,14 @@ protected:
 TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
 {
     EXPECT_EQ(Lines({
-                  "Entity_Type       Entity Type           3 objects",
-                  "Exit              Exit                  3 objects",
-                  "Delay_Point       Delay Point           2 objects",
-                  "CGateModeProfile  Gate Control Profile  2 objects",
-                  "CKivTimeAnalysis  Time Analysis         2 objects",
+                  "Entity_Type          Entity Type           3 objects",
+                  "CSizeProfileEntity   Entity Size Profile   2 objects",
+                  "CSizeProfileLuggage  Luggage Size Profile  2 objects",
+                  "CSpeedProfile        Speed Profile         2 objects",
+                  "Exit                 Exit                  3 objects",
+                  "Delay_Point          Delay Point           2 objects",
+                  "CGateModeProfile     Gate Control Profile  2 objects",
+                  "CKivTimeAnalysis     Time Analysis         2 objects",
               }),
               Execute("classes"));
 }
@@ -198,11 +201,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 12 objects to " + file,
+                  "saved 18 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 12 objects from " + file,
+                  "loaded 18 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

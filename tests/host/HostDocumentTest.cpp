@@ -6,6 +6,7 @@
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
 #include "platform/pellix/CGenericObjectArray.h"
@@ -93,18 +94,20 @@ TEST_F(HostDocumentTest, AddRemoveAndOverwriteChangeTheProjectAndTheReport)
     document.RemoveObject(&Find<Exit>(SampleProject::NorthExit));
 
     Entity_Type& tourist = Find<Entity_Type>(SampleProject::Tourist);
-    const std::unique_ptr<Entity_Type> values = Build<Entity_Type>("Day Tripper")
-                                                    .Set(&Entity_Type::m_colour, tourist.m_colour)
-                                                    .Set(&Entity_Type::m_isPRM, true)
-                                                    .Build();
+    const std::unique_ptr<Entity_Type> values(static_cast<Entity_Type*>(tourist.Clone()));
+    values->SetDescription("Day Tripper");
+    values->SetLuggageOption(Entity_Type::e_noLuggage);
+    values->m_isPRM = true;
+    values->m_flatGroundSpeedProfile = &Find<CSpeedProfile>(SampleProject::BriskWalkers);
     document.BeginModifyObject(&tourist);
     tourist.Copy(*values);
     document.EndModifyObject(&tourist);
 
-    EXPECT_EQ(Lines({"changed Entity Type \"Tourist\": Description \"Tourist\" -> \"Day Tripper\"; PRM false -> true; "
-                     "LuggageOption 1 -> 0",
-                     "removed Exit \"North Exit\"", "created Exit \"West Exit\""}),
-              document.DescribeChanges());
+    EXPECT_EQ(
+        Lines({"changed Entity Type \"Tourist\": Description \"Tourist\" -> \"Day Tripper\"; LuggageOption 1 -> 0; "
+               "PRM false -> true; FlatGroundSpeedProfile \"Slow Walkers\" -> \"Brisk Walkers\"",
+               "removed Exit \"North Exit\"", "created Exit \"West Exit\""}),
+        document.DescribeChanges());
 }
 
 TEST_F(HostDocumentTest, ReadOnlyRefusesEveryChangeButStillMakesWorkingCopies)

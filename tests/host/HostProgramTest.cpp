@@ -51,9 +51,9 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
     const Outcome demo = RunHost("--demo");
     EXPECT_EQ(0, demo.exitStatus) << demo.output;
     ExpectInOrder(demo.output,
-                  {"> classes", "Entity_Type       Entity Type           3 objects", "> show Tourist",
-                   "  LuggageOption            1", "> readonly on", "setting ReadOnly false -> true",
-                   "saved 12 objects to station.kvproject", "loaded 12 objects from station.kvproject",
+                  {"> classes", "Entity_Type          Entity Type           3 objects", "> show Tourist",
+                   "  LuggageOption               1", "> readonly on", "setting ReadOnly false -> true",
+                   "saved 18 objects to station.kvproject", "loaded 18 objects from station.kvproject",
                    "no changes since the project was loaded", "> readonly off", "setting ReadOnly true -> false"});
 }
 

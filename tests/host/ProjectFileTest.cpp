@@ -7,6 +7,8 @@
 #include "host/HostError.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CSizeProfileEntity.h"
+#include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CArchive.h"
@@ -64,7 +66,7 @@ Bytes ProjectBytes(UINT majorVersion, const std::function<void(CVantelArchive&)>
 
 void WriteSettings(CVantelArchive& archive)
 {
-    archive << std::int32_t{0} << std::int32_t{3600} << false << false;
+    archive << std::int32_t{0} << std::int32_t{3600} << false << CProjectDatabase::CurrentDatabaseVersion << false;
 }
 
 struct Section
@@ -72,6 +74,7 @@ struct Section
     CString className;
     // Null: a section without objects.
     const CGenericObject* object;
+    GUID identity = CreateGuid();
 };
 
 // A project file of this version with the default settings and these class sections.
@@ -85,7 +88,7 @@ Bytes ProjectWith(const std::vector<Section>& sections)
             archive.WriteCount(section.object == nullptr ? 0 : 1);
             if (section.object == nullptr) continue;
             archive.WriteObject(section.object);
-            archive << false << false;
+            archive << false << false << section.identity;
         }
     });
 }
@@ -110,6 +113,7 @@ TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)
     database.SetModelStartTime(-1);
     database.SetModelRunDuration(600);
     database.SetConditionalAnalysesHidden(true);
+    database.SetDatabaseVersion(1);
     Build<Entity_Type>("Caf\xC3\xA9 \"Nord\" \\ #001")
         .Set(&Entity_Type::SetDistributionKey, CString("key\twith tab"))
         .Set(&Entity_Type::m_colour, 0xFFFFFFFFu)
@@ -140,8 +144,17 @@ TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)
             const auto& after = static_cast<const CDatabaseObject&>(*read[j]);
             EXPECT_EQ(before.IsReadOnly(), after.IsReadOnly());
             EXPECT_EQ(before.IsSystemImmutable(), after.IsSystemImmutable());
+            EXPECT_EQ(before.GetGUID(), after.GetGUID());
         }
     }
+    EXPECT_EQ(1u, loaded.GetProjectDatabase()->GetDatabaseVersion());
+    const auto* commuter = static_cast<const Entity_Type*>(
+        loaded.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type)->Find(CString(SampleProject::Commuter)));
+    const CGenericObject* males = loaded.GetProjectDatabase()
+                                      ->GetPool(&CSizeProfileEntity::classCSizeProfileEntity)
+                                      ->Find(SampleProject::AdultMales);
+    ASSERT_NE(nullptr, males);
+    EXPECT_EQ(males, commuter->GetEntitySizeProfileMales()) << "references lead to the loaded objects";
     EXPECT_EQ(Lines{}, loaded.DescribeChanges()) << "a loaded project is the base of the report";
 }
 
@@ -175,6 +188,23 @@ const RefusedCase kRefused[] = {
          return ProjectWith({{Exit::classExit.GetClassName(), commuter.get()}});
      },
      "holds an object of an unknown or unexpected class"},
+    {"reference to an object the file lacks",
+     [](const Bytes&) {
+         CSpeedProfile elsewhere;
+         const auto commuter = Build<Entity_Type>(SampleProject::Commuter)
+                                   .Set(&Entity_Type::m_flatGroundSpeedProfile, &elsewhere)
+                                   .Build();
+         return ProjectWith({{Entity_Type::classEntity_Type.GetClassName(), commuter.get()}});
+     },
+     "is damaged or truncated"},
+    {"two objects with one identity",
+     [](const Bytes&) {
+         const auto commuter = Build<Entity_Type>(SampleProject::Commuter).Build();
+         const auto exit = Build<Exit>(SampleProject::NorthExit).Build();
+         return ProjectWith({{Entity_Type::classEntity_Type.GetClassName(), commuter.get(), commuter->GetGUID()},
+                             {Exit::classExit.GetClassName(), exit.get(), commuter->GetGUID()}});
+     },
+     "is damaged or truncated"},
     {"class listed twice",
      [](const Bytes&) {
          return ProjectWith({{Exit::classExit.GetClassName(), nullptr}, {Exit::classExit.GetClassName(), nullptr}});

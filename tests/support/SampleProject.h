@@ -17,6 +17,12 @@ public:
     static constexpr const char* Commuter = "Commuter";
     static constexpr const char* Tourist = "Tourist";
     static constexpr const char* WheelchairUser = "Wheelchair User";
+    static constexpr const char* AdultMales = "Adult Males";
+    static constexpr const char* AdultFemales = "Adult Females";
+    static constexpr const char* HandLuggage = "Hand Luggage";
+    static constexpr const char* WheeledCases = "Wheeled Cases";
+    static constexpr const char* BriskWalkers = "Brisk Walkers";
+    static constexpr const char* SlowWalkers = "Slow Walkers";
     static constexpr const char* NorthExit = "North Exit";
     static constexpr const char* SouthExit = "South Exit";
     static constexpr const char* TaxiRankExit = "Taxi Rank Exit";

@@ -6,10 +6,15 @@
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CSizeProfileEntity.h"
+#include "platform/kivora/CSizeProfileLuggage.h"
+#include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "platform/pellix/CVantelArchive.h"
+#include "tests/support/ArchiveBuffer.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
 
@@ -23,6 +28,7 @@
 
 namespace {
 
+using KivoraTest::ArchiveBuffer;
 using KivoraTest::Build;
 using KivoraTest::SampleProject;
 
@@ -42,9 +48,14 @@ protected:
 
 TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
 {
-    const std::vector<const CSmartTimeClass*> expected = {
-        &Entity_Type::classEntity_Type, &Exit::classExit, &Delay_Point::classDelay_Point,
-        &CGateModeProfile::classCGateModeProfile, &CKivTimeAnalysis::classCKivTimeAnalysis};
+    const std::vector<const CSmartTimeClass*> expected = {&Entity_Type::classEntity_Type,
+                                                          &CSizeProfileEntity::classCSizeProfileEntity,
+                                                          &CSizeProfileLuggage::classCSizeProfileLuggage,
+                                                          &CSpeedProfile::classCSpeedProfile,
+                                                          &Exit::classExit,
+                                                          &Delay_Point::classDelay_Point,
+                                                          &CGateModeProfile::classCGateModeProfile,
+                                                          &CKivTimeAnalysis::classCKivTimeAnalysis};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
@@ -119,6 +130,69 @@ TEST_F(CProjectDatabaseTest, RefusedObjectsLeaveTheProjectUnchanged)
     EXPECT_THROW(m_database.AddObject(&plain), std::invalid_argument) << "not a model class of the project";
     EXPECT_THROW(m_database.AddObject(held), std::invalid_argument) << "already held";
     EXPECT_EQ(exitCount, m_database.GetPool(&Exit::classExit)->GetSize());
+}
+
+TEST_F(CProjectDatabaseTest, RemovingAnObjectClearsTheReferencesToItButNoOthers)
+{
+    auto& slow = *static_cast<CSpeedProfile*>(Named(&CSpeedProfile::classCSpeedProfile, SampleProject::SlowWalkers));
+    auto& tourist = *static_cast<Entity_Type*>(Named(&Entity_Type::classEntity_Type, SampleProject::Tourist));
+    auto& commuter = *static_cast<Entity_Type*>(Named(&Entity_Type::classEntity_Type, SampleProject::Commuter));
+    ASSERT_EQ(&slow, tourist.m_flatGroundSpeedProfile.Get());
+    commuter.m_escalatorsUpSpeedProfile = &slow;
+    CSizeProfileEntity* males = commuter.GetEntitySizeProfileMales();
+
+    ASSERT_TRUE(m_database.RemoveObject(&slow));
+    const std::unique_ptr<CSpeedProfile> removed(&slow);
+    EXPECT_TRUE(tourist.m_flatGroundSpeedProfile.IsEmpty());
+    EXPECT_EQ(nullptr, commuter.m_escalatorsUpSpeedProfile.Get());
+    EXPECT_EQ(males, commuter.GetEntitySizeProfileMales());
+}
+
+// The values of the sample's commuter read into a new entity type, as a reader of a file gets them.
+std::unique_ptr<Entity_Type> ReadBack(Entity_Type& original)
+{
+    ArchiveBuffer file;
+    file.Store([&](CVantelArchive& archive) { original.SmartBase(archive); });
+    auto read = std::make_unique<Entity_Type>();
+    file.Load([&](CVantelArchive& archive) { read->SmartBase(archive); });
+    return read;
+}
+
+TEST_F(CProjectDatabaseTest, ReferencesReadFromAFileResolveToTheObjectsOfTheProject)
+{
+    auto& commuter = *static_cast<Entity_Type*>(Named(&Entity_Type::classEntity_Type, SampleProject::Commuter));
+    std::unique_ptr<Entity_Type> read = ReadBack(commuter);
+    EXPECT_EQ(nullptr, read->GetEntitySizeProfileMales()) << "pending until the project resolves it";
+    EXPECT_TRUE(read->IsEqualTo(commuter)) << "the identity is the value";
+    m_database.AddObject(read.get());
+    Entity_Type* held = read.release();
+
+    EXPECT_TRUE(m_database.ResolveReferences());
+    EXPECT_EQ(commuter.GetEntitySizeProfileMales(), held->GetEntitySizeProfileMales());
+    EXPECT_EQ(commuter.GetLuggageSizeProfile(), held->GetLuggageSizeProfile());
+}
+
+TEST_F(CProjectDatabaseTest, ReferenceToAnObjectTheProjectLacksOrOfAnotherClassStaysPending)
+{
+    auto& commuter = *static_cast<Entity_Type*>(Named(&Entity_Type::classEntity_Type, SampleProject::Commuter));
+    CDatabaseObject* exit = Named(&Exit::classExit, SampleProject::NorthExit);
+    struct Case
+    {
+        const char* label;
+        GUID identity;
+    };
+    for (const Case& c : {Case{"unknown", CreateGuid()}, Case{"an exit", exit->GetGUID()}}) {
+        SCOPED_TRACE(c.label);
+        CProjectDatabase database;
+        SampleProject::Fill(database);
+        std::unique_ptr<Entity_Type> read = ReadBack(commuter);
+        read->m_stairsUpSpeedProfile.SetPending(c.identity);
+        database.AddObject(read.get());
+        Entity_Type* held = read.release();
+
+        EXPECT_FALSE(database.ResolveReferences());
+        EXPECT_TRUE(held->m_stairsUpSpeedProfile.IsPending());
+    }
 }
 
 TEST_F(CProjectDatabaseTest, ConditionalAnalysesAreShownUntilTheProjectHidesThem)

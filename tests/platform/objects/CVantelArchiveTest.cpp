@@ -10,6 +10,8 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "platform/utility/Histogram1D.h"
+#include "platform/utility/fixed_point.h"
 #include "tests/support/ArchiveBuffer.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
@@ -169,6 +171,35 @@ TEST(CVantelArchive, CountBeyondTheDataFailsBeforeAnyElementIsRead)
     });
     EXPECT_EQ(CArchiveException::endOfFile,
               ReadObjectFailure(manyElements, &CGenericObjectArray::classCGenericObjectArray));
+}
+
+TEST(CVantelArchive, HistogramWhoseBinsDoNotFitItsAxisIsRefused)
+{
+    using Vantel::Utility::FixedPoint2;
+    struct Case
+    {
+        const char* label;
+        std::uint64_t bins;
+        double upper;
+        std::size_t contents;
+    };
+    const Case cases[] = {{"one content too few", 3, 1.0, 4},
+                          {"a bin count no memory holds", std::uint64_t{1} << 62, 1.0, 2},
+                          {"no contents on a custom axis", 4, 1.0, 0},
+                          {"no contents on another range", 1, 2.0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ArchiveBuffer file;
+        file.Store([&](CVantelArchive& archive) {
+            archive << c.bins << FixedPoint2(0) << FixedPoint2(c.upper) << FixedPoint2(0);
+            archive.WriteCount(c.contents);
+            for (std::size_t i = 0; i < c.contents; ++i)
+                archive << FixedPoint2(1);
+        });
+        Vantel::Math::Histogram1D<FixedPoint2> read;
+        EXPECT_EQ(CArchiveException::badIndex,
+                  ArchiveBuffer::ArchiveFailure([&] { file.Load([&](CVantelArchive& archive) { archive >> read; }); }));
+    }
 }
 
 TEST(CVantelArchive, NestingBeyondTheLimitIsRefusedBothWays)

@@ -7,6 +7,9 @@
 #include "platform/kivora/Exit.h"
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/ObjectReference.h"
+#include "platform/utility/Histogram1D.h"
+#include "platform/utility/fixed_point.h"
 #include "tests/support/ArchiveBuffer.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +34,33 @@ std::vector<const CSmartTimeClass*> RegisteredModelClasses()
     return classes;
 }
 
+std::unique_ptr<CDatabaseObject> Create(const CSmartTimeClass* smartClass)
+{
+    auto* object = dynamic_cast<CDatabaseObject*>(smartClass->CreateObject());
+    if (object == nullptr) throw std::logic_error("not a database object class");
+    return std::unique_ptr<CDatabaseObject>(object);
+}
+
 // A value certainly different from the one held.
 struct Perturbation
 {
     void operator()(bool* value) const { *value = !*value; }
     void operator()(CString* value) const { *value += "+"; }
+    template <class F, class S, class R> void operator()(geometrix::fixed_point<F, S, R>* value) const { ++*value; }
+    template <class T> void operator()(Vantel::Math::Histogram1D<T>* value) const
+    {
+        if (value->GetCounts().empty())
+            *value = Vantel::Math::Histogram1D<T>(1, T(0), T(1));
+        else
+            value->SetBinContent(0, value->GetBinContent(0) + T(1));
+    }
+    // Another target of the class the reference takes, alive for the whole program.
+    void operator()(ObjectReference* value) const
+    {
+        static std::vector<std::unique_ptr<CDatabaseObject>> targets;
+        targets.push_back(Create(&value->GetTargetClass()));
+        value->Set(targets.back().get(), targets.back()->GetGUID());
+    }
     template <class T> void operator()(T* value) const
     {
         if constexpr (std::is_floating_point_v<T>) {
@@ -50,13 +75,6 @@ struct Perturbation
 void Perturb(const ObjectField& field)
 {
     std::visit(Perturbation{}, field.value);
-}
-
-std::unique_ptr<CDatabaseObject> Create(const CSmartTimeClass* smartClass)
-{
-    auto* object = dynamic_cast<CDatabaseObject*>(smartClass->CreateObject());
-    if (object == nullptr) throw std::logic_error("not a database object class");
-    return std::unique_ptr<CDatabaseObject>(object);
 }
 
 class ModelClassTest : public testing::TestWithParam<const CSmartTimeClass*>
