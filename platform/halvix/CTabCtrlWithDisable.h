@@ -1,7 +1,7 @@
 #pragma once
-// A tab control whose tabs can be disabled one by one: a disabled tab still shows, but the user can choose it neither
-// by clicking it nor by moving onto it with the arrow keys, which pass over it; the program may still select it. The
-// states belong to the object, by tab index, so they can be set before the control has a window.
+// A tab control whose tabs can be disabled one by one: a disabled tab still shows, greyed, but the user can choose it
+// neither by clicking it nor by moving onto it with the arrow keys, which pass over it; the program may still select
+// it. The states belong to the object, by tab index, so they can be set before the control has a window.
 
 #include "platform/mfc/CTabCtrl.h"
 
@@ -18,6 +18,7 @@ public:
     BOOL IsTabEnabled(int iTab) const;
 
 protected:
+    afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 

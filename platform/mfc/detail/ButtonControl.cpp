@@ -1,6 +1,7 @@
 #include "platform/mfc/detail/ButtonControl.h"
 
 #include "platform/mfc/WinControls.h"
+#include "platform/mfc/detail/ButtonPaint.h"
 #include "platform/mfc/detail/DialogNavigation.h"
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinInput.h"
@@ -46,6 +47,12 @@ WPARAM MaxCheck(DWORD type)
 bool IsRadio(DWORD type)
 {
     return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+
+// What BM_GETSTATE answers.
+UINT StateBits(const ButtonState& state)
+{
+    return static_cast<UINT>(state.check) | (state.pushed ? BST_PUSHED : 0) | (state.focused ? BST_FOCUS : 0);
 }
 
 } // namespace
@@ -178,13 +185,16 @@ LRESULT CALLBACK ButtonControl::Procedure(HWND window, UINT message, WPARAM wPar
     case WM_SETTEXT:
         InvalidateRect(window, nullptr, TRUE);
         return DefWindowProc(window, message, wParam, lParam);
+    case WM_PAINT:
+        ButtonPaint::Paint(window, StateBits(*state), state->bitmap);
+        return 0;
     case BM_GETCHECK:
         return static_cast<LRESULT>(state->check);
     case BM_SETCHECK:
         SetCheck(window, *state, wParam);
         return 0;
     case BM_GETSTATE:
-        return static_cast<LRESULT>(state->check | (state->pushed ? BST_PUSHED : 0) | (state->focused ? BST_FOCUS : 0));
+        return static_cast<LRESULT>(StateBits(*state));
     case BM_SETSTATE:
         if (state->pushed != (wParam != 0)) {
             state->pushed = wParam != 0;

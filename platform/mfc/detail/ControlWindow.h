@@ -1,6 +1,7 @@
 #pragma once
 // What the window procedures of the standard controls share: each control window's own state, made at WM_NCCREATE
-// and freed at WM_NCDESTROY, its font, and the WM_COMMAND notifications it sends its parent.
+// and freed at WM_NCDESTROY, its font, a repaint when it is enabled or disabled, and the WM_COMMAND notifications it
+// sends its parent.
 
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinMessages.h"
@@ -29,7 +30,8 @@ protected:
         return found != States().end() ? found->second.get() : nullptr;
     }
 
-    // Creation, destruction and the font; true when the message was one of those, with its answer in result.
+    // Creation, destruction, the font and the enabled state; true when the message was one of those, with its answer
+    // in result.
     static bool HandleLifeAndFont(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     {
         switch (message) {
@@ -38,6 +40,10 @@ protected:
             break;
         case WM_NCDESTROY:
             States().erase(window);
+            break;
+        // Controls look different while disabled.
+        case WM_ENABLE:
+            InvalidateRect(window, nullptr, TRUE);
             break;
         case WM_SETFONT:
             if (State* state = StateOf(window)) state->font = reinterpret_cast<HFONT>(wParam);
@@ -64,12 +70,14 @@ protected:
 
     static DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)); }
 
-    static void Register(LPCTSTR className, WNDPROC procedure, HCURSOR cursor)
+    // Controls paint their own background, or let their parent's show through; a dialog's class erases with a brush.
+    static void Register(LPCTSTR className, WNDPROC procedure, HCURSOR cursor, HBRUSH background = nullptr)
     {
         WNDCLASS windowClass{};
         windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = procedure;
         windowClass.hCursor = cursor;
+        windowClass.hbrBackground = background;
         windowClass.lpszClassName = className;
         RegisterClass(&windowClass);
     }

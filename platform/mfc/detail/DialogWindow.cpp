@@ -6,6 +6,7 @@
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageBox.h"
+#include "platform/win/WinSystem.h"
 #include "resources/ResourceTable.h"
 
 #include <stdexcept>
@@ -58,7 +59,8 @@ void ClickFromDialog(HWND dialog, int id, HWND button)
 
 void DialogWindow::Register()
 {
-    ControlWindow::Register(ClassName, Procedure, LoadCursor(nullptr, IDC_ARROW));
+    ControlWindow::Register(ClassName, Procedure, LoadCursor(nullptr, IDC_ARROW),
+                            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
 }
 
 void DialogWindow::MapDialogRect(RECT& rect)

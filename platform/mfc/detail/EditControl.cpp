@@ -1,6 +1,7 @@
 #include "platform/mfc/detail/EditControl.h"
 
 #include "platform/mfc/WinControls.h"
+#include "platform/mfc/detail/EditPaint.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageBox.h"
 
@@ -90,6 +91,7 @@ void EditControl::Replace(HWND window, EditState& state, const std::string& text
     Store(window, now);
     state.anchor = state.caret = start + inserted.size();
     state.modified = true;
+    InvalidateRect(window, nullptr, TRUE);
     NotifyParent(window, EN_UPDATE);
     NotifyParent(window, EN_CHANGE);
 }
@@ -175,6 +177,9 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
     case WM_SETTEXT:
         SetText(window, *state, reinterpret_cast<LPCTSTR>(lParam));
         return TRUE;
+    case WM_PAINT:
+        EditPaint::Paint(window, state->passwordChar);
+        return 0;
     case WM_CHAR:
         TypeCharacter(window, *state, static_cast<unsigned>(wParam));
         return 0;
@@ -226,6 +231,7 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
     case EM_SETREADONLY: {
         const DWORD style = StyleOf(window);
         SetWindowLong(window, GWL_STYLE, static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
+        InvalidateRect(window, nullptr, TRUE);
         return TRUE;
     }
     case EM_SETPASSWORDCHAR: {

@@ -1,6 +1,7 @@
 #include "platform/mfc/detail/StaticControl.h"
 
 #include "platform/mfc/WinControls.h"
+#include "platform/mfc/detail/StaticPaint.h"
 
 namespace Mfc::detail {
 
@@ -33,6 +34,9 @@ LRESULT CALLBACK StaticControl::Procedure(HWND window, UINT message, WPARAM wPar
     case WM_SETTEXT:
         InvalidateRect(window, nullptr, TRUE);
         return DefWindowProc(window, message, wParam, lParam);
+    case WM_PAINT:
+        StaticPaint::Paint(window, state->image);
+        return 0;
     case STM_GETIMAGE:
     case STM_GETICON:
         return reinterpret_cast<LRESULT>(state->image);

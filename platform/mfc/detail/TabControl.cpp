@@ -1,5 +1,6 @@
 #include "platform/mfc/detail/TabControl.h"
 
+#include "platform/mfc/detail/TabPaint.h"
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinInput.h"
 
@@ -113,6 +114,15 @@ void AdjustRect(const TabState& state, bool larger, RECT& rect)
     rect.bottom -= sign * AreaBorder;
 }
 
+void Paint(HWND window, const TabState& state)
+{
+    const std::vector<RECT> rects = ItemRects(state);
+    std::vector<PaintedTab> tabs;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        tabs.push_back({state.items[i].text, rects[i]});
+    TabPaint::Paint(window, tabs, state.selected, RowMargin + RowHeight(state.font));
+}
+
 LRESULT InsertItem(HWND window, TabState& state, WPARAM index, const TCITEM& item)
 {
     const int at = std::clamp(IndexOf(index), 0, static_cast<int>(state.items.size()));
@@ -186,6 +196,9 @@ LRESULT CALLBACK TabControl::Procedure(HWND window, UINT message, WPARAM wParam,
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
+    case WM_PAINT:
+        Paint(window, *state);
+        return 0;
     case WM_LBUTTONDOWN: {
         const POINT point{static_cast<SHORT>(LOWORD(static_cast<std::uintmax_t>(lParam))),
                           static_cast<SHORT>(HIWORD(static_cast<std::uintmax_t>(lParam)))};
