@@ -77,8 +77,6 @@ public:
     // The window still exists and shows.
     bool IsOpen() const;
     std::string Dump() const;
-    // Saves the dialog as a person sees it, frame and controls, as a PNG file; fails when the file cannot be written.
-    void Snapshot(const std::string& path) const;
 
     // Every control of the dialog counts, also those of dialogs embedded in it; a name two controls answer to fails.
     HWND Control(const ControlRef& control) const;
@@ -124,6 +122,11 @@ public:
     // Clicks the sheet's Apply button; fails when the sheet has none or it is disabled.
     void Apply();
 
+    // Presses the left button in the middle of the source, moves the mouse beyond the drag distance and on to the
+    // middle of the target, and releases it there; fails when the source starts no drag (nothing takes the mouse).
+    // What is dragged is what the source has selected.
+    void DragAndDrop(const ControlRef& from, const ControlRef& to);
+
     // The control, checked to be one a person can act on: it shows, and neither it nor a parent is disabled.
     HWND Usable(const ControlRef& control, const char* action) const;
     // Delivers everything the last input set off.
@@ -138,6 +141,9 @@ private:
     void ClickAt(HWND control, POINT point) const;
     HWND SheetTabs() const;
     int TabIndex(HWND tabs, const TabRef& tab) const;
+    // Moves the cursor to the point (in the screen's coordinates) and tells the window under it, or the one holding
+    // the mouse, with the buttons held.
+    static void MoveMouse(HWND under, POINT screen, UINT buttons);
     void ClickInto(const ControlRef& control) const;
     void Stroke(const KeyStroke& stroke, unsigned modifiers) const;
     void PressOwnButton(int id, const char* name);
