@@ -77,6 +77,8 @@ public:
     // The window still exists and shows.
     bool IsOpen() const;
     std::string Dump() const;
+    // Saves the dialog as a person sees it, frame and controls, as a PNG file; fails when the file cannot be written.
+    void Snapshot(const std::string& path) const;
 
     // Every control of the dialog counts, also those of dialogs embedded in it; a name two controls answer to fails.
     HWND Control(const ControlRef& control) const;
