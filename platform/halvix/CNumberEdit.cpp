@@ -192,11 +192,13 @@ bool CNumberEdit::Accepts(char character) const
 
 void CNumberEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar < 0x20 || nChar > 0x7F || Accepts(static_cast<char>(nChar))) {
+    // Control characters (Backspace) edit as usual.
+    if (nChar < 0x20 || (nChar < 0x80 && Accepts(static_cast<char>(nChar)))) {
         CEdit::OnChar(nChar, nRepCnt, nFlags);
         return;
     }
-    MessageBeep(MB_OK);
+    // A character beyond ASCII comes as its UTF-8 bytes: one beep for it, at its lead byte.
+    if (nChar < 0x80 || nChar >= 0xC0) MessageBeep(MB_OK);
 }
 
 void CNumberEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -71,6 +71,7 @@ TEST_F(CNumberEditTest, TypingKeepsOnlyWhatMakesANumberOfTheKind)
         {"no decimals: no separator", {false, true, 0, false}, "7.5", "75", 1},
         {"imperial marks", {false, true, -1, true}, "5' 3.5\"", "5' 3.5\"", 0},
         {"marks refused without imperial", {false, true, -1, false}, "5'", "5", 1},
+        {"no letters beyond ASCII", {false, true, -1, false}, "5\xC2\xB0", "5", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
