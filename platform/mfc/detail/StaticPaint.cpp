@@ -11,6 +11,13 @@ namespace Mfc::detail {
 
 namespace {
 
+// Black, grey and white rectangles and frames, in the 3-D colours.
+int ShapeColour(DWORD shade)
+{
+    constexpr int Colours[] = {COLOR_3DDKSHADOW, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT};
+    return Colours[shade];
+}
+
 UINT TextFormat(DWORD style)
 {
     UINT format = DT_EXPANDTABS | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
@@ -51,24 +58,17 @@ void StaticPaint::Paint(HWND window, HANDLE image)
     const auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
     RECT client = painter.Client();
     const HDC dc = painter.Dc();
-    switch (style & SS_TYPEMASK) {
+    const DWORD type = style & SS_TYPEMASK;
+    switch (type) {
     case SS_BLACKRECT:
-        FillRect(dc, &client, GetSysColorBrush(COLOR_3DDKSHADOW));
-        break;
     case SS_GRAYRECT:
-        FillRect(dc, &client, GetSysColorBrush(COLOR_3DSHADOW));
-        break;
     case SS_WHITERECT:
-        FillRect(dc, &client, GetSysColorBrush(COLOR_3DHIGHLIGHT));
+        FillRect(dc, &client, GetSysColorBrush(ShapeColour(type - SS_BLACKRECT)));
         break;
     case SS_BLACKFRAME:
-        FrameRect(dc, &client, GetSysColorBrush(COLOR_3DDKSHADOW));
-        break;
     case SS_GRAYFRAME:
-        FrameRect(dc, &client, GetSysColorBrush(COLOR_3DSHADOW));
-        break;
     case SS_WHITEFRAME:
-        FrameRect(dc, &client, GetSysColorBrush(COLOR_3DHIGHLIGHT));
+        FrameRect(dc, &client, GetSysColorBrush(ShapeColour(type - SS_BLACKFRAME)));
         break;
     case SS_ETCHEDHORZ:
         DrawEdge(dc, &client, EDGE_ETCHED, BF_TOP);
