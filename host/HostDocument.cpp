@@ -4,33 +4,29 @@
 #include "host/ProjectFile.h"
 #include "host/ProjectSettings.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/WinMessageBox.h"
 #include "tests/support/SampleProject.h"
 
 namespace KivoraHost {
 
-HostDocument::HostDocument()
+namespace {
+
+std::unique_ptr<CProjectDatabase> SampleDatabase()
 {
     auto sample = std::make_unique<CProjectDatabase>();
     KivoraTest::SampleProject::Fill(*sample);
-    Replace(std::move(sample), false);
+    return sample;
+}
+
+} // namespace
+
+HostDocument::HostDocument() : ProjectDataFactory(SampleDatabase())
+{
+    m_changes = std::make_unique<ProjectChanges>(*GetProjectDatabase(), GetSettings());
 }
 
 HostDocument::~HostDocument() = default;
-
-std::int32_t HostDocument::GetStartSeconds() const
-{
-    return GetProjectDatabase()->GetModelStartTime();
-}
-
-std::int32_t HostDocument::GetDurationSeconds() const
-{
-    return GetProjectDatabase()->GetModelRunDuration();
-}
-
-std::int32_t HostDocument::GetEndSeconds() const
-{
-    return GetStartSeconds() + GetDurationSeconds();
-}
 
 void HostDocument::Save(const std::string& path) const
 {
@@ -48,6 +44,15 @@ std::vector<std::string> HostDocument::DescribeChanges() const
     return m_changes->Describe(*GetProjectDatabase(), GetSettings());
 }
 
+bool HostDocument::ReportInvalidName(CGenericObject*, UINT, LPCTSTR context, CWnd* parent)
+{
+    CString text = "This name cannot be used";
+    if (context != nullptr) text += CString(" ") + context;
+    text += ".";
+    ::MessageBox(parent != nullptr ? parent->GetSafeHwnd() : nullptr, text, "Error", MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
 ProjectSettings HostDocument::GetSettings() const
 {
     return ProjectSettings::Of(*GetProjectDatabase(), IsReadOnly());
@@ -56,9 +61,8 @@ ProjectSettings HostDocument::GetSettings() const
 void HostDocument::Replace(std::unique_ptr<CProjectDatabase> database, bool readOnly)
 {
     auto changes = std::make_unique<ProjectChanges>(*database, ProjectSettings::Of(*database, readOnly));
-    auto project = std::make_unique<KivoraTest::ProjectDocument>(std::move(database));
-    project->SetReadOnly(readOnly);
-    m_project = std::move(project);
+    ReplaceProject(std::move(database));
+    SetReadOnly(readOnly);
     m_changes = std::move(changes);
 }
 

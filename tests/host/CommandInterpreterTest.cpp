@@ -89,8 +89,10 @@ TEST_F(CommandInterpreterTest, ListFindsAClassByAnyOfItsNames)
               Execute("list \"gate control profiles\""));
 
     for (const char* name : {SampleProject::MorningPeakGates, SampleProject::NightClosure})
-        document.RemoveObject(static_cast<CDatabaseObject*>(
-            document.GetProjectDatabase()->GetPool(&CGateModeProfile::classCGateModeProfile)->Find(CString(name))));
+        document.RemoveObject(
+            static_cast<CDatabaseObject*>(
+                document.GetProjectDatabase()->GetPool(&CGateModeProfile::classCGateModeProfile)->Find(CString(name))),
+            false, nullptr, true);
     EXPECT_EQ(Lines{"no Gate Control Profiles"}, Execute("list CGateModeProfile"));
 }
 

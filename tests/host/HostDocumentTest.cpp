@@ -74,7 +74,7 @@ TEST_F(HostDocumentTest, CreateObjectNamesANewObjectAndLeavesItOutOfTheProject)
 {
     for (const CreateCase& c : kCreates) {
         SCOPED_TRACE(c.label);
-        const std::unique_ptr<CGenericObject> object(document.CreateObject(c.smartClass, c.wanted));
+        const std::unique_ptr<CGenericObject> object(document.CreateObject(c.smartClass, true, c.wanted, nullptr));
         if (c.name == nullptr) {
             EXPECT_EQ(nullptr, object);
             continue;
@@ -88,10 +88,10 @@ TEST_F(HostDocumentTest, CreateObjectNamesANewObjectAndLeavesItOutOfTheProject)
 
 TEST_F(HostDocumentTest, AddRemoveAndOverwriteChangeTheProjectAndTheReport)
 {
-    std::unique_ptr<CGenericObject> created(document.CreateObject(&Exit::classExit, "West Exit"));
-    document.AddObject(created.get());
+    std::unique_ptr<CGenericObject> created(document.CreateObject(&Exit::classExit, true, "West Exit", nullptr));
+    document.AddObject(created.get(), false, nullptr, true, true);
     created.release();
-    document.RemoveObject(&Find<Exit>(SampleProject::NorthExit));
+    document.RemoveObject(&Find<Exit>(SampleProject::NorthExit), false, nullptr, true);
 
     Entity_Type& tourist = Find<Entity_Type>(SampleProject::Tourist);
     const std::unique_ptr<Entity_Type> values(static_cast<Entity_Type*>(tourist.Clone()));
@@ -99,7 +99,7 @@ TEST_F(HostDocumentTest, AddRemoveAndOverwriteChangeTheProjectAndTheReport)
     values->SetLuggageOption(Entity_Type::e_noLuggage);
     values->m_isPRM = true;
     values->m_flatGroundSpeedProfile = &Find<CSpeedProfile>(SampleProject::BriskWalkers);
-    document.BeginModifyObject(&tourist);
+    document.BeginModifyObject(&tourist, false, nullptr, true);
     tourist.Copy(*values);
     document.EndModifyObject(&tourist);
 
@@ -113,16 +113,17 @@ TEST_F(HostDocumentTest, AddRemoveAndOverwriteChangeTheProjectAndTheReport)
 TEST_F(HostDocumentTest, ReadOnlyRefusesEveryChangeButStillMakesWorkingCopies)
 {
     document.SetReadOnly(true);
-    std::unique_ptr<CGenericObject> copy(document.CreateObject(&Exit::classExit, SampleProject::SouthExit));
+    std::unique_ptr<CGenericObject> copy(
+        document.CreateObject(&Exit::classExit, true, SampleProject::SouthExit, nullptr));
     ASSERT_NE(nullptr, copy) << "the editors make working copies to show objects";
-    EXPECT_THROW(document.AddObject(copy.get()), std::logic_error);
+    EXPECT_THROW(document.AddObject(copy.get(), false, nullptr, true, true), std::logic_error);
     Exit& exit = Find<Exit>(SampleProject::SouthExit);
-    EXPECT_THROW(document.RemoveObject(&exit), std::logic_error);
-    EXPECT_THROW(document.BeginModifyObject(&exit), std::logic_error);
+    EXPECT_THROW(document.RemoveObject(&exit, false, nullptr, true), std::logic_error);
+    EXPECT_THROW(document.BeginModifyObject(&exit, false, nullptr, true), std::logic_error);
     EXPECT_EQ(Lines{"setting ReadOnly false -> true"}, document.DescribeChanges()) << "and nothing else";
 
     document.SetReadOnly(false);
-    document.AddObject(copy.get());
+    document.AddObject(copy.get(), false, nullptr, true, true);
     copy.release();
     EXPECT_EQ(Lines{"created Exit \"South Exit #001\""}, document.DescribeChanges());
 }
@@ -131,18 +132,18 @@ TEST_F(HostDocumentTest, ProtectedForeignAndUnannouncedObjectsAreRefused)
 {
     Exit& south = Find<Exit>(SampleProject::SouthExit);
     south.SetSystemImmutable(true);
-    EXPECT_THROW(document.RemoveObject(&south), std::logic_error);
-    EXPECT_THROW(document.BeginModifyObject(&south), std::logic_error);
+    EXPECT_THROW(document.RemoveObject(&south, false, nullptr, true), std::logic_error);
+    EXPECT_THROW(document.BeginModifyObject(&south, false, nullptr, true), std::logic_error);
 
     const std::unique_ptr<Exit> stranger = Build<Exit>("Stranger").Build();
-    EXPECT_THROW(document.RemoveObject(stranger.get()), std::invalid_argument);
-    EXPECT_THROW(document.BeginModifyObject(stranger.get()), std::invalid_argument);
+    EXPECT_THROW(document.RemoveObject(stranger.get(), false, nullptr, true), std::invalid_argument);
+    EXPECT_THROW(document.BeginModifyObject(stranger.get(), false, nullptr, true), std::invalid_argument);
     CGenericObject generic("not a model object");
-    EXPECT_THROW(document.AddObject(&generic), std::invalid_argument);
-    EXPECT_THROW(document.AddObject(&south), std::invalid_argument) << "already held";
+    EXPECT_THROW(document.AddObject(&generic, false, nullptr, true, true), std::invalid_argument);
+    EXPECT_THROW(document.AddObject(&south, false, nullptr, true, true), std::invalid_argument) << "already held";
 
     Exit& north = Find<Exit>(SampleProject::NorthExit);
-    document.BeginModifyObject(&north);
+    document.BeginModifyObject(&north, false, nullptr, true);
     EXPECT_THROW(document.EndModifyObject(&Find<Exit>(SampleProject::TaxiRankExit)), std::logic_error);
     document.EndModifyObject(&north);
     EXPECT_THROW(document.EndModifyObject(&north), std::logic_error) << "announced once, ended once";

@@ -298,8 +298,10 @@ TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileAndNothingBesideIt)
 {
     document.Save(path);
     const Bytes old = TemporaryFolder::ReadBytes(path);
-    document.RemoveObject(static_cast<CDatabaseObject*>(
-        document.GetProjectDatabase()->GetPool(&Exit::classExit)->Find(CString(SampleProject::NorthExit))));
+    document.RemoveObject(
+        static_cast<CDatabaseObject*>(
+            document.GetProjectDatabase()->GetPool(&Exit::classExit)->Find(CString(SampleProject::NorthExit))),
+        false, nullptr, true);
     {
         const FileSizeLimit limit(16);
         EXPECT_EQ("cannot save '" + path + "': File too large", Refusal([&] { document.Save(path); }));

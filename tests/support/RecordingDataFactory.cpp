@@ -71,7 +71,8 @@ std::unique_ptr<CProjectDatabase> SampleDatabase()
 
 RecordingDataFactory::RecordingDataFactory() : RecordingDataFactory(SampleDatabase()) {}
 
-RecordingDataFactory::RecordingDataFactory(std::unique_ptr<CProjectDatabase> database) : m_document(std::move(database))
+RecordingDataFactory::RecordingDataFactory(std::unique_ptr<CProjectDatabase> database)
+    : ProjectDataFactory(std::move(database))
 {
 }
 
@@ -87,18 +88,19 @@ template <class... Arguments> void RecordingDataFactory::Record(const char* oper
 
 CProjectDatabase* RecordingDataFactory::GetProjectDatabase() const
 {
-    return m_databaseHidden ? nullptr : m_document.GetProjectDatabase();
+    return m_databaseHidden ? nullptr : ProjectDataFactory::GetProjectDatabase();
 }
 
 void RecordingDataFactory::UpdateObject(CGenericObject* object, bool continueStep, LPCTSTR description)
 {
     Record("UpdateObject", object, continueStep, description);
+    ProjectDataFactory::UpdateObject(object, continueStep, description);
 }
 
 CGenericObject* RecordingDataFactory::CreateObject(const CSmartTimeClass* smartClass, bool forEditing,
                                                    const CString& name, LPVOID reserved)
 {
-    CGenericObject* created = m_document.CreateObject(smartClass, name);
+    CGenericObject* created = ProjectDataFactory::CreateObject(smartClass, forEditing, name, reserved);
     Record("CreateObject", smartClass, forEditing, name, reserved);
     m_calls.back() += " -> " + Describe(created);
     return created;
@@ -108,86 +110,44 @@ bool RecordingDataFactory::AddObject(CGenericObject* object, bool continueStep, 
                                      bool notifyViews)
 {
     Record("AddObject", object, continueStep, description, undoable, notifyViews);
-    m_document.AddObject(object);
-    return true;
+    return ProjectDataFactory::AddObject(object, continueStep, description, undoable, notifyViews);
 }
 
 void RecordingDataFactory::RemoveObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable)
 {
     Record("RemoveObject", object, continueStep, description, undoable);
-    m_document.RemoveObject(object);
+    ProjectDataFactory::RemoveObject(object, continueStep, description, undoable);
 }
 
 void RecordingDataFactory::BeginModifyObject(CDatabaseObject* object, bool continueStep, LPCTSTR description,
                                              bool undoable)
 {
     Record("BeginModifyObject", object, continueStep, description, undoable);
-    m_document.BeginModifyObject(object);
+    ProjectDataFactory::BeginModifyObject(object, continueStep, description, undoable);
 }
 
 void RecordingDataFactory::EndModifyObject(CDatabaseObject* object)
 {
     Record("EndModifyObject", object);
-    m_document.EndModifyObject(object);
+    ProjectDataFactory::EndModifyObject(object);
 }
 
 UINT RecordingDataFactory::QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered)
 {
     Record("QueryDeleteObject", object, interactive, static_cast<const bool*>(answered));
-    const auto* databaseObject = dynamic_cast<const CDatabaseObject*>(object);
-    return databaseObject != nullptr && databaseObject->IsImmutable() ? 2 : 0;
-}
-
-CVornResEntityDataManagerBase* RecordingDataFactory::GetAttributeProvider()
-{
-    return &m_attributes;
+    return ProjectDataFactory::QueryDeleteObject(object, interactive, answered);
 }
 
 void RecordingDataFactory::ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken)
 {
     Record("ImportedNameChanged", finalDestination, name, taken);
-}
-
-bool RecordingDataFactory::IsAdvancedFilterMethodHidden() const
-{
-    return false;
-}
-
-bool RecordingDataFactory::CanCreateObjectOfType(const CSmartTimeClass* smartClass) const
-{
-    return m_document.CanCreate(smartClass);
-}
-
-bool RecordingDataFactory::CanCopyObjectOfType(const CSmartTimeClass* smartClass) const
-{
-    return m_document.CanCreate(smartClass);
+    ProjectDataFactory::ImportedNameChanged(finalDestination, name, taken);
 }
 
 bool RecordingDataFactory::ReportInvalidName(CGenericObject* object, UINT nameCheckFlags, LPCTSTR context, CWnd* parent)
 {
     Record("ReportInvalidName", object, nameCheckFlags, context, static_cast<const CWnd*>(parent));
     return true;
-}
-
-bool RecordingDataFactory::IsReadOnly() const
-{
-    return m_document.IsReadOnly();
-}
-
-std::vector<CKivUIDataFactory::Conversion> RecordingDataFactory::GetConversionsFrom() const
-{
-    return {};
-}
-
-std::vector<CKivUIDataFactory::Conversion> RecordingDataFactory::GetConversionsTo() const
-{
-    return {};
-}
-
-CGenericObjectArray* RecordingDataFactory::GetObjectsOfClass(const CSmartTimeClass* smartClass)
-{
-    m_listed.reset(m_document.GetProjectDatabase()->CreateArray(smartClass));
-    return m_listed.get();
 }
 
 } // namespace KivoraTest

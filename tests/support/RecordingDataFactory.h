@@ -8,11 +8,9 @@
 //     EXPECT_THAT(factory.Calls(), ElementsAre("BeginModifyObject(\"North Exit\", false, null, true)",
 //                                              "EndModifyObject(\"North Exit\")"));
 
-#include "framework/CKivUIDataFactory.h"
 #include "platform/kivora/CProjectDatabase.h"
-#include "platform/kivora/CVornResEntityDataManagerBase.h"
 #include "platform/pellix/CGenericObjectArray.h"
-#include "tests/support/ProjectDocument.h"
+#include "tests/support/ProjectDataFactory.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +18,7 @@
 
 namespace KivoraTest {
 
-class RecordingDataFactory : public CKivUIDataFactory
+class RecordingDataFactory : public ProjectDataFactory
 {
 public:
     // Over a fresh sample project.
@@ -28,9 +26,7 @@ public:
     explicit RecordingDataFactory(std::unique_ptr<CProjectDatabase> database);
     ~RecordingDataFactory() override;
 
-    ProjectDocument& Document() { return m_document; }
-    CProjectDatabase& Database() { return *m_document.GetProjectDatabase(); }
-    void SetReadOnly(bool readOnly) { m_document.SetReadOnly(readOnly); }
+    CProjectDatabase& Database() { return *Document().GetProjectDatabase(); }
     // The object of exactly the class T with the name, or null.
     template <class T> T* Find(const char* name)
     {
@@ -54,29 +50,15 @@ public:
     void RemoveObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable) override;
     void BeginModifyObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable) override;
     void EndModifyObject(CDatabaseObject* object) override;
-    // Refuses (2) a protected object, allows (0) any other.
     UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
-    CVornResEntityDataManagerBase* GetAttributeProvider() override;
     void ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken) override;
-    bool IsAdvancedFilterMethodHidden() const override;
-    bool CanCreateObjectOfType(const CSmartTimeClass* smartClass) const override;
-    bool CanCopyObjectOfType(const CSmartTimeClass* smartClass) const override;
-    // Keeps the name refused.
+    // Keeps the name refused, showing nothing.
     bool ReportInvalidName(CGenericObject* object, UINT nameCheckFlags, LPCTSTR context, CWnd* parent) override;
-    bool IsReadOnly() const override;
-    // The project offers no conversions.
-    std::vector<Conversion> GetConversionsFrom() const override;
-    std::vector<Conversion> GetConversionsTo() const override;
-    // The objects of the class and of the classes derived from it.
-    CGenericObjectArray* GetObjectsOfClass(const CSmartTimeClass* smartClass) override;
 
 private:
     template <class... Arguments> void Record(const char* operation, const Arguments&... arguments);
 
-    ProjectDocument m_document;
     bool m_databaseHidden = false;
-    CVornResEntityDataManagerBase m_attributes;
-    std::unique_ptr<CGenericObjectArray> m_listed;
     std::vector<std::string> m_calls;
 };
 

@@ -1,0 +1,106 @@
+#include "tests/support/ProjectDataFactory.h"
+
+#include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/pellix/CGenericObjectArray.h"
+
+namespace KivoraTest {
+
+ProjectDataFactory::ProjectDataFactory(std::unique_ptr<CProjectDatabase> database)
+    : m_document(std::make_unique<ProjectDocument>(std::move(database)))
+{
+}
+
+ProjectDataFactory::~ProjectDataFactory() = default;
+
+void ProjectDataFactory::ReplaceProject(std::unique_ptr<CProjectDatabase> database)
+{
+    auto document = std::make_unique<ProjectDocument>(std::move(database));
+    // The listed objects belong to the old project.
+    m_listed.reset();
+    m_document = std::move(document);
+}
+
+CProjectDatabase* ProjectDataFactory::GetProjectDatabase() const
+{
+    return m_document->GetProjectDatabase();
+}
+
+void ProjectDataFactory::UpdateObject(CGenericObject*, bool, LPCTSTR) {}
+
+CGenericObject* ProjectDataFactory::CreateObject(const CSmartTimeClass* smartClass, bool, const CString& name, LPVOID)
+{
+    return m_document->CreateObject(smartClass, name);
+}
+
+bool ProjectDataFactory::AddObject(CGenericObject* object, bool, LPCTSTR, bool, bool)
+{
+    m_document->AddObject(object);
+    return true;
+}
+
+void ProjectDataFactory::RemoveObject(CDatabaseObject* object, bool, LPCTSTR, bool)
+{
+    m_document->RemoveObject(object);
+}
+
+void ProjectDataFactory::BeginModifyObject(CDatabaseObject* object, bool, LPCTSTR, bool)
+{
+    m_document->BeginModifyObject(object);
+}
+
+void ProjectDataFactory::EndModifyObject(CDatabaseObject* object)
+{
+    m_document->EndModifyObject(object);
+}
+
+UINT ProjectDataFactory::QueryDeleteObject(CGenericObject* object, bool, bool*)
+{
+    const auto* databaseObject = dynamic_cast<const CDatabaseObject*>(object);
+    return databaseObject != nullptr && databaseObject->IsImmutable() ? 2 : 0;
+}
+
+CVornResEntityDataManagerBase* ProjectDataFactory::GetAttributeProvider()
+{
+    return &m_attributes;
+}
+
+void ProjectDataFactory::ImportedNameChanged(CGenericObject*, const CString&, bool) {}
+
+bool ProjectDataFactory::IsAdvancedFilterMethodHidden() const
+{
+    return false;
+}
+
+bool ProjectDataFactory::CanCreateObjectOfType(const CSmartTimeClass* smartClass) const
+{
+    return m_document->CanCreate(smartClass);
+}
+
+bool ProjectDataFactory::CanCopyObjectOfType(const CSmartTimeClass* smartClass) const
+{
+    return m_document->CanCreate(smartClass);
+}
+
+bool ProjectDataFactory::IsReadOnly() const
+{
+    return m_document->IsReadOnly();
+}
+
+std::vector<CKivUIDataFactory::Conversion> ProjectDataFactory::GetConversionsFrom() const
+{
+    return {};
+}
+
+std::vector<CKivUIDataFactory::Conversion> ProjectDataFactory::GetConversionsTo() const
+{
+    return {};
+}
+
+CGenericObjectArray* ProjectDataFactory::GetObjectsOfClass(const CSmartTimeClass* smartClass)
+{
+    m_listed.reset(m_document->GetProjectDatabase()->CreateArray(smartClass));
+    return m_listed.get();
+}
+
+} // namespace KivoraTest
