@@ -1,31 +1,68 @@
 #include "host/CommandInterpreter.h"
 
+#include "framework/CKivUIDataClonePropertySheet.h"
 #include "host/HostDocument.h"
 #include "host/HostError.h"
 #include "host/ValueText.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CSmartTimeClass.h"
+#include "platform/ui-driver/DialogView.h"
+#include "platform/ui-driver/UiDriverFailure.h"
+#include "platform/win/WinInput.h"
+#include "platform/win/WinTimers.h"
+#include "platform/win/WinWindow.h"
+#include "platform/win/WinWindowClass.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 namespace KivoraHost {
 
 const CommandInterpreter::Command CommandInterpreter::Commands[] = {
-    {"classes", "", "the model classes and how many objects each holds", 0, 0, &CommandInterpreter::Classes},
-    {"list", "CLASS", "the names of a class's objects (class name, display name or plural)", 1, 1,
+    {"classes", "", "the model classes and how many objects each holds", 0, 0, InProject | InDialog,
+     &CommandInterpreter::Classes},
+    {"list", "CLASS", "the names of a class's objects (class name, display name or plural)", 1, 1, InProject | InDialog,
      &CommandInterpreter::List},
-    {"show", "[CLASS] NAME", "an object's values", 1, 2, &CommandInterpreter::Show},
-    {"readonly", "on|off", "make the project read-only, or writable again", 1, 1, &CommandInterpreter::ReadOnly},
-    {"save", "FILE", "save the whole project to FILE", 1, 1, &CommandInterpreter::Save},
-    {"load", "FILE", "replace the project by the one saved in FILE", 1, 1, &CommandInterpreter::Load},
-    {"changes", "", "what was created, removed or changed since the project was loaded", 0, 0,
+    {"show", "[CLASS] NAME", "an object's values", 1, 2, InProject | InDialog, &CommandInterpreter::Show},
+    {"edit", "CLASS NAME [NAME...]", "open the class's sheet on the object, or on several together", 2,
+     static_cast<std::size_t>(-1), InProject, &CommandInterpreter::Edit},
+    {"readonly", "on|off", "make the project read-only, or writable again", 1, 1, InProject,
+     &CommandInterpreter::ReadOnly},
+    {"save", "FILE", "save the whole project to FILE", 1, 1, InProject, &CommandInterpreter::Save},
+    {"load", "FILE", "replace the project by the one saved in FILE", 1, 1, InProject, &CommandInterpreter::Load},
+    {"changes", "", "what was created, removed or changed since the project was loaded", 0, 0, InProject | InDialog,
      &CommandInterpreter::Changes},
-    {"help", "", "this list", 0, 0, &CommandInterpreter::Help},
-    {"quit", "", "stop reading commands", 0, 0, &CommandInterpreter::Quit},
+    {"click", "CONTROL", "click a button, box or field of the dialog", 1, 1, InDialog, &CommandInterpreter::Click},
+    {"type", "CONTROL TEXT", "replace the text of a field", 2, 2, InDialog, &CommandInterpreter::Type},
+    {"check", "CONTROL [on|off|mixed]", "click a box until it shows the state (on unless told)", 1, 2, InDialog,
+     &CommandInterpreter::Check},
+    {"tab", "TAB", "select a tab of the sheet, by its text or its number from 0", 1, 1, InDialog,
+     &CommandInterpreter::Tab},
+    {"key", "KEY", "press a key: enter, escape, tab, space, up, home, f1, a, ... with shift+ or ctrl+", 1, 1, InDialog,
+     &CommandInterpreter::Key},
+    {"ok", "", "press OK, or answer a message box", 0, 0, InDialog | InMessageBox, &CommandInterpreter::Ok},
+    {"cancel", "", "press Cancel, or answer a message box", 0, 0, InDialog | InMessageBox, &CommandInterpreter::Cancel},
+    {"apply", "", "press Apply", 0, 0, InDialog, &CommandInterpreter::Apply},
+    {"wait", "MS", "let the milliseconds pass, timers firing as they fall due", 1, 1, InDialog,
+     &CommandInterpreter::Wait},
+    {"dump", "", "print the dialog again", 0, 0, InDialog, &CommandInterpreter::Dump},
+    {"snapshot", "FILE.png", "save a picture of the dialog", 1, 1, InDialog, &CommandInterpreter::Snapshot},
+    {"yes", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
+    {"no", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
+    {"retry", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
+    {"abort", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
+    {"ignore", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
+    {"try", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
+    {"continue", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
+    {"help", "", "this list", 0, 0, InProject | InDialog | InMessageBox, &CommandInterpreter::Help},
+    {"quit", "", "stop reading commands", 0, 0, InProject, &CommandInterpreter::Quit},
 };
 
 namespace {
@@ -97,9 +134,63 @@ std::string Usage(const char* name, const char* arguments)
     return *arguments == '\0' ? std::string(name) : std::string(name) + ' ' + arguments;
 }
 
+bool IsNumber(const std::string& word)
+{
+    return !word.empty() && word.size() <= 9 &&
+           std::all_of(word.begin(), word.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+}
+
+struct KeyName
+{
+    const char* name;
+    int virtualKey;
+};
+
+constexpr KeyName KeyNames[] = {
+    {"enter", VK_RETURN},  {"escape", VK_ESCAPE}, {"tab", VK_TAB},     {"space", VK_SPACE}, {"backspace", VK_BACK},
+    {"delete", VK_DELETE}, {"insert", VK_INSERT}, {"home", VK_HOME},   {"end", VK_END},     {"pageup", VK_PRIOR},
+    {"pagedown", VK_NEXT}, {"left", VK_LEFT},     {"right", VK_RIGHT}, {"up", VK_UP},       {"down", VK_DOWN},
+    {"f1", VK_F1},         {"f2", VK_F2},         {"f3", VK_F3},       {"f4", VK_F4},       {"f5", VK_F5},
+    {"f10", VK_F10},
+};
+
+// "shift+tab", "ctrl+a", "enter": the key and its modifiers.
+std::pair<int, unsigned> ParseKey(const std::string& text)
+{
+    unsigned modifiers = NoModifiers;
+    std::string key = text;
+    for (;;) {
+        if (key.rfind("shift+", 0) == 0) {
+            modifiers |= WithShift;
+            key.erase(0, 6);
+        } else if (key.rfind("ctrl+", 0) == 0) {
+            modifiers |= WithControl;
+            key.erase(0, 5);
+        } else {
+            break;
+        }
+    }
+    for (const KeyName& known : KeyNames)
+        if (key == known.name) return {known.virtualKey, modifiers};
+    // Letters and digits are their own keys, as on the keyboard.
+    if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
+        return {std::toupper(static_cast<unsigned char>(key[0])), modifiers};
+    throw HostError("unknown key '" + text + "' (see help)");
+}
+
+std::string WindowClass(HWND window)
+{
+    char name[64] = {};
+    ::GetClassName(window, name, static_cast<int>(sizeof name));
+    return name;
+}
+
 } // namespace
 
-CommandInterpreter::CommandInterpreter(HostDocument& document, std::ostream& out) : m_document(document), m_out(out) {}
+CommandInterpreter::CommandInterpreter(HostDocument& document, std::ostream& out)
+    : m_document(document), m_out(out), m_user(out, [this] { NextCommand(); })
+{
+}
 
 void CommandInterpreter::Execute(const std::string& line)
 {
@@ -109,49 +200,112 @@ void CommandInterpreter::Execute(const std::string& line)
     const auto command = std::find_if(std::begin(Commands), std::end(Commands),
                                       [&](const Command& c) { return words.front() == c.name; });
     if (command == std::end(Commands)) throw HostError("unknown command '" + words.front() + "' (see help)");
+    CheckPlace(*command);
     const Arguments arguments(words.begin() + 1, words.end());
     if (arguments.size() < command->minArguments || arguments.size() > command->maxArguments)
         throw HostError(std::string(arguments.size() < command->minArguments ? "missing" : "too many") +
                         " arguments: " + Usage(command->name, command->arguments));
+    const Command* outer = std::exchange(m_running, &*command);
+    // Restored also when the command fails, or when a dialog it opened was taken down by a failure.
+    struct Restore
+    {
+        const Command*& running;
+        const Command* outer;
+        ~Restore() { running = outer; }
+    } restore{m_running, outer};
     (this->*command->run)(arguments);
 }
 
 int CommandInterpreter::RunScript(std::istream& script, const std::string& name, std::ostream& errors)
 {
+    m_input = &script;
+    m_errors = &errors;
+    m_script = true;
+    m_prompt = false;
+    m_lineNumber = 0;
     std::string line;
-    for (int number = 1; !m_quit && std::getline(script, line); ++number) {
-        const auto first = line.find_first_not_of(Blanks);
-        if (first == std::string::npos) continue;
-        const auto last = line.find_last_not_of(Blanks);
-        m_out << (line[first] == '#' ? "" : "> ") << line.substr(first, last - first + 1) << '\n';
-        try {
-            Execute(line);
-        } catch (const HostError& error) {
-            m_out.flush();
-            errors << name << ':' << number << ": error: " << error.what() << '\n';
-            return 1;
-        }
+    try {
+        while (!m_quit && ReadLine(line))
+            Step(line);
+    } catch (const HostError& error) {
+        m_out.flush();
+        errors << name << ':' << m_lineNumber << ": error: " << error.what() << '\n';
+        return 1;
     }
     return 0;
 }
 
 void CommandInterpreter::RunInteractive(std::istream& input, std::ostream& errors, bool prompt)
 {
+    m_input = &input;
+    m_errors = &errors;
+    m_script = false;
+    m_prompt = prompt;
+    m_lineNumber = 0;
     std::string line;
-    while (!m_quit) {
-        if (prompt) m_out << "kivora> " << std::flush;
-        if (!std::getline(input, line)) {
+    while (!m_quit && ReadLine(line))
+        Step(line);
+}
+
+bool CommandInterpreter::ReadLine(std::string& line)
+{
+    for (;;) {
+        if (m_prompt)
+            m_out << (m_user.GetBox() != nullptr      ? "answer> "
+                      : m_user.GetDialog() != nullptr ? "dialog> "
+                                                      : "kivora> ")
+                  << std::flush;
+        if (!std::getline(*m_input, line)) {
             // The shell's prompt then starts on a line of its own.
-            if (prompt) m_out << '\n';
-            break;
+            if (m_prompt) m_out << '\n';
+            return false;
         }
-        try {
-            Execute(line);
-        } catch (const HostError& error) {
-            m_out.flush();
-            errors << "error: " << error.what() << '\n';
-        }
+        ++m_lineNumber;
+        if (!m_script) return true;
+        const auto first = line.find_first_not_of(Blanks);
+        if (first == std::string::npos) continue;
+        const auto last = line.find_last_not_of(Blanks);
+        m_out << (line[first] == '#' ? "" : "> ") << line.substr(first, last - first + 1) << '\n';
+        if (line[first] != '#') return true;
     }
+}
+
+void CommandInterpreter::Step(const std::string& line)
+{
+    if (m_script) {
+        Execute(line);
+        return;
+    }
+    try {
+        Execute(line);
+    } catch (const HostError& error) {
+        m_out.flush();
+        *m_errors << "error: " << error.what() << '\n';
+    }
+}
+
+void CommandInterpreter::NextCommand()
+{
+    std::string line;
+    if (m_input == nullptr || !ReadLine(line))
+        throw HostError(std::string(m_script ? "the script ended" : "the input ended") + " with " +
+                        (m_user.GetBox() != nullptr ? "a message box" : "a dialog") + " open: it was cancelled");
+    Step(line);
+}
+
+void CommandInterpreter::CheckPlace(const Command& command) const
+{
+    const Place place = m_user.GetBox() != nullptr      ? InMessageBox
+                        : m_user.GetDialog() != nullptr ? InDialog
+                                                        : InProject;
+    if (command.places & place) return;
+    const std::string name = std::string("'") + command.name + "'";
+    if (place == InMessageBox)
+        throw HostError(name + " cannot be used while a message box waits for its answer (see above)");
+    if (place == InDialog)
+        throw HostError(name + " cannot be used while a dialog is open: finish it with ok or cancel");
+    throw HostError(name + (command.places & InDialog ? " needs an open dialog (see edit)"
+                                                      : " answers a message box, and none is shown"));
 }
 
 void CommandInterpreter::Classes(const Arguments&)
@@ -213,6 +367,144 @@ void CommandInterpreter::Changes(const Arguments&)
     if (changes.empty()) m_out << "no changes since the project was loaded\n";
     for (const std::string& change : changes)
         m_out << change << '\n';
+}
+
+void CommandInterpreter::Edit(const Arguments& arguments)
+{
+    const DatabaseClass& databaseClass = FindClass(arguments[0]);
+    const CSmartTimeClass& smartClass = *databaseClass.GetSmartTimeClass();
+    const CKivUIDefinition* definition = CKivUIPropertyDefinitions::GetInstance()->GetDefinition(&smartClass);
+    if (definition == nullptr) throw HostError("there is no editor for " + Text(smartClass.GetPluralName()));
+    std::vector<CDatabaseObject*> originals;
+    for (auto name = arguments.begin() + 1; name != arguments.end(); ++name) {
+        auto& object = FindObject({arguments[0], *name});
+        if (std::find(originals.begin(), originals.end(), &object) != originals.end())
+            throw HostError(ValueText::Quoted(object.GetDescription()) + " is named twice");
+        originals.push_back(&object);
+    }
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    if (sheet == nullptr) throw HostError("the editor for " + Text(smartClass.GetPluralName()) + " made no sheet");
+    if (originals.size() > 1 && !sheet->CanGroupEdit())
+        throw HostError("the editor for " + Text(smartClass.GetPluralName()) + " edits one object at a time");
+
+    // The sheet works on copies; only an accepted OK overwrites the project's objects, as one step.
+    std::vector<std::unique_ptr<CGenericObject>> copies;
+    CGenericObjectArray edited;
+    for (const CDatabaseObject* original : originals) {
+        copies.emplace_back(original->Clone());
+        edited.Add(copies.back().get());
+    }
+    const INT_PTR result = copies.size() == 1 ? sheet->DoModal(&m_document, nullptr, copies.front().get())
+                                              : sheet->DoModal(&m_document, nullptr, edited);
+    if (result != IDOK) {
+        m_out << "cancelled: nothing was changed\n";
+        return;
+    }
+    for (std::size_t i = 0; i < originals.size(); ++i) {
+        m_document.BeginModifyObject(originals[i], i > 0, nullptr, true);
+        originals[i]->Copy(*copies[i]);
+        m_document.EndModifyObject(originals[i]);
+    }
+    m_out << "OK: " << Counted(originals.size(), "object") << " written back\n";
+}
+
+template <class Action> void CommandInterpreter::OnDialog(Action action)
+{
+    DialogView dialog(m_user.GetDialog());
+    try {
+        action(dialog);
+    } catch (const UiDriverFailure& failure) {
+        // Its first line says what failed; the dialog it prints after it is the one printed already.
+        const std::string message = failure.what();
+        throw HostError(message.substr(0, message.find('\n')));
+    }
+    m_user.Acted();
+}
+
+ControlRef CommandInterpreter::ControlNamed(const DialogView& dialog, const std::string& name)
+{
+    if (IsNumber(name)) return ControlRef(std::stoi(name));
+    for (const std::string& text : {name, name + ":"}) {
+        if (!dialog.Has(text)) continue;
+        // A label names the control it stands before, as its mnemonic does.
+        const HWND found = dialog.Control(text);
+        const HWND next = ::GetWindow(found, GW_HWNDNEXT);
+        if (WindowClass(found) == "Static" && next != nullptr) return ControlRef(::GetDlgCtrlID(next));
+        return ControlRef(text);
+    }
+    return ControlRef(name);
+}
+
+void CommandInterpreter::Click(const Arguments& arguments)
+{
+    OnDialog([&](DialogView& dialog) { dialog.Click(ControlNamed(dialog, arguments[0])); });
+}
+
+void CommandInterpreter::Type(const Arguments& arguments)
+{
+    OnDialog([&](DialogView& dialog) { dialog.SetText(ControlNamed(dialog, arguments[0]), arguments[1]); });
+}
+
+void CommandInterpreter::Check(const Arguments& arguments)
+{
+    static constexpr std::pair<const char*, int> States[] = {
+        {"on", BST_CHECKED}, {"off", BST_UNCHECKED}, {"mixed", BST_INDETERMINATE}};
+    const std::string wanted = arguments.size() > 1 ? arguments[1] : "on";
+    const auto state =
+        std::find_if(std::begin(States), std::end(States), [&](const auto& known) { return wanted == known.first; });
+    if (state == std::end(States)) throw HostError("check takes on, off or mixed, not '" + wanted + "'");
+    OnDialog([&](DialogView& dialog) { dialog.SetCheck(ControlNamed(dialog, arguments[0]), state->second); });
+}
+
+void CommandInterpreter::Tab(const Arguments& arguments)
+{
+    const TabRef tab = IsNumber(arguments[0]) ? TabRef(std::stoi(arguments[0])) : TabRef(arguments[0]);
+    OnDialog([&](DialogView& dialog) { dialog.SelectTab(tab); });
+}
+
+void CommandInterpreter::Key(const Arguments& arguments)
+{
+    const auto [key, modifiers] = ParseKey(arguments[0]);
+    OnDialog([&](DialogView& dialog) { dialog.PressKey(key, modifiers); });
+}
+
+void CommandInterpreter::Ok(const Arguments& arguments)
+{
+    if (m_user.GetBox() != nullptr) return Answer(arguments);
+    OnDialog([](DialogView& dialog) { dialog.Ok(); });
+}
+
+void CommandInterpreter::Cancel(const Arguments& arguments)
+{
+    if (m_user.GetBox() != nullptr) return Answer(arguments);
+    OnDialog([](DialogView& dialog) { dialog.Cancel(); });
+}
+
+void CommandInterpreter::Apply(const Arguments&)
+{
+    OnDialog([](DialogView& dialog) { dialog.Apply(); });
+}
+
+void CommandInterpreter::Wait(const Arguments& arguments)
+{
+    if (!IsNumber(arguments[0])) throw HostError("wait takes whole milliseconds, not '" + arguments[0] + "'");
+    OnDialog([&](DialogView&) { Headless::AdvanceClock(std::stoull(arguments[0])); });
+}
+
+void CommandInterpreter::Dump(const Arguments&)
+{
+    m_user.Acted();
+}
+
+void CommandInterpreter::Snapshot(const Arguments& arguments)
+{
+    OnDialog([&](DialogView& dialog) { dialog.Snapshot(arguments[0]); });
+    m_out << "saved a picture of the dialog to " << arguments[0] << '\n';
+}
+
+void CommandInterpreter::Answer(const Arguments&)
+{
+    m_user.Press(m_running->name);
 }
 
 void CommandInterpreter::Help(const Arguments&)

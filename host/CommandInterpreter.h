@@ -1,16 +1,24 @@
 #pragma once
 // The host's command language: one command a line, words separated by spaces, a name with spaces in double quotes
 // (a backslash takes the next character as it is). Every command is one entry of a table (name, arguments, summary,
-// handler), so a command is added by adding its entry and its handler. Bad input raises HostError before anything
-// has changed.
+// where it may be used, handler), so a command is added by adding its entry and its handler. Bad input raises
+// HostError before anything has changed.
+//
+// edit opens an object sheet; while it is open the host is its user: each command read next acts on the dialog,
+// and a message box it shows waits for the command that answers it. The dialog is printed whenever it opens and
+// after each action.
+
+#include "host/HostUser.h"
 
 #include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+class ControlRef;
 class DatabaseClass;
 class CDatabaseObject;
+class DialogView;
 
 namespace KivoraHost {
 
@@ -21,16 +29,26 @@ class CommandInterpreter
 public:
     CommandInterpreter(HostDocument& document, std::ostream& out);
 
-    // Runs one line; a blank line or a comment (its first character other than a space is '#') does nothing.
+    // Runs one line; a blank line or a comment (its first character other than a space is '#') does nothing. A
+    // dialog it opens reads its commands from the script or terminal being run, if any.
     void Execute(const std::string& line);
     // Runs the script line by line, echoing each command after "> " and each comment as it is, until its end or
-    // quit. Stops at the first error, writing "NAME:LINE: error: ..." to errors, and answers 1; otherwise 0.
+    // quit. Stops at the first error, writing "NAME:LINE: error: ..." to errors, and answers 1; otherwise 0. A
+    // dialog still open when the script ends is an error.
     int RunScript(std::istream& script, const std::string& name, std::ostream& errors);
-    // Reads commands until the input ends or quit, after a prompt when asked; an error is written and reading goes on.
+    // Reads commands until the input ends or quit, after a prompt when asked; an error is written and reading goes
+    // on. A dialog still open when the input ends is cancelled.
     void RunInteractive(std::istream& input, std::ostream& errors, bool prompt);
 
 private:
     using Arguments = std::vector<std::string>;
+    // Where a command may be used: with no dialog open, in an open dialog, or to answer a message box.
+    enum Place : unsigned
+    {
+        InProject = 1,
+        InDialog = 2,
+        InMessageBox = 4,
+    };
     struct Command
     {
         const char* name;
@@ -39,6 +57,7 @@ private:
         const char* summary;
         std::size_t minArguments;
         std::size_t maxArguments;
+        unsigned places;
         void (CommandInterpreter::*run)(const Arguments&);
     };
     static const Command Commands[];
@@ -46,10 +65,23 @@ private:
     void Classes(const Arguments& arguments);
     void List(const Arguments& arguments);
     void Show(const Arguments& arguments);
+    void Edit(const Arguments& arguments);
     void ReadOnly(const Arguments& arguments);
     void Save(const Arguments& arguments);
     void Load(const Arguments& arguments);
     void Changes(const Arguments& arguments);
+    void Click(const Arguments& arguments);
+    void Type(const Arguments& arguments);
+    void Check(const Arguments& arguments);
+    void Tab(const Arguments& arguments);
+    void Key(const Arguments& arguments);
+    void Ok(const Arguments& arguments);
+    void Cancel(const Arguments& arguments);
+    void Apply(const Arguments& arguments);
+    void Wait(const Arguments& arguments);
+    void Dump(const Arguments& arguments);
+    void Snapshot(const Arguments& arguments);
+    void Answer(const Arguments& arguments);
     void Help(const Arguments& arguments);
     void Quit(const Arguments& arguments);
 
@@ -58,9 +90,31 @@ private:
     // NAME, or CLASS NAME when objects of several classes have the name.
     CDatabaseObject& FindObject(const Arguments& arguments) const;
     std::size_t ObjectCount() const;
+    // HostError unless the command may be used now.
+    void CheckPlace(const Command& command) const;
+    // Carries the action out on the open dialog; the driver's refusal becomes a HostError.
+    template <class Action> void OnDialog(Action action);
+    // A control by its id, its text, or the text of the label before it.
+    static ControlRef ControlNamed(const DialogView& dialog, const std::string& name);
+
+    // The next line of the input being run, echoed when it is a script's; false at its end.
+    bool ReadLine(std::string& line);
+    // Runs the line; in a script an error goes on to stop it, at the terminal it is written and reading goes on.
+    void Step(const std::string& line);
+    // What an open dialog does when it waits for the user: the next command.
+    void NextCommand();
 
     HostDocument& m_document;
     std::ostream& m_out;
+    HostUser m_user;
+    // The input being run, if any.
+    std::istream* m_input = nullptr;
+    std::ostream* m_errors = nullptr;
+    bool m_script = false;
+    bool m_prompt = false;
+    int m_lineNumber = 0;
+    // The command being carried out: answers share one handler.
+    const Command* m_running = nullptr;
     bool m_quit = false;
 };
 

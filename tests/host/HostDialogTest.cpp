@@ -1,0 +1,180 @@
+// The host as the user of an object sheet: edit opens the class's sheet from the editor registry, the commands that
+// follow work the dialog as a person would, a message box waits for its answer, and only an accepted OK changes the
+// project. The sheet is the tests' small delay-point sheet, registered for each test's scope.
+
+#include "host/CommandInterpreter.h"
+#include "host/HostDocument.h"
+#include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/Delay_Point.h"
+#include "tests/support/DelayPointTestSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using KivoraHost::CommandInterpreter;
+using KivoraHost::HostDocument;
+using KivoraTest::DelayPointTestSheet;
+using Lines = std::vector<std::string>;
+
+constexpr const char* EditBarriers = "edit \"Delay Point\" \"Ticket Barriers\"\n";
+constexpr const char* CapacityBox = "message box \"KivoraUI\": \"Please enter an integer between 1 and 1000.\" [ok]";
+
+class HostDialogTest : public ::testing::Test
+{
+protected:
+    HostDialogTest()
+    {
+        Registry().SetDefinition(&Delay_Point::classDelay_Point,
+                                 CKivUIDefinition([] { return new DelayPointTestSheet(); }));
+    }
+    ~HostDialogTest() override { Registry().RemoveDefinition(&Delay_Point::classDelay_Point); }
+
+    static CKivUIPropertyDefinitions& Registry() { return *CKivUIPropertyDefinitions::GetInstance(); }
+    int Run(const std::string& script)
+    {
+        std::istringstream input(script);
+        return interpreter.RunScript(input, "test", errors);
+    }
+    // The printed lines that are not part of a dialog's dump (those are indented, or start with the window class).
+    Lines Said() const
+    {
+        Lines lines;
+        std::istringstream stream(out.str());
+        for (std::string line; std::getline(stream, line);)
+            if (line.rfind("#32770", 0) != 0 && line.rfind("  ", 0) != 0) lines.push_back(line);
+        return lines;
+    }
+
+    HostDocument document;
+    std::ostringstream out;
+    std::ostringstream errors;
+    CommandInterpreter interpreter{document, out};
+};
+
+TEST_F(HostDialogTest, OkWritesTheEditedValuesBackAfterAnInvalidOneWasRefused)
+{
+    ASSERT_EQ(0, Run(std::string(EditBarriers) + "type Capacity 5000\n"
+                                                 "ok\n"
+                                                 "ok\n"
+                                                 "type 1002 55\n"
+                                                 "tab Flow\n"
+                                                 "check \"Limit flow rate\" off\n"
+                                                 "ok\n"
+                                                 "changes\n"))
+        << errors.str();
+    EXPECT_EQ(Lines({"> edit \"Delay Point\" \"Ticket Barriers\"", "> type Capacity 5000", "> ok", CapacityBox, "> ok",
+                     "> type 1002 55", "> tab Flow", "> check \"Limit flow rate\" off", "> ok",
+                     "OK: 1 object written back", "> changes",
+                     "changed Delay Point \"Ticket Barriers\": FlowRateLimited true -> false; Capacity 40 -> 55"}),
+              Said());
+    EXPECT_NE(std::string::npos, out.str().find("    Edit 1002 \"5000\": focus\n"))
+        << "the dialog is printed after each step:\n"
+        << out.str();
+}
+
+TEST_F(HostDialogTest, CancelChangesNothing)
+{
+    ASSERT_EQ(0, Run(std::string(EditBarriers) + "type Capacity 55\ncancel\nchanges\n")) << errors.str();
+    EXPECT_EQ(Lines({"> edit \"Delay Point\" \"Ticket Barriers\"", "> type Capacity 55", "> cancel",
+                     "cancelled: nothing was changed", "> changes", "no changes since the project was loaded"}),
+              Said());
+}
+
+TEST_F(HostDialogTest, SeveralNamesAreEditedTogether)
+{
+    ASSERT_EQ(0, Run("edit \"Delay Point\" \"Ticket Barriers\" \"Information Desk\"\n"
+                     "type \"Maximum time (s)\" 30\n"
+                     "ok\n"
+                     "changes\n"))
+        << errors.str();
+    EXPECT_NE(std::string::npos, out.str().find("Edit 1001 \"Multiple Delay Points\"")) << out.str();
+    const Lines said = Said();
+    ASSERT_GE(said.size(), 4u);
+    EXPECT_EQ(
+        Lines({"OK: 2 objects written back", "> changes", "changed Delay Point \"Ticket Barriers\": MaxTime 8 -> 30",
+               "changed Delay Point \"Information Desk\": MaxTime 120 -> 30"}),
+        Lines(said.end() - 4, said.end()));
+}
+
+// Each script stops at the bad line with one clear line, and the project is as it was.
+struct BadInputCase
+{
+    const char* name;
+    const char* script;
+    const char* error;
+};
+
+const BadInputCase BadInputs[] = {
+    {"UnknownControl", "edit \"Delay Point\" \"Ticket Barriers\"\nclick Nothing\nok\n",
+     "test:2: error: the dialog has no control \"Nothing\""},
+    {"DisabledControl",
+     "edit \"Delay Point\" \"Ticket Barriers\"\ntab Flow\ncheck 1101 off\ntype \"Persons per minute\" 10\n",
+     "test:4: error: cannot type into control 1102: it is disabled"},
+    {"OkOfAReadOnlyProject", "readonly on\nedit \"Delay Point\" \"Ticket Barriers\"\nok\n",
+     "test:3: error: cannot click the OK button: it is disabled"},
+    {"UnknownTab", "edit \"Delay Point\" \"Ticket Barriers\"\ntab Extras\n",
+     "test:2: error: the sheet has no tab \"Extras\""},
+    {"UnknownKey", "edit \"Delay Point\" \"Ticket Barriers\"\nkey hyper\n",
+     "test:2: error: unknown key 'hyper' (see help)"},
+    {"AnswerTheBoxHasNoButtonFor", "edit \"Delay Point\" \"Ticket Barriers\"\ntype Capacity 0\nok\nyes\n",
+     "test:4: error: the message box has no yes button: answer ok"},
+    {"DialogCommandWhileTheBoxWaits", "edit \"Delay Point\" \"Ticket Barriers\"\ntype Capacity 0\nok\nclick Cancel\n",
+     "test:4: error: 'click' cannot be used while a message box waits for its answer (see above)"},
+    {"ProjectCommandInADialog", "edit \"Delay Point\" \"Ticket Barriers\"\nsave elsewhere.kvproject\n",
+     "test:2: error: 'save' cannot be used while a dialog is open: finish it with ok or cancel"},
+    {"DialogCommandWithoutADialog", "click OK\n", "test:1: error: 'click' needs an open dialog (see edit)"},
+    {"AnswerWithoutABox", "yes\n", "test:1: error: 'yes' answers a message box, and none is shown"},
+    {"ClassWithoutAnEditor", "edit Exit \"North Exit\"\n", "test:1: error: there is no editor for Exits"},
+    {"UnknownObject", "edit \"Delay Point\" \"Ticket Barriers\" Nowhere\n",
+     "test:1: error: no object is named \"Nowhere\""},
+    {"NameTwice", "edit \"Delay Point\" \"Ticket Barriers\" \"Ticket Barriers\"\n",
+     "test:1: error: \"Ticket Barriers\" is named twice"},
+    {"ScriptEndsInADialog", "edit \"Delay Point\" \"Ticket Barriers\"\ntype Capacity 55\n",
+     "test:2: error: the script ended with a dialog open: it was cancelled"},
+    {"ScriptEndsAtABox", "edit \"Delay Point\" \"Ticket Barriers\"\ntype Capacity 0\nok\n",
+     "test:3: error: the script ended with a message box open: it was cancelled"},
+};
+
+class HostDialogBadInputTest : public HostDialogTest, public ::testing::WithParamInterface<BadInputCase>
+{
+};
+
+TEST_P(HostDialogBadInputTest, StopsTheScriptAndChangesNothing)
+{
+    const BadInputCase& c = GetParam();
+    EXPECT_EQ(1, Run(c.script));
+    EXPECT_EQ(std::string(c.error) + "\n", errors.str());
+    const Lines changes = document.DescribeChanges();
+    EXPECT_TRUE(changes.empty() || changes == Lines{"setting ReadOnly false -> true"}) << changes.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostDialogBadInputTest, ::testing::ValuesIn(BadInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostDialogTest, AtTheTerminalAMistakeIsWrittenAndTheDialogWaitsForTheNextCommand)
+{
+    std::istringstream input(std::string(EditBarriers) + "click Nothing\ntype Capacity 0\nok\nno\nok\n"
+                                                         "type Capacity 55\nok\nchanges\n");
+    interpreter.RunInteractive(input, errors, false);
+    EXPECT_EQ("error: the dialog has no control \"Nothing\"\n"
+              "error: the message box has no no button: answer ok\n",
+              errors.str());
+    EXPECT_EQ(
+        Lines({CapacityBox, "OK: 1 object written back", "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55"}),
+        Said());
+}
+
+TEST_F(HostDialogTest, AtTheTerminalTheEndOfInputCancelsTheOpenDialog)
+{
+    std::istringstream input(std::string(EditBarriers) + "type Capacity 55\n");
+    interpreter.RunInteractive(input, errors, false);
+    EXPECT_EQ("error: the input ended with a dialog open: it was cancelled\n", errors.str());
+    EXPECT_TRUE(document.DescribeChanges().empty());
+}
+
+} // namespace
