@@ -1,6 +1,7 @@
 #include "platform/mfc/detail/StandardClasses.h"
 
 #include "platform/mfc/detail/ButtonControl.h"
+#include "platform/mfc/detail/CommonControlClasses.h"
 #include "platform/mfc/detail/DialogWindow.h"
 #include "platform/mfc/detail/EditControl.h"
 #include "platform/mfc/detail/StaticControl.h"
@@ -14,6 +15,7 @@ void StandardClasses::Ensure()
         ButtonControl::Register();
         EditControl::Register();
         StaticControl::Register();
+        CommonControlClasses::Register();
         return true;
     }();
     static_cast<void>(registered);

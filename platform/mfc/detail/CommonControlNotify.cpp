@@ -1,0 +1,19 @@
+#include "platform/mfc/detail/CommonControlNotify.h"
+
+#include "platform/win/WinMessageQueue.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WinWindow.h"
+
+namespace Mfc::detail {
+
+LRESULT SendNotifyHeader(HWND control, UINT code, NMHDR& header)
+{
+    const HWND parent = GetParent(control);
+    if (parent == nullptr) return 0;
+    header.hwndFrom = control;
+    header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(control));
+    header.code = code;
+    return SendMessage(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+} // namespace Mfc::detail

@@ -1,0 +1,27 @@
+#pragma once
+// The edit a list view or tree view lays over an item's label while the user renames it. Enter, or the focus moving
+// elsewhere, ends the edit keeping the text; Escape ends it cancelled. The owner hears of the end through its
+// callback, with the text or null for a cancel, before the edit goes.
+
+#include "platform/win/WinWindowClass.h"
+
+#include <string>
+
+namespace Mfc::detail {
+
+class LabelEditor
+{
+public:
+    using Finish = void (*)(HWND owner, const std::string* text);
+
+    // The edit, focused with its text selected; one per owner.
+    static HWND Begin(HWND owner, const RECT& rect, const std::string& text, Finish finish);
+    // Ends the owner's edit, if one is open.
+    static void End(HWND owner, bool cancel);
+    static HWND EditOf(HWND owner);
+
+private:
+    static LRESULT CALLBACK EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+} // namespace Mfc::detail
