@@ -11,8 +11,10 @@ if(KIVORA_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The class library's controls hide their base window's Create overloads on purpose (a control is made through its
+# own Create), so the overloaded-virtual warning is off.
 function(kivora_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-overloaded-virtual)
 endfunction()
 
 # A library folder: an object library that becomes part of libKivoraUI.so.
