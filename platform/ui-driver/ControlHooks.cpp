@@ -2,8 +2,15 @@
 
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WinTabControl.h"
+#include "platform/ui-driver/ComboListItems.h"
+#include "platform/ui-driver/ListViewRows.h"
+#include "platform/ui-driver/RangeControls.h"
 #include "platform/ui-driver/TabStrip.h"
+#include "platform/ui-driver/TreeItems.h"
+#include "platform/win/WinListView.h"
 #include "platform/win/WinMessageQueue.h"
+#include "platform/win/WinTrackbar.h"
+#include "platform/win/WinUpDown.h"
 #include "platform/win/WinWindow.h"
 #include "platform/win/WinWindowClass.h"
 
@@ -60,6 +67,12 @@ constexpr ClassHooks Table[] = {
     {"Button", {&DescribeButton}},
     {"Edit", {&DescribeEdit}},
     {WC_TABCONTROL, {&TabStrip::Describe}},
+    {"ComboBox", {&ComboListItems::Describe}},
+    {"ListBox", {&ComboListItems::Describe}},
+    {WC_LISTVIEW, {&ListViewRows::Describe}},
+    {WC_TREEVIEW, {&TreeItems::Describe}},
+    {UPDOWN_CLASS, {&RangeControls::Describe}},
+    {TRACKBAR_CLASS, {&RangeControls::Describe}},
 };
 
 } // namespace

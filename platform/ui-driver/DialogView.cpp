@@ -15,20 +15,6 @@
 
 namespace {
 
-// "&&" shows as "&"; a single "&" only marks the mnemonic.
-std::string WithoutMnemonics(const std::string& text)
-{
-    std::string shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == '&')
-            continue;
-        shown += text[i];
-    }
-    return shown;
-}
-
 // The controls of the dialog and of the dialogs embedded in it; the inner windows of a control (a combo box's edit)
 // are the control's own business.
 void CollectControls(HWND parent, std::vector<HWND>& out)
@@ -146,9 +132,10 @@ HWND DialogView::Control(const ControlRef& control) const
     CollectControls(m_dialog, all);
     std::vector<HWND> found;
     for (HWND window : all) {
-        const bool matches = control.ById() ? static_cast<WORD>(GetDlgCtrlID(window)) == static_cast<WORD>(control.Id())
-                                            : WindowDump::TextOf(window) == control.Text() ||
-                                                  WithoutMnemonics(WindowDump::TextOf(window)) == control.Text();
+        const bool matches = control.ById()
+                                 ? static_cast<WORD>(GetDlgCtrlID(window)) == static_cast<WORD>(control.Id())
+                                 : WindowDump::TextOf(window) == control.Text() ||
+                                       WindowDump::WithoutMnemonics(WindowDump::TextOf(window)) == control.Text();
         if (matches) found.push_back(window);
     }
     if (found.empty()) Fail("the dialog has no " + control.Name());
@@ -285,7 +272,9 @@ void DialogView::ClickInto(const ControlRef& control) const
 {
     const HWND window = Usable(control, "type into");
     ClickWindow(window);
-    if (GetFocus() != window) Fail("cannot type into " + control.Name() + ": it does not take the focus");
+    // An editable combo box gives the focus to its edit.
+    if (GetFocus() != window && !IsChild(window, GetFocus()))
+        Fail("cannot type into " + control.Name() + ": it does not take the focus");
 }
 
 void DialogView::SetText(const ControlRef& control, std::string_view text)

@@ -10,6 +10,7 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,29 @@ private:
     bool m_byIndex;
     std::string m_text;
 };
+
+// An item of a combo box, list box or list view, by its index or by its text (a list view's label).
+class ItemRef
+{
+public:
+    ItemRef(int index);
+    ItemRef(const char* text);
+    ItemRef(std::string text);
+
+    bool ByIndex() const;
+    int Index() const;
+    const std::string& Text() const;
+    // "item 2" or "item \"Gate 1\"", for failure messages.
+    std::string Name() const;
+
+private:
+    int m_index;
+    bool m_byIndex;
+    std::string m_text;
+};
+
+// An item of a tree view, by the texts of the items from the root down to it.
+using TreePath = std::vector<std::string>;
 
 // Modifier keys held while a key is pressed.
 enum KeyModifiers : unsigned
@@ -129,6 +153,56 @@ public:
     // What is dragged is what the source has selected.
     void DragAndDrop(const ControlRef& from, const ControlRef& to);
 
+    // Combo boxes (extended ones too), list boxes and list views: the items' texts (a list view's labels), and the
+    // selected items (the first of them, -1 for none).
+    std::vector<std::string> Items(const ControlRef& control) const;
+    int SelectedItem(const ControlRef& control) const;
+    std::vector<int> SelectedItems(const ControlRef& control) const;
+    // A list view's text in a column.
+    std::string ItemText(const ControlRef& control, const ItemRef& item, int column) const;
+    // Picks the item as a person does: a combo box is dropped down and the item clicked in its list; an item of a
+    // list box or list view is scrolled into view and clicked.
+    void SelectItem(const ControlRef& control, const ItemRef& item);
+    // Control+click: adds the item to the selection of a multiple-selection list box or list view, or takes it out.
+    void ToggleItem(const ControlRef& control, const ItemRef& item);
+    void DoubleClickItem(const ControlRef& control, const ItemRef& item);
+    void RightClickItem(const ControlRef& control, const ItemRef& item);
+    // Renames a list view item in its label edit: opened with F2 (unless the program opened it), the text typed over
+    // the old one, Enter pressed. Fails when no edit opens, as when the parent refuses the edit.
+    void EditItemLabel(const ControlRef& control, const ItemRef& item, std::string_view text);
+
+    // Tree views. An item inside collapsed ones is reached as a person reaches it: each collapsed item on the way is
+    // opened with its button (a double click on its label when the tree has no buttons).
+    bool HasTreeItem(const ControlRef& control, const TreePath& path) const;
+    // Empty when nothing is selected.
+    TreePath SelectedTreeItem(const ControlRef& control) const;
+    bool IsTreeItemExpanded(const ControlRef& control, const TreePath& path) const;
+    // The item's state image: 0 none, 1 unchecked, 2 checked, 3 the third image.
+    int TreeCheckState(const ControlRef& control, const TreePath& path) const;
+    void ExpandTreeItem(const ControlRef& control, const TreePath& path);
+    void CollapseTreeItem(const ControlRef& control, const TreePath& path);
+    void SelectTreeItem(const ControlRef& control, const TreePath& path);
+    void DoubleClickTreeItem(const ControlRef& control, const TreePath& path);
+    // One click on the item's state image, its check box.
+    void ClickTreeCheckBox(const ControlRef& control, const TreePath& path);
+    // Clicks the check box until it shows checked (state image 2) or unchecked (1); fails when clicking cannot.
+    void SetTreeCheck(const ControlRef& control, const TreePath& path, bool checked);
+    // As EditItemLabel, for the tree item.
+    void EditTreeLabel(const ControlRef& control, const TreePath& path, std::string_view text);
+
+    // Up-down controls and trackbars.
+    int Position(const ControlRef& control) const;
+    // Clicks the up arrow steps times, or the down arrow for negative steps.
+    void Spin(const ControlRef& control, int steps);
+    // Holds an arrow down (up for direction > 0) while the virtual clock moves on, so the control repeats its steps
+    // with the increments of its acceleration table.
+    void HoldSpin(const ControlRef& control, int direction, std::uint64_t milliseconds);
+    // Drags the thumb to the position; the arrow keys finish the move when the channel has no pixel for it.
+    void DragSlider(const ControlRef& control, int position);
+
+    // A right click in the middle of the control, the way to its context menu.
+    void RightClick(const ControlRef& control);
+
     // The control, checked to be one a person can act on: it shows, and neither it nor a parent is disabled.
     HWND Usable(const ControlRef& control, const char* action) const;
     // Delivers everything the last input set off.
@@ -149,6 +223,8 @@ private:
     void ClickInto(const ControlRef& control) const;
     void Stroke(const KeyStroke& stroke, unsigned modifiers) const;
     void PressOwnButton(int id, const char* name);
+    // Replaces the text of the label edit that has the focus and presses Enter.
+    void TypeIntoLabelEdit(HWND edit, const std::string& name, std::string_view text);
 
     HWND m_dialog;
 };

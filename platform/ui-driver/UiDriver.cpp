@@ -129,6 +129,16 @@ MessageBoxExpectation& UiDriver::ExpectMessageBox(std::string text)
     return m_boxes.emplace_back(std::move(text));
 }
 
+PopupMenuExpectation& UiDriver::ExpectPopupMenu()
+{
+    return m_commonDialogs.ExpectPopupMenu();
+}
+
+FileDialogExpectation& UiDriver::ExpectFileDialog()
+{
+    return m_commonDialogs.ExpectFileDialog();
+}
+
 void UiDriver::AdvanceClock(std::uint64_t milliseconds)
 {
     Headless::AdvanceClock(milliseconds);
@@ -142,6 +152,11 @@ const std::vector<Headless::MessageBoxCall>& UiDriver::MessageBoxes() const
 const std::vector<UINT>& UiDriver::Beeps() const
 {
     return m_boxService.Beeps();
+}
+
+const CommonDialogScript& UiDriver::CommonDialogs() const
+{
+    return m_commonDialogs;
 }
 
 BOOL UiDriver::RunHandler(CWnd& window, UINT templateId)
@@ -191,5 +206,7 @@ std::vector<std::string> UiDriver::Unplayed() const
                             : "window " + WindowDump::Quoted(handler.caption) + " never opened");
     for (const MessageBoxExpectation& box : m_boxes)
         if (!box.m_met) unmet.push_back("message box " + WindowDump::Quoted(box.m_text) + " never shown");
+    const std::vector<std::string> commonDialogs = m_commonDialogs.Unplayed();
+    unmet.insert(unmet.end(), commonDialogs.begin(), commonDialogs.end());
     return unmet;
 }

@@ -12,6 +12,7 @@
 //   EXPECT_EQ(IDOK, dialog.DoModal());
 
 #include "platform/mfc/ModalDriver.h"
+#include "platform/ui-driver/CommonDialogScript.h"
 #include "platform/ui-driver/DialogView.h"
 #include "platform/win/MessageBoxService.h"
 
@@ -61,6 +62,9 @@ public:
     void OnDialog(UINT templateId, DialogHandler handler);
     void OnDialog(std::string caption, DialogHandler handler);
     MessageBoxExpectation& ExpectMessageBox(std::string text);
+    // Popup menus and file dialogs, each kind in the order they open (see CommonDialogScript.h).
+    PopupMenuExpectation& ExpectPopupMenu();
+    FileDialogExpectation& ExpectFileDialog();
 
     // Moves the virtual clock on, delivering the timers that fall due.
     void AdvanceClock(std::uint64_t milliseconds);
@@ -68,6 +72,8 @@ public:
     // The boxes shown while the driver was installed, with their answers.
     const std::vector<Headless::MessageBoxCall>& MessageBoxes() const;
     const std::vector<UINT>& Beeps() const;
+    // The popup menus and file dialogs shown, with what the script picked.
+    const CommonDialogScript& CommonDialogs() const;
     // Handlers and expected boxes not used yet, one line each.
     std::vector<std::string> Unplayed() const;
 
@@ -114,4 +120,5 @@ private:
     int m_uncaughtAtStart;
     ModalHook m_modal;
     BoxHook m_boxService;
+    CommonDialogScript m_commonDialogs;
 };

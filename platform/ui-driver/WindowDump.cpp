@@ -80,3 +80,16 @@ std::string WindowDump::Of(HWND window)
     if (IsWindow(window)) Append(window, 0, out);
     return out;
 }
+
+std::string WindowDump::WithoutMnemonics(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == '&')
+            continue;
+        shown += text[i];
+    }
+    return shown;
+}

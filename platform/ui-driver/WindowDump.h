@@ -21,6 +21,8 @@ public:
     static std::string Quoted(const std::string& text);
     // The window's text, as GetWindowText reads it.
     static std::string TextOf(HWND window);
+    // A label as shown: "&&" shows as "&"; a single "&" only marks the mnemonic.
+    static std::string WithoutMnemonics(const std::string& text);
 
 private:
     static void Append(HWND window, int depth, std::string& out);
