@@ -6,6 +6,7 @@
 #include "host/HostDocument.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Delay_Point.h"
+#include "tests/host/TemporaryFolder.h"
 #include "tests/support/DelayPointTestSheet.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace {
 
 using KivoraHost::CommandInterpreter;
 using KivoraHost::HostDocument;
+using KivoraHostTest::TemporaryFolder;
 using KivoraTest::DelayPointTestSheet;
 using Lines = std::vector<std::string>;
 
@@ -101,6 +103,36 @@ TEST_F(HostDialogTest, SeveralNamesAreEditedTogether)
         Lines(said.end() - 4, said.end()));
 }
 
+TEST_F(HostDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
+{
+    ASSERT_EQ(0, Run(std::string(EditBarriers) + "type Capacity 55\nkey enter\n" + EditBarriers +
+                     "type Capacity 60\nkey escape\nchanges\n"))
+        << errors.str();
+    EXPECT_EQ(Lines({"> edit \"Delay Point\" \"Ticket Barriers\"", "> type Capacity 55", "> key enter",
+                     "OK: 1 object written back", "> edit \"Delay Point\" \"Ticket Barriers\"", "> type Capacity 60",
+                     "> key escape", "cancelled: nothing was changed", "> changes",
+                     "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55"}),
+              Said());
+}
+
+TEST_F(HostDialogTest, DumpPrintsTheDialogAgainAndSnapshotSavesAPicture)
+{
+    const TemporaryFolder folder;
+    const std::string picture = folder.File("barriers.png");
+    ASSERT_EQ(0, Run(std::string(EditBarriers) + "dump\nsnapshot " + picture + "\ncancel\n")) << errors.str();
+    const std::string header = "#32770 template 61184 \"Delay Point Test\"\n";
+    const std::string printed = out.str();
+    std::size_t dumps = 0;
+    for (std::size_t at = printed.find(header); at != std::string::npos; at = printed.find(header, at + 1))
+        ++dumps;
+    EXPECT_EQ(3u, dumps) << "on opening, after dump and after snapshot:\n" << printed;
+    EXPECT_NE(std::string::npos, printed.find("saved a picture of the dialog to " + picture + "\n"));
+    const std::vector<unsigned char> png = TemporaryFolder::ReadBytes(picture);
+    const std::vector<unsigned char> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_GE(png.size(), signature.size());
+    EXPECT_EQ(signature, std::vector<unsigned char>(png.begin(), png.begin() + 8));
+}
+
 // Each script stops at the bad line with one clear line, and the project is as it was.
 struct BadInputCase
 {
@@ -119,6 +151,12 @@ const BadInputCase BadInputs[] = {
      "test:3: error: cannot click the OK button: it is disabled"},
     {"UnknownTab", "edit \"Delay Point\" \"Ticket Barriers\"\ntab Extras\n",
      "test:2: error: the sheet has no tab \"Extras\""},
+    {"NoApplyButton", "edit \"Delay Point\" \"Ticket Barriers\"\napply\n",
+     "test:2: error: cannot press Apply: the dialog has no Apply button"},
+    {"WaitWithoutANumber", "edit \"Delay Point\" \"Ticket Barriers\"\nwait soon\n",
+     "test:2: error: wait takes whole milliseconds, not 'soon'"},
+    {"CheckToAnUnknownState", "edit \"Delay Point\" \"Ticket Barriers\"\ntab Flow\ncheck 1101 maybe\n",
+     "test:3: error: check takes on, off or mixed, not 'maybe'"},
     {"UnknownKey", "edit \"Delay Point\" \"Ticket Barriers\"\nkey hyper\n",
      "test:2: error: unknown key 'hyper' (see help)"},
     {"AnswerTheBoxHasNoButtonFor", "edit \"Delay Point\" \"Ticket Barriers\"\ntype Capacity 0\nok\nyes\n",

@@ -1,6 +1,6 @@
 // The host's document as the library's editors use it: the run window, new objects that stay out of the project
 // until added, adds, removals and overwrites that really change the project, a read-only switch and protected
-// objects that refuse every change, and the change report that follows all of it.
+// objects that refuse every change, the change report that follows all of it, and the box a refused name shows.
 
 #include "host/HostDocument.h"
 #include "platform/kivora/CDestinationNode.h"
@@ -10,6 +10,7 @@
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "platform/win/MessageBoxService.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
 
@@ -148,6 +149,19 @@ TEST_F(HostDocumentTest, ProtectedForeignAndUnannouncedObjectsAreRefused)
     document.EndModifyObject(&north);
     EXPECT_THROW(document.EndModifyObject(&north), std::logic_error) << "announced once, ended once";
     EXPECT_EQ(Lines{}, document.DescribeChanges());
+}
+
+TEST_F(HostDocumentTest, ARefusedNameIsAnErrorBoxAndStaysRefused)
+{
+    const Headless::MessageBoxService boxes;
+    Exit& north = Find<Exit>(SampleProject::NorthExit);
+    EXPECT_TRUE(document.ReportInvalidName(&north, 2, "from this dialog", nullptr));
+    EXPECT_TRUE(document.ReportInvalidName(&north, 1, nullptr, nullptr));
+    ASSERT_EQ(2u, boxes.Boxes().size());
+    EXPECT_EQ("This name cannot be used from this dialog.", boxes.Boxes()[0].text);
+    EXPECT_EQ("This name cannot be used.", boxes.Boxes()[1].text);
+    EXPECT_EQ("Error", boxes.Boxes()[0].caption);
+    EXPECT_EQ(MB_OK | MB_ICONEXCLAMATION, boxes.Boxes()[0].type);
 }
 
 } // namespace
