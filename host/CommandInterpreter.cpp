@@ -513,7 +513,8 @@ void CommandInterpreter::Help(const Arguments&)
     for (const Command& command : Commands)
         rows.push_back({Usage(command.name, command.arguments), command.summary});
     WriteTable(m_out, rows);
-    m_out << "Names with spaces go in double quotes: show \"North Exit\". A line starting with # is a comment.\n";
+    m_out << "Names with spaces go in double quotes: show \"North Exit\". A line starting with # is a comment.\n"
+             "While a dialog is open the commands act on it; a control is named by its id, its text or its label.\n";
 }
 
 void CommandInterpreter::Quit(const Arguments&)
