@@ -3,6 +3,7 @@
 
 #include "host/CommandInterpreter.h"
 #include "host/DemoScript.h"
+#include "host/EditorRegistry.h"
 #include "host/HostDocument.h"
 
 #include <cerrno>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
         return UsageError;
     }
 
+    KivoraHost::RegisterEditors();
     KivoraHost::HostDocument document;
     KivoraHost::CommandInterpreter interpreter(document, std::cout);
     if (option == "--script") {

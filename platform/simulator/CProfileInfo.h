@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CComboBox;
+
 class CProfileInfo
 {
 public:
@@ -26,6 +28,13 @@ public:
     void PopulateSpeedProfileArray(std::vector<ProfileKeyData>& records, bool clearFirst,
                                    const CString& location) const;
     const CVornProfileView& GetProfileView() const { return m_view; }
+
+    // The entity profiles by their display names, in the library's order.
+    void PopulateEntityProfileComboBox(CComboBox& combo) const;
+    // Selects the entity profile with the key; nothing is selected when none has it.
+    void SelectEntityProfileComboBox(CComboBox& combo, const CString& key) const;
+    // The key of the selected entity profile; empty when nothing is selected.
+    CString EntityProfileComboBoxSelected(const CComboBox& combo) const;
 
 private:
     CProfileInfo();
