@@ -167,6 +167,7 @@ BOOL Entity_Type_Dialog::OnInitDialog()
         spin->SetRange32(0, WholePosition);
         spin->SetAccel(static_cast<int>(std::size(acceleration)), acceleration);
     }
+    // The load set the positions before the range could hold them.
     ShowSpinPositions();
 
     const CProjectDatabase& database = *GetDocument()->GetProjectDatabase();
