@@ -43,6 +43,8 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"type", "CONTROL TEXT", "replace the text of a field", 2, 2, InDialog, &CommandInterpreter::Type},
     {"check", "CONTROL [on|off|mixed]", "click a box until it shows the state (on unless told)", 1, 2, InDialog,
      &CommandInterpreter::Check},
+    {"select", "CONTROL ITEM", "pick an item of a combo box or list, by its text or its number from 0", 2, 2, InDialog,
+     &CommandInterpreter::Select},
     {"tab", "TAB", "select a tab of the sheet, by its text or its number from 0", 1, 1, InDialog,
      &CommandInterpreter::Tab},
     {"key", "KEY", "press a key: enter, escape, tab, space, up, home, f1, a, ... with shift+ or ctrl+", 1, 1, InDialog,
@@ -454,6 +456,12 @@ void CommandInterpreter::Check(const Arguments& arguments)
         std::find_if(std::begin(States), std::end(States), [&](const auto& known) { return wanted == known.first; });
     if (state == std::end(States)) throw HostError("check takes on, off or mixed, not '" + wanted + "'");
     OnDialog([&](DialogView& dialog) { dialog.SetCheck(ControlNamed(dialog, arguments[0]), state->second); });
+}
+
+void CommandInterpreter::Select(const Arguments& arguments)
+{
+    const ItemRef item = IsNumber(arguments[1]) ? ItemRef(std::stoi(arguments[1])) : ItemRef(arguments[1]);
+    OnDialog([&](DialogView& dialog) { dialog.SelectItem(ControlNamed(dialog, arguments[0]), item); });
 }
 
 void CommandInterpreter::Tab(const Arguments& arguments)

@@ -73,6 +73,7 @@ private:
     void Click(const Arguments& arguments);
     void Type(const Arguments& arguments);
     void Check(const Arguments& arguments);
+    void Select(const Arguments& arguments);
     void Tab(const Arguments& arguments);
     void Key(const Arguments& arguments);
     void Ok(const Arguments& arguments);

@@ -157,6 +157,8 @@ const BadInputCase BadInputs[] = {
      "test:2: error: wait takes whole milliseconds, not 'soon'"},
     {"CheckToAnUnknownState", "edit \"Delay Point\" \"Ticket Barriers\"\ntab Flow\ncheck 1101 maybe\n",
      "test:3: error: check takes on, off or mixed, not 'maybe'"},
+    {"SelectInAnEdit", "edit \"Delay Point\" \"Ticket Barriers\"\nselect Capacity First\n",
+     "test:2: error: control 1002 has no items: it is no combo box, list box or list view"},
     {"UnknownKey", "edit \"Delay Point\" \"Ticket Barriers\"\nkey hyper\n",
      "test:2: error: unknown key 'hyper' (see help)"},
     {"AnswerTheBoxHasNoButtonFor", "edit \"Delay Point\" \"Ticket Barriers\"\ntype Capacity 0\nok\nyes\n",
