@@ -16,6 +16,19 @@ LPARAM ItemParameter(HTREEITEM item)
     return reinterpret_cast<LPARAM>(item);
 }
 
+TVITEM ItemOf(UINT mask, LPCTSTR text, int image, int selectedImage, UINT state, UINT stateMask, LPARAM lParam)
+{
+    TVITEM item{};
+    item.mask = mask;
+    item.pszText = const_cast<LPTSTR>(text);
+    item.iImage = image;
+    item.iSelectedImage = selectedImage;
+    item.state = state;
+    item.stateMask = stateMask;
+    item.lParam = lParam;
+    return item;
+}
+
 } // namespace
 
 CTreeCtrl::CTreeCtrl() = default;
@@ -34,16 +47,8 @@ HTREEITEM CTreeCtrl::InsertItem(LPTVINSERTSTRUCT lpInsertStruct)
 HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
                                 UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter)
 {
-    TVINSERTSTRUCT insert{};
-    insert.hParent = hParent;
-    insert.hInsertAfter = hInsertAfter;
-    insert.item.mask = nMask;
-    insert.item.pszText = const_cast<LPTSTR>(lpszItem);
-    insert.item.iImage = nImage;
-    insert.item.iSelectedImage = nSelectedImage;
-    insert.item.state = nState;
-    insert.item.stateMask = nStateMask;
-    insert.item.lParam = lParam;
+    TVINSERTSTRUCT insert{hParent, hInsertAfter,
+                          ItemOf(nMask, lpszItem, nImage, nSelectedImage, nState, nStateMask, lParam)};
     return InsertItem(&insert);
 }
 
@@ -180,15 +185,8 @@ BOOL CTreeCtrl::SetItem(TVITEM* pItem)
 BOOL CTreeCtrl::SetItem(HTREEITEM hItem, UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
                         UINT nStateMask, LPARAM lParam)
 {
-    TVITEM item{};
-    item.mask = nMask | TVIF_HANDLE;
+    TVITEM item = ItemOf(nMask | TVIF_HANDLE, lpszItem, nImage, nSelectedImage, nState, nStateMask, lParam);
     item.hItem = hItem;
-    item.pszText = const_cast<LPTSTR>(lpszItem);
-    item.iImage = nImage;
-    item.iSelectedImage = nSelectedImage;
-    item.state = nState;
-    item.stateMask = nStateMask;
-    item.lParam = lParam;
     return SetItem(&item);
 }
 

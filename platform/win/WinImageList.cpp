@@ -2,12 +2,12 @@
 
 #include "platform/win/DrawingRecord.h"
 #include "platform/win/WinGdi.h"
+#include "platform/win/detail/HandleTable.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -26,22 +26,15 @@ struct ImageList
     std::vector<Image> images;
 };
 
-struct ImageListTable
+Headless::detail::HandleTable<HIMAGELIST, ImageList>& Table()
 {
-    std::unordered_map<HIMAGELIST, std::unique_ptr<ImageList>> lists;
-    std::uintptr_t next = 1;
-};
-
-ImageListTable& Table()
-{
-    static ImageListTable table;
+    static Headless::detail::HandleTable<HIMAGELIST, ImageList> table;
     return table;
 }
 
 ImageList* Find(HIMAGELIST list)
 {
-    const auto found = Table().lists.find(list);
-    return found != Table().lists.end() ? found->second.get() : nullptr;
+    return Table().Find(list);
 }
 
 std::optional<std::vector<std::uint32_t>> PixelsOf(HBITMAP bitmap, BITMAP& description)
@@ -99,18 +92,16 @@ std::uint32_t KeyFor(const Image& image)
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int)
 {
     if (cx <= 0 || cy <= 0) return nullptr;
-    const auto handle = reinterpret_cast<HIMAGELIST>(Table().next++);
     auto list = std::make_unique<ImageList>();
     list->cx = cx;
     list->cy = cy;
     list->flags = flags;
-    Table().lists.emplace(handle, std::move(list));
-    return handle;
+    return Table().Add(std::move(list));
 }
 
 BOOL ImageList_Destroy(HIMAGELIST list)
 {
-    return Table().lists.erase(list) != 0;
+    return Table().Erase(list);
 }
 
 int ImageList_GetImageCount(HIMAGELIST list)

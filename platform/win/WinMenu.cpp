@@ -4,6 +4,7 @@
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinWindow.h"
+#include "platform/win/detail/HandleTable.h"
 #include "platform/win/detail/ServiceStack.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -29,30 +29,20 @@ struct Menu
     std::vector<MenuItem> items;
 };
 
-struct MenuTable
+Headless::detail::HandleTable<HMENU, Menu>& Table()
 {
-    std::unordered_map<HMENU, std::unique_ptr<Menu>> menus;
-    std::uintptr_t next = 1;
-};
-
-MenuTable& Table()
-{
-    static MenuTable table;
+    static Headless::detail::HandleTable<HMENU, Menu> table;
     return table;
 }
 
 Menu* Find(HMENU menu)
 {
-    const auto found = Table().menus.find(menu);
-    return found != Table().menus.end() ? found->second.get() : nullptr;
+    return Table().Find(menu);
 }
 
 HMENU NewMenu()
 {
-    // Handles are never reused, so a stale handle stays invalid.
-    const auto handle = reinterpret_cast<HMENU>(Table().next++);
-    Table().menus.emplace(handle, std::make_unique<Menu>());
-    return handle;
+    return Table().Add(std::make_unique<Menu>());
 }
 
 // What identifies an item: the menu holding it and its index there.
@@ -109,7 +99,7 @@ void Destroy(HMENU handle)
     Menu* menu = Find(handle);
     if (menu == nullptr) return;
     std::vector<MenuItem> items = std::move(menu->items);
-    Table().menus.erase(handle);
+    Table().Erase(handle);
     for (const MenuItem& item : items)
         if (item.popup != nullptr) Destroy(item.popup);
 }

@@ -16,4 +16,10 @@ LRESULT SendNotifyHeader(HWND control, UINT code, NMHDR& header)
     return SendMessage(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
+LRESULT SendNotifyCode(HWND control, UINT code)
+{
+    NMHDR header{};
+    return SendNotifyHeader(control, code, header);
+}
+
 } // namespace Mfc::detail

@@ -9,6 +9,9 @@ namespace Mfc::detail {
 // The parent's answer; 0 when the control has no parent.
 LRESULT SendNotifyHeader(HWND control, UINT code, NMHDR& header);
 
+// A notification that is its header alone (NM_CLICK, NM_SETFOCUS, ...).
+LRESULT SendNotifyCode(HWND control, UINT code);
+
 // Every notification record begins with its header, named hdr.
 template <typename Record> LRESULT SendNotify(HWND control, UINT code, Record& record)
 {

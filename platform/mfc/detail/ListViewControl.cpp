@@ -837,16 +837,10 @@ LRESULT CALLBACK ListViewControl::Procedure(HWND window, UINT message, WPARAM wP
     switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS: {
-        NMHDR header{};
-        SendNotifyHeader(window, NM_SETFOCUS, header);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        SendNotifyCode(window, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
         return 0;
-    }
-    case WM_KILLFOCUS: {
-        NMHDR header{};
-        SendNotifyHeader(window, NM_KILLFOCUS, header);
-        return 0;
-    }
     case WM_DESTROY:
         LabelEditor::End(window, true);
         return 0;

@@ -632,8 +632,7 @@ void TreeViewControl::PressKey(HWND window, WPARAM key)
         if (StyleOf(window) & TVS_EDITLABELS) EditLabel(window, caret);
         return;
     case VK_RETURN: {
-        NMHDR header{};
-        SendNotifyHeader(window, NM_RETURN, header);
+        SendNotifyCode(window, NM_RETURN);
         return;
     }
     default:
@@ -682,8 +681,7 @@ LRESULT TreeViewControl::Input(HWND window, TreeViewState& state, UINT message, 
         state.pressed = nullptr;
         ReleaseCapture();
         // The click is told before it acts, so the parent still sees the old selection and check.
-        NMHDR header{};
-        if (SendNotifyHeader(window, NM_CLICK, header) != 0 || pressed == nullptr) return 0;
+        if (SendNotifyCode(window, NM_CLICK) != 0 || pressed == nullptr) return 0;
         if ((pressedFlags & TVHT_ONITEMSTATEICON) && (StyleOf(window) & TVS_CHECKBOXES))
             ToggleCheck(window, pressed);
         else
@@ -692,8 +690,7 @@ LRESULT TreeViewControl::Input(HWND window, TreeViewState& state, UINT message, 
     }
     case WM_LBUTTONDBLCLK: {
         const HTREEITEM item = HitTest(window, state, at, flags);
-        NMHDR header{};
-        if (SendNotifyHeader(window, NM_DBLCLK, header) != 0 || !(flags & TVHT_ONITEM)) return 0;
+        if (SendNotifyCode(window, NM_DBLCLK) != 0 || !(flags & TVHT_ONITEM)) return 0;
         Expand(window, item, TVE_TOGGLE, true);
         return 0;
     }
@@ -701,8 +698,7 @@ LRESULT TreeViewControl::Input(HWND window, TreeViewState& state, UINT message, 
         SetFocus(window);
         return 0;
     case WM_RBUTTONUP: {
-        NMHDR header{};
-        if (SendNotifyHeader(window, NM_RCLICK, header) != 0 || !IsWindow(window)) return 0;
+        if (SendNotifyCode(window, NM_RCLICK) != 0 || !IsWindow(window)) return 0;
         return DefWindowProc(window, message, wParam, lParam);
     }
     case WM_KEYDOWN:
@@ -867,16 +863,10 @@ LRESULT CALLBACK TreeViewControl::Procedure(HWND window, UINT message, WPARAM wP
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS: {
-        NMHDR header{};
-        SendNotifyHeader(window, NM_SETFOCUS, header);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        SendNotifyCode(window, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
         return 0;
-    }
-    case WM_KILLFOCUS: {
-        NMHDR header{};
-        SendNotifyHeader(window, NM_KILLFOCUS, header);
-        return 0;
-    }
     case WM_DESTROY:
         LabelEditor::End(window, true);
         return 0;

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/WinControls.h"
+#include "platform/ui-driver/TreeItems.h"
 #include "platform/win/WinComboBoxEx.h"
 #include "platform/win/WinComboListMessages.h"
 #include "platform/win/WinCustomDraw.h"
@@ -147,15 +148,7 @@ std::string Quoted(const char* text)
 
 std::string TreeText(HWND tree, HTREEITEM item)
 {
-    if (item == nullptr) return "none";
-    char text[256] = {};
-    TVITEM request{};
-    request.mask = TVIF_TEXT | TVIF_HANDLE;
-    request.hItem = item;
-    request.pszText = text;
-    request.cchTextMax = sizeof text;
-    SendMessage(tree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&request));
-    return "\"" + std::string(text) + "\"";
+    return item != nullptr ? "\"" + TreeItems(tree).Text(item) + "\"" : "none";
 }
 
 std::string ListViewDetail(const NMHDR& header)
