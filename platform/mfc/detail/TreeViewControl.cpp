@@ -714,7 +714,6 @@ LRESULT TreeViewControl::ItemMessage(HWND window, TreeViewState& state, UINT mes
     const auto item = reinterpret_cast<HTREEITEM>(lParam);
     switch (message) {
     case TVM_INSERTITEM:
-        EnsureCheckBoxes(window, state);
         return lParam != 0
                    ? reinterpret_cast<LRESULT>(Insert(window, state, *reinterpret_cast<const TVINSERTSTRUCT*>(lParam)))
                    : 0;
@@ -856,11 +855,10 @@ LRESULT CALLBACK TreeViewControl::Procedure(HWND window, UINT message, WPARAM wP
     if (HandleLifeAndFont(window, message, wParam, lParam, result)) return result;
     TreeViewState* state = StateOf(window);
     if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
+    // TVS_CHECKBOXES may come with the window or be added to its style later.
+    EnsureCheckBoxes(window, *state);
 
     switch (message) {
-    case WM_CREATE:
-        EnsureCheckBoxes(window, *state);
-        return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:

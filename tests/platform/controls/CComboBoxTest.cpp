@@ -5,6 +5,7 @@
 #include "platform/mfc/CComboBoxEx.h"
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinInput.h"
+#include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
 #include "tests/platform/controls/ControlsFixture.h"
 
@@ -191,6 +192,20 @@ TEST_F(CComboBoxTest, TheDroppedListIsNeverNarrowerThanTheComboBoxAndTheFieldHei
     kind.GetWindowRect(&combo);
     EXPECT_EQ(30, combo.bottom - combo.top);
     EXPECT_NE(24, kind.GetItemHeight(0));
+}
+
+TEST_F(CComboBoxTest, ASimpleComboBoxShowsItsListAlwaysAndAClickThereOnlyChangesTheSelection)
+{
+    CComboBox simple;
+    ASSERT_TRUE(simple.Create(WS_VISIBLE | CBS_SIMPLE, RECT{300, 250, 450, 400}, &dialog, 3006));
+    for (const char* text : {"Walk", "Run"})
+        simple.AddString(text);
+    dialog.ClearLog();
+    View().SelectItem(3006, "Run");
+    View().DoubleClickItem(3006, "Walk");
+    EXPECT_EQ("Walk", View().Text(3006));
+    EXPECT_THAT(dialog.Trace(3006, {"CBN_SELCHANGE", "CBN_DBLCLK", "CBN_DROPDOWN", "CBN_CLOSEUP"}),
+                ElementsAre("CBN_SELCHANGE", "CBN_SELCHANGE", "CBN_DBLCLK"));
 }
 
 class CComboBoxExTest : public ControlsFixture

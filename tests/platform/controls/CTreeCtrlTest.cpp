@@ -199,6 +199,9 @@ TEST_F(CTreeCtrlTest, CheckBoxesToggleAfterTheClickIsToldAndLeaveTheSelection)
     EXPECT_EQ(1, d.TreeCheckState(3002, {"Queue"}));
     d.PressKey(VK_SPACE);
     EXPECT_TRUE(boxes.GetCheck(gate));
+    // Check boxes added to the style later give the items there an unchecked box too.
+    tree.ModifyStyle(0, TVS_CHECKBOXES);
+    EXPECT_FALSE(tree.GetCheck(exits));
 }
 
 // A tree that keeps its own three check images toggles them when the parent sees a click on the state image.
