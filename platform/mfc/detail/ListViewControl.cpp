@@ -350,8 +350,14 @@ BOOL ListViewControl::SetItem(HWND window, ListViewState& state, const LVITEM& i
         changed.texts[0] = !changed.textCallback && item.pszText != nullptr ? item.pszText : "";
         fields |= LVIF_TEXT;
     }
-    if (item.mask & LVIF_IMAGE) changed.image = item.iImage, fields |= LVIF_IMAGE;
-    if (item.mask & LVIF_PARAM) changed.param = item.lParam, fields |= LVIF_PARAM;
+    if (item.mask & LVIF_IMAGE) {
+        changed.image = item.iImage;
+        fields |= LVIF_IMAGE;
+    }
+    if (item.mask & LVIF_PARAM) {
+        changed.param = item.lParam;
+        fields |= LVIF_PARAM;
+    }
     if (item.mask & LVIF_INDENT) changed.indent = item.iIndent;
     if (fields != 0 && !ChangeItem(window, item.iItem, changed, fields)) return FALSE;
     if (item.mask & LVIF_STATE) return SetItemState(window, item.iItem, item.state, item.stateMask);
