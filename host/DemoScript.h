@@ -14,8 +14,22 @@ list "Entity Types"
 show Tourist
 show "Ticket Barriers"
 show "Platform 1 Occupancy"
-# The editors' round joins here once the host opens them: the data-clones editor on entity types (create, copy,
-# rename), an object's property sheet (change values, try an invalid one and see the message, OK).
+# An entity type's sheet, the host playing its user: each step prints the dialog as it is then. Controls are named
+# by id, text or label.
+edit "Entity Type" Tourist
+tab Profile
+select "Flat ground:" "Brisk Walkers"
+tab Appearance
+# A share of males above 100% is refused with a message, and the sheet stays open for a better value.
+type 4998 150
+ok
+ok
+type 4998 70
+check 5105
+click "No luggage"
+ok
+# Only the OK wrote into the project; the females' share followed the males'.
+changes
 # A read-only project refuses every change; the switch is a setting of the project.
 readonly on
 changes

@@ -50,11 +50,17 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
 {
     const Outcome demo = RunHost("--demo");
     EXPECT_EQ(0, demo.exitStatus) << demo.output;
-    ExpectInOrder(demo.output,
-                  {"> classes", "Entity_Type          Entity Type           3 objects", "> show Tourist",
-                   "  LuggageOption               1", "> readonly on", "setting ReadOnly false -> true",
-                   "saved 18 objects to station.kvproject", "loaded 18 objects from station.kvproject",
-                   "no changes since the project was loaded", "> readonly off", "setting ReadOnly true -> false"});
+    ExpectInOrder(
+        demo.output,
+        {"> classes", "Entity_Type          Entity Type           3 objects", "> show Tourist",
+         "  LuggageOption               1", "> edit \"Entity Type\" Tourist", "> tab Profile", "> type 4998 150",
+         "> ok", "message box \"Error\": \"Please enter a male gender ratio between zero and 100%.\" [ok]",
+         "OK: 1 object written back",
+         "changed Entity Type \"Tourist\": MaleShare 50.00 -> 70.00; FemaleShare 50.00 -> 30.00; "
+         "LuggageOption 1 -> 0; PRM false -> true; FlatGroundSpeedProfile \"Slow Walkers\" -> \"Brisk Walkers\"",
+         "> readonly on", "setting ReadOnly false -> true", "saved 18 objects to station.kvproject",
+         "loaded 18 objects from station.kvproject", "no changes since the project was loaded", "> readonly off",
+         "setting ReadOnly true -> false"});
 }
 
 TEST(HostProgram, ScriptStopsAtItsFirstErrorWithTheLine)
