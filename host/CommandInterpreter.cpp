@@ -379,7 +379,7 @@ void CommandInterpreter::Edit(const Arguments& arguments)
     if (definition == nullptr) throw HostError("there is no editor for " + Text(smartClass.GetPluralName()));
     std::vector<CDatabaseObject*> originals;
     for (auto name = arguments.begin() + 1; name != arguments.end(); ++name) {
-        auto& object = FindObject({arguments[0], *name});
+        CDatabaseObject& object = FindObject({arguments[0], *name});
         if (std::find(originals.begin(), originals.end(), &object) != originals.end())
             throw HostError(ValueText::Quoted(object.GetDescription()) + " is named twice");
         originals.push_back(&object);

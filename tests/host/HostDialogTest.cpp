@@ -189,8 +189,10 @@ TEST_P(HostDialogBadInputTest, StopsTheScriptAndChangesNothing)
     const BadInputCase& c = GetParam();
     EXPECT_EQ(1, Run(c.script));
     EXPECT_EQ(std::string(c.error) + "\n", errors.str());
-    const Lines changes = document.DescribeChanges();
-    EXPECT_TRUE(changes.empty() || changes == Lines{"setting ReadOnly false -> true"}) << changes.front();
+    Lines changes = document.DescribeChanges();
+    // The read-only case switched the setting on itself.
+    std::erase(changes, "setting ReadOnly false -> true");
+    EXPECT_EQ(Lines{}, changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostDialogBadInputTest, ::testing::ValuesIn(BadInputs),
