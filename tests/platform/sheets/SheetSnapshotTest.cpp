@@ -173,7 +173,9 @@ protected:
     CPropertyPage empty{EmptyTemplate};
     CPropertyPage later{EmptyTemplate};
     CQuendraPropertySheet sheet{Caption};
-    const std::string path = testing::TempDir() + "sheet-snapshot.png";
+    // One file per test: ctest runs the tests of this program side by side.
+    const std::string path =
+        testing::TempDir() + "sheet-snapshot-" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
 
 RECT PartOf(const RECT& control, Part part)
