@@ -2,6 +2,7 @@
 // The Win32 vocabulary of dialogs and the standard controls (buttons, edits, statics, combo and list boxes): their
 // styles, messages and answers, numbered as Windows numbers them. Their notification codes are in WinNotifications.h.
 
+#include "platform/win/WinComboListMessages.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinNotifications.h"
 #include "platform/win/WinTypes.h"
@@ -142,12 +143,3 @@ constexpr UINT STM_GETIMAGE = 0x0173;
 constexpr UINT STN_CLICKED = 0;
 constexpr UINT STN_DBLCLK = 1;
 
-// Combo and list boxes: the messages data exchange uses.
-constexpr UINT CB_LIMITTEXT = 0x0141;
-constexpr UINT CB_GETCURSEL = 0x0147;
-constexpr UINT CB_SELECTSTRING = 0x014D;
-constexpr UINT CB_SETCURSEL = 0x014E;
-constexpr LRESULT CB_ERR = -1;
-constexpr UINT LB_SETCURSEL = 0x0186;
-constexpr UINT LB_GETCURSEL = 0x0188;
-constexpr LRESULT LB_ERR = -1;

@@ -1,8 +1,6 @@
 #pragma once
-// Combo boxes and list boxes: their styles, messages and answers, numbered as Windows numbers them. The few that
-// data exchange uses (CB_GETCURSEL, CB_SETCURSEL, CB_SELECTSTRING, CB_LIMITTEXT, LB_GETCURSEL, LB_SETCURSEL and the
-// CB_ERR / LB_ERR answers) are with the dialog vocabulary in platform/mfc/WinControls.h; the notification codes are
-// in WinNotifications.h.
+// Combo boxes and list boxes: their styles, messages and answers, numbered as Windows numbers them. The
+// notification codes are in WinNotifications.h.
 
 #include "platform/win/WinTypes.h"
 
@@ -23,15 +21,19 @@ constexpr DWORD CBS_LOWERCASE = 0x4000;
 
 // Combo box messages. Item indexes are zero-based; a find starts after wParam (-1: from the top) and wraps round.
 constexpr UINT CB_GETEDITSEL = 0x0140;
+constexpr UINT CB_LIMITTEXT = 0x0141;
 constexpr UINT CB_SETEDITSEL = 0x0142;
 constexpr UINT CB_ADDSTRING = 0x0143;
 constexpr UINT CB_DELETESTRING = 0x0144;
 constexpr UINT CB_GETCOUNT = 0x0146;
+constexpr UINT CB_GETCURSEL = 0x0147;
 constexpr UINT CB_GETLBTEXT = 0x0148;
 constexpr UINT CB_GETLBTEXTLEN = 0x0149;
 constexpr UINT CB_INSERTSTRING = 0x014A;
 constexpr UINT CB_RESETCONTENT = 0x014B;
 constexpr UINT CB_FINDSTRING = 0x014C;
+constexpr UINT CB_SELECTSTRING = 0x014D;
+constexpr UINT CB_SETCURSEL = 0x014E;
 constexpr UINT CB_SHOWDROPDOWN = 0x014F;
 constexpr UINT CB_GETITEMDATA = 0x0150;
 constexpr UINT CB_SETITEMDATA = 0x0151;
@@ -48,6 +50,7 @@ constexpr UINT CB_GETDROPPEDWIDTH = 0x015F;
 constexpr UINT CB_SETDROPPEDWIDTH = 0x0160;
 constexpr UINT CB_GETCOMBOBOXINFO = 0x0164;
 constexpr LRESULT CB_OKAY = 0;
+constexpr LRESULT CB_ERR = -1;
 constexpr LRESULT CB_ERRSPACE = -2;
 
 // The parts of a combo box: the selection field, the button, and the windows of the edit and of the list.
@@ -86,7 +89,9 @@ constexpr UINT LB_DELETESTRING = 0x0182;
 constexpr UINT LB_RESETCONTENT = 0x0184;
 // wParam TRUE selects, FALSE deselects; lParam is the item, -1 for all of them.
 constexpr UINT LB_SETSEL = 0x0185;
+constexpr UINT LB_SETCURSEL = 0x0186;
 constexpr UINT LB_GETSEL = 0x0187;
+constexpr UINT LB_GETCURSEL = 0x0188;
 constexpr UINT LB_GETTEXT = 0x0189;
 constexpr UINT LB_GETTEXTLEN = 0x018A;
 constexpr UINT LB_GETCOUNT = 0x018B;
@@ -107,4 +112,5 @@ constexpr UINT LB_SETITEMHEIGHT = 0x01A0;
 constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 constexpr LRESULT LB_OKAY = 0;
+constexpr LRESULT LB_ERR = -1;
 constexpr LRESULT LB_ERRSPACE = -2;
