@@ -182,6 +182,8 @@ public:
     void ExpandTreeItem(const ControlRef& control, const TreePath& path);
     void CollapseTreeItem(const ControlRef& control, const TreePath& path);
     void SelectTreeItem(const ControlRef& control, const TreePath& path);
+    // Control+click on the item's label: a tree that selects many items adds it to its selection or takes it out.
+    void ToggleTreeItem(const ControlRef& control, const TreePath& path);
     void DoubleClickTreeItem(const ControlRef& control, const TreePath& path);
     // One click on the item's state image, its check box.
     void ClickTreeCheckBox(const ControlRef& control, const TreePath& path);

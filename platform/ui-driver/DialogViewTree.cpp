@@ -100,6 +100,13 @@ void DialogView::SelectTreeItem(const ControlRef& control, const TreePath& path)
     PointerInput::Click(tree, TreeItems(tree).Label(Reach(*this, tree, control, path)));
 }
 
+void DialogView::ToggleTreeItem(const ControlRef& control, const TreePath& path)
+{
+    const HWND tree = TreeOf(*this, Usable(control, "select an item of"), control);
+    PointerInput::Click(tree, TreeItems(tree).Label(Reach(*this, tree, control, path)), PointerInput::Button::Left,
+                        WithControl);
+}
+
 void DialogView::DoubleClickTreeItem(const ControlRef& control, const TreePath& path)
 {
     const HWND tree = TreeOf(*this, Usable(control, "double-click an item of"), control);

@@ -1,0 +1,5 @@
+#include "platform/halvix/CCustomDisableComboBox.h"
+
+IMPLEMENT_DYNAMIC(CCustomDisableComboBox, CComboBox)
+
+CCustomDisableComboBox::CCustomDisableComboBox() = default;
