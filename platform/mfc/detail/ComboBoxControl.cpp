@@ -1,6 +1,7 @@
 #include "platform/mfc/detail/ComboBoxControl.h"
 
 #include "platform/mfc/WinControls.h"
+#include "platform/mfc/detail/ComboBoxPaint.h"
 #include "platform/mfc/detail/ItemText.h"
 #include "platform/mfc/detail/ListBoxControl.h"
 #include "platform/win/WinComboListMessages.h"
@@ -57,7 +58,9 @@ void ComboBoxControl::Register()
 
 void ComboBoxControl::CreateParts(HWND window, ComboBoxState& state)
 {
-    const DWORD style = StyleOf(window);
+    // The scroll bars a template gives a combo box are its list's: the combo box itself shows none.
+    const DWORD style = StyleOf(window) & ~(WS_VSCROLL | WS_HSCROLL);
+    SetWindowLong(window, GWL_STYLE, static_cast<LONG>(style));
     RECT client{};
     GetClientRect(window, &client);
     DWORD listStyle = LBS_HASSTRINGS | WS_BORDER | WS_VSCROLL | ((style & CBS_SORT) ? LBS_SORT : 0);
@@ -97,6 +100,7 @@ void ComboBoxControl::DropDown(HWND window, ComboBoxState& state)
 {
     if (state.dropped || KindOf(StyleOf(window)) == CBS_SIMPLE) return;
     state.dropped = true;
+    InvalidateRect(window, nullptr, FALSE);
     NotifyParent(window, CBN_DROPDOWN);
     ComboBoxState* alive = StateOf(window);
     if (alive == nullptr || !alive->dropped) return;
@@ -115,6 +119,7 @@ void ComboBoxControl::CloseUp(HWND window, ComboBoxState& state, bool accept)
 {
     if (!state.dropped) return;
     state.dropped = false;
+    InvalidateRect(window, nullptr, FALSE);
     NotifyParent(window, accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
     if (ComboBoxState* alive = StateOf(window)) ShowWindow(alive->list, SW_HIDE);
     if (IsWindow(window)) NotifyParent(window, CBN_CLOSEUP);
@@ -133,6 +138,7 @@ void ComboBoxControl::SelectByUser(HWND window, ComboBoxState& state, int index)
     if (index == CurrentOf(state)) return;
     SendMessage(state.list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     ShowSelection(state);
+    InvalidateRect(window, nullptr, FALSE);
     NotifyParent(window, CBN_SELCHANGE);
 }
 
@@ -325,6 +331,13 @@ LRESULT CALLBACK ComboBoxControl::Procedure(HWND window, UINT message, WPARAM wP
         const std::string text = current >= 0 ? ItemText(state->list, current) : std::string();
         if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(text.size());
         return CopyText(text, reinterpret_cast<LPTSTR>(lParam), static_cast<int>(wParam));
+    }
+    case WM_PAINT: {
+        const int current = CurrentOf(*state);
+        const std::string selection = current >= 0 ? ItemText(state->list, current) : std::string();
+        ComboBoxPaint::Paint(window, state->fieldHeight + 2 * Edge, state->edit == nullptr ? &selection : nullptr,
+                             state->dropped);
+        return 0;
     }
     case WM_SETFOCUS:
         if (state->edit != nullptr)

@@ -2,6 +2,7 @@
 
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinGeometry.h"
+#include "platform/win/WinImageList.h"
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinSystem.h"
@@ -83,6 +84,31 @@ void ControlPainter::DrawText(std::string_view text, const RECT& rect, UINT form
         placed.top += (format & DT_BOTTOM) ? room : room / 2;
     }
     ::DrawText(m_paint.hdc, text.data(), static_cast<int>(text.size()), &placed, format);
+}
+
+void ControlPainter::DrawItem(std::string_view text, const RECT& rect, UINT format, bool selected) const
+{
+    constexpr LONG Margin = 2;
+    const RECT inside = {rect.left + Margin, rect.top, rect.right - Margin, rect.bottom};
+    const UINT line = format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    if (!selected) {
+        DrawText(text, inside, line);
+        return;
+    }
+    const bool enabled = IsWindowEnabled(m_window) != FALSE;
+    FillRect(m_paint.hdc, &rect, GetSysColorBrush(enabled ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    const COLORREF previous = enabled ? SetTextColor(m_paint.hdc, GetSysColor(COLOR_HIGHLIGHTTEXT)) : 0;
+    DrawText(text, inside, line);
+    if (enabled) SetTextColor(m_paint.hdc, previous);
+}
+
+void ControlPainter::DrawImage(HIMAGELIST images, int index, const RECT& rect) const
+{
+    int cx = 0;
+    int cy = 0;
+    if (images == nullptr || !ImageList_GetIconSize(images, &cx, &cy)) return;
+    ImageList_Draw(images, index, m_paint.hdc, (rect.left + rect.right - cx) / 2, (rect.top + rect.bottom - cy) / 2,
+                   ILD_TRANSPARENT);
 }
 
 void ControlPainter::DrawBitmap(HANDLE image, const RECT& rect, bool centred) const

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+struct HIMAGELIST__;
+
 namespace Mfc::detail {
 
 class ControlPainter
@@ -30,6 +32,11 @@ public:
     SIZE Measure(std::string_view text, const RECT& rect, UINT format) const;
     // DrawText in the text colour over what is there; DT_VCENTER and DT_BOTTOM also place a block of several lines.
     void DrawText(std::string_view text, const RECT& rect, UINT format) const;
+    // An item's text, one line, a little in from the rectangle's sides; a selected item on the highlight over the
+    // whole rectangle (the face while the control is disabled, as its text is grey).
+    void DrawItem(std::string_view text, const RECT& rect, UINT format, bool selected) const;
+    // An image of the list in the middle of the rectangle; no list or a bad index draws nothing.
+    void DrawImage(HIMAGELIST__* images, int index, const RECT& rect) const;
     // A bitmap at the rectangle's top left, or in its middle; a handle that is no bitmap draws nothing.
     void DrawBitmap(HANDLE image, const RECT& rect, bool centred) const;
 

@@ -3,6 +3,7 @@
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/detail/ComboBoxControl.h"
 #include "platform/mfc/detail/ItemText.h"
+#include "platform/mfc/detail/ListBoxPaint.h"
 #include "platform/win/WinComboListMessages.h"
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinInput.h"
@@ -77,6 +78,17 @@ int VisibleRows(HWND window, const ListBoxState& state)
     RECT client{};
     GetClientRect(window, &client);
     return std::max(1, static_cast<int>(client.bottom) / state.itemHeight);
+}
+
+void Paint(HWND window, const ListBoxState& state)
+{
+    const bool multiple = IsMultiple(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)));
+    std::vector<PaintedListItem> shown;
+    for (int i = std::max(0, state.top); i < state.Count(); ++i) {
+        const ListBoxItem& item = state.items[static_cast<std::size_t>(i)];
+        shown.push_back({item.text, multiple ? item.selected : i == state.current});
+    }
+    ListBoxPaint::Paint(window, shown, state.itemHeight);
 }
 
 } // namespace
@@ -327,6 +339,9 @@ LRESULT CALLBACK ListBoxControl::Procedure(HWND window, UINT message, WPARAM wPa
     if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
 
     switch (message) {
+    case WM_PAINT:
+        Paint(window, *state);
+        return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN: {

@@ -3,6 +3,7 @@
 #include "platform/mfc/detail/CommonControlNotify.h"
 #include "platform/mfc/detail/ItemText.h"
 #include "platform/mfc/detail/LabelEditor.h"
+#include "platform/mfc/detail/ListViewPaint.h"
 #include "platform/mfc/detail/TextMeasure.h"
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinImageList.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace Mfc::detail {
@@ -190,6 +192,35 @@ int ListViewControl::HitTest(HWND window, const ListViewState& state, POINT at, 
         }
     }
     return index;
+}
+
+void ListViewControl::Paint(HWND window, const ListViewState& state)
+{
+    const DWORD style = StyleOf(window);
+    PaintedReport report{{},
+                         {},
+                         IsReport(style) && !(style & LVS_NOCOLUMNHEADER) ? HeaderHeight : 0,
+                         state.smallImages,
+                         state.stateImages,
+                         (state.extendedStyle & LVS_EX_FULLROWSELECT) != 0};
+    if (IsReport(style))
+        for (const ListViewColumn& column : state.columns)
+            report.columns.push_back({column.text, column.width, column.format});
+    for (int index = std::max(0, state.top); index < state.Count(); ++index) {
+        const ListViewItem& item = state.items[static_cast<std::size_t>(index)];
+        PaintedRow row{{},
+                       ItemRect(window, state, index, LVIR_BOUNDS),
+                       ItemRect(window, state, index, LVIR_ICON),
+                       ItemRect(window, state, index, LVIR_LABEL),
+                       item.image,
+                       static_cast<int>((item.state & LVIS_STATEIMAGEMASK) >> 12),
+                       (item.state & (LVIS_SELECTED | LVIS_DROPHILITED)) != 0};
+        const std::size_t texts = std::max<std::size_t>(1, report.columns.size());
+        for (std::size_t subItem = 0; subItem < texts; ++subItem)
+            row.texts.push_back(TextOf(window, state, index, static_cast<int>(subItem)));
+        report.rows.push_back(std::move(row));
+    }
+    ListViewPaint::Paint(window, report);
 }
 
 void ListViewControl::EnsureVisible(HWND window, ListViewState& state, int index)
@@ -841,6 +872,9 @@ LRESULT CALLBACK ListViewControl::Procedure(HWND window, UINT message, WPARAM wP
     if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
 
     switch (message) {
+    case WM_PAINT:
+        Paint(window, *state);
+        return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:

@@ -59,6 +59,7 @@ private:
     static int RowsPerPage(HWND window);
     static void EnsureVisible(HWND window, ListViewState& state, int index);
     static std::string TextOf(HWND window, const ListViewState& state, int index, int subItem);
+    static void Paint(HWND window, const ListViewState& state);
 };
 
 } // namespace Mfc::detail

@@ -4,6 +4,7 @@
 #include "platform/mfc/detail/ItemText.h"
 #include "platform/mfc/detail/LabelEditor.h"
 #include "platform/mfc/detail/TextMeasure.h"
+#include "platform/mfc/detail/TreeViewPaint.h"
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinImageList.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Mfc::detail {
@@ -222,6 +224,26 @@ bool TreeViewControl::ItemRect(HWND window, const TreeViewState& state, const Tr
     if (state.normalImages != nullptr) x += ImageSize + 3;
     rect = RECT{x, top, x + TextWidth(window, TextOf(window, node)) + 4, top + state.itemHeight};
     return true;
+}
+
+void TreeViewControl::Paint(HWND window, const TreeViewState& state)
+{
+    const bool buttons = (StyleOf(window) & TVS_HASBUTTONS) != 0;
+    const std::vector<const TreeNode*> visible = VisibleItems(state);
+    std::vector<PaintedTreeItem> shown;
+    for (std::size_t row = static_cast<std::size_t>(std::max(0, state.top)); row < visible.size(); ++row) {
+        const TreeNode& node = *visible[row];
+        PaintedTreeItem item{TextOf(window, node),
+                             {},
+                             (node.state & TVIS_SELECTED) ? node.selectedImage : node.image,
+                             static_cast<int>((node.state & TVIS_STATEIMAGEMASK) >> 12),
+                             buttons && HasChildren(node),
+                             IsExpanded(node),
+                             (node.state & (TVIS_SELECTED | TVIS_DROPHILITED)) != 0};
+        ItemRect(window, state, node, true, item.label);
+        shown.push_back(std::move(item));
+    }
+    TreeViewPaint::Paint(window, shown, state.normalImages, state.stateImages, state.indent, ImageSize);
 }
 
 HTREEITEM TreeViewControl::HitTest(HWND window, const TreeViewState& state, POINT at, UINT& flags)
@@ -859,6 +881,9 @@ LRESULT CALLBACK TreeViewControl::Procedure(HWND window, UINT message, WPARAM wP
     EnsureCheckBoxes(window, *state);
 
     switch (message) {
+    case WM_PAINT:
+        Paint(window, *state);
+        return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFOCUS:

@@ -49,6 +49,7 @@ private:
     static bool ItemRect(HWND window, const TreeViewState& state, const TreeNode& node, bool labelOnly, RECT& rect);
     static HTREEITEM HitTest(HWND window, const TreeViewState& state, POINT at, UINT& flags);
     static int RowsPerPage(HWND window, const TreeViewState& state);
+    static void Paint(HWND window, const TreeViewState& state);
 };
 
 } // namespace Mfc::detail

@@ -1,6 +1,7 @@
 #include "platform/mfc/detail/UpDownControl.h"
 
 #include "platform/mfc/detail/CommonControlNotify.h"
+#include "platform/mfc/detail/UpDownPaint.h"
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinSystem.h"
@@ -269,6 +270,9 @@ LRESULT CALLBACK UpDownControl::Procedure(HWND window, UINT message, WPARAM wPar
     case WM_DESTROY:
         SetBuddy(window, *state, nullptr);
         return 0;
+    case WM_PAINT:
+        UpDownPaint::Paint(window, state->held);
+        return 0;
     case WM_LBUTTONDOWN: {
         RECT client{};
         GetClientRect(window, &client);
@@ -277,6 +281,7 @@ LRESULT CALLBACK UpDownControl::Procedure(HWND window, UINT message, WPARAM wPar
         // Vertical: the upper half is the up arrow. Horizontal: the right half counts up.
         const bool up = (StyleOf(window) & UDS_HORZ) ? x >= client.right / 2 : y < client.bottom / 2;
         state->held = up ? 1 : -1;
+        InvalidateRect(window, nullptr, FALSE);
         state->heldSince = Headless::Now();
         SetCapture(window);
         SetTimer(window, RepeatTimer, RepeatDelay, nullptr);
@@ -292,6 +297,7 @@ LRESULT CALLBACK UpDownControl::Procedure(HWND window, UINT message, WPARAM wPar
     case WM_CAPTURECHANGED:
         if (state->held == 0) return 0;
         state->held = 0;
+        InvalidateRect(window, nullptr, FALSE);
         KillTimer(window, RepeatTimer);
         if (message == WM_LBUTTONUP && GetCapture() == window) ReleaseCapture();
         EndSteps(window);

@@ -1,0 +1,25 @@
+#pragma once
+// The plain look of the "ListBox" window class: one row per item from the first shown, on the window colour, the
+// selected items highlighted. The border is the window frame's; no caret rectangle is drawn.
+
+#include "platform/win/WinTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace Mfc::detail {
+
+struct PaintedListItem
+{
+    std::string text;
+    bool selected;
+};
+
+class ListBoxPaint
+{
+public:
+    // shown: the items from the top row down.
+    static void Paint(HWND window, const std::vector<PaintedListItem>& shown, int itemHeight);
+};
+
+} // namespace Mfc::detail
