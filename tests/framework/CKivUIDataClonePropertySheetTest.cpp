@@ -11,6 +11,7 @@
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
 #include "tests/support/DelayPointTestSheet.h"
+#include "tests/support/ModelBuilder.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 
@@ -154,17 +155,22 @@ TEST_F(CKivUIDataClonePropertySheetTest, GroupEditTransfersTheArrayAndWritesOnly
 {
     Delay_Point& barriers = Point(SampleProject::TicketBarriers);
     Delay_Point& desk = Point(SampleProject::InformationDesk);
+    // Three points; capacity is the field they differ on (40, 6 and 40).
+    Delay_Point& gate =
+        *KivoraTest::Build<Delay_Point>("Stair Gate").Set(&Delay_Point::m_capacity, 40).AddTo(factory.Database());
     auto expectedBarriers = Snapshot(barriers);
     auto expectedDesk = Snapshot(desk);
-    expectedBarriers->m_maxTime = expectedDesk->m_maxTime = 30.0f;
+    auto expectedGate = Snapshot(gate);
+    expectedBarriers->m_maxTime = expectedDesk->m_maxTime = expectedGate->m_maxTime = 30.0f;
     CGenericObjectArray points;
     points.Add(&barriers);
     points.Add(&desk);
+    points.Add(&gate);
     DelayPointTestSheet sheet;
     ui.OnDialog(Caption, [](DialogView& d) {
         EXPECT_EQ("Multiple Delay Points", d.Text(IDC_NAME));
         EXPECT_FALSE(d.IsEnabled(IDC_NAME));
-        EXPECT_EQ("", d.Text(IDC_CAPACITY)) << "40 and 6";
+        EXPECT_EQ("", d.Text(IDC_CAPACITY)) << "40, 6 and 40";
         d.SetText(IDC_MAX_TIME, "30");
         d.SelectTab("Flow");
         EXPECT_EQ(BST_INDETERMINATE, d.CheckState(IDC_LIMIT_FLOW));
@@ -175,6 +181,7 @@ TEST_F(CKivUIDataClonePropertySheetTest, GroupEditTransfersTheArrayAndWritesOnly
     EXPECT_THAT(sheet.Transfers(), ElementsAre("TransObjectArrayData(0)", "TransObjectArrayData(1)"));
     EXPECT_TRUE(expectedBarriers->IsEqualTo(barriers));
     EXPECT_TRUE(expectedDesk->IsEqualTo(desk));
+    EXPECT_TRUE(expectedGate->IsEqualTo(gate));
 }
 
 // Each run adds its objects to those the sheet holds, and decides its own write-back.
