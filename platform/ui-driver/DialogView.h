@@ -152,6 +152,8 @@ public:
     // middle of the target, and releases it there; fails when the source starts no drag (nothing takes the mouse).
     // What is dragged is what the source has selected.
     void DragAndDrop(const ControlRef& from, const ControlRef& to);
+    // The same from the middle of the list view's item, which it selects as the press does.
+    void DragItem(const ControlRef& from, const ItemRef& item, const ControlRef& to);
 
     // Combo boxes (extended ones too), list boxes and list views: the items' texts (a list view's labels), and the
     // selected items (the first of them, -1 for none).
@@ -222,6 +224,8 @@ private:
     // Moves the cursor to the point (in the screen's coordinates) and tells the window under it, or the one holding
     // the mouse, with the buttons held.
     static void MoveMouse(HWND under, POINT screen, UINT buttons);
+    // The drag of DragAndDrop and DragItem, pressed at start (in the source's client coordinates).
+    void DragFrom(HWND source, POINT start, const ControlRef& from, const ControlRef& to);
     void ClickInto(const ControlRef& control) const;
     void Stroke(const KeyStroke& stroke, unsigned modifiers) const;
     void PressOwnButton(int id, const char* name);

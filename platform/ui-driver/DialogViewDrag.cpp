@@ -35,14 +35,20 @@ void DialogView::MoveMouse(HWND under, POINT screen, UINT buttons)
 void DialogView::DragAndDrop(const ControlRef& from, const ControlRef& to)
 {
     const HWND source = Usable(from, "drag from");
+    RECT client{};
+    GetClientRect(source, &client);
+    DragFrom(source, POINT{client.right / 2, client.bottom / 2}, from, to);
+}
+
+void DialogView::DragFrom(HWND source, POINT pressed, const ControlRef& from, const ControlRef& to)
+{
     const HWND target = Control(to);
     if (!IsWindowVisible(target)) Fail("cannot drop on " + to.Name() + ": it is hidden");
 
-    const POINT start = CentreOf(source);
+    POINT start = pressed;
+    ClientToScreen(source, &start);
     SetCursorPos(start.x, start.y);
     Headless::SetKeyDown(VK_LBUTTON, true);
-    POINT pressed = start;
-    ScreenToClient(source, &pressed);
     PostMessage(source, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pressed.x, pressed.y));
     Settle();
     MoveMouse(source, POINT{start.x + DragDistance, start.y + DragDistance}, MK_LBUTTON);

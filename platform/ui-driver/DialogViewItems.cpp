@@ -144,6 +144,13 @@ void DialogView::ToggleItem(const ControlRef& control, const ItemRef& item)
     PointerInput::Click(target, point, PointerInput::Button::Left, WithControl);
 }
 
+void DialogView::DragItem(const ControlRef& from, const ItemRef& item, const ControlRef& to)
+{
+    const HWND window = Usable(from, "drag an item of");
+    if (!ListViewRows::Handles(window)) Fail("cannot drag an item of " + from.Name() + ": it is no list view");
+    DragFrom(window, PlaceOf(window, IndexOf(*this, window, from, item)).second, from, to);
+}
+
 void DialogView::DoubleClickItem(const ControlRef& control, const ItemRef& item)
 {
     const HWND window = Usable(control, "double-click an item of");

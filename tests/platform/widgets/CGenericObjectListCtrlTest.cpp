@@ -23,7 +23,8 @@ namespace {
 using namespace TestWidgets;
 
 constexpr UINT ListId = 330;
-constexpr UINT SourceId = 331;
+// The window objects are dragged from or dropped on.
+constexpr UINT OtherId = 331;
 constexpr UINT NoSuchBitmap = 65399;
 constexpr DWORD ListStyle =
     WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SORTASCENDING | LVS_EDITLABELS;
@@ -165,7 +166,7 @@ TEST_F(CGenericObjectListCtrlTest, TakesDroppedObjectsOfTheAcceptedClassesOnly)
 {
     std::vector<std::string> log;
     DropWindow source(log);
-    ASSERT_TRUE(source.Create(&host, SourceId, RECT{220, 10, 300, 200}));
+    ASSERT_TRUE(source.Create(&host, OtherId, RECT{220, 10, 300, 200}));
     CGenericObjectArray branch("Entrances");
     const auto dropped = Objects({"Car Park Exit"});
     source.m_objects.Add(dropped.front().get());
@@ -195,10 +196,19 @@ TEST_F(CGenericObjectListCtrlTest, TakesDroppedObjectsOfTheAcceptedClassesOnly)
         SCOPED_TRACE(c.name);
         if (c.accepted != nullptr) list.AddDropClass(c.accepted, c.role);
         CGenericDragDropWindowManager::GetDragDropWindowManager().ResetDropTargetClasses();
-        DialogView(host).DragAndDrop(SourceId, ListId);
+        DialogView(host).DragAndDrop(OtherId, ListId);
         EXPECT_EQ(c.listed, Names(list.GetListedObjects()));
         log.clear();
     }
+}
+
+TEST_F(CGenericObjectListCtrlTest, DragsItsSelectedObjects)
+{
+    std::vector<std::string> log;
+    DropWindow target(log);
+    ASSERT_TRUE(target.Create(&host, OtherId, RECT{220, 10, 300, 200}));
+    DialogView(host).DragItem(ListId, "North Exit", OtherId);
+    EXPECT_EQ((std::vector<std::string>{"331 GODD_DRAG_ARRAY_AVAILABLE wParam 331 from 330 to 331 with 1"}), log);
 }
 
 } // namespace
