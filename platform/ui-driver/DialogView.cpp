@@ -64,30 +64,9 @@ std::vector<char32_t> CodePoints(std::string_view text)
 
 } // namespace
 
-ControlRef::ControlRef(int id) : m_id(id), m_byId(true) {}
-
-ControlRef::ControlRef(const char* text) : ControlRef(std::string(text)) {}
-
-ControlRef::ControlRef(std::string text) : m_id(0), m_byId(false), m_text(std::move(text)) {}
-
-bool ControlRef::ById() const
+std::string DialogRefName(const char* word, bool byNumber, int number, const std::string& text)
 {
-    return m_byId;
-}
-
-int ControlRef::Id() const
-{
-    return m_id;
-}
-
-const std::string& ControlRef::Text() const
-{
-    return m_text;
-}
-
-std::string ControlRef::Name() const
-{
-    return m_byId ? "control " + std::to_string(m_id) : "control " + WindowDump::Quoted(m_text);
+    return std::string(word) + " " + (byNumber ? std::to_string(number) : WindowDump::Quoted(text));
 }
 
 DialogView::DialogView(HWND dialog) : m_dialog(dialog) {}
@@ -132,8 +111,8 @@ HWND DialogView::Control(const ControlRef& control) const
     CollectControls(m_dialog, all);
     std::vector<HWND> found;
     for (HWND window : all) {
-        const bool matches = control.ById()
-                                 ? static_cast<WORD>(GetDlgCtrlID(window)) == static_cast<WORD>(control.Id())
+        const bool matches = control.ByNumber()
+                                 ? static_cast<WORD>(GetDlgCtrlID(window)) == static_cast<WORD>(control.Number())
                                  : WindowDump::TextOf(window) == control.Text() ||
                                        WindowDump::WithoutMnemonics(WindowDump::TextOf(window)) == control.Text();
         if (matches) found.push_back(window);

@@ -19,64 +19,56 @@
 class CWnd;
 struct KeyStroke;
 
-// A control named by its id or by its text.
-class ControlRef
+// "control 1001" or "control \"OK\"", for failure messages.
+std::string DialogRefName(const char* word, bool byNumber, int number, const std::string& text);
+
+// A thing of a dialog named by its number (a control's id, a tab's or an item's index) or by its text.
+template <class Kind> class DialogRef
 {
 public:
-    ControlRef(int id);
-    ControlRef(const char* text);
-    ControlRef(std::string text);
+    DialogRef(int number) : m_number(number), m_byNumber(true) {}
+    DialogRef(const char* text) : DialogRef(std::string(text)) {}
+    DialogRef(std::string text) : m_number(-1), m_byNumber(false), m_text(std::move(text)) {}
 
-    bool ById() const;
-    int Id() const;
-    const std::string& Text() const;
-    // "control 1001" or "control \"OK\"", for failure messages.
-    std::string Name() const;
+    bool ByNumber() const { return m_byNumber; }
+    int Number() const { return m_number; }
+    const std::string& Text() const { return m_text; }
+    std::string Name() const { return DialogRefName(Kind::Word, m_byNumber, m_number, m_text); }
 
 private:
-    int m_id;
-    bool m_byId;
+    int m_number;
+    bool m_byNumber;
     std::string m_text;
 };
 
-// A tab of a property sheet, by its index or by its text.
-class TabRef
+struct ControlWord
 {
-public:
-    TabRef(int index);
-    TabRef(const char* text);
-    TabRef(std::string text);
-
-    bool ByIndex() const;
-    int Index() const;
-    const std::string& Text() const;
-    // "tab 2" or "tab \"Links\"", for failure messages.
-    std::string Name() const;
-
-private:
-    int m_index;
-    bool m_byIndex;
-    std::string m_text;
+    static constexpr const char* Word = "control";
 };
-
-// An item of a combo box, list box or list view, by its index or by its text (a list view's label).
-class ItemRef
+struct TabWord
+{
+    static constexpr const char* Word = "tab";
+};
+struct ItemWord
+{
+    static constexpr const char* Word = "item";
+};
+// Classes, not aliases, so callers can declare them ahead.
+class ControlRef : public DialogRef<ControlWord>
 {
 public:
-    ItemRef(int index);
-    ItemRef(const char* text);
-    ItemRef(std::string text);
-
-    bool ByIndex() const;
-    int Index() const;
-    const std::string& Text() const;
-    // "item 2" or "item \"Gate 1\"", for failure messages.
-    std::string Name() const;
-
-private:
-    int m_index;
-    bool m_byIndex;
-    std::string m_text;
+    using DialogRef::DialogRef;
+};
+class TabRef : public DialogRef<TabWord>
+{
+public:
+    using DialogRef::DialogRef;
+};
+// An item of a combo box, list box or list view (a list view's label).
+class ItemRef : public DialogRef<ItemWord>
+{
+public:
+    using DialogRef::DialogRef;
 };
 
 // An item of a tree view, by the texts of the items from the root down to it.

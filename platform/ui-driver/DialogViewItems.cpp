@@ -36,10 +36,10 @@ std::vector<std::string> TextsOf(const DialogView& view, HWND window, const Cont
 int IndexOf(const DialogView& view, HWND window, const ControlRef& control, const ItemRef& item)
 {
     const std::vector<std::string> texts = TextsOf(view, window, control);
-    if (item.ByIndex()) {
-        if (item.Index() < 0 || item.Index() >= static_cast<int>(texts.size()))
+    if (item.ByNumber()) {
+        if (item.Number() < 0 || item.Number() >= static_cast<int>(texts.size()))
             view.Fail(control.Name() + " has no " + item.Name());
-        return item.Index();
+        return item.Number();
     }
     const auto found = std::find(texts.begin(), texts.end(), item.Text());
     if (found == texts.end()) view.Fail(control.Name() + " has no " + item.Name());
@@ -55,32 +55,6 @@ std::pair<HWND, POINT> PlaceOf(HWND window, int index)
 }
 
 } // namespace
-
-ItemRef::ItemRef(int index) : m_index(index), m_byIndex(true) {}
-
-ItemRef::ItemRef(const char* text) : ItemRef(std::string(text)) {}
-
-ItemRef::ItemRef(std::string text) : m_index(-1), m_byIndex(false), m_text(std::move(text)) {}
-
-bool ItemRef::ByIndex() const
-{
-    return m_byIndex;
-}
-
-int ItemRef::Index() const
-{
-    return m_index;
-}
-
-const std::string& ItemRef::Text() const
-{
-    return m_text;
-}
-
-std::string ItemRef::Name() const
-{
-    return m_byIndex ? "item " + std::to_string(m_index) : "item " + WindowDump::Quoted(m_text);
-}
 
 std::vector<std::string> DialogView::Items(const ControlRef& control) const
 {

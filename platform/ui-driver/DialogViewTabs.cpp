@@ -4,32 +4,6 @@
 #include "platform/ui-driver/TabStrip.h"
 #include "platform/ui-driver/WindowDump.h"
 
-TabRef::TabRef(int index) : m_index(index), m_byIndex(true) {}
-
-TabRef::TabRef(const char* text) : TabRef(std::string(text)) {}
-
-TabRef::TabRef(std::string text) : m_index(-1), m_byIndex(false), m_text(std::move(text)) {}
-
-bool TabRef::ByIndex() const
-{
-    return m_byIndex;
-}
-
-int TabRef::Index() const
-{
-    return m_index;
-}
-
-const std::string& TabRef::Text() const
-{
-    return m_text;
-}
-
-std::string TabRef::Name() const
-{
-    return m_byIndex ? "tab " + std::to_string(m_index) : "tab " + WindowDump::Quoted(m_text);
-}
-
 // The tab control of the dialog's one property sheet.
 HWND DialogView::SheetTabs() const
 {
@@ -39,9 +13,9 @@ HWND DialogView::SheetTabs() const
 int DialogView::TabIndex(HWND tabs, const TabRef& tab) const
 {
     const TabStrip strip(tabs);
-    if (tab.ByIndex()) {
-        if (tab.Index() < 0 || tab.Index() >= strip.Count()) Fail("the sheet has no " + tab.Name());
-        return tab.Index();
+    if (tab.ByNumber()) {
+        if (tab.Number() < 0 || tab.Number() >= strip.Count()) Fail("the sheet has no " + tab.Name());
+        return tab.Number();
     }
     for (int i = 0; i < strip.Count(); ++i)
         if (strip.Text(i) == tab.Text()) return i;
