@@ -1,0 +1,114 @@
+#pragma once
+// The modal editor of every object of one class (and, when asked, of its derived classes): it lists working copies
+// of the database objects and edits the selected one in its class's sheet, embedded beside the list. The pages edit
+// the copies only; the database objects are left as they are.
+
+#include "framework/CKivUICloneObjectRecord.h"
+#include "platform/mfc/CButton.h"
+#include "platform/mfc/CDialog.h"
+#include "platform/mfc/CStatic.h"
+#include "platform/quendra/CGenericObjectComboBoxEx.h"
+#include "platform/quendra/CGenericObjectListCtrl.h"
+#include "platform/quendra/CMultilineCentredStatic.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CGenericObject;
+class CKivUIDataClonePropertySheet;
+class CKivUIDataFactory;
+class CObjectUIVisibilityInterface;
+class CSmartTimeClass;
+class CStringArray;
+class CVornResEntityDataManagerBase;
+class ICloneDialogItemRenameObserver;
+struct NMHDR;
+
+class CKivUIDataClonesDialog : public CDialog
+{
+public:
+    explicit CKivUIDataClonesDialog(CWnd* pParent = nullptr);
+    ~CKivUIDataClonesDialog() override;
+
+    INT_PTR DoModal(
+        bool forNewObjects, CKivUIDataFactory* document, CVornResEntityDataManagerBase* providerManager,
+        const CSmartTimeClass* smartClass, unsigned int maximumObjects, bool includeDerived,
+        CGenericObject* initialObject,
+        boost::shared_ptr<CObjectUIVisibilityInterface> visibility = boost::shared_ptr<CObjectUIVisibilityInterface>());
+
+    bool IsCommitted() const { return m_committed; }
+    bool DidEdit() const { return m_edited; }
+    void SetEdited() { m_edited = true; }
+    CGenericObject* GetObject() const { return m_currentObject; }
+    CGenericObjectArray GetCurrentListedObjects() const;
+    // The class is not used: the names are those of every non-empty list item.
+    void GetCurrentNamesForType(const CSmartTimeClass* smartClass, CStringArray& names) const;
+    // Null for a copy made in the editor or a pointer the editor does not know.
+    CGenericObject* GetObjectOriginal(const CGenericObject* workingCopy) const;
+    void SetNewNameForActiveObject(const CString& name);
+    void AddRenameObserver(ICloneDialogItemRenameObserver* observer);
+    void DetachRenameObserver(ICloneDialogItemRenameObserver* observer);
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg void OnDestroy();
+    afx_msg void OnTypeSelChange();
+    afx_msg void OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+
+private:
+    using ClassSheet = std::pair<const CSmartTimeClass*, std::unique_ptr<CKivUIDataClonePropertySheet>>;
+
+    void BuildWorkingCopies();
+    void DeleteWorkingCopies();
+    void FillTypeCombo();
+    void ListType();
+    void ShowTypeOfObject(const CSmartTimeClass* smartClass);
+    void EmbedSheet(CKivUIDataClonePropertySheet& sheet);
+    // Saving data exchange of every page of the sheet that has a window, all of them even after a failure.
+    static bool SavePages(CKivUIDataClonePropertySheet& sheet);
+    bool SaveCurrentObject();
+    void LoadCurrentObject();
+    bool CurrentIsEditable() const;
+    void ShowHint(bool show);
+    CKivUIDataClonePropertySheet* SheetOf(const CSmartTimeClass* smartClass) const;
+    CKivUICloneObjectRecord* RecordOf(const CGenericObject* workingCopy);
+    const CKivUICloneObjectRecord* RecordOf(const CGenericObject* workingCopy) const;
+
+    CButton m_okButton;
+    CButton m_applyButton;
+    CButton m_cancelButton;
+    CStatic m_separator;
+    CMultilineCentredStatic m_hint;
+    CGenericObjectListCtrl m_list;
+    CStatic m_reminder;
+    CGenericObjectComboBoxEx m_typeCombo;
+    unsigned int m_maximumObjects;
+    CKivUIDataFactory* m_document;
+    CKivUIDataClonePropertySheet* m_currentSheet;
+    const CSmartTimeClass* m_class;
+    const CSmartTimeClass* m_currentType;
+    bool m_edited;
+    bool m_committed;
+    CGenericObject* m_initialObject;
+    CGenericObject* m_currentObject;
+    int m_lastSelectedIndex;
+    std::vector<CKivUICloneObjectRecord> m_records;
+    bool m_refuseNextSelectionChange;
+    // In the database's class order, so working copies are made in an order that does not depend on addresses.
+    std::vector<ClassSheet> m_sheets;
+    CString m_caption;
+    bool m_forNewObjects;
+    CVornResEntityDataManagerBase* m_providerManager;
+    boost::shared_ptr<CObjectUIVisibilityInterface> m_visibility;
+    std::vector<ICloneDialogItemRenameObserver*> m_renameObservers;
+    // The type combo's items: one prototype per class, and "All types" when there are several.
+    std::vector<std::unique_ptr<CGenericObject>> m_typePrototypes;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,140 @@
+// The data-clones editor as a host opens it: working copies of every object of the class, the class's sheet embedded
+// beside the list, and selection changes that save the edited copy and load the next one. Driven through the UI
+// driver only, on the recording factory, with a test sheet registered for delay points as a host would.
+
+#include "framework/CKivUIDataClonesDialog.h"
+
+#include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/Delay_Point.h"
+#include "platform/ui-driver/UiDriver.h"
+#include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DelayPointTestSheet.h"
+#include "tests/support/RecordingDataFactory.h"
+#include "tests/support/SampleProject.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace KivoraTest::DelayPointTest;
+using namespace Resources::Control;
+using KivoraTest::DelayPointTestSheet;
+using KivoraTest::RecordingDataFactory;
+using KivoraTest::SampleProject;
+using testing::Each;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class CKivUIDataClonesDialogTest : public testing::Test
+{
+protected:
+    CKivUIDataClonesDialogTest()
+    {
+        // The editor owns the sheets it asks for; the test keeps sight of the last one to read its transfers.
+        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(Delay_Point::GetThisSmartTimeClass(),
+                                                                CKivUIDefinition([this] {
+                                                                    sheet = new DelayPointTestSheet;
+                                                                    return sheet;
+                                                                }));
+    }
+    ~CKivUIDataClonesDialogTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
+
+    INT_PTR Open(CGenericObject* initial = nullptr)
+    {
+        return editor.DoModal(false, &factory, nullptr, Delay_Point::GetThisSmartTimeClass(), 0, false, initial);
+    }
+    Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
+
+    RecordingDataFactory factory;
+    UiDriver ui;
+    CKivUIDataClonesDialog editor;
+    DelayPointTestSheet* sheet = nullptr;
+};
+
+TEST_F(CKivUIDataClonesDialogTest, ListsAWorkingCopyOfEveryObjectOfTheClass)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
+        EXPECT_EQ("Edit Delay Point", d.Caption());
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        const CGenericObjectArray listed = editor.GetCurrentListedObjects();
+        ASSERT_EQ(2, listed.GetSize());
+        for (INT_PTR index = 0; index < listed.GetSize(); ++index) {
+            CGenericObject* copy = listed.ElementAt(index);
+            CGenericObject* original = editor.GetObjectOriginal(copy);
+            EXPECT_EQ(&Point(copy->GetDescription()), original);
+            EXPECT_NE(original, copy);
+        }
+        EXPECT_TRUE(d.IsVisible(IDC_CLONES_HINT));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+}
+
+TEST_F(CKivUIDataClonesDialogTest, SelectingAnotherObjectSavesTheEditedCopyAndLoadsTheNextIntoTheSamePages)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        EXPECT_FALSE(d.IsVisible(IDC_CLONES_HINT));
+        EXPECT_EQ("40", d.Text(IDC_CAPACITY));
+        d.SetText(IDC_CAPACITY, "55");
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
+        EXPECT_EQ("Information Desk", d.Text(IDC_NAME));
+        EXPECT_EQ("6", d.Text(IDC_CAPACITY));
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        EXPECT_EQ("55", d.Text(IDC_CAPACITY));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+    ASSERT_NE(nullptr, sheet);
+    EXPECT_THAT(sheet->Transfers(), ElementsAre("TransObjectData(0)", "TransObjectData(1)", "TransObjectData(0)",
+                                                "TransObjectData(1)", "TransObjectData(0)"));
+}
+
+TEST_F(CKivUIDataClonesDialogTest, EditsReachTheWorkingCopiesOnly)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        d.SetText(IDC_CAPACITY, "55");
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
+        d.SetText(IDC_CAPACITY, "9");
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, Open());
+    EXPECT_EQ(40, Point(SampleProject::TicketBarriers).m_capacity);
+    EXPECT_EQ(6, Point(SampleProject::InformationDesk).m_capacity);
+    EXPECT_THAT(factory.Calls(), Each(StartsWith("CreateObject(")));
+}
+
+TEST_F(CKivUIDataClonesDialogTest, APageThatRefusesItsValueKeepsTheSelection)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        d.SetText(IDC_CAPACITY, "0");
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        EXPECT_EQ(1, d.SelectedItem(IDC_CLONES_LIST));
+        EXPECT_EQ("Ticket Barriers", d.Text(IDC_NAME));
+        d.Cancel();
+    });
+    ui.ExpectMessageBox("Please enter an integer between 1 and 1000.");
+    EXPECT_EQ(IDCANCEL, Open());
+}
+
+TEST_F(CKivUIDataClonesDialogTest, TheInitialObjectIsSelectedAsItsWorkingCopy)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
+        EXPECT_EQ(1, d.SelectedItem(IDC_CLONES_LIST));
+        EXPECT_EQ("40", d.Text(IDC_CAPACITY));
+        EXPECT_EQ(&Point(SampleProject::TicketBarriers), editor.GetObjectOriginal(editor.GetObject()));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open(&Point(SampleProject::TicketBarriers)));
+}
+
+} // namespace
