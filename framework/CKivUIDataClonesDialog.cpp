@@ -1,5 +1,6 @@
 #include "framework/CKivUIDataClonesDialog.h"
 
+#include "framework/CConverter.h"
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataClonesPropertyPage.h"
 #include "framework/CKivUIDataFactory.h"
@@ -11,6 +12,7 @@
 #include "platform/mfc/AfxInitRichEdit2.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CPropertyPage.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WinPropertySheet.h"
@@ -40,6 +42,10 @@ namespace {
 constexpr UINT ObjectPictures = 4154;
 // The sheet's top-left corner lies this far left of and above the hint area's.
 constexpr int SheetOffset = 10;
+// The pages fill the sheet's client area less these margins (the tabs take the top one).
+constexpr RECT PageInset{10, 30, 10, 10};
+// The editor's right edge and the separator keep at least this much room beyond the sheet.
+constexpr int SheetClearance = 7;
 
 } // namespace
 
@@ -328,12 +334,48 @@ void CKivUIDataClonesDialog::EmbedSheet(CKivUIDataClonePropertySheet& sheet)
     sheet.Create(this, WS_CHILD | WS_VISIBLE, WS_EX_CONTROLPARENT);
     sheet.ModifyStyle(0, WS_TABSTOP);
     sheet.SendMessage(PSM_RECALCPAGESIZES);
+    CRect pages;
+    sheet.GetClientRect(&pages);
+    pages.DeflateRect(PageInset.left, PageInset.top, PageInset.right, PageInset.bottom);
+    PixDLUConversion::CConverter().SnapToDialogUnits(pages);
+    for (int index = 0; index < sheet.GetPageCount(); ++index)
+        if (auto* page = dynamic_cast<CKivUIDataClonesPropertyPage*>(sheet.GetPage(index))) page->ResizeToSheet(pages);
     sheet.SetActivePage(0);
-    RECT hint{};
-    m_hint.GetWindowRect(&hint);
-    ScreenToClient(&hint);
+    CRect hint = ClientRectOf(m_hint);
     sheet.SetWindowPos(nullptr, hint.left - SheetOffset, hint.top - SheetOffset, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitAround(ClientRectOf(sheet));
+}
+
+void CKivUIDataClonesDialog::FitAround(const CRect& sheet)
+{
+    CRect client;
+    GetClientRect(&client);
+    const CRect separator = ClientRectOf(m_separator);
+    const int growX = std::max(0, sheet.right + SheetClearance - client.right);
+    const int growY = std::max(0, sheet.bottom + SheetClearance - separator.top);
+    if (growX == 0 && growY == 0) return;
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.Width() + growX, window.Height() + growY,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (CWnd* button :
+         {static_cast<CWnd*>(&m_okButton), static_cast<CWnd*>(&m_applyButton), static_cast<CWnd*>(&m_cancelButton)}) {
+        const CRect place = ClientRectOf(*button);
+        button->SetWindowPos(nullptr, place.left + growX, place.top + growY, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_separator.SetWindowPos(nullptr, separator.left, separator.top + growY, separator.Width() + growX,
+                             separator.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+CRect CKivUIDataClonesDialog::ClientRectOf(const CWnd& child) const
+{
+    CRect rect;
+    child.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    return rect;
 }
 
 bool CKivUIDataClonesDialog::SavePages(CKivUIDataClonePropertySheet& sheet)

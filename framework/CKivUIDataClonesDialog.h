@@ -19,6 +19,7 @@
 
 class CGenericObject;
 class CKivUIDataClonePropertySheet;
+class CRect;
 class CKivUIDataFactory;
 class CObjectUIVisibilityInterface;
 class CSmartTimeClass;
@@ -70,6 +71,9 @@ private:
     void ListType();
     void ShowTypeOfObject(const CSmartTimeClass* smartClass);
     void EmbedSheet(CKivUIDataClonePropertySheet& sheet);
+    // Grows the editor, moving its bottom row, until the sheet (in client coordinates) fits beside the list.
+    void FitAround(const CRect& sheet);
+    CRect ClientRectOf(const CWnd& child) const;
     // Saving data exchange of every page of the sheet that has a window, all of them even after a failure.
     static bool SavePages(CKivUIDataClonePropertySheet& sheet);
     bool SaveCurrentObject();

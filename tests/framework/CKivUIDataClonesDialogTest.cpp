@@ -4,8 +4,13 @@
 
 #include "framework/CKivUIDataClonesDialog.h"
 
+#include "framework/CKivUIDataClonePropertySheet.h"
+#include "profiles/CEntityTypePropertySheet.h"
+
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Entity_Type.h"
+#include "platform/mfc/CRect.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "resources/tables/DataClonesEditor.h"
 #include "tests/support/DelayPointTestSheet.h"
@@ -31,28 +36,39 @@ using testing::StartsWith;
 class CKivUIDataClonesDialogTest : public testing::Test
 {
 protected:
-    CKivUIDataClonesDialogTest()
+    CKivUIDataClonesDialogTest() { Register<DelayPointTestSheet>(Delay_Point::GetThisSmartTimeClass()); }
+    ~CKivUIDataClonesDialogTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
+
+    // The editor owns the sheets it asks for; the test keeps sight of the last one.
+    template <class Sheet> void Register(const CSmartTimeClass* smartClass)
     {
-        // The editor owns the sheets it asks for; the test keeps sight of the last one to read its transfers.
-        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(Delay_Point::GetThisSmartTimeClass(),
-                                                                CKivUIDefinition([this] {
-                                                                    sheet = new DelayPointTestSheet;
+        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(smartClass, CKivUIDefinition([this] {
+                                                                    sheet = new Sheet;
                                                                     return sheet;
                                                                 }));
     }
-    ~CKivUIDataClonesDialogTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
-
-    INT_PTR Open(CGenericObject* initial = nullptr)
+    INT_PTR Open(CGenericObject* initial = nullptr,
+                 const CSmartTimeClass* smartClass = Delay_Point::GetThisSmartTimeClass())
     {
-        return editor.DoModal(false, &factory, nullptr, Delay_Point::GetThisSmartTimeClass(), 0, false, initial);
+        return editor.DoModal(false, &factory, nullptr, smartClass, 0, false, initial);
     }
     Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
+    const DelayPointTestSheet& PointSheet() const { return dynamic_cast<const DelayPointTestSheet&>(*sheet); }
 
     RecordingDataFactory factory;
     UiDriver ui;
     CKivUIDataClonesDialog editor;
-    DelayPointTestSheet* sheet = nullptr;
+    CKivUIDataClonePropertySheet* sheet = nullptr;
 };
+
+// A window's rectangle in the editor's client coordinates.
+CRect InEditor(HWND window, const CWnd& editor)
+{
+    CRect rect;
+    GetWindowRect(window, &rect);
+    editor.ScreenToClient(&rect);
+    return rect;
+}
 
 TEST_F(CKivUIDataClonesDialogTest, ListsAWorkingCopyOfEveryObjectOfTheClass)
 {
@@ -90,8 +106,8 @@ TEST_F(CKivUIDataClonesDialogTest, SelectingAnotherObjectSavesTheEditedCopyAndLo
     });
     EXPECT_EQ(IDCANCEL, Open());
     ASSERT_NE(nullptr, sheet);
-    EXPECT_THAT(sheet->Transfers(), ElementsAre("TransObjectData(0)", "TransObjectData(1)", "TransObjectData(0)",
-                                                "TransObjectData(1)", "TransObjectData(0)"));
+    EXPECT_THAT(PointSheet().Transfers(), ElementsAre("TransObjectData(0)", "TransObjectData(1)", "TransObjectData(0)",
+                                                      "TransObjectData(1)", "TransObjectData(0)"));
 }
 
 TEST_F(CKivUIDataClonesDialogTest, EditsReachTheWorkingCopiesOnly)
@@ -135,6 +151,31 @@ TEST_F(CKivUIDataClonesDialogTest, TheInitialObjectIsSelectedAsItsWorkingCopy)
         d.Cancel();
     });
     EXPECT_EQ(IDCANCEL, Open(&Point(SampleProject::TicketBarriers)));
+}
+
+TEST_F(CKivUIDataClonesDialogTest, TheEditorGrowsToHoldASheetLargerThanTheHintArea)
+{
+    Register<CEntityTypePropertySheet>(Entity_Type::GetThisSmartTimeClass());
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
+        const CRect okBefore = InEditor(d.Control(IDOK), editor);
+        const CRect separatorBefore = InEditor(d.Control(IDC_CLONES_SEPARATOR), editor);
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::Commuter);
+        const CRect placed = InEditor(sheet->GetSafeHwnd(), editor);
+        const CRect hint = InEditor(d.Control(IDC_CLONES_HINT), editor);
+        EXPECT_EQ(hint.left - 10, placed.left);
+        EXPECT_EQ(hint.top - 10, placed.top);
+        CRect client;
+        editor.GetClientRect(&client);
+        const CRect separator = InEditor(d.Control(IDC_CLONES_SEPARATOR), editor);
+        EXPECT_EQ(placed.bottom + 7, separator.top);
+        EXPECT_LE(placed.right + 7, client.right);
+        const CRect ok = InEditor(d.Control(IDOK), editor);
+        // The bottom row moves with the separator.
+        EXPECT_EQ(okBefore.top - separatorBefore.top, ok.top - separator.top);
+        EXPECT_GT(separator.top, separatorBefore.top);
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open(nullptr, Entity_Type::GetThisSmartTimeClass()));
 }
 
 } // namespace
