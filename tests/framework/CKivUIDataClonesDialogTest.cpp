@@ -7,10 +7,14 @@
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "profiles/CEntityTypePropertySheet.h"
 
+#include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Exit.h"
 #include "platform/mfc/CRect.h"
+#include "platform/quendra/CQuendraApp.h"
+#include "platform/simulator/CApplicationPermissions.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "resources/tables/DataClonesEditor.h"
 #include "tests/support/DelayPointTestSheet.h"
@@ -20,7 +24,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +37,7 @@ using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::StartsWith;
 
 class CKivUIDataClonesDialogTest : public testing::Test
@@ -177,5 +184,72 @@ TEST_F(CKivUIDataClonesDialogTest, TheEditorGrowsToHoldASheetLargerThanTheHintAr
     });
     EXPECT_EQ(IDCANCEL, Open(nullptr, Entity_Type::GetThisSmartTimeClass()));
 }
+
+struct SetUpCase
+{
+    const char* name;
+    const CSmartTimeClass* smartClass;
+    bool includeDerived;
+    // The one class the application may not edit, or null.
+    const CSmartTimeClass* withheld;
+    // In the database's class order, after "All types".
+    std::vector<std::string> types;
+    std::vector<std::string> listed;
+};
+
+std::ostream& operator<<(std::ostream& out, const SetUpCase& c)
+{
+    return out << c.name;
+}
+
+class CKivUIDataClonesDialogSetUpTest : public CKivUIDataClonesDialogTest, public testing::WithParamInterface<SetUpCase>
+{
+protected:
+    ~CKivUIDataClonesDialogSetUpTest() override { CApplicationPermissions::AllowEveryObjectType(); }
+
+    CQuendraApp application{ApplicationId};
+    static constexpr int ApplicationId = 3;
+};
+
+TEST_P(CKivUIDataClonesDialogSetUpTest, ListsTheObjectsOfEveryPermittedClass)
+{
+    const SetUpCase& c = GetParam();
+    // Exits have no editor of their own here; listing them does not need one that fits.
+    Register<DelayPointTestSheet>(Exit::GetThisSmartTimeClass());
+    if (c.withheld != nullptr)
+        CApplicationPermissions::SetObjectTypeAllowed(ApplicationId, c.withheld->GetKey(), false);
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&c](DialogView& d) {
+        EXPECT_THAT(d.Items(IDC_CLONES_TYPE), ElementsAreArray(c.types));
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST), ElementsAreArray(c.listed));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, editor.DoModal(false, &factory, nullptr, c.smartClass, 0, c.includeDerived, nullptr));
+}
+
+const SetUpCase kSetUpCases[] = {
+    {"OneClass",
+     Delay_Point::GetThisSmartTimeClass(),
+     false,
+     nullptr,
+     {"Delay Point"},
+     {SampleProject::InformationDesk, SampleProject::TicketBarriers}},
+    {"DerivedClassesNotAsked", CDestinationNode::GetThisSmartTimeClass(), false, nullptr, {}, {}},
+    {"DerivedClasses",
+     CDestinationNode::GetThisSmartTimeClass(),
+     true,
+     nullptr,
+     {"All types", "Exit", "Delay Point"},
+     {SampleProject::InformationDesk, SampleProject::NorthExit, SampleProject::SouthExit, SampleProject::TaxiRankExit,
+      SampleProject::TicketBarriers}},
+    {"WithheldClass",
+     CDestinationNode::GetThisSmartTimeClass(),
+     true,
+     Exit::GetThisSmartTimeClass(),
+     {"Delay Point"},
+     {SampleProject::InformationDesk, SampleProject::TicketBarriers}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogSetUpTest, testing::ValuesIn(kSetUpCases),
+                         [](const testing::TestParamInfo<SetUpCase>& info) { return std::string(info.param.name); });
 
 } // namespace
