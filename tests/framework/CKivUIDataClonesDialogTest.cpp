@@ -160,6 +160,20 @@ TEST_F(CKivUIDataClonesDialogTest, TheInitialObjectIsSelectedAsItsWorkingCopy)
     EXPECT_EQ(IDCANCEL, Open(&Point(SampleProject::TicketBarriers)));
 }
 
+TEST_F(CKivUIDataClonesDialogTest, TheObjectOfAnImmutableOriginalShowsItsPagesDisabled)
+{
+    Point(SampleProject::TicketBarriers).SetSystemImmutable(true);
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        EXPECT_EQ("40", d.Text(IDC_CAPACITY));
+        EXPECT_FALSE(d.IsEnabled(IDC_CAPACITY));
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
+        EXPECT_TRUE(d.IsEnabled(IDC_CAPACITY));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+}
+
 TEST_F(CKivUIDataClonesDialogTest, TheEditorGrowsToHoldASheetLargerThanTheHintArea)
 {
     Register<CEntityTypePropertySheet>(Entity_Type::GetThisSmartTimeClass());
