@@ -304,7 +304,6 @@ void CKivUIDataClonesDialog::ListType()
         if (m_visibility && !m_visibility->IsObjectVisibleInUIElement(record.original, contextHint++)) continue;
         m_list.AddObject(record.workingCopy);
     }
-    if (m_currentSheet != nullptr) m_currentSheet->ShowWindow(SW_HIDE);
     ShowHint(true);
 }
 
@@ -429,9 +428,9 @@ bool CKivUIDataClonesDialog::CurrentIsEditable() const
 
 void CKivUIDataClonesDialog::ShowHint(bool show)
 {
+    // The sheet on show and the hint take turns in the same place.
     m_hint.ShowWindow(show ? SW_SHOW : SW_HIDE);
-    if (show && m_currentSheet != nullptr) m_currentSheet->ShowWindow(SW_HIDE);
-    if (!show && m_currentSheet != nullptr) m_currentSheet->ShowWindow(SW_SHOW);
+    if (m_currentSheet != nullptr) m_currentSheet->ShowWindow(show ? SW_HIDE : SW_SHOW);
 }
 
 CKivUIDataClonePropertySheet* CKivUIDataClonesDialog::SheetOf(const CSmartTimeClass* smartClass) const
