@@ -1,6 +1,7 @@
 #include "platform/mfc/detail/LabelEditor.h"
 
 #include "platform/mfc/WinControls.h"
+#include "platform/mfc/detail/CommonControlNotify.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinStyles.h"
@@ -103,6 +104,26 @@ LRESULT CALLBACK LabelEditor::EditProcedure(HWND edit, UINT message, WPARAM wPar
         break;
     }
     return CallWindowProc(former, edit, message, wParam, lParam);
+}
+
+bool LabelEditor::HandleOwnerMessage(HWND owner, UINT message, LRESULT& result)
+{
+    switch (message) {
+    case WM_GETDLGCODE:
+        result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        return true;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        SendNotifyCode(owner, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
+        result = 0;
+        return true;
+    case WM_DESTROY:
+        End(owner, true);
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace Mfc::detail

@@ -19,6 +19,9 @@ public:
     // Ends the owner's edit, if one is open.
     static void End(HWND owner, bool cancel);
     static HWND EditOf(HWND owner);
+    // The messages a list view and a tree view answer alike: they want arrow keys and characters, tell the parent
+    // when they gain or lose the focus, and end an open label edit cancelled as they go. False for any other.
+    static bool HandleOwnerMessage(HWND owner, UINT message, LRESULT& result);
 
 private:
     static LRESULT CALLBACK EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);

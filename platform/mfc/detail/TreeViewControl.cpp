@@ -877,21 +877,13 @@ LRESULT CALLBACK TreeViewControl::Procedure(HWND window, UINT message, WPARAM wP
     if (HandleLifeAndFont(window, message, wParam, lParam, result)) return result;
     TreeViewState* state = StateOf(window);
     if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
+    if (LabelEditor::HandleOwnerMessage(window, message, result)) return result;
     // TVS_CHECKBOXES may come with the window or be added to its style later.
     EnsureCheckBoxes(window, *state);
 
     switch (message) {
     case WM_PAINT:
         Paint(window, *state);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        SendNotifyCode(window, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
-        return 0;
-    case WM_DESTROY:
-        LabelEditor::End(window, true);
         return 0;
     default:
         return ItemMessage(window, *state, message, wParam, lParam);
