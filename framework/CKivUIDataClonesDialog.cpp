@@ -31,6 +31,7 @@ using namespace Resources::Control;
 
 BEGIN_MESSAGE_MAP(CKivUIDataClonesDialog, CDialog)
 ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_CLONES_APPLY, &CKivUIDataClonesDialog::OnApply)
 ON_CBN_SELCHANGE(IDC_CLONES_TYPE, &CKivUIDataClonesDialog::OnTypeSelChange)
 ON_NOTIFY(LVN_ITEMCHANGING, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListItemChanging)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListItemChanged)

@@ -56,16 +56,38 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnCancel() override;
 
     afx_msg void OnDestroy();
+    afx_msg void OnApply();
     afx_msg void OnTypeSelChange();
     afx_msg void OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
     using ClassSheet = std::pair<const CSmartTimeClass*, std::unique_ptr<CKivUIDataClonePropertySheet>>;
+    enum class CommitStep { Untouched, Written, Refused };
 
     void BuildWorkingCopies();
+    bool IsCurrentObjectValid();
+    bool CheckDuplicateNames(bool rename);
+    void UpdateButtons();
+    // Asked before a commit about changed objects that are protected; false when the commit must not run.
+    bool AskAboutProtectedObjects(bool closing);
+    // Writes the records in record order; false, with the editor kept as consistent as the host left it, when the
+    // commit was refused or failed part-way.
+    bool CommitWorkingCopies();
+    CommitStep CommitRecord(CKivUICloneObjectRecord& record, bool continueStep);
+    // After a part-way failure: drops the records the host took and makes fresh copies of what it added.
+    void KeepUnwrittenRecords();
+    void DiscardWorkingCopies();
+    // The train services' links follow the objects the commit deletes and overwrites.
+    void DropLinksTo(const CGenericObject* deleted);
+    void RepointLinks(const CGenericObject& copy, CGenericObject& original);
+    // Imported data names some train services: the host hears when such a name is taken or released.
+    void AnnounceImportedName(CGenericObject& added);
+    void AnnounceImportedRename(const CGenericObject& original, const CGenericObject& copy);
     void DeleteWorkingCopies();
     void FillTypeCombo();
     void ListType();

@@ -6,6 +6,8 @@
 #include "platform/pellix/CSmartTimeClass.h"
 #include "tests/support/SampleProject.h"
 
+#include <stdexcept>
+
 namespace KivoraTest {
 
 namespace {
@@ -86,6 +88,14 @@ template <class... Arguments> void RecordingDataFactory::Record(const char* oper
     m_calls.push_back(text + ")");
 }
 
+bool RecordingDataFactory::Fails(bool throws)
+{
+    if (m_failNext.empty() || m_calls.back().rfind(m_failNext, 0) != 0) return false;
+    m_failNext.clear();
+    if (throws) throw std::runtime_error("the host failed " + m_calls.back());
+    return true;
+}
+
 CProjectDatabase* RecordingDataFactory::GetProjectDatabase() const
 {
     return m_databaseHidden ? nullptr : ProjectDataFactory::GetProjectDatabase();
@@ -110,12 +120,14 @@ bool RecordingDataFactory::AddObject(CGenericObject* object, bool continueStep, 
                                      bool notifyViews)
 {
     Record("AddObject", object, continueStep, description, undoable, notifyViews);
+    if (Fails(false)) return false;
     return ProjectDataFactory::AddObject(object, continueStep, description, undoable, notifyViews);
 }
 
 void RecordingDataFactory::RemoveObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable)
 {
     Record("RemoveObject", object, continueStep, description, undoable);
+    Fails();
     ProjectDataFactory::RemoveObject(object, continueStep, description, undoable);
 }
 
@@ -123,6 +135,7 @@ void RecordingDataFactory::BeginModifyObject(CDatabaseObject* object, bool conti
                                              bool undoable)
 {
     Record("BeginModifyObject", object, continueStep, description, undoable);
+    Fails();
     ProjectDataFactory::BeginModifyObject(object, continueStep, description, undoable);
 }
 

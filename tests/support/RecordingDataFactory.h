@@ -40,6 +40,9 @@ public:
     // by their names at the time of the call, texts quoted and null pointers as null. Queries are not written down.
     const std::vector<std::string>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
+    // The next call written down as starting with the text fails, as a host's can: AddObject answers false and
+    // keeps nothing, the other operations throw std::runtime_error. The call is still written down.
+    void FailNext(std::string call) { m_failNext = std::move(call); }
 
     CProjectDatabase* GetProjectDatabase() const override;
     void UpdateObject(CGenericObject* object, bool continueStep, LPCTSTR description) override;
@@ -58,7 +61,11 @@ public:
 private:
     template <class... Arguments> void Record(const char* operation, const Arguments&... arguments);
 
+    // Throws, or answers true for AddObject, when the call just written down is the one to fail.
+    bool Fails(bool throws = true);
+
     bool m_databaseHidden = false;
+    std::string m_failNext;
     std::vector<std::string> m_calls;
 };
 

@@ -1,0 +1,191 @@
+// How the data-clones editor hands its working copies to the project: Apply and OK commit them through the
+// document, Cancel discards them.
+
+#include "framework/CKivUIDataClonesDialog.h"
+
+#include "framework/CKivUIDataClonePropertySheet.h"
+#include "framework/CKivUIDataFactory.h"
+#include "platform/kivora/CDatabaseObject.h"
+#include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/CException.h"
+#include "platform/win/WinListView.h"
+#include "platform/win/WinMessageBox.h"
+
+#include <exception>
+
+namespace {
+
+const char* const ProtectedObjectsIntro = "The following objects are protected from modification:\n\n";
+const char* const ProtectedObjectsOnApply =
+    "\nAll changes in these objects will be disregarded. Would you like\nto restore their properties now?";
+const char* const ProtectedObjectsOnOk =
+    "\nPress \"Yes\" if you wish disregard the changes and close this \nwindow, or press \"No\" to continue editing";
+
+bool IsProtected(const CGenericObject* original)
+{
+    const auto* object = dynamic_cast<const CDatabaseObject*>(original);
+    return object != nullptr && object->IsImmutable();
+}
+
+} // namespace
+
+void CKivUIDataClonesDialog::OnApply()
+{
+    UpdateData(TRUE);
+    if (AskAboutProtectedObjects(false) && CommitWorkingCopies()) {
+        BuildWorkingCopies();
+        OnTypeSelChange();
+        m_currentObject = nullptr;
+        // The same position again, now holding the committed object's fresh copy, when it still exists.
+        if (m_lastSelectedIndex >= 0 && m_list.GetItemCount() > 0) {
+            const int index = std::min(m_lastSelectedIndex, m_list.GetItemCount() - 1);
+            if (index == m_lastSelectedIndex) {
+                m_list.SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+                m_list.EnsureVisible(index, FALSE);
+            }
+        }
+        UpdateData(FALSE);
+    }
+    UpdateButtons();
+}
+
+void CKivUIDataClonesDialog::OnOK()
+{
+    // OK is disabled then; Enter still reaches here, and must not write into a read-only model.
+    if (m_document->IsReadOnly()) return OnCancel();
+    UpdateData(TRUE);
+    if (!AskAboutProtectedObjects(true) || !CommitWorkingCopies()) return;
+    DiscardWorkingCopies();
+    EndDialog(IDOK);
+}
+
+void CKivUIDataClonesDialog::OnCancel()
+{
+    if (m_list.GetEditControl() != nullptr) m_list.EditLabel(-1);
+    UpdateButtons();
+    DiscardWorkingCopies();
+    EndDialog(IDCANCEL);
+}
+
+bool CKivUIDataClonesDialog::AskAboutProtectedObjects(bool closing)
+{
+    if (m_currentObject != nullptr) {
+        if (!IsCurrentObjectValid()) return false;
+        SaveCurrentObject();
+    }
+    CString names;
+    for (const CKivUICloneObjectRecord& record : m_records)
+        if (record.modified && IsProtected(record.original)) names += record.original->GetDescription() + "\n";
+    if (names.IsEmpty()) return true;
+    const CString text = ProtectedObjectsIntro + names + (closing ? ProtectedObjectsOnOk : ProtectedObjectsOnApply);
+    return AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) != IDNO;
+}
+
+bool CKivUIDataClonesDialog::CommitWorkingCopies()
+{
+    if (!CheckDuplicateNames(false)) {
+        MessageBox("There are duplicate names in the object list. Please rename or delete duplicate objects before "
+                   "proceeding.",
+                   "Error", MB_ICONEXCLAMATION);
+        return false;
+    }
+    bool continueStep = false;
+    std::size_t index = 0;
+    CString failure;
+    try {
+        for (; index < m_records.size(); ++index) {
+            const CommitStep step = CommitRecord(m_records[index], continueStep);
+            if (step == CommitStep::Refused) break;
+            if (step == CommitStep::Written) continueStep = true;
+        }
+    } catch (CException* exception) {
+        exception->Delete();
+    } catch (const std::exception&) {
+    }
+    if (index == m_records.size()) {
+        m_committed = true;
+        return true;
+    }
+    // The host refused or failed part-way: what it took stays taken (one step by the continue-step flags, so the
+    // host can undo it), and every change not yet written stays in the editor to be committed again.
+    m_committed = m_committed || continueStep;
+    const CGenericObject* failed = m_records[index].workingCopy != nullptr ? m_records[index].workingCopy
+                                                                           : m_records[index].original;
+    failure.Format("Unable to write \"%s\" to the project. The changes not yet written are kept in the editor.",
+                   failed != nullptr ? failed->GetDescription().GetString() : "");
+    KeepUnwrittenRecords();
+    MessageBox(failure, "Error", MB_ICONEXCLAMATION);
+    return false;
+}
+
+CKivUIDataClonesDialog::CommitStep CKivUIDataClonesDialog::CommitRecord(CKivUICloneObjectRecord& record,
+                                                                        bool continueStep)
+{
+    if (record.deleted) {
+        if (record.original == nullptr) {
+            DropLinksTo(record.workingCopy);
+            delete record.workingCopy;
+            record.workingCopy = nullptr;
+            return CommitStep::Untouched;
+        }
+        if (IsProtected(record.original)) {
+            CString message;
+            message.Format("Element \"%s\" is protected from deletion. Operation cancelled.",
+                           record.original->GetDescription().GetString());
+            MessageBox(message, "Error", MB_ICONEXCLAMATION);
+            return CommitStep::Untouched;
+        }
+        m_document->RemoveObject(static_cast<CDatabaseObject*>(record.original), continueStep, nullptr, true);
+        record.original = nullptr;
+        delete record.workingCopy;
+        record.workingCopy = nullptr;
+        return CommitStep::Written;
+    }
+    if (record.original == nullptr) {
+        CGenericObject* added = record.workingCopy;
+        if (!m_document->AddObject(added, continueStep, nullptr, true, true)) return CommitStep::Refused;
+        // The host owns it now; it is the record's original should the rest of the commit fail.
+        record.workingCopy = nullptr;
+        record.original = added;
+        AnnounceImportedName(*added);
+        return CommitStep::Written;
+    }
+    if (!record.modified || IsProtected(record.original) || record.original->IsEqualTo(*record.workingCopy))
+        return CommitStep::Untouched;
+    auto* original = static_cast<CDatabaseObject*>(record.original);
+    AnnounceImportedRename(*original, *record.workingCopy);
+    m_document->BeginModifyObject(original, continueStep, nullptr, true);
+    original->Copy(*record.workingCopy);
+    RepointLinks(*record.workingCopy, *original);
+    m_document->EndModifyObject(original);
+    record.modified = false;
+    return CommitStep::Written;
+}
+
+void CKivUIDataClonesDialog::KeepUnwrittenRecords()
+{
+    std::vector<CKivUICloneObjectRecord> kept;
+    for (CKivUICloneObjectRecord& record : m_records) {
+        if (record.workingCopy == nullptr && (record.deleted || record.original == nullptr)) continue;
+        if (record.workingCopy == nullptr) {
+            // Added by this commit: from now on it is edited as a copy like every other project object.
+            CGenericObject* copy =
+                m_document->CreateObject(record.original->GetSmartTimeClass(), m_edited, CString(), nullptr);
+            if (copy == nullptr) continue;
+            copy->Copy(*record.original);
+            record.workingCopy = copy;
+            record.existing = true;
+        }
+        kept.push_back(record);
+    }
+    m_records = std::move(kept);
+    m_currentObject = nullptr;
+    ListType();
+    UpdateButtons();
+}
+
+void CKivUIDataClonesDialog::DiscardWorkingCopies()
+{
+    m_list.DeleteAllItems();
+    DeleteWorkingCopies();
+}
