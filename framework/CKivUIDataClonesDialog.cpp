@@ -32,6 +32,8 @@ using namespace Resources::Control;
 BEGIN_MESSAGE_MAP(CKivUIDataClonesDialog, CDialog)
 ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_CLONES_APPLY, &CKivUIDataClonesDialog::OnApply)
+ON_COMMAND(IDC_CLONES_CONVERT_FROM, &CKivUIDataClonesDialog::OnConvertFrom)
+ON_COMMAND(IDC_CLONES_CONVERT_TO, &CKivUIDataClonesDialog::OnConvertTo)
 ON_CBN_SELCHANGE(IDC_CLONES_TYPE, &CKivUIDataClonesDialog::OnTypeSelChange)
 ON_NOTIFY(LVN_ITEMCHANGING, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListItemChanging)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListItemChanged)

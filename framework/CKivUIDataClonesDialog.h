@@ -4,6 +4,7 @@
 // the copies only; the database objects are left as they are.
 
 #include "framework/CKivUICloneObjectRecord.h"
+#include "framework/CKivUIDataFactory.h"
 #include "platform/mfc/CButton.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CStatic.h"
@@ -20,7 +21,6 @@
 class CGenericObject;
 class CKivUIDataClonePropertySheet;
 class CRect;
-class CKivUIDataFactory;
 class CObjectUIVisibilityInterface;
 class CSmartTimeClass;
 class CStringArray;
@@ -61,6 +61,8 @@ protected:
 
     afx_msg void OnDestroy();
     afx_msg void OnApply();
+    afx_msg void OnConvertFrom();
+    afx_msg void OnConvertTo();
     afx_msg void OnTypeSelChange();
     afx_msg void OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
@@ -72,6 +74,9 @@ private:
     void BuildWorkingCopies();
     bool IsCurrentObjectValid();
     bool CheckDuplicateNames(bool rename);
+    CString GenerateName(const CString& base) const;
+    UINT CheckName(const CGenericObject& object) const;
+    void AddObjectToList(CGenericObject* object, bool select);
     void UpdateButtons();
     // Asked before a commit about changed objects that are protected; false when the commit must not run.
     bool AskAboutProtectedObjects(bool closing);
@@ -82,6 +87,10 @@ private:
     // After a part-way failure: drops the records the host took and makes fresh copies of what it added.
     void KeepUnwrittenRecords();
     void DiscardWorkingCopies();
+    // The conversion record with the command id, when it offers a dialog for the current object's class.
+    const CKivUIDataFactory::Conversion* FindConversion(const std::vector<CKivUIDataFactory::Conversion>& conversions,
+                                                        UINT commandId, CRuntimeClass*& dialogClass) const;
+    void RunConversion(UINT commandId);
     // The train services' links follow the objects the commit deletes and overwrites.
     void DropLinksTo(const CGenericObject* deleted);
     void RepointLinks(const CGenericObject& copy, CGenericObject& original);

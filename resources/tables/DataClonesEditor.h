@@ -24,5 +24,8 @@ constexpr int IDC_CLONES_IMPORT = 4294;
 constexpr int IDC_CLONES_EXPORT = 4295;
 constexpr int IDC_CLONES_TYPE = 4547;
 constexpr int IDC_CLONES_REMINDER = 5048;
+// Commands of the context menu's conversion entries: a conversion record's command id names one of them.
+constexpr int IDC_CLONES_CONVERT_FROM = 4136;
+constexpr int IDC_CLONES_CONVERT_TO = 4137;
 
 } // namespace Resources::Control

@@ -87,14 +87,20 @@ bool ProjectDataFactory::IsReadOnly() const
     return m_document->IsReadOnly();
 }
 
+void ProjectDataFactory::SetConversions(std::vector<Conversion> from, std::vector<Conversion> to)
+{
+    m_conversionsFrom = std::move(from);
+    m_conversionsTo = std::move(to);
+}
+
 std::vector<CKivUIDataFactory::Conversion> ProjectDataFactory::GetConversionsFrom() const
 {
-    return {};
+    return m_conversionsFrom;
 }
 
 std::vector<CKivUIDataFactory::Conversion> ProjectDataFactory::GetConversionsTo() const
 {
-    return {};
+    return m_conversionsTo;
 }
 
 CGenericObjectArray* ProjectDataFactory::GetObjectsOfClass(const CSmartTimeClass* smartClass)

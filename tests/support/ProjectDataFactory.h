@@ -43,7 +43,8 @@ public:
     bool CanCreateObjectOfType(const CSmartTimeClass* smartClass) const override;
     bool CanCopyObjectOfType(const CSmartTimeClass* smartClass) const override;
     bool IsReadOnly() const override;
-    // The project offers no conversions.
+    // None unless a test offers some.
+    void SetConversions(std::vector<Conversion> from, std::vector<Conversion> to);
     std::vector<Conversion> GetConversionsFrom() const override;
     std::vector<Conversion> GetConversionsTo() const override;
     // The objects of the class and of the classes derived from it.
@@ -53,6 +54,8 @@ private:
     std::unique_ptr<ProjectDocument> m_document;
     CVornResEntityDataManagerBase m_attributes;
     std::unique_ptr<CGenericObjectArray> m_listed;
+    std::vector<Conversion> m_conversionsFrom;
+    std::vector<Conversion> m_conversionsTo;
 };
 
 } // namespace KivoraTest

@@ -1,0 +1,96 @@
+// The type conversions the host offers in the data-clones editor: a conversion dialog turns the selected working
+// copy into objects of another class, or fills it from objects of another class. The dialog sees the editor's
+// uncommitted copies through a decorating factory, and what it returns joins the list as new objects.
+
+#include "framework/CKivUIDataClonesDialog.h"
+
+#include "framework/CDataClonesDialogFactory.h"
+#include "framework/CKivUIDataClonePropertySheet.h"
+#include "framework/CKivUIDataFactory.h"
+#include "framework/IConversionUI.h"
+#include "platform/mfc/CObject.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "platform/pellix/CSmartTimeClass.h"
+#include "resources/tables/DataClonesEditor.h"
+
+#include <memory>
+
+using namespace Resources::Control;
+
+namespace {
+
+bool SameClass(const CSmartTimeClass* a, const CSmartTimeClass* b)
+{
+    return a != nullptr && b != nullptr && a->GetKey() == b->GetKey();
+}
+
+} // namespace
+
+const CKivUIDataFactory::Conversion* CKivUIDataClonesDialog::FindConversion(
+    const std::vector<CKivUIDataFactory::Conversion>& conversions, UINT commandId, CRuntimeClass*& dialogClass) const
+{
+    dialogClass = nullptr;
+    if (m_currentObject == nullptr) return nullptr;
+    for (const CKivUIDataFactory::Conversion& conversion : conversions) {
+        if (conversion.commandId != commandId) continue;
+        for (const auto& [objectClass, dialog] : conversion.dialogs)
+            if (SameClass(objectClass, m_currentObject->GetSmartTimeClass())) dialogClass = dialog;
+        return dialogClass != nullptr ? &conversion : nullptr;
+    }
+    return nullptr;
+}
+
+void CKivUIDataClonesDialog::OnConvertFrom()
+{
+    RunConversion(IDC_CLONES_CONVERT_FROM);
+}
+
+void CKivUIDataClonesDialog::OnConvertTo()
+{
+    RunConversion(IDC_CLONES_CONVERT_TO);
+}
+
+void CKivUIDataClonesDialog::RunConversion(UINT commandId)
+{
+    const bool from = commandId == IDC_CLONES_CONVERT_FROM;
+    const std::vector<CKivUIDataFactory::Conversion> conversions =
+        from ? m_document->GetConversionsFrom() : m_document->GetConversionsTo();
+    CRuntimeClass* dialogClass = nullptr;
+    const CKivUIDataFactory::Conversion* conversion = FindConversion(conversions, commandId, dialogClass);
+    if (conversion == nullptr) return;
+    if (m_currentSheet != nullptr) m_currentSheet->TransObjectData(m_currentObject, 1);
+
+    std::unique_ptr<CObject> created(dialogClass->CreateObject());
+    auto* dialog = dynamic_cast<CDialog*>(created.get());
+    auto* conversionUI = dynamic_cast<IConversionUI*>(created.get());
+    if (dialog == nullptr || conversionUI == nullptr) return;
+    CDataClonesDialogFactory factory(m_document, &m_records);
+    conversionUI->SetDocument(&factory);
+    CGenericObjectArray current("UnNamed Generic Object Array");
+    current.Add(m_currentObject);
+    from ? conversionUI->SetObjectsTo(current) : conversionUI->SetObjectsFrom(current);
+    if (dialog->DoModal() != IDOK) return;
+
+    const CGenericObjectArray& results = conversionUI->GetObjectsTo();
+    if (from) {
+        if (results.GetSize() == 0) return;
+        CGenericObject* result = results.ElementAt(0);
+        if (result == m_currentObject) return LoadCurrentObject();
+        result->SetDescription(GenerateName(result->GetDescription()));
+        AddObjectToList(result, false);
+        return;
+    }
+    if (results.GetSize() == 0) return;
+    const CGenericObject* shown = m_typeCombo.GetSelectedObject();
+    const bool classShown = shown != nullptr && shown->GetSmartTimeClass() != CDatabaseObject::GetThisSmartTimeClass();
+    if (classShown && conversion->otherClass != nullptr) {
+        m_typeCombo.SelectByObjectName(conversion->otherClass->GetDisplayName());
+        OnTypeSelChange();
+    }
+    for (INT_PTR index = 0; index < results.GetSize(); ++index) {
+        CGenericObject* result = results.ElementAt(index);
+        if (CheckName(*result) != 0) result->SetDescription(GenerateName(result->GetDescription()));
+        AddObjectToList(result, false);
+    }
+    if (classShown) m_currentObject = nullptr;
+}
