@@ -29,8 +29,8 @@ bool CKivUIDataClonesImportedDataPropertyPage::IsUsingNameList()
     return !GroupEdit();
 }
 
-VantelDataImport::CDataImportManager* CKivUIDataClonesImportedDataPropertyPage::GetAppropriateDataImportManager(
-    CKivUIDataFactory* document, bool requireData)
+VantelDataImport::CDataImportManager*
+CKivUIDataClonesImportedDataPropertyPage::GetAppropriateDataImportManager(CKivUIDataFactory* document, bool requireData)
 {
     VantelDataImport::CDataImportManager* manager = CDataImportManagerAccessor::GetAccessor().GetManager(document);
     if (manager == nullptr || (requireData && !manager->IsDataToImport())) return nullptr;

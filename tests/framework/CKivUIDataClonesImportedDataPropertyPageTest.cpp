@@ -61,24 +61,23 @@ TEST_F(CKivUIDataClonesImportedDataPropertyPageTest, TypingOrPickingANameRenames
         {"typed", [](DialogView& d) { d.SetText(IDC_OBJECT_DESCRIPTION, "Concourse Exit"); }, true, "Concourse Exit"},
         {"picked", [](DialogView& d) { d.SelectItem(IDC_OBJECT_DESCRIPTION, "Platform 2 East"); }, true,
          "Platform 2 East"},
-        {"typed after a pick", [](DialogView& d) {
+        {"typed after a pick",
+         [](DialogView& d) {
              d.SelectItem(IDC_OBJECT_DESCRIPTION, "Bus Station");
              d.Type(IDC_OBJECT_DESCRIPTION, " Lane");
-         }, true, "Bus Station Lane"},
+         },
+         true, "Bus Station Lane"},
         {"picked, then cancelled", [](DialogView& d) { d.SelectItem(IDC_OBJECT_DESCRIPTION, "Bus Station"); }, false,
          SampleProject::NorthExit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        DestinationPage casePage;
-        OnePageSheet caseSheet(casePage);
         northExit.SetDescription(SampleProject::NorthExit);
-        ui.OnDialog(Caption, [&c](DialogView& d) {
+        DestinationPage casePage;
+        Edit(casePage, northExit, [&c](DialogView& d) {
             c.act(d);
             c.ok ? d.Ok() : d.Cancel();
         });
-
-        caseSheet.DoModal(&factory, nullptr, &northExit);
 
         EXPECT_EQ(c.expected, std::string(northExit.GetDescription().GetString()));
     }
@@ -120,26 +119,20 @@ TEST_F(CKivUIDataClonesImportedDataPropertyPageTest, WithoutImportedDataThePages
             ASSERT_TRUE(CDataImportManagerAccessor::GetAccessor().AddNewManager(&factory, nullptr));
         }
         EXPECT_EQ(nullptr, CKivUIDataClonesImportedDataPropertyPage::GetAppropriateDataImportManager(&factory, true));
-        northExit.SetDescription(SampleProject::NorthExit);
+        const auto typeIntoEmptyList = [](const char* typed) {
+            return [typed](DialogView& d) {
+                EXPECT_THAT(d.Items(IDC_OBJECT_DESCRIPTION), IsEmpty());
+                d.SetText(IDC_OBJECT_DESCRIPTION, typed);
+                d.Ok();
+            };
+        };
         DestinationPage destinationPage;
-        OnePageSheet destinationSheet(destinationPage);
-        ui.OnDialog(Caption, [](DialogView& d) {
-            EXPECT_THAT(d.Items(IDC_OBJECT_DESCRIPTION), IsEmpty());
-            d.SetText(IDC_OBJECT_DESCRIPTION, "Bus Station");
-            d.Ok();
-        });
-        destinationSheet.DoModal(&factory, nullptr, &northExit);
+        Edit(destinationPage, northExit, typeIntoEmptyList("Bus Station"));
         EXPECT_EQ("Bus Station", std::string(northExit.GetDescription().GetString()));
 
         OriginPage originPage;
         originPage.SetDemandLines({5});
-        OnePageSheet originSheet(originPage);
-        ui.OnDialog(Caption, [](DialogView& d) {
-            EXPECT_THAT(d.Items(IDC_OBJECT_DESCRIPTION), IsEmpty());
-            d.SetText(IDC_OBJECT_DESCRIPTION, "Platform 1");
-            d.Ok();
-        });
-        originSheet.DoModal(&factory, nullptr, &northExit);
+        Edit(originPage, northExit, typeIntoEmptyList("Platform 1"));
         EXPECT_THAT(originPage.DemandLines(), ElementsAre(5u));
 
         EXPECT_THAT(factory.Calls(), IsEmpty());

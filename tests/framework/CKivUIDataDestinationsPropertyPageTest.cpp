@@ -44,12 +44,21 @@ TEST_F(CKivUIDataDestinationsPropertyPageTest, OkTellsTheHostTheImportedNameRele
         std::vector<std::string> told;
     };
     const Case cases[] = {
-        {"imported to imported", SampleProject::NorthExit, "Bus Station", true,
+        {"imported to imported",
+         SampleProject::NorthExit,
+         "Bus Station",
+         true,
          {R"(ImportedNameChanged("North Exit", "North Exit", false))",
           R"(ImportedNameChanged("North Exit", "Bus Station", true))"}},
-        {"taken in other letter case", SampleProject::TaxiRankExit, "BUS station", true,
+        {"taken in other letter case",
+         SampleProject::TaxiRankExit,
+         "BUS station",
+         true,
          {R"(ImportedNameChanged("Taxi Rank Exit", "BUS station", true))"}},
-        {"imported to plain", SampleProject::NorthExit, "Concourse Exit", true,
+        {"imported to plain",
+         SampleProject::NorthExit,
+         "Concourse Exit",
+         true,
          {R"(ImportedNameChanged("North Exit", "North Exit", false))"}},
         {"only the letter case changed", SampleProject::NorthExit, "NORTH EXIT", true, {}},
         {"plain to plain", SampleProject::TaxiRankExit, "Concourse Exit", true, {}},
@@ -62,13 +71,11 @@ TEST_F(CKivUIDataDestinationsPropertyPageTest, OkTellsTheHostTheImportedNameRele
         Exit& exit = Find(c.exit);
         DestinationPage page;
         page.m_updateDestinations = c.updateDestinations;
-        OnePageSheet sheet(page);
-        ui.OnDialog(Caption, [&c](DialogView& d) {
-            d.SetText(IDC_OBJECT_DESCRIPTION, c.typed);
-            d.Ok();
-        });
 
-        EXPECT_EQ(IDOK, sheet.DoModal(&factory, nullptr, &exit));
+        EXPECT_EQ(IDOK, Edit(page, exit, [&c](DialogView& d) {
+                      d.SetText(IDC_OBJECT_DESCRIPTION, c.typed);
+                      d.Ok();
+                  }));
 
         EXPECT_THAT(factory.Calls(), ElementsAreArray(c.told));
         EXPECT_EQ(c.typed, std::string(exit.GetDescription().GetString()));
@@ -79,13 +86,11 @@ TEST_F(CKivUIDataDestinationsPropertyPageTest, OkTellsTheHostTheImportedNameRele
 TEST_F(CKivUIDataDestinationsPropertyPageTest, CancelTellsTheHostNothing)
 {
     DestinationPage page;
-    OnePageSheet sheet(page);
-    ui.OnDialog(Caption, [](DialogView& d) {
-        d.SelectItem(IDC_OBJECT_DESCRIPTION, "Bus Station");
-        d.Cancel();
-    });
 
-    EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &Find(SampleProject::NorthExit)));
+    EXPECT_EQ(IDCANCEL, Edit(page, Find(SampleProject::NorthExit), [](DialogView& d) {
+                  d.SelectItem(IDC_OBJECT_DESCRIPTION, "Bus Station");
+                  d.Cancel();
+              }));
 
     EXPECT_THAT(factory.Calls(), IsEmpty());
 }

@@ -72,14 +72,12 @@ TEST_F(CKivUIDataOriginsPropertyPageTest, AnAvailableImportedOriginReplacesTheDe
         factory.ClearCalls();
         OriginPage casePage;
         casePage.SetDemandLines({5});
-        OnePageSheet caseSheet(casePage);
-        ui.OnDialog(Caption, [&c](DialogView& d) {
+
+        Edit(casePage, desk, [&c](DialogView& d) {
             c.act(d);
             EXPECT_THAT(d.Items(IDC_DEMAND_LINES), ElementsAre("120", "80"));
             d.Cancel();
         });
-
-        caseSheet.DoModal(&factory, nullptr, &desk);
 
         EXPECT_THAT(casePage.DemandLines(), ElementsAre(120u, 80u));
         EXPECT_THAT(factory.Calls(), ElementsAre(c.converted));
@@ -105,14 +103,12 @@ TEST_F(CKivUIDataOriginsPropertyPageTest, ANameNoAvailableOriginHasLeavesTheDema
         SCOPED_TRACE(typed);
         OriginPage casePage;
         casePage.SetDemandLines({5});
-        OnePageSheet caseSheet(casePage);
-        ui.OnDialog(Caption, [typed](DialogView& d) {
+
+        Edit(casePage, desk, [typed](DialogView& d) {
             d.SetText(IDC_OBJECT_DESCRIPTION, typed);
             EXPECT_THAT(d.Items(IDC_DEMAND_LINES), ElementsAre("5"));
             d.Ok();
         });
-
-        caseSheet.DoModal(&factory, nullptr, &desk);
 
         EXPECT_THAT(casePage.DemandLines(), ElementsAre(5u));
         EXPECT_THAT(factory.Calls(), IsEmpty());

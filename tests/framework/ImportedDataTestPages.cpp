@@ -18,10 +18,18 @@ using Resources::Control::IDC_OBJECT_DESCRIPTION;
 
 constexpr Resources::DialogControl kControls[] = {
     {-1, "Static", "&Name:", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, {7, 9, 60, 8}},
-    {IDC_OBJECT_DESCRIPTION, "ComboBox", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, 0,
+    {IDC_OBJECT_DESCRIPTION,
+     "ComboBox",
+     "",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN,
+     0,
      {70, 7, 140, 80}},
     {-1, "Static", "&Demand lines:", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, {7, 27, 60, 8}},
-    {IDC_DEMAND_LINES, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL, 0,
+    {IDC_DEMAND_LINES,
+     "ListBox",
+     "",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL,
+     0,
      {70, 25, 140, 50}},
 };
 constexpr Resources::DialogTemplate kDialogs[] = {
@@ -45,8 +53,8 @@ template <class Base> int NamePage<Base>::TransObjectData(CGenericObject* object
 {
     const bool intoControls = direction == 0;
     if (intoControls) {
-        m_name = this->GroupEdit() ? "Multiple " + object->GetSmartTimeClass()->GetPluralName()
-                                   : object->GetDescription();
+        m_name =
+            this->GroupEdit() ? "Multiple " + object->GetSmartTimeClass()->GetPluralName() : object->GetDescription();
         m_nameChanged = false;
     } else if (m_nameChanged && !this->GroupEdit()) {
         object->SetDescription(m_name);
@@ -125,6 +133,14 @@ VantelDataImport::CDataImportManager& ImportedDataFixture::Import()
 void ImportedDataFixture::RemoveImport()
 {
     CDataImportManagerAccessor::GetAccessor().RemoveManager(&factory);
+}
+
+INT_PTR ImportedDataFixture::Edit(CKivUIDataClonesPropertyPage& page, CGenericObject& object,
+                                  UiDriver::DialogHandler handler)
+{
+    OnePageSheet sheet(page);
+    ui.OnDialog(Caption, std::move(handler));
+    return sheet.DoModal(&factory, nullptr, &object);
 }
 
 } // namespace KivoraTest::ImportedDataTest

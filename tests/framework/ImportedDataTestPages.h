@@ -96,6 +96,8 @@ protected:
 
     VantelDataImport::CDataImportManager& Import();
     void RemoveImport();
+    // Opens a sheet of the one page on the object and works it with the handler; the sheet's answer.
+    INT_PTR Edit(CKivUIDataClonesPropertyPage& page, CGenericObject& object, UiDriver::DialogHandler handler);
 
     RecordingDataFactory factory;
     UiDriver ui;

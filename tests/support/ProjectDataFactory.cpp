@@ -2,8 +2,8 @@
 
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CDemandData.h"
-#include "platform/kivora/ImportedDemandLine.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/ImportedDemandLine.h"
 #include "platform/pellix/CGenericObjectArray.h"
 
 namespace KivoraTest {
@@ -67,9 +67,9 @@ CVornResEntityDataManagerBase* ProjectDataFactory::GetAttributeProvider()
     return &m_attributes;
 }
 
-void ProjectDataFactory::ConvertImportedDemandLines(const CString&, const CSmartTimeClass*,
-                                                    const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,
-                                                    std::vector<CDemandData>& demandData)
+void ProjectDataFactory::ConvertImportedDemandLines(
+    const CString&, const CSmartTimeClass*, const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,
+    std::vector<CDemandData>& demandData)
 {
     for (const VantelDataImport::ImportedDemandLine& line : importedLines)
         demandData.emplace_back(line.population);

@@ -2,8 +2,8 @@
 
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CDemandData.h"
-#include "platform/kivora/ImportedDemandLine.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/ImportedDemandLine.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CSmartTimeClass.h"
 #include "tests/support/SampleProject.h"
