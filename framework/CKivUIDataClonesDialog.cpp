@@ -14,8 +14,8 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/AfxInitRichEdit2.h"
 #include "platform/mfc/AfxMessageBox.h"
-#include "platform/mfc/CMenu.h"
 #include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CMenu.h"
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CStringArray.h"
@@ -28,7 +28,6 @@
 #include "platform/win/WinInput.h"
 #include "platform/win/WinListView.h"
 #include "platform/win/WinMessageBox.h"
-#include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinPaint.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinSystem.h"
@@ -183,12 +182,6 @@ void CKivUIDataClonesDialog::DetachRenameObserver(ICloneDialogItemRenameObserver
     std::erase(m_renameObservers, observer);
 }
 
-BOOL CKivUIDataClonesDialog::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_list.GetEditControl() == nullptr) return TRUE;
-    return CDialog::PreTranslateMessage(pMsg);
-}
-
 BOOL CKivUIDataClonesDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -225,6 +218,14 @@ void CKivUIDataClonesDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_CLONES_LIST, m_list);
     DDX_Control(pDX, IDC_CLONES_REMINDER, m_reminder);
     DDX_Control(pDX, IDC_CLONES_TYPE, m_typeCombo);
+}
+
+BOOL CKivUIDataClonesDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // Escape reaches the editor as its Cancel command, also from the keyboard handling of an embedded page, which
+    // sees the key before the editor could.
+    if (LOWORD(wParam) == IDCANCEL && GetKeyState(VK_ESCAPE) < 0) return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
 }
 
 void CKivUIDataClonesDialog::OnDestroy()
@@ -387,8 +388,8 @@ void CKivUIDataClonesDialog::OnCopy()
         AfxMessageBox("Number of items has reached maximum", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    CGenericObject* copy =
-        m_document->CreateObject(m_currentObject->GetSmartTimeClass(), false, m_currentObject->GetDescription(), nullptr);
+    CGenericObject* copy = m_document->CreateObject(m_currentObject->GetSmartTimeClass(), false,
+                                                    m_currentObject->GetDescription(), nullptr);
     if (copy == nullptr) {
         AfxMessageBox("Unable to create a copy of this object", MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -474,11 +475,10 @@ UINT CKivUIDataClonesDialog::CheckName(const CGenericObject& object) const
                ObjectNameRules::SameName(other->GetDescription(), name);
     };
     UINT flags = ObjectNameRules::CharacterFlags(object);
-    const bool hiddenClash =
-        m_visibility && std::ranges::any_of(m_records, [&](const CKivUICloneObjectRecord& record) {
-            return record.workingCopy != &object && clashes(record.original) &&
-                   !m_visibility->IsObjectVisibleInUIElement(record.original, 0);
-        });
+    const bool hiddenClash = m_visibility && std::ranges::any_of(m_records, [&](const CKivUICloneObjectRecord& record) {
+                                 return record.workingCopy != &object && clashes(record.original) &&
+                                        !m_visibility->IsObjectVisibleInUIElement(record.original, 0);
+                             });
     const CGenericObjectArray listed = m_list.GetListedObjects();
     if (hiddenClash)
         flags |= ObjectNameRules::HiddenDuplicateName;
@@ -512,8 +512,8 @@ void CKivUIDataClonesDialog::AddObjectToList(CGenericObject* object, bool select
     m_edited = true;
     const CGenericObject* typeItem = m_typeCombo.GetSelectedObject();
     const bool allTypes = IsAllTypes(typeItem);
-    const bool ofType = !allTypes && typeItem != nullptr &&
-                        object->GetSmartTimeClass()->IsDerivedFrom(typeItem->GetSmartTimeClass());
+    const bool ofType =
+        !allTypes && typeItem != nullptr && object->GetSmartTimeClass()->IsDerivedFrom(typeItem->GetSmartTimeClass());
     if (allTypes || ofType) {
         m_list.AddObject(object, select);
         ShowHint(false);
@@ -585,8 +585,8 @@ void CKivUIDataClonesDialog::DeleteCurrentObject()
         return;
     }
     bool answered = false;
-    const UINT answer = m_document->QueryDeleteObject(
-        record->original != nullptr ? record->original : m_currentObject, true, &answered);
+    const UINT answer = m_document->QueryDeleteObject(record->original != nullptr ? record->original : m_currentObject,
+                                                      true, &answered);
     if (answer > 1) return;
     CGenericObject* doomed = m_currentObject;
     const int position = m_list.GetNextItem(-1, LVNI_SELECTED);
@@ -625,9 +625,8 @@ CString CKivUIDataClonesDialog::HintText() const
 {
     CString plural = "objects";
     CString singular = "object";
-    const CSmartTimeClass* named = m_currentType != nullptr && m_currentType != CDatabaseObject::GetThisSmartTimeClass()
-                                       ? m_currentType
-                                       : m_class;
+    const CSmartTimeClass* named =
+        m_currentType != nullptr && m_currentType != CDatabaseObject::GetThisSmartTimeClass() ? m_currentType : m_class;
     if (named != nullptr) {
         plural = named->GetPluralName();
         singular = named->GetDisplayName();

@@ -26,7 +26,6 @@ class CSmartTimeClass;
 class CStringArray;
 class CVornResEntityDataManagerBase;
 class ICloneDialogItemRenameObserver;
-struct MSG;
 struct NMHDR;
 
 class CKivUIDataClonesDialog : public CDialog
@@ -54,12 +53,11 @@ public:
     void AddRenameObserver(ICloneDialogItemRenameObserver* observer);
     void DetachRenameObserver(ICloneDialogItemRenameObserver* observer);
 
-    // Escape never closes the editor; only a running label edit sees it.
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // Escape never closes the editor.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnDestroy();
     afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);

@@ -36,7 +36,11 @@ CString ObjectNameRules::GenerateName(const CString& base, const std::vector<CSt
 {
     CString stem = base;
     const int mark = stem.ReverseFind('#');
-    if (mark >= 0 && stem.GetLength() - mark - 1 == NumberMarkLength) {
+    const CString marked = mark >= 0 ? stem.Mid(mark + 1) : CString();
+    // Past 999 the generator's own numbers grow longer than three digits; they are number marks all the same.
+    const bool ownNumber = marked.GetLength() > NumberMarkLength && marked.GetLength() <= MaxNumberDigits &&
+                           marked.SpanIncluding("0123456789") == marked;
+    if (mark >= 0 && (marked.GetLength() == NumberMarkLength || ownNumber)) {
         stem = stem.Left(mark);
         stem.TrimRight();
     }

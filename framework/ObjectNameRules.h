@@ -19,10 +19,10 @@ public:
     static constexpr UINT ForbiddenCharacter = 0x8;
     static constexpr UINT RestrictedByClass = 0x10;
 
-    // The base (less a trailing "#" and three characters) followed by " #" and three digits one above the highest
-    // number that a name of the base followed by " #" carries. Bases compare ignoring case, as duplicates do, so the
-    // result never clashes with a name in another case. Numbers of more than nine digits are left out: no name
-    // reaches them by numbering, and the sum stays within an int.
+    // The base (less a trailing "#" and three characters, or up to nine digits) followed by " #" and three digits one
+    // above the highest number that a name of the base followed by " #" carries. Bases compare ignoring case, as
+    // duplicates do, so the result never clashes with a name in another case. Numbers of more than nine digits are left
+    // out: no name reaches them by numbering, and the sum stays within an int.
     static CString GenerateName(const CString& base, const std::vector<CString>& names);
     // ForbiddenCharacter for a character file names forbid, RestrictedByClass for one the object's class forbids.
     static UINT CharacterFlags(const CGenericObject& object);
