@@ -135,6 +135,25 @@ std::vector<std::string> Entries(const Headless::PopupMenuCall& menu)
     return texts;
 }
 
+// Every case table below names its rows.
+template <class Case>
+requires requires(const Case& c)
+{
+    c.name;
+}
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
+
+struct CaseName
+{
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
+};
+
 CRect InEditor(HWND window, const CWnd& editor)
 {
     CRect rect;
@@ -176,6 +195,12 @@ protected:
     CKivUIDataClonesDialog editor;
 };
 
+// A fixture run over a table of cases.
+template <class Case>
+class CaseTest : public CKivUIDataClonesDialogCommandsTest, public testing::WithParamInterface<Case>
+{
+};
+
 struct ButtonCase
 {
     const char* name;
@@ -190,15 +215,7 @@ struct ButtonCase
     const char* enabled;
 };
 
-std::ostream& operator<<(std::ostream& out, const ButtonCase& c)
-{
-    return out << c.name;
-}
-
-class CKivUIDataClonesDialogButtonTest : public CKivUIDataClonesDialogCommandsTest,
-                                         public testing::WithParamInterface<ButtonCase>
-{
-};
+using CKivUIDataClonesDialogButtonTest = CaseTest<ButtonCase>;
 
 TEST_P(CKivUIDataClonesDialogButtonTest, ButtonsAndMenuOfferWhatTheModelAllows)
 {
@@ -241,8 +258,7 @@ const ButtonCase kButtonCases[] = {
     {"ReadOnlyAllTypes", true, false, false, true, true, SampleProject::TicketBarriers, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogButtonTest, testing::ValuesIn(kButtonCases),
-                         [](const testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogButtonTest, testing::ValuesIn(kButtonCases), CaseName());
 
 TEST_F(CKivUIDataClonesDialogCommandsTest, TheMenuOffersTheConversionsOfTheCurrentObjectsClass)
 {
@@ -328,15 +344,7 @@ struct GeneratedNameCase
     const char* expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const GeneratedNameCase& c)
-{
-    return out << c.name;
-}
-
-class CKivUIDataClonesDialogGeneratedNameTest : public CKivUIDataClonesDialogCommandsTest,
-                                                public testing::WithParamInterface<GeneratedNameCase>
-{
-};
+using CKivUIDataClonesDialogGeneratedNameTest = CaseTest<GeneratedNameCase>;
 
 TEST_P(CKivUIDataClonesDialogGeneratedNameTest, ACopyIsNumberedOneAboveTheHighest)
 {
@@ -378,9 +386,7 @@ const GeneratedNameCase kGeneratedNameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogGeneratedNameTest, testing::ValuesIn(kGeneratedNameCases),
-                         [](const testing::TestParamInfo<GeneratedNameCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(CKivUIDataClonesDialogCommandsTest, ACopyOfANameWithAForbiddenCharacterIsReportedAndNotAdded)
 {
@@ -427,15 +433,7 @@ struct DeleteCase
     const char* box;
 };
 
-std::ostream& operator<<(std::ostream& out, const DeleteCase& c)
-{
-    return out << c.name;
-}
-
-class CKivUIDataClonesDialogDeleteTest : public CKivUIDataClonesDialogCommandsTest,
-                                         public testing::WithParamInterface<DeleteCase>
-{
-};
+using CKivUIDataClonesDialogDeleteTest = CaseTest<DeleteCase>;
 
 TEST_P(CKivUIDataClonesDialogDeleteTest, DeleteRemovesTheObjectFromTheListOnly)
 {
@@ -520,8 +518,7 @@ const DeleteCase kDeleteCases[] = {
      nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogDeleteTest, testing::ValuesIn(kDeleteCases),
-                         [](const testing::TestParamInfo<DeleteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogDeleteTest, testing::ValuesIn(kDeleteCases), CaseName());
 
 TEST_F(CKivUIDataClonesDialogCommandsTest, DeletingTheLastObjectShowsTheHint)
 {
@@ -565,15 +562,7 @@ struct RefusedNameCase
     const char* report;
 };
 
-std::ostream& operator<<(std::ostream& out, const RefusedNameCase& c)
-{
-    return out << c.name;
-}
-
-class CKivUIDataClonesDialogRefusedNameTest : public CKivUIDataClonesDialogCommandsTest,
-                                              public testing::WithParamInterface<RefusedNameCase>
-{
-};
+using CKivUIDataClonesDialogRefusedNameTest = CaseTest<RefusedNameCase>;
 
 TEST_P(CKivUIDataClonesDialogRefusedNameTest, ARefusedRenameKeepsTheOldName)
 {
@@ -611,9 +600,7 @@ const RefusedNameCase kRefusedNameCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogRefusedNameTest, testing::ValuesIn(kRefusedNameCases),
-                         [](const testing::TestParamInfo<RefusedNameCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(CKivUIDataClonesDialogCommandsTest, ARenameToTheNameOfAHiddenOriginalIsReportedAsSuch)
 {
@@ -659,15 +646,7 @@ struct HintCase
     const char* hint;
 };
 
-std::ostream& operator<<(std::ostream& out, const HintCase& c)
-{
-    return out << c.name;
-}
-
-class CKivUIDataClonesDialogHintTest : public CKivUIDataClonesDialogCommandsTest,
-                                       public testing::WithParamInterface<HintCase>
-{
-};
+using CKivUIDataClonesDialogHintTest = CaseTest<HintCase>;
 
 TEST_P(CKivUIDataClonesDialogHintTest, TheHintNamesTheTypeWithItsArticle)
 {
@@ -692,8 +671,7 @@ const HintCase kHintCases[] = {
      "Hint: Select an Entity Type from the existing list to view its properties."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogHintTest, testing::ValuesIn(kHintCases),
-                         [](const testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogHintTest, testing::ValuesIn(kHintCases), CaseName());
 
 TEST_F(CKivUIDataClonesDialogCommandsTest, SwitchingTheTypeRenamesDuplicatesIgnoringCase)
 {
@@ -716,15 +694,7 @@ struct FitCase
     CRect window;
 };
 
-std::ostream& operator<<(std::ostream& out, const FitCase& c)
-{
-    return out << c.name;
-}
-
-class CKivUIDataClonesDialogFitTest : public CKivUIDataClonesDialogCommandsTest,
-                                      public testing::WithParamInterface<FitCase>
-{
-};
+using CKivUIDataClonesDialogFitTest = CaseTest<FitCase>;
 
 TEST_P(CKivUIDataClonesDialogFitTest, TheDataProfileEditorFillsItsSizeOnTheMonitor)
 {
@@ -758,8 +728,7 @@ const FitCase kFitCases[] = {
     {"AsLargeAsASmallMonitor", 800, 600, CRect(0, 0, 800, 600)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogFitTest, testing::ValuesIn(kFitCases),
-                         [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogFitTest, testing::ValuesIn(kFitCases), CaseName());
 
 TEST_F(CKivUIDataClonesDialogCommandsTest, TheReminderShowsWhenTheProjectHidesConditionalAnalyses)
 {
