@@ -749,6 +749,20 @@ TEST_F(CKivUIDataClonesDialogCommandsTest, TheReminderShowsWhenTheProjectHidesCo
     }
 }
 
+TEST_F(CKivUIDataClonesDialogCommandsTest, TheListIsOrderedByNameIgnoringCase)
+{
+    AddPoint("beta Desk");
+    AddPoint("Alpha Desk");
+    AddPoint("information booth");
+    OnEditor([](DialogView& d) {
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre("Alpha Desk", "beta Desk", "information booth", SampleProject::InformationDesk,
+                                SampleProject::TicketBarriers));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+}
+
 TEST_F(CKivUIDataClonesDialogCommandsTest, EscapeDoesNotCloseTheEditor)
 {
     OnEditor([](DialogView& d) {
