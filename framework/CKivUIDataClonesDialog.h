@@ -4,6 +4,7 @@
 // the copies only; the database objects are left as they are.
 
 #include "framework/CKivUICloneObjectRecord.h"
+#include "framework/CKivUIDataFactory.h"
 #include "platform/mfc/CButton.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CStatic.h"
@@ -20,7 +21,6 @@
 class CGenericObject;
 class CKivUIDataClonePropertySheet;
 class CRect;
-class CKivUIDataFactory;
 class CObjectUIVisibilityInterface;
 class CSmartTimeClass;
 class CStringArray;
@@ -56,14 +56,64 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // Escape never closes the editor.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTypeSelChange();
     afx_msg void OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListRightClick(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnNew();
+    afx_msg void OnCopy();
+    afx_msg void OnDelete();
+    afx_msg void OnRename();
 
 private:
     using ClassSheet = std::pair<const CSmartTimeClass*, std::unique_ptr<CKivUIDataClonePropertySheet>>;
+
+    // What the buttons and the context menu offer, by one set of rules.
+    struct CommandStates
+    {
+        bool commit = false;
+        bool newObject = false;
+        bool deleteObject = false;
+        bool copyObject = false;
+        bool renameObject = false;
+        bool exportObject = false;
+        bool importObject = false;
+    };
+
+    // Valid when there is no current object, when its original is immutable, or when its pages' data exchange
+    // succeeds.
+    bool IsCurrentObjectValid();
+    // True when no two listed objects of one run-time type share a name (ignoring case); with rename, each repeat
+    // takes a generated name and the answer is still false.
+    bool CheckDuplicateNames(bool rename);
+    CString GenerateName(const CString& base) const;
+    // The name-check flags of ObjectNameRules, 0 when the name is fine.
+    UINT CheckName(const CGenericObject& object) const;
+    void UpdateButtons();
+    // A new object: a record without original, the edited flag, and the list when the type combo shows its class.
+    void AddObjectToList(CGenericObject* object, bool select);
+
+    CommandStates GetCommandStates() const;
+    bool IsConversionEnabled(const CKivUIDataFactory::Conversion& conversion, bool from) const;
+    void ShowContextMenu(POINT screen);
+    // The Delete command of the button and of the Delete key.
+    void DeleteCurrentObject();
+    // The created object takes a generated name and joins the list; a name the rules reject is reported instead.
+    void AddNamedObject(CGenericObject* object);
+    bool HasReachedMaximum() const;
+    CString HintText() const;
+    void FitDataProfileWindow();
+    void ShowReminder();
+    bool IsOriginalImmutable(const CGenericObject* workingCopy) const;
+    static bool IsAllTypes(const CGenericObject* typeItem);
 
     void BuildWorkingCopies();
     void DeleteWorkingCopies();
@@ -113,6 +163,8 @@ private:
     std::vector<ICloneDialogItemRenameObserver*> m_renameObservers;
     // The type combo's items: one prototype per class, and "All types" when there are several.
     std::vector<std::unique_ptr<CGenericObject>> m_typePrototypes;
+    // The name a label edit started with, put back when the new one is refused.
+    CString m_nameBeforeEdit;
 
     DECLARE_MESSAGE_MAP()
 };
