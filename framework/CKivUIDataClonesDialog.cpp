@@ -6,26 +6,38 @@
 #include "framework/CKivUIDataFactory.h"
 #include "framework/CObjectUIVisibilityInterface.h"
 #include "framework/ICloneDialogItemRenameObserver.h"
+#include "framework/ObjectNameRules.h"
+#include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/AfxInitRichEdit2.h"
+#include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CMenu.h"
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WinPropertySheet.h"
+#include "platform/quendra/CDPIAwareness.h"
 #include "platform/quendra/CQuendraApp.h"
 #include "platform/simulator/CApplicationPermissions.h"
 #include "platform/win/WinGeometry.h"
+#include "platform/win/WinInput.h"
 #include "platform/win/WinListView.h"
+#include "platform/win/WinMessageBox.h"
 #include "platform/win/WinPaint.h"
 #include "platform/win/WinStyles.h"
+#include "platform/win/WinSystem.h"
 #include "platform/win/WinWindow.h"
 #include "resources/tables/DataClonesEditor.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
 
 using namespace Resources::Control;
 
@@ -34,9 +46,18 @@ ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_CLONES_APPLY, &CKivUIDataClonesDialog::OnApply)
 ON_COMMAND(IDC_CLONES_CONVERT_FROM, &CKivUIDataClonesDialog::OnConvertFrom)
 ON_COMMAND(IDC_CLONES_CONVERT_TO, &CKivUIDataClonesDialog::OnConvertTo)
+ON_MESSAGE(WM_KICKIDLE, &CKivUIDataClonesDialog::OnKickIdle)
 ON_CBN_SELCHANGE(IDC_CLONES_TYPE, &CKivUIDataClonesDialog::OnTypeSelChange)
 ON_NOTIFY(LVN_ITEMCHANGING, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListItemChanging)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListItemChanged)
+ON_NOTIFY(LVN_BEGINLABELEDIT, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListBeginLabelEdit)
+ON_NOTIFY(LVN_ENDLABELEDIT, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListEndLabelEdit)
+ON_NOTIFY(LVN_KEYDOWN, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListKeyDown)
+ON_NOTIFY(NM_RCLICK, IDC_CLONES_LIST, &CKivUIDataClonesDialog::OnListRightClick)
+ON_BN_CLICKED(IDC_CLONES_NEW, &CKivUIDataClonesDialog::OnNew)
+ON_BN_CLICKED(IDC_CLONES_COPY, &CKivUIDataClonesDialog::OnCopy)
+ON_BN_CLICKED(IDC_CLONES_DELETE, &CKivUIDataClonesDialog::OnDelete)
+ON_BN_CLICKED(IDC_CLONES_RENAME, &CKivUIDataClonesDialog::OnRename)
 END_MESSAGE_MAP()
 
 namespace {
@@ -49,6 +70,31 @@ constexpr int SheetOffset = 10;
 constexpr RECT PageInset{10, 30, 10, 10};
 // The editor's right edge and the separator keep at least this much room beyond the sheet.
 constexpr int SheetClearance = 7;
+// The data-profile editor's size at 96 dots per inch, and where its hint area and separator go.
+constexpr SIZE DataProfileSize{1004, 710};
+constexpr int HintGapLeft = 16;
+constexpr int HintMarginRight = 4;
+constexpr int HintMarginTop = 10;
+constexpr int SeparatorHeight = 2;
+constexpr int SeparatorGap = 8;
+// The context handed to the host when it reports a rejected name.
+constexpr const char* NamingContext = "from this dialog";
+
+int CALLBACK CompareNamesNoCase(LPARAM left, LPARAM right, LPARAM)
+{
+    return reinterpret_cast<const CGenericObject*>(left)->GetDescription().CompareNoCase(
+        reinterpret_cast<const CGenericObject*>(right)->GetDescription());
+}
+
+bool SameClass(const CSmartTimeClass* left, const CSmartTimeClass* right)
+{
+    return left != nullptr && right != nullptr && left->GetKey() == right->GetKey();
+}
+
+bool IsVowel(char ch)
+{
+    return CString("aeiouAEIOU").Find(ch) >= 0;
+}
 
 } // namespace
 
@@ -143,6 +189,7 @@ BOOL CKivUIDataClonesDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     AfxInitRichEdit2();
+    if (m_class == CDataProfile::GetThisSmartTimeClass()) FitDataProfileWindow();
     BuildWorkingCopies();
     m_list.Initialise(ObjectPictures);
     FillTypeCombo();
@@ -156,8 +203,9 @@ BOOL CKivUIDataClonesDialog::OnInitDialog()
     if (m_initialObject != nullptr) m_list.SelectByObject(m_initialObject);
     ShowHint(m_list.GetItemCount() == 0 || m_list.GetSelectedObjects().GetSize() == 0);
     SetWindowText(m_caption);
-    m_reminder.ShowWindow(SW_HIDE);
+    ShowReminder();
     m_committed = false;
+    UpdateButtons();
     if (m_document->IsReadOnly()) SendMessage(DM_SETDEFID, IDCANCEL);
     return TRUE;
 }
@@ -175,6 +223,14 @@ void CKivUIDataClonesDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_CLONES_TYPE, m_typeCombo);
 }
 
+BOOL CKivUIDataClonesDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // Escape reaches the editor as its Cancel command, also from the keyboard handling of an embedded page, which
+    // sees the key before the editor could.
+    if (LOWORD(wParam) == IDCANCEL && GetKeyState(VK_ESCAPE) < 0) return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
 void CKivUIDataClonesDialog::OnDestroy()
 {
     // The sheets are children of the editor: they go with its window.
@@ -184,13 +240,21 @@ void CKivUIDataClonesDialog::OnDestroy()
     CDialog::OnDestroy();
 }
 
+LRESULT CKivUIDataClonesDialog::OnKickIdle(WPARAM wParam, LPARAM lParam)
+{
+    SendMessageToDescendants(WM_KICKIDLE, wParam, lParam, FALSE, FALSE);
+    return 0;
+}
+
 void CKivUIDataClonesDialog::OnTypeSelChange()
 {
     if (m_currentObject != nullptr && !SaveCurrentObject()) return;
+    CheckDuplicateNames(true);
     const CGenericObject* selected = m_typeCombo.GetSelectedObject();
     m_currentType = selected != nullptr ? selected->GetSmartTimeClass() : nullptr;
     ListType();
     m_currentObject = nullptr;
+    UpdateButtons();
 }
 
 void CKivUIDataClonesDialog::OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult)
@@ -200,16 +264,17 @@ void CKivUIDataClonesDialog::OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult)
     if (m_refuseNextSelectionChange) {
         m_refuseNextSelectionChange = false;
         *pResult = TRUE;
-        return;
-    }
-    const bool losesFocus = (change->uOldState & LVIS_FOCUSED) != 0 && change->uNewState == 0;
-    if (losesFocus && m_list.GetSelectedObjects().GetSize() > 0 && CurrentIsEditable()) {
-        CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
-        if (sheet != nullptr && !SavePages(*sheet)) {
-            m_refuseNextSelectionChange = true;
-            *pResult = TRUE;
+    } else {
+        const bool losesFocus = (change->uOldState & LVIS_FOCUSED) != 0 && change->uNewState == 0;
+        if (losesFocus && m_list.GetSelectedObjects().GetSize() > 0 && CurrentIsEditable()) {
+            CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
+            if (sheet != nullptr && !SavePages(*sheet)) {
+                m_refuseNextSelectionChange = true;
+                *pResult = TRUE;
+            }
         }
     }
+    UpdateButtons();
 }
 
 void CKivUIDataClonesDialog::OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
@@ -221,10 +286,12 @@ void CKivUIDataClonesDialog::OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
         for (ICloneDialogItemRenameObserver* observer : m_renameObservers)
             observer->ItemReselected(m_currentObject);
         ShowHint(false);
+        UpdateButtons();
         return;
     }
     if (selected.GetSize() == 0) {
         ShowHint(true);
+        UpdateButtons();
         return;
     }
     ShowHint(false);
@@ -237,6 +304,407 @@ void CKivUIDataClonesDialog::OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
     ShowTypeOfObject(m_currentObject->GetSmartTimeClass());
     LoadCurrentObject();
     m_lastSelectedIndex = change->iItem;
+    UpdateButtons();
+}
+
+void CKivUIDataClonesDialog::OnListBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const auto* info = reinterpret_cast<const NMLVDISPINFO*>(pNMHDR);
+    const auto* object = reinterpret_cast<const CGenericObject*>(info->item.lParam);
+    const bool refused = m_document->IsReadOnly() || object == nullptr || IsOriginalImmutable(object);
+    if (!refused) m_nameBeforeEdit = object->GetDescription();
+    *pResult = refused ? TRUE : FALSE;
+}
+
+void CKivUIDataClonesDialog::OnListEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const auto* info = reinterpret_cast<const NMLVDISPINFO*>(pNMHDR);
+    *pResult = FALSE;
+    if (info->item.pszText == nullptr) return;
+    // The list control has renamed the object already; a refused name is taken back here.
+    auto* object = reinterpret_cast<CGenericObject*>(info->item.lParam);
+    const CString name = object->GetDescription();
+    CString trimmed = name;
+    trimmed.Trim();
+    bool refused = false;
+    if (trimmed != name) {
+        MessageBox("Name can't have Leading or Trailing Spaces. Please enter a different name.", "Error",
+                   MB_OK | MB_ICONEXCLAMATION);
+        refused = true;
+    } else if (const UINT flags = CheckName(*object); flags != 0) {
+        refused = m_document->ReportInvalidName(object, flags, NamingContext, this);
+    }
+    if (refused) {
+        object->SetDescription(m_nameBeforeEdit);
+        m_list.SetNewNameForObject(object, m_nameBeforeEdit);
+        return;
+    }
+    *pResult = TRUE;
+    for (ICloneDialogItemRenameObserver* observer : m_renameObservers)
+        observer->ItemRenamed(object, name);
+}
+
+void CKivUIDataClonesDialog::OnListKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    // The key obeys the Delete button's rule, so a read-only model or a protected object loses nothing by it.
+    if (reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR)->wVKey == VK_DELETE && m_list.GetSelectedCount() > 0 &&
+        GetCommandStates().deleteObject)
+        DeleteCurrentObject();
+}
+
+void CKivUIDataClonesDialog::OnListRightClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    POINT at = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR)->ptAction;
+    m_list.ClientToScreen(&at);
+    ShowContextMenu(at);
+}
+
+void CKivUIDataClonesDialog::OnNew()
+{
+    if (!IsCurrentObjectValid()) return;
+    if (HasReachedMaximum()) {
+        AfxMessageBox("Number of items has reached maximum", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const CSmartTimeClass* smartClass = m_currentType;
+    if (IsAllTypes(m_typeCombo.GetSelectedObject()))
+        smartClass = m_currentObject != nullptr ? m_currentObject->GetSmartTimeClass() : nullptr;
+    if (smartClass == nullptr) {
+        AfxMessageBox("Please select a type in the drop down or an object of the type you would like to create",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CGenericObject* created = m_document->CreateObject(smartClass, m_edited, CString(), nullptr);
+    if (created == nullptr) {
+        AfxMessageBox("Unable to create object of this type", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    AddNamedObject(created);
+}
+
+void CKivUIDataClonesDialog::OnCopy()
+{
+    if (m_currentObject == nullptr || !IsCurrentObjectValid()) return;
+    if (HasReachedMaximum()) {
+        AfxMessageBox("Number of items has reached maximum", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    CGenericObject* copy = m_document->CreateObject(m_currentObject->GetSmartTimeClass(), false,
+                                                    m_currentObject->GetDescription(), nullptr);
+    if (copy == nullptr) {
+        AfxMessageBox("Unable to create a copy of this object", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    SaveCurrentObject();
+    const CString name = copy->GetDescription();
+    copy->Copy(*m_currentObject);
+    copy->SetDescription(name);
+    if (auto* databaseCopy = dynamic_cast<CDatabaseObject*>(copy)) databaseCopy->SetAutoGenerated(false);
+    AddNamedObject(copy);
+}
+
+void CKivUIDataClonesDialog::OnDelete()
+{
+    DeleteCurrentObject();
+}
+
+void CKivUIDataClonesDialog::OnRename()
+{
+    if (!IsCurrentObjectValid()) return;
+    if (IsOriginalImmutable(m_currentObject)) {
+        MessageBox("This object is protected and cannot be renamed.", "Error", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_list.EditName();
+}
+
+bool CKivUIDataClonesDialog::IsCurrentObjectValid()
+{
+    if (m_currentObject == nullptr || IsOriginalImmutable(m_currentObject)) return true;
+    CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
+    if (sheet == nullptr) return true;
+    for (int index = 0; index < sheet->GetPageCount(); ++index) {
+        CPropertyPage* page = sheet->GetPage(index);
+        if (page->GetSafeHwnd() != nullptr && !page->UpdateData(TRUE)) return false;
+    }
+    return true;
+}
+
+bool CKivUIDataClonesDialog::CheckDuplicateNames(bool rename)
+{
+    std::set<std::pair<const CSmartTimeClass*, std::string>> seen;
+    const auto keyOf = [](const CGenericObject& object) {
+        CString name = object.GetDescription();
+        name.MakeLower();
+        return std::make_pair(object.GetSmartTimeClass(), std::string(name.GetString()));
+    };
+    bool unique = true;
+    for (CGenericObject* object : m_list.GetListedObjects()) {
+        if (seen.insert(keyOf(*object)).second) continue;
+        if (!rename) return false;
+        unique = false;
+        const CString name = GenerateName(object->GetDescription());
+        object->SetDescription(name);
+        m_list.SetNewNameForObject(object, name);
+        seen.insert(keyOf(*object));
+    }
+    return unique;
+}
+
+CString CKivUIDataClonesDialog::GenerateName(const CString& base) const
+{
+    std::set<const CGenericObject*> gathered;
+    std::vector<CString> names;
+    const auto gather = [&](const CGenericObject* object) {
+        if (gathered.insert(object).second) names.push_back(object->GetDescription());
+    };
+    for (const CGenericObject* object : m_list.GetListedObjects())
+        gather(object);
+    if (m_currentType != nullptr)
+        if (const CGenericObjectArray* pool = m_document->GetProjectDatabase()->GetPool(m_currentType))
+            for (const CGenericObject* object : *pool)
+                gather(object);
+    return ObjectNameRules::GenerateName(base, names);
+}
+
+UINT CKivUIDataClonesDialog::CheckName(const CGenericObject& object) const
+{
+    const CString name = object.GetDescription();
+    if (name.IsEmpty()) return ObjectNameRules::EmptyName;
+    const auto clashes = [&](const CGenericObject* other) {
+        return other != nullptr && other != &object && other->GetSmartTimeClass() == object.GetSmartTimeClass() &&
+               ObjectNameRules::SameName(other->GetDescription(), name);
+    };
+    UINT flags = ObjectNameRules::CharacterFlags(object);
+    const bool hiddenClash = m_visibility && std::ranges::any_of(m_records, [&](const CKivUICloneObjectRecord& record) {
+                                 return record.workingCopy != &object && clashes(record.original) &&
+                                        !m_visibility->IsObjectVisibleInUIElement(record.original, 0);
+                             });
+    const CGenericObjectArray listed = m_list.GetListedObjects();
+    if (hiddenClash)
+        flags |= ObjectNameRules::HiddenDuplicateName;
+    else if (std::ranges::any_of(listed, clashes))
+        flags |= ObjectNameRules::DuplicateName;
+    return flags;
+}
+
+void CKivUIDataClonesDialog::UpdateButtons()
+{
+    const CommandStates states = GetCommandStates();
+    const std::pair<int, bool> buttons[] = {
+        {IDOK, states.commit},
+        {IDC_CLONES_APPLY, states.commit},
+        {IDC_CLONES_NEW, states.newObject},
+        {IDC_CLONES_DELETE, states.deleteObject},
+        {IDC_CLONES_COPY, states.copyObject},
+        {IDC_CLONES_RENAME, states.renameObject},
+        {IDC_CLONES_EXPORT, states.exportObject},
+        {IDC_CLONES_IMPORT, states.importObject},
+    };
+    for (const auto& [id, enabled] : buttons)
+        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(enabled);
+}
+
+void CKivUIDataClonesDialog::AddObjectToList(CGenericObject* object, bool select)
+{
+    CKivUICloneObjectRecord record;
+    record.workingCopy = object;
+    m_records.push_back(record);
+    m_edited = true;
+    const CGenericObject* typeItem = m_typeCombo.GetSelectedObject();
+    const bool allTypes = IsAllTypes(typeItem);
+    const bool ofType =
+        !allTypes && typeItem != nullptr && object->GetSmartTimeClass()->IsDerivedFrom(typeItem->GetSmartTimeClass());
+    if (allTypes || ofType) {
+        m_list.AddObject(object, select);
+        ShowHint(false);
+        if (ofType) {
+            m_currentObject = object;
+            if (m_currentSheet != nullptr) m_currentSheet->HandleEnablePageContent(false);
+        }
+    }
+    UpdateButtons();
+}
+
+CKivUIDataClonesDialog::CommandStates CKivUIDataClonesDialog::GetCommandStates() const
+{
+    CommandStates states;
+    if (m_document == nullptr || m_document->IsReadOnly()) return states;
+    const CGenericObject* typeItem = m_typeCombo.GetSelectedObject();
+    const bool ofOneType = typeItem != nullptr && !IsAllTypes(typeItem);
+    const bool selected = m_list.GetSelectedCount() > 0;
+    const bool current = m_currentObject != nullptr;
+    const bool changeable = current && !IsOriginalImmutable(m_currentObject);
+    const auto* databaseType = dynamic_cast<const CDatabaseObject*>(typeItem);
+    const bool exportable = ofOneType && databaseType != nullptr && databaseType->IsExportable();
+    const bool creatable = m_document->CanCreateObjectOfType(typeItem ? typeItem->GetSmartTimeClass() : nullptr);
+    states.commit = true;
+    states.newObject = creatable && ofOneType;
+    states.deleteObject = selected && changeable && typeItem != nullptr;
+    states.copyObject = selected && typeItem != nullptr && current &&
+                        m_document->CanCopyObjectOfType(m_currentObject->GetSmartTimeClass());
+    states.renameObject = selected && changeable;
+    states.exportObject = selected && exportable && current;
+    states.importObject = creatable && exportable;
+    return states;
+}
+
+bool CKivUIDataClonesDialog::IsConversionEnabled(const CKivUIDataFactory::Conversion& conversion, bool from) const
+{
+    if (m_document->IsReadOnly() || m_list.GetSelectedCount() == 0 || m_currentObject == nullptr) return false;
+    if (from ? IsOriginalImmutable(m_currentObject) : conversion.otherClass == nullptr) return false;
+    const CSmartTimeClass* currentClass = m_currentObject->GetSmartTimeClass();
+    return std::ranges::any_of(conversion.dialogs, [currentClass](const auto& dialog) {
+        return dialog.second != nullptr && SameClass(dialog.first, currentClass);
+    });
+}
+
+void CKivUIDataClonesDialog::ShowContextMenu(POINT screen)
+{
+    const CommandStates states = GetCommandStates();
+    const auto flagsOf = [](bool enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(flagsOf(states.newObject), IDC_CLONES_NEW, "New");
+    menu.AppendMenu(flagsOf(states.deleteObject), IDC_CLONES_DELETE, "Delete");
+    menu.AppendMenu(flagsOf(states.renameObject), IDC_CLONES_RENAME, "Rename");
+    menu.AppendMenu(flagsOf(states.copyObject), IDC_CLONES_COPY, "Copy");
+    for (const bool from : {true, false})
+        for (const CKivUIDataFactory::Conversion& conversion :
+             from ? m_document->GetConversionsFrom() : m_document->GetConversionsTo())
+            menu.AppendMenu(flagsOf(IsConversionEnabled(conversion, from)), conversion.commandId, conversion.menuText);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+}
+
+void CKivUIDataClonesDialog::DeleteCurrentObject()
+{
+    if (m_currentObject == nullptr) return;
+    CKivUICloneObjectRecord* record = RecordOf(m_currentObject);
+    const auto* original = dynamic_cast<const CDatabaseObject*>(record->original);
+    if (original != nullptr && (original->IsImmutable() || original->IsAutoGenerated())) {
+        MessageBox("This object is protected from deletion.", "Error", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    bool answered = false;
+    const UINT answer = m_document->QueryDeleteObject(record->original != nullptr ? record->original : m_currentObject,
+                                                      true, &answered);
+    if (answer > 1) return;
+    CGenericObject* doomed = m_currentObject;
+    const int position = m_list.GetNextItem(-1, LVNI_SELECTED);
+    // Cleared first, so the selection change does not save pages into the object that goes.
+    m_currentObject = nullptr;
+    record->deleted = true;
+    m_list.RemoveObject(doomed);
+    const int remaining = m_list.GetItemCount();
+    if (remaining == 0) {
+        if (m_currentSheet != nullptr) m_currentSheet->ShowWindow(SW_HIDE);
+        ShowHint(true);
+    } else {
+        m_list.SelectByObject(m_list.GetListedObjects().ElementAt(std::min(std::max(position, 0), remaining - 1)));
+    }
+    UpdateButtons();
+}
+
+void CKivUIDataClonesDialog::AddNamedObject(CGenericObject* object)
+{
+    object->SetDescription(GenerateName(object->GetDescription()));
+    // A base that breaks a rule would pass the fault on to the new name; the host reports it instead.
+    if (const UINT flags = CheckName(*object);
+        flags != 0 && m_document->ReportInvalidName(object, flags, NamingContext, this)) {
+        delete object;
+        return;
+    }
+    AddObjectToList(object, true);
+}
+
+bool CKivUIDataClonesDialog::HasReachedMaximum() const
+{
+    return m_maximumObjects != 0 && static_cast<unsigned int>(m_list.GetItemCount()) >= m_maximumObjects;
+}
+
+CString CKivUIDataClonesDialog::HintText() const
+{
+    CString plural = "objects";
+    CString singular = "object";
+    const CSmartTimeClass* named =
+        m_currentType != nullptr && m_currentType != CDatabaseObject::GetThisSmartTimeClass() ? m_currentType : m_class;
+    if (named != nullptr) {
+        plural = named->GetPluralName();
+        singular = named->GetDisplayName();
+    }
+    CString text;
+    if (m_document->CanCreateObjectOfType(m_currentType)) {
+        text.Format("Hint: Create new %s using the buttons on the left,\nor select one from the existing list.",
+                    plural.GetString());
+    } else {
+        const char* article = singular.IsEmpty() || IsVowel(singular[0]) ? "an" : "a";
+        text.Format("Hint: Select %s %s from the existing list to view its properties.", article, singular.GetString());
+    }
+    return text;
+}
+
+void CKivUIDataClonesDialog::FitDataProfileWindow()
+{
+    CWnd* anchor = m_pParentWnd != nullptr ? m_pParentWnd : this;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfo(MonitorFromWindow(anchor->GetSafeHwnd(), MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const CRect screen(monitor.rcMonitor);
+    const int width = std::min(CDPIAwareness::ScaleX(DataProfileSize.cx), screen.Width());
+    const int height = std::min(CDPIAwareness::ScaleY(DataProfileSize.cy), screen.Height());
+    CRect before;
+    GetWindowRect(&before);
+    const int growX = width - before.Width();
+    const int growY = height - before.Height();
+    SetWindowPos(nullptr, screen.left + (screen.Width() - width) / 2, screen.top + (screen.Height() - height) / 2,
+                 width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto moveBy = [this](CWnd& control, int dx, int dy) {
+        const CRect place = ClientRectOf(control);
+        control.SetWindowPos(nullptr, place.left + dx, place.top + dy, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    for (CWnd* button :
+         {static_cast<CWnd*>(&m_okButton), static_cast<CWnd*>(&m_applyButton), static_cast<CWnd*>(&m_cancelButton)})
+        moveBy(*button, growX, growY);
+    CRect list = ClientRectOf(m_list);
+    m_list.SetWindowPos(nullptr, 0, 0, list.Width(), list.Height() + growY, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    list.bottom += growY;
+    // The command buttons and the reminder sit below the list: they follow its bottom, or the list would cover them.
+    for (const int id : {IDC_CLONES_NEW, IDC_CLONES_COPY, IDC_CLONES_DELETE, IDC_CLONES_RENAME, IDC_CLONES_IMPORT,
+                         IDC_CLONES_EXPORT, IDC_CLONES_REMINDER})
+        if (CWnd* control = GetDlgItem(id)) moveBy(*control, 0, growY);
+    CRect client;
+    GetClientRect(&client);
+    m_hint.SetWindowPos(nullptr, list.right + HintGapLeft, client.top + HintMarginTop,
+                        client.right - HintMarginRight - (list.right + HintGapLeft),
+                        list.bottom - (client.top + HintMarginTop), SWP_NOZORDER | SWP_NOACTIVATE);
+    const CRect ok = ClientRectOf(m_okButton);
+    const CRect cancel = ClientRectOf(m_cancelButton);
+    m_separator.SetWindowPos(nullptr, list.left, ok.top - SeparatorGap - SeparatorHeight, cancel.right - list.left,
+                             SeparatorHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_separator.ShowWindow(SW_SHOW);
+}
+
+void CKivUIDataClonesDialog::ShowReminder()
+{
+    // The project holds no graph class yet, so the reminder speaks of the analyses alone.
+    const bool shown = m_document->GetProjectDatabase()->AreConditionalAnalysesHidden() &&
+                       SheetOf(CKivTimeAnalysis::GetThisSmartTimeClass()) != nullptr;
+    if (shown) m_reminder.SetWindowText("Reminder: conditional analyses are hidden");
+    m_reminder.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+bool CKivUIDataClonesDialog::IsOriginalImmutable(const CGenericObject* workingCopy) const
+{
+    const auto* original = dynamic_cast<const CDatabaseObject*>(GetObjectOriginal(workingCopy));
+    return original != nullptr && original->IsImmutable();
+}
+
+bool CKivUIDataClonesDialog::IsAllTypes(const CGenericObject* typeItem)
+{
+    return typeItem != nullptr && typeItem->GetSmartTimeClass() == CDatabaseObject::GetThisSmartTimeClass();
 }
 
 void CKivUIDataClonesDialog::BuildWorkingCopies()
@@ -307,7 +775,9 @@ void CKivUIDataClonesDialog::ListType()
         if (m_visibility && !m_visibility->IsObjectVisibleInUIElement(record.original, contextHint++)) continue;
         m_list.AddObject(record.workingCopy);
     }
+    m_list.SortItems(&CompareNamesNoCase, 0);
     ShowHint(true);
+    UpdateButtons();
 }
 
 void CKivUIDataClonesDialog::ShowTypeOfObject(const CSmartTimeClass* smartClass)
@@ -322,6 +792,7 @@ void CKivUIDataClonesDialog::ShowTypeOfObject(const CSmartTimeClass* smartClass)
     if (sheet->GetSafeHwnd() == nullptr) EmbedSheet(*sheet);
     sheet->ShowWindow(SW_SHOW);
     sheet->SetCloneDialogEditObject(m_currentObject);
+    UpdateButtons();
 }
 
 void CKivUIDataClonesDialog::EmbedSheet(CKivUIDataClonePropertySheet& sheet)
@@ -424,14 +895,16 @@ void CKivUIDataClonesDialog::LoadCurrentObject()
 
 bool CKivUIDataClonesDialog::CurrentIsEditable() const
 {
-    if (m_document->IsReadOnly() || m_currentObject == nullptr) return false;
-    const auto* original = dynamic_cast<const CDatabaseObject*>(GetObjectOriginal(m_currentObject));
-    return original == nullptr || !original->IsImmutable();
+    return !m_document->IsReadOnly() && m_currentObject != nullptr && !IsOriginalImmutable(m_currentObject);
 }
 
 void CKivUIDataClonesDialog::ShowHint(bool show)
 {
     // The sheet on show and the hint take turns in the same place.
+    if (show) {
+        m_hint.SetWindowText(HintText());
+        m_hint.RedrawWindow();
+    }
     m_hint.ShowWindow(show ? SW_SHOW : SW_HIDE);
     if (m_currentSheet != nullptr) m_currentSheet->ShowWindow(show ? SW_HIDE : SW_SHOW);
 }

@@ -58,26 +58,70 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     void OnCancel() override;
+    // Escape never closes the editor.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
     afx_msg void OnApply();
     afx_msg void OnConvertFrom();
     afx_msg void OnConvertTo();
     afx_msg void OnTypeSelChange();
     afx_msg void OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListRightClick(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnNew();
+    afx_msg void OnCopy();
+    afx_msg void OnDelete();
+    afx_msg void OnRename();
 
 private:
     using ClassSheet = std::pair<const CSmartTimeClass*, std::unique_ptr<CKivUIDataClonePropertySheet>>;
     enum class CommitStep { Untouched, Written, Refused };
 
-    void BuildWorkingCopies();
+    // What the buttons and the context menu offer, by one set of rules.
+    struct CommandStates
+    {
+        bool commit = false;
+        bool newObject = false;
+        bool deleteObject = false;
+        bool copyObject = false;
+        bool renameObject = false;
+        bool exportObject = false;
+        bool importObject = false;
+    };
+
+    // Valid when there is no current object, when its original is immutable, or when its pages' data exchange
+    // succeeds.
     bool IsCurrentObjectValid();
+    // True when no two listed objects of one run-time type share a name (ignoring case); with rename, each repeat
+    // takes a generated name and the answer is still false.
     bool CheckDuplicateNames(bool rename);
     CString GenerateName(const CString& base) const;
+    // The name-check flags of ObjectNameRules, 0 when the name is fine.
     UINT CheckName(const CGenericObject& object) const;
-    void AddObjectToList(CGenericObject* object, bool select);
     void UpdateButtons();
+    // A new object: a record without original, the edited flag, and the list when the type combo shows its class.
+    void AddObjectToList(CGenericObject* object, bool select);
+
+    CommandStates GetCommandStates() const;
+    bool IsConversionEnabled(const CKivUIDataFactory::Conversion& conversion, bool from) const;
+    void ShowContextMenu(POINT screen);
+    // The Delete command of the button and of the Delete key.
+    void DeleteCurrentObject();
+    // The created object takes a generated name and joins the list; a name the rules reject is reported instead.
+    void AddNamedObject(CGenericObject* object);
+    bool HasReachedMaximum() const;
+    CString HintText() const;
+    void FitDataProfileWindow();
+    void ShowReminder();
+    bool IsOriginalImmutable(const CGenericObject* workingCopy) const;
+    static bool IsAllTypes(const CGenericObject* typeItem);
+
+    void BuildWorkingCopies();
     // Asked before a commit about changed objects that are protected; false when the commit must not run.
     bool AskAboutProtectedObjects(bool closing);
     // Writes the records in record order; false, with the editor kept as consistent as the host left it, when the
@@ -144,6 +188,8 @@ private:
     std::vector<ICloneDialogItemRenameObserver*> m_renameObservers;
     // The type combo's items: one prototype per class, and "All types" when there are several.
     std::vector<std::unique_ptr<CGenericObject>> m_typePrototypes;
+    // The name a label edit started with, put back when the new one is refused.
+    CString m_nameBeforeEdit;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -119,6 +119,11 @@ void CGenericObject::SetStatus(int status)
     m_status = status;
 }
 
+bool CGenericObject::NameContainsCharactersRestrictedByObjectType(const CString&) const
+{
+    return false;
+}
+
 ObjectFieldList CGenericObject::GetFields()
 {
     ObjectFieldList fields;

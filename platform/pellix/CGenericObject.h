@@ -42,6 +42,8 @@ public:
     // The check state that trees show for the object; a view state, not one of its values.
     virtual int GetStatus() const;
     void SetStatus(int status);
+    // Whether the name holds a character that names of this class may not hold; none is restricted here.
+    virtual bool NameContainsCharactersRestrictedByObjectType(const CString& name) const;
 
     ObjectFieldList GetFields();
 

@@ -7,11 +7,13 @@
 
 namespace {
 
-constexpr LONG ScreenWidth = 1920;
-constexpr LONG ScreenHeight = 1080;
 constexpr LONG TaskBarHeight = 40;
-constexpr RECT ScreenRect{0, 0, ScreenWidth, ScreenHeight};
-constexpr RECT WorkArea{0, 0, ScreenWidth, ScreenHeight - TaskBarHeight};
+RECT g_screen{0, 0, 1920, 1080};
+
+RECT WorkArea()
+{
+    return RECT{g_screen.left, g_screen.top, g_screen.right, g_screen.bottom - TaskBarHeight};
+}
 
 constexpr std::array<COLORREF, 31> SystemColours = {
     RGB(200, 200, 200), // scroll bar
@@ -69,9 +71,9 @@ int GetSystemMetrics(int index)
 {
     switch (index) {
     case SM_CXSCREEN:
-        return ScreenWidth;
+        return g_screen.right - g_screen.left;
     case SM_CYSCREEN:
-        return ScreenHeight;
+        return g_screen.bottom - g_screen.top;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -102,7 +104,7 @@ HMONITOR MonitorFromWindow(HWND window, DWORD flags)
 {
     if (flags == MONITOR_DEFAULTTONULL) {
         RECT rect{};
-        if (!GetWindowRect(window, &rect) || !Intersects(rect, ScreenRect)) return nullptr;
+        if (!GetWindowRect(window, &rect) || !Intersects(rect, g_screen)) return nullptr;
     }
     return PrimaryMonitor;
 }
@@ -110,8 +112,8 @@ HMONITOR MonitorFromWindow(HWND window, DWORD flags)
 BOOL GetMonitorInfo(HMONITOR monitor, LPMONITORINFO info)
 {
     if (monitor != PrimaryMonitor || info == nullptr || info->cbSize < sizeof(MONITORINFO)) return FALSE;
-    info->rcMonitor = ScreenRect;
-    info->rcWork = WorkArea;
+    info->rcMonitor = g_screen;
+    info->rcWork = WorkArea();
     info->dwFlags = MONITORINFOF_PRIMARY;
     return TRUE;
 }
@@ -121,7 +123,7 @@ BOOL SystemParametersInfo(UINT action, UINT, LPVOID pvParam, UINT)
     switch (action) {
     case SPI_GETWORKAREA:
         if (pvParam == nullptr) return FALSE;
-        *static_cast<RECT*>(pvParam) = WorkArea;
+        *static_cast<RECT*>(pvParam) = WorkArea();
         return TRUE;
     case SPI_GETMOUSESPEED:
         if (pvParam == nullptr) return FALSE;
@@ -137,3 +139,17 @@ BOOL SystemParametersInfo(UINT action, UINT, LPVOID pvParam, UINT)
         return FALSE;
     }
 }
+
+namespace Headless {
+
+ScreenSize::ScreenSize(LONG width, LONG height) : m_previous(g_screen)
+{
+    g_screen = RECT{0, 0, width, height};
+}
+
+ScreenSize::~ScreenSize()
+{
+    g_screen = m_previous;
+}
+
+} // namespace Headless

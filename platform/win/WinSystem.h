@@ -65,7 +65,7 @@ constexpr int SM_CXEDGE = 45;
 constexpr int SM_CYEDGE = 46;
 constexpr int SM_CMONITORS = 80;
 
-// One 1920 x 1080 screen; 0 for an index not listed above.
+// One screen (see MonitorFromWindow); 0 for an index not listed above.
 int GetSystemMetrics(int index);
 
 constexpr DWORD MONITOR_DEFAULTTONULL = 0;
@@ -82,7 +82,8 @@ struct MONITORINFO
 };
 using LPMONITORINFO = MONITORINFO*;
 
-// There is one monitor. With MONITOR_DEFAULTTONULL a window that lies wholly off the screen has none.
+// There is one monitor, 1920 x 1080 unless Headless::ScreenSize says otherwise. With MONITOR_DEFAULTTONULL a window
+// that lies wholly off the screen has none.
 HMONITOR MonitorFromWindow(HWND window, DWORD flags);
 // The work area leaves a 40-pixel task bar at the bottom. FALSE for an unknown monitor or a too-small cbSize.
 BOOL GetMonitorInfo(HMONITOR monitor, LPMONITORINFO info);
@@ -94,3 +95,21 @@ constexpr UINT SPI_SETMOUSESPEED = 0x0071;
 // SPI_GETWORKAREA fills a RECT; SPI_GETMOUSESPEED fills an int; SPI_SETMOUSESPEED takes the speed (1 to 20) as the
 // pointer's value, as Windows does. The speed is this process's own setting: the host's desktop is never touched.
 BOOL SystemParametersInfo(UINT action, UINT uiParam, LPVOID pvParam, UINT winIni);
+
+namespace Headless {
+
+// Gives the one monitor another size for the object's life, for layouts that depend on the screen; the task bar
+// keeps its height.
+class ScreenSize
+{
+public:
+    ScreenSize(LONG width, LONG height);
+    ~ScreenSize();
+    ScreenSize(const ScreenSize&) = delete;
+    ScreenSize& operator=(const ScreenSize&) = delete;
+
+private:
+    RECT m_previous;
+};
+
+} // namespace Headless

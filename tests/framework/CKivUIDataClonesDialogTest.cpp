@@ -119,17 +119,19 @@ TEST_F(CKivUIDataClonesDialogTest, SelectingAnotherObjectSavesTheEditedCopyAndLo
 
 TEST_F(CKivUIDataClonesDialogTest, EditsReachTheWorkingCopiesOnly)
 {
-    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
         d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
         d.SetText(IDC_CAPACITY, "55");
         d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
         d.SetText(IDC_CAPACITY, "9");
         d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
-        d.Ok();
+        // Until a commit, the project does not see them.
+        EXPECT_EQ(40, Point(SampleProject::TicketBarriers).m_capacity);
+        EXPECT_EQ(6, Point(SampleProject::InformationDesk).m_capacity);
+        d.Cancel();
     });
-    EXPECT_EQ(IDOK, Open());
+    EXPECT_EQ(IDCANCEL, Open());
     EXPECT_EQ(40, Point(SampleProject::TicketBarriers).m_capacity);
-    EXPECT_EQ(6, Point(SampleProject::InformationDesk).m_capacity);
     EXPECT_THAT(factory.Calls(), Each(StartsWith("CreateObject(")));
 }
 
