@@ -46,8 +46,8 @@ CGenericObject* CDataClonesDialogFactory::CreateObject(const CSmartTimeClass* sm
     return m_document->CreateObject(smartClass, forEditing, name, reserved);
 }
 
-bool CDataClonesDialogFactory::AddObject(CGenericObject* object, bool continueStep, LPCTSTR description,
-                                         bool undoable, bool notifyViews)
+bool CDataClonesDialogFactory::AddObject(CGenericObject* object, bool continueStep, LPCTSTR description, bool undoable,
+                                         bool notifyViews)
 {
     return m_document->AddObject(object, continueStep, description, undoable, notifyViews);
 }

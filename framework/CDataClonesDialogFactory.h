@@ -3,8 +3,8 @@
 // objects of a class are listed from the editor's working copies first, so the dialog sees uncommitted edits and new
 // objects in place of their originals. It lives only while the dialog runs.
 
-#include "framework/CKivUIDataFactory.h"
 #include "framework/CKivUICloneObjectRecord.h"
+#include "framework/CKivUIDataFactory.h"
 #include "platform/pellix/CGenericObjectArray.h"
 
 #include <vector>

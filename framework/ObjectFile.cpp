@@ -43,10 +43,7 @@ ObjectFileResult ObjectFile::Read(CFile& file, const CSmartTimeClass& expected, 
     return result == ObjectFileResult::Ok ? objectFile.ReadValues(into) : result;
 }
 
-ObjectFile::ObjectFile(CFile& file)
-    : m_archive(std::make_unique<CArchive>(&file, CArchive::load, ArchiveBufferSize))
-{
-}
+ObjectFile::ObjectFile(CFile& file) : m_archive(std::make_unique<CArchive>(&file, CArchive::load, ArchiveBufferSize)) {}
 
 ObjectFile::~ObjectFile() = default;
 

@@ -92,11 +92,13 @@ const QueryCase kQueries[] = {
     {"read-only", [](CKivUIDataFactory& d) { return Text(d.IsReadOnly()); }},
     {"conversions from", [](CKivUIDataFactory& d) { return Text(d.GetConversionsFrom()); }},
     {"conversions to", [](CKivUIDataFactory& d) { return Text(d.GetConversionsTo()); }},
-    {"may create", [](CKivUIDataFactory& d) {
+    {"may create",
+     [](CKivUIDataFactory& d) {
          return Text(d.CanCreateObjectOfType(&Exit::classExit)) +
                 Text(d.CanCreateObjectOfType(&CDestinationNode::classCDestinationNode));
      }},
-    {"may copy", [](CKivUIDataFactory& d) {
+    {"may copy",
+     [](CKivUIDataFactory& d) {
          return Text(d.CanCopyObjectOfType(&Delay_Point::classDelay_Point)) +
                 Text(d.CanCopyObjectOfType(&CDatabaseObject::classCDatabaseObject));
      }},
@@ -126,40 +128,49 @@ Exit* NorthExit(RecordingDataFactory& project)
 }
 
 const OperationCase kOperations[] = {
-    {"update", [](CKivUIDataFactory& d, RecordingDataFactory& p) {
+    {"update",
+     [](CKivUIDataFactory& d, RecordingDataFactory& p) {
          d.UpdateObject(NorthExit(p), false, "stairs");
          return std::string();
      }},
-    {"create", [](CKivUIDataFactory& d, RecordingDataFactory&) {
+    {"create",
+     [](CKivUIDataFactory& d, RecordingDataFactory&) {
          const std::unique_ptr<CGenericObject> created(d.CreateObject(&Exit::classExit, true, "East Exit", nullptr));
          return std::string(created->GetDescription().GetString());
      }},
-    {"create refused", [](CKivUIDataFactory& d, RecordingDataFactory&) {
+    {"create refused",
+     [](CKivUIDataFactory& d, RecordingDataFactory&) {
          return Text(d.CreateObject(&CDestinationNode::classCDestinationNode, false, "", nullptr) == nullptr);
      }},
-    {"add", [](CKivUIDataFactory& d, RecordingDataFactory&) {
+    {"add",
+     [](CKivUIDataFactory& d, RecordingDataFactory&) {
          CGenericObject* created = d.CreateObject(&Exit::classExit, false, "East Exit", nullptr);
          return Text(d.AddObject(created, false, "new exit", false, true));
      }},
-    {"remove", [](CKivUIDataFactory& d, RecordingDataFactory& p) {
+    {"remove",
+     [](CKivUIDataFactory& d, RecordingDataFactory& p) {
          d.RemoveObject(NorthExit(p), false, "gone", false);
          return Text(NorthExit(p) == nullptr);
      }},
-    {"modify", [](CKivUIDataFactory& d, RecordingDataFactory& p) {
+    {"modify",
+     [](CKivUIDataFactory& d, RecordingDataFactory& p) {
          d.BeginModifyObject(NorthExit(p), true, nullptr, false);
          d.EndModifyObject(NorthExit(p));
          return std::string();
      }},
-    {"query delete", [](CKivUIDataFactory& d, RecordingDataFactory& p) {
+    {"query delete",
+     [](CKivUIDataFactory& d, RecordingDataFactory& p) {
          NorthExit(p)->SetReadOnly(true);
          bool answered = false;
          return std::to_string(d.QueryDeleteObject(NorthExit(p), false, &answered));
      }},
-    {"imported name", [](CKivUIDataFactory& d, RecordingDataFactory& p) {
+    {"imported name",
+     [](CKivUIDataFactory& d, RecordingDataFactory& p) {
          d.ImportedNameChanged(NorthExit(p), "Service 1", false);
          return std::string();
      }},
-    {"invalid name", [](CKivUIDataFactory& d, RecordingDataFactory& p) {
+    {"invalid name",
+     [](CKivUIDataFactory& d, RecordingDataFactory& p) {
          return Text(d.ReportInvalidName(NorthExit(p), 6, "from this dialog", nullptr));
      }},
 };

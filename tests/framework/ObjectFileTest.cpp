@@ -120,10 +120,12 @@ TEST_F(SampleObjects, AFileWithoutAnObjectOfTheClassIsRefusedBeforeItsValues)
              archive << CString("exit");
              exit.SmartBase(archive);
          })},
-        {"another kind of file", Handmade([&](CVantelArchive& archive) {
-             archive << CString("Exit");
-             exit.SmartBase(archive);
-         }, ".prj")},
+        {"another kind of file", Handmade(
+                                     [&](CVantelArchive& archive) {
+                                         archive << CString("Exit");
+                                         exit.SmartBase(archive);
+                                     },
+                                     ".prj")},
         {"a class name longer than the file", Bytes(exported.begin(), exported.begin() + 17)},
         {"no header", Bytes(exported.begin() + 4, exported.end())},
     };

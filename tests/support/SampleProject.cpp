@@ -108,10 +108,10 @@ void SampleProject::Fill(CProjectDatabase& database)
     auto* north = Build<Exit>(NorthExit).AddTo(database);
     auto* south = Build<Exit>(SouthExit).Set(&Exit::m_useExitProfile, true).AddTo(database);
     auto* taxiRank = Build<Exit>(TaxiRankExit)
-        .Set(&Exit::LimitFlowRate, true)
-        .Set(&Exit::SetMaxFlowPerMinute, 30.0)
-        .Set(&Exit::SetUseFocalPointNavigation, true)
-        .AddTo(database);
+                         .Set(&Exit::LimitFlowRate, true)
+                         .Set(&Exit::SetMaxFlowPerMinute, 30.0)
+                         .Set(&Exit::SetUseFocalPointNavigation, true)
+                         .AddTo(database);
 
     Build<Delay_Point>(TicketBarriers)
         .Set(&Delay_Point::m_capacity, 40)
