@@ -1,6 +1,8 @@
 #include "framework/CDataClonesDialogFactory.h"
 
+#include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CLayoutDataProvider.h"
+#include "platform/kivora/ImportedDemandLine.h"
 #include "platform/pellix/CGenericObject.h"
 
 #include <stdexcept>
@@ -77,6 +79,13 @@ UINT CDataClonesDialogFactory::QueryDeleteObject(CGenericObject* object, bool in
 CVornResEntityDataManagerBase* CDataClonesDialogFactory::GetAttributeProvider()
 {
     return m_document->GetAttributeProvider();
+}
+
+void CDataClonesDialogFactory::ConvertImportedDemandLines(
+    const CString& originName, const CSmartTimeClass* smartClass,
+    const std::vector<VantelDataImport::ImportedDemandLine>& importedLines, std::vector<CDemandData>& demandData)
+{
+    m_document->ConvertImportedDemandLines(originName, smartClass, importedLines, demandData);
 }
 
 void CDataClonesDialogFactory::ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken)

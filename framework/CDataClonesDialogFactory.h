@@ -30,6 +30,9 @@ public:
     void EndModifyObject(CDatabaseObject* object) override;
     UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
     CVornResEntityDataManagerBase* GetAttributeProvider() override;
+    void ConvertImportedDemandLines(const CString& originName, const CSmartTimeClass* smartClass,
+                                    const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,
+                                    std::vector<CDemandData>& demandData) override;
     void ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken) override;
     bool IsAdvancedFilterMethodHidden() const override;
     boost::shared_ptr<CLayoutDataProvider> GetLayoutDataProvider() override;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CDatabaseObject;
+class CDemandData;
 class CGenericObject;
 class CLayoutDataProvider;
 class CProjectDatabase;
@@ -24,6 +25,9 @@ class CSmartTimeClass;
 class CVornResEntityDataManagerBase;
 class CWnd;
 struct CRuntimeClass;
+namespace VantelDataImport {
+struct ImportedDemandLine;
+} // namespace VantelDataImport
 
 class CKivUIDataFactory : public IModelRuntimeProvider, public IClassListable
 {
@@ -76,6 +80,11 @@ public:
     virtual UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) = 0;
     // The entity attributes of the results, handed on to sheets as their result-entity data manager.
     virtual CVornResEntityDataManagerBase* GetAttributeProvider() = 0;
+    // Turns the imported demand lines of the origin into demand data of the class, appended to demandData, which
+    // the library passes empty.
+    virtual void ConvertImportedDemandLines(const CString& originName, const CSmartTimeClass* smartClass,
+                                            const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,
+                                            std::vector<CDemandData>& demandData) = 0;
     // A final destination took (true) or released (false) a name that imported data uses.
     virtual void ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken) = 0;
     // The categorised entity-filter page then offers no switch to the advanced method.

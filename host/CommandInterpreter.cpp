@@ -1,6 +1,7 @@
 #include "host/CommandInterpreter.h"
 
 #include "framework/CKivUIDataClonePropertySheet.h"
+#include "framework/CKivUIDataClonesDialog.h"
 #include "host/HostDocument.h"
 #include "host/HostError.h"
 #include "host/ValueText.h"
@@ -33,6 +34,8 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"show", "[CLASS] NAME", "an object's values", 1, 2, InProject | InDialog, &CommandInterpreter::Show},
     {"edit", "CLASS NAME [NAME...]", "open the class's sheet on the object, or on several together", 2,
      static_cast<std::size_t>(-1), InProject, &CommandInterpreter::Edit},
+    {"clones", "CLASS", "open the editor of all the class's objects (and of its derived classes)", 1, 1, InProject,
+     &CommandInterpreter::Clones},
     {"readonly", "on|off", "make the project read-only, or writable again", 1, 1, InProject,
      &CommandInterpreter::ReadOnly},
     {"save", "FILE", "save the whole project to FILE", 1, 1, InProject, &CommandInterpreter::Save},
@@ -45,6 +48,8 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      &CommandInterpreter::Check},
     {"select", "CONTROL ITEM", "pick an item of a combo box or list, by its text or its number from 0", 2, 2, InDialog,
      &CommandInterpreter::Select},
+    {"rename", "CONTROL ITEM NAME", "rename an item of a list in place, by its text or its number from 0", 3, 3,
+     InDialog, &CommandInterpreter::Rename},
     {"tab", "TAB", "select a tab of the sheet, by its text or its number from 0", 1, 1, InDialog,
      &CommandInterpreter::Tab},
     {"key", "KEY", "press a key: enter, escape, tab, space, up, home, f1, a, ... with shift+ or ctrl+", 1, 1, InDialog,
@@ -410,6 +415,18 @@ void CommandInterpreter::Edit(const Arguments& arguments)
     m_out << "OK: " << Counted(originals.size(), "object") << " written back\n";
 }
 
+void CommandInterpreter::Clones(const Arguments& arguments)
+{
+    const CSmartTimeClass& smartClass = *FindClass(arguments[0]).GetSmartTimeClass();
+    if (CKivUIPropertyDefinitions::GetInstance()->GetDefinition(&smartClass) == nullptr)
+        throw HostError("there is no editor for " + Text(smartClass.GetPluralName()));
+    CKivUIDataClonesDialog editor;
+    editor.DoModal(false, &m_document, m_document.GetAttributeProvider(), &smartClass, 0, true, nullptr);
+    // Apply writes at once, so a Cancel after an Apply still leaves the applied changes in the project.
+    m_out << (editor.IsCommitted() ? "the editor's changes were written to the project\n"
+                                   : "cancelled: nothing was changed\n");
+}
+
 template <class Action> void CommandInterpreter::OnDialog(Action action)
 {
     DialogView dialog(m_user.GetDialog());
@@ -426,7 +443,7 @@ template <class Action> void CommandInterpreter::OnDialog(Action action)
 ControlRef CommandInterpreter::ControlNamed(const DialogView& dialog, const std::string& name)
 {
     if (IsNumber(name)) return ControlRef(std::stoi(name));
-    for (const std::string& text : {name, name + ":"}) {
+    for (const std::string& text : {name, name + ":", name + " "}) {
         if (!dialog.Has(text)) continue;
         // A label names the control it stands before, as its mnemonic does.
         const HWND found = dialog.Control(text);
@@ -462,6 +479,12 @@ void CommandInterpreter::Select(const Arguments& arguments)
 {
     const ItemRef item = IsNumber(arguments[1]) ? ItemRef(std::stoi(arguments[1])) : ItemRef(arguments[1]);
     OnDialog([&](DialogView& dialog) { dialog.SelectItem(ControlNamed(dialog, arguments[0]), item); });
+}
+
+void CommandInterpreter::Rename(const Arguments& arguments)
+{
+    const ItemRef item = IsNumber(arguments[1]) ? ItemRef(std::stoi(arguments[1])) : ItemRef(arguments[1]);
+    OnDialog([&](DialogView& dialog) { dialog.EditItemLabel(ControlNamed(dialog, arguments[0]), item, arguments[2]); });
 }
 
 void CommandInterpreter::Tab(const Arguments& arguments)

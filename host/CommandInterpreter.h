@@ -66,6 +66,7 @@ private:
     void List(const Arguments& arguments);
     void Show(const Arguments& arguments);
     void Edit(const Arguments& arguments);
+    void Clones(const Arguments& arguments);
     void ReadOnly(const Arguments& arguments);
     void Save(const Arguments& arguments);
     void Load(const Arguments& arguments);
@@ -74,6 +75,7 @@ private:
     void Type(const Arguments& arguments);
     void Check(const Arguments& arguments);
     void Select(const Arguments& arguments);
+    void Rename(const Arguments& arguments);
     void Tab(const Arguments& arguments);
     void Key(const Arguments& arguments);
     void Ok(const Arguments& arguments);
@@ -95,7 +97,7 @@ private:
     void CheckPlace(const Command& command) const;
     // Carries the action out on the open dialog; the driver's refusal becomes a HostError.
     template <class Action> void OnDialog(Action action);
-    // A control by its id, its text, or the text of the label before it.
+    // A control by its id, its text, or the text of the label before it; a trailing colon or space may be left out.
     static ControlRef ControlNamed(const DialogView& dialog, const std::string& name);
 
     // The next line of the input being run, echoed when it is a script's; false at its end.

@@ -4,11 +4,13 @@
 #include "framework/CDataClonesDialogFactory.h"
 
 #include "framework/CKivUICloneObjectRecord.h"
+#include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CLayoutDataProvider.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Exit.h"
+#include "platform/kivora/ImportedDemandLine.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
@@ -163,6 +165,15 @@ const OperationCase kOperations[] = {
          NorthExit(p)->SetReadOnly(true);
          bool answered = false;
          return std::to_string(d.QueryDeleteObject(NorthExit(p), false, &answered));
+     }},
+    {"imported demand",
+     [](CKivUIDataFactory& d, RecordingDataFactory&) {
+         std::vector<CDemandData> demand;
+         d.ConvertImportedDemandLines("Platform 1", &Exit::classExit, {{120}, {80}}, demand);
+         std::string populations;
+         for (const CDemandData& line : demand)
+             populations += std::to_string(line.GetInitialPopulation()) + ' ';
+         return populations;
      }},
     {"imported name",
      [](CKivUIDataFactory& d, RecordingDataFactory& p) {

@@ -1,7 +1,9 @@
 #include "tests/support/ProjectDataFactory.h"
 
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/ImportedDemandLine.h"
 #include "platform/pellix/CGenericObjectArray.h"
 
 namespace KivoraTest {
@@ -63,6 +65,14 @@ UINT ProjectDataFactory::QueryDeleteObject(CGenericObject* object, bool, bool*)
 CVornResEntityDataManagerBase* ProjectDataFactory::GetAttributeProvider()
 {
     return &m_attributes;
+}
+
+void ProjectDataFactory::ConvertImportedDemandLines(
+    const CString&, const CSmartTimeClass*, const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,
+    std::vector<CDemandData>& demandData)
+{
+    for (const VantelDataImport::ImportedDemandLine& line : importedLines)
+        demandData.emplace_back(line.population);
 }
 
 void ProjectDataFactory::ImportedNameChanged(CGenericObject*, const CString&, bool) {}

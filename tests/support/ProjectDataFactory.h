@@ -37,6 +37,10 @@ public:
     // Refuses (2) a protected object, allows (0) any other.
     UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
     CVornResEntityDataManagerBase* GetAttributeProvider() override;
+    // One line of the imported population each, whatever the class.
+    void ConvertImportedDemandLines(const CString& originName, const CSmartTimeClass* smartClass,
+                                    const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,
+                                    std::vector<CDemandData>& demandData) override;
     // The project imports no data, so no name of it is in use.
     void ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken) override;
     bool IsAdvancedFilterMethodHidden() const override;

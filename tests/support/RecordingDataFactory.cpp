@@ -1,7 +1,9 @@
 #include "tests/support/RecordingDataFactory.h"
 
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/ImportedDemandLine.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CSmartTimeClass.h"
 #include "tests/support/SampleProject.h"
@@ -58,6 +60,21 @@ std::string Describe(const CWnd* window)
 std::string Describe(LPVOID pointer)
 {
     return pointer == nullptr ? "null" : "pointer";
+}
+
+// Imported lines by their populations: "[120, 80]".
+std::string Describe(const std::vector<VantelDataImport::ImportedDemandLine>& lines)
+{
+    std::string text = "[";
+    for (const VantelDataImport::ImportedDemandLine& line : lines)
+        text += (text.size() > 1 ? ", " : "") + std::to_string(line.population);
+    return text + "]";
+}
+
+// Only what the library hands over: the host fills the vector.
+std::string Describe(const std::vector<CDemandData>& demandData)
+{
+    return demandData.empty() ? "[]" : std::to_string(demandData.size()) + " lines";
 }
 
 std::unique_ptr<CProjectDatabase> SampleDatabase()
@@ -136,6 +153,14 @@ UINT RecordingDataFactory::QueryDeleteObject(CGenericObject* object, bool intera
 {
     Record("QueryDeleteObject", object, interactive, static_cast<const bool*>(answered));
     return ProjectDataFactory::QueryDeleteObject(object, interactive, answered);
+}
+
+void RecordingDataFactory::ConvertImportedDemandLines(
+    const CString& originName, const CSmartTimeClass* smartClass,
+    const std::vector<VantelDataImport::ImportedDemandLine>& importedLines, std::vector<CDemandData>& demandData)
+{
+    Record("ConvertImportedDemandLines", originName, smartClass, importedLines, demandData);
+    ProjectDataFactory::ConvertImportedDemandLines(originName, smartClass, importedLines, demandData);
 }
 
 void RecordingDataFactory::ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken)

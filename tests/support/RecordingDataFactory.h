@@ -51,6 +51,9 @@ public:
     void BeginModifyObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable) override;
     void EndModifyObject(CDatabaseObject* object) override;
     UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
+    void ConvertImportedDemandLines(const CString& originName, const CSmartTimeClass* smartClass,
+                                    const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,
+                                    std::vector<CDemandData>& demandData) override;
     void ImportedNameChanged(CGenericObject* finalDestination, const CString& name, bool taken) override;
     // Keeps the name refused, showing nothing.
     bool ReportInvalidName(CGenericObject* object, UINT nameCheckFlags, LPCTSTR context, CWnd* parent) override;
