@@ -16,6 +16,11 @@ bool CDatabaseObject::IsExportable() const
     return true;
 }
 
+std::vector<ObjectReference*> CDatabaseObject::GetListedReferences()
+{
+    return {};
+}
+
 void CDatabaseObject::AddFields(ObjectFieldList& fields)
 {
     CGenericObject::AddFields(fields);

@@ -6,6 +6,7 @@
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/CTrainService.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
@@ -32,15 +33,20 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &Delay_Point::classDelay_Point,
     &CGateModeProfile::classCGateModeProfile,
     &CKivTimeAnalysis::classCKivTimeAnalysis,
+    &CTrainService::classCTrainService,
 };
 
 // Every reference that the objects of the classes hold, object by object.
 template <class Visit> void ForEachReference(const std::vector<std::unique_ptr<DatabaseClass>>& classes, Visit visit)
 {
     for (const auto& databaseClass : classes)
-        for (CGenericObject* object : databaseClass->GetObjects())
+        for (CGenericObject* object : databaseClass->GetObjects()) {
             for (const ObjectField& field : object->GetFields())
                 if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value)) visit(**reference);
+            // Only AddObject fills the arrays, and it takes database objects only.
+            for (ObjectReference* reference : static_cast<CDatabaseObject*>(object)->GetListedReferences())
+                visit(*reference);
+        }
 }
 
 // Numbers beyond nine digits are never produced here; ignoring them keeps the arithmetic far from overflow, and the

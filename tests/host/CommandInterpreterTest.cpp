@@ -74,6 +74,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "Delay_Point          Delay Point           2 objects",
                   "CGateModeProfile     Gate Control Profile  2 objects",
                   "CKivTimeAnalysis     Time Analysis         2 objects",
+                  "CTrainService        Train Service         2 objects",
               }),
               Execute("classes"));
 }
@@ -203,11 +204,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 18 objects to " + file,
+                  "saved 20 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 18 objects from " + file,
+                  "loaded 20 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

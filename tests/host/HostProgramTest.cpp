@@ -58,8 +58,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "OK: 1 object written back",
          "changed Entity Type \"Tourist\": MaleShare 50.00 -> 70.00; FemaleShare 50.00 -> 30.00; "
          "LuggageOption 1 -> 0; PRM false -> true; FlatGroundSpeedProfile \"Slow Walkers\" -> \"Brisk Walkers\"",
-         "> readonly on", "setting ReadOnly false -> true", "saved 18 objects to station.kvproject",
-         "loaded 18 objects from station.kvproject", "no changes since the project was loaded", "> readonly off",
+         "> readonly on", "setting ReadOnly false -> true", "saved 20 objects to station.kvproject",
+         "loaded 20 objects from station.kvproject", "no changes since the project was loaded", "> readonly off",
          "setting ReadOnly true -> false"});
 }
 

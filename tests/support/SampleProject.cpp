@@ -6,6 +6,7 @@
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/CTrainService.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
@@ -104,13 +105,13 @@ void SampleProject::Fill(CProjectDatabase& database)
         .Set(&Entity_Type::SetDistributionKey, CString("SP_PRM_FLAT"))
         .AddTo(database);
 
-    Build<Exit>(NorthExit).AddTo(database);
-    Build<Exit>(SouthExit).Set(&Exit::m_useExitProfile, true).AddTo(database);
-    Build<Exit>(TaxiRankExit)
-        .Set(&Exit::LimitFlowRate, true)
-        .Set(&Exit::SetMaxFlowPerMinute, 30.0)
-        .Set(&Exit::SetUseFocalPointNavigation, true)
-        .AddTo(database);
+    auto* north = Build<Exit>(NorthExit).AddTo(database);
+    auto* south = Build<Exit>(SouthExit).Set(&Exit::m_useExitProfile, true).AddTo(database);
+    auto* taxiRank = Build<Exit>(TaxiRankExit)
+                         .Set(&Exit::LimitFlowRate, true)
+                         .Set(&Exit::SetMaxFlowPerMinute, 30.0)
+                         .Set(&Exit::SetUseFocalPointNavigation, true)
+                         .AddTo(database);
 
     Build<Delay_Point>(TicketBarriers)
         .Set(&Delay_Point::m_capacity, 40)
@@ -134,6 +135,15 @@ void SampleProject::Fill(CProjectDatabase& database)
         .Set(&CKivTimeAnalysis::m_accumulationInterval, 300.0)
         .Set(&CKivTimeAnalysis::SetEnabled, false)
         .AddTo(database);
+
+    // Passengers of the northbound service leave by the north exit and the taxi rank, or change to the southbound.
+    auto* southbound = Build<CTrainService>(Southbound).AddTo(database);
+    southbound->GetEntries().emplace_back().m_alightingLinks.Add(south);
+    auto* northbound = Build<CTrainService>(Northbound).AddTo(database);
+    CTrainService::Entry& stop = northbound->GetEntries().emplace_back();
+    stop.m_alightingLinks.Add(north);
+    stop.m_alightingLinks.Add(taxiRank);
+    stop.m_transferLinks.Add(southbound->GetAsFinalDestination());
 }
 
 } // namespace KivoraTest

@@ -9,6 +9,7 @@
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/CTrainService.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
@@ -55,7 +56,8 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &Exit::classExit,
                                                           &Delay_Point::classDelay_Point,
                                                           &CGateModeProfile::classCGateModeProfile,
-                                                          &CKivTimeAnalysis::classCKivTimeAnalysis};
+                                                          &CKivTimeAnalysis::classCKivTimeAnalysis,
+                                                          &CTrainService::classCTrainService};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
