@@ -66,6 +66,8 @@ protected:
     afx_msg void OnApply();
     afx_msg void OnConvertFrom();
     afx_msg void OnConvertTo();
+    afx_msg void OnExport();
+    afx_msg void OnImport();
     afx_msg void OnTypeSelChange();
     afx_msg void OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
@@ -135,12 +137,15 @@ private:
     const CKivUIDataFactory::Conversion* FindConversion(const std::vector<CKivUIDataFactory::Conversion>& conversions,
                                                         UINT commandId, CRuntimeClass*& dialogClass) const;
     void RunConversion(UINT commandId);
-    // The train services' links follow the objects the commit deletes and overwrites.
+    // An imported object's name passes the name rules and is unique among the project's objects and the listed ones.
+    void NameImportedObject(CGenericObject& imported);
+    // The train services' links follow the objects the commit deletes and overwrites: links to a deleted object go,
+    // links to an overwritten object's copy point to the object.
     void DropLinksTo(const CGenericObject* deleted);
     void RepointLinks(const CGenericObject& copy, CGenericObject& original);
     // Imported data names some train services: the host hears when such a name is taken or released.
     void AnnounceImportedName(CGenericObject& added);
-    void AnnounceImportedRename(const CGenericObject& original, const CGenericObject& copy);
+    void AnnounceImportedRename(CGenericObject& original, const CGenericObject& copy);
     void DeleteWorkingCopies();
     void FillTypeCombo();
     void ListType();

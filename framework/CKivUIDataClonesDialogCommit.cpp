@@ -4,8 +4,11 @@
 #include "framework/CKivUIDataClonesDialog.h"
 
 #include "framework/CKivUIDataClonePropertySheet.h"
+#include "framework/CKivUIDataClonesImportedDataPropertyPage.h"
 #include "framework/CKivUIDataFactory.h"
+#include "platform/kivora/CDataImportManager.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CTrainService.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CException.h"
 #include "platform/win/WinListView.h"
@@ -25,6 +28,18 @@ bool IsProtected(const CGenericObject* original)
 {
     const auto* object = dynamic_cast<const CDatabaseObject*>(original);
     return object != nullptr && object->IsImmutable();
+}
+
+// Every link list of the train services the records hold, originals and working copies alike: a copy's links reach
+// its original when it is committed, so both must follow the objects the commit deletes and overwrites.
+template <class Visit> void ForEachServiceLinkList(std::vector<CKivUICloneObjectRecord>& records, Visit visit)
+{
+    for (CKivUICloneObjectRecord& record : records)
+        for (CGenericObject* holder : {record.original, record.workingCopy})
+            if (auto* service = dynamic_cast<CTrainService*>(holder))
+                for (CTrainService::Entry& entry : service->GetEntries())
+                    for (CVantelUlvoLinkArray* links : entry.GetLinkLists())
+                        visit(*links);
 }
 
 } // namespace
@@ -135,6 +150,8 @@ CKivUIDataClonesDialog::CommitStep CKivUIDataClonesDialog::CommitRecord(CKivUICl
             MessageBox(message, "Error", MB_ICONEXCLAMATION);
             return CommitStep::Untouched;
         }
+        DropLinksTo(record.original);
+        DropLinksTo(record.workingCopy);
         m_document->RemoveObject(static_cast<CDatabaseObject*>(record.original), continueStep, nullptr, true);
         record.original = nullptr;
         delete record.workingCopy;
@@ -143,6 +160,7 @@ CKivUIDataClonesDialog::CommitStep CKivUIDataClonesDialog::CommitRecord(CKivUICl
     }
     if (record.original == nullptr) {
         CGenericObject* added = record.workingCopy;
+        // Links to it stay right: the host takes this very object.
         if (!m_document->AddObject(added, continueStep, nullptr, true, true)) return CommitStep::Refused;
         // The host owns it now; it is the record's original should the rest of the commit fail.
         record.workingCopy = nullptr;
@@ -182,6 +200,50 @@ void CKivUIDataClonesDialog::KeepUnwrittenRecords()
     m_currentObject = nullptr;
     ListType();
     UpdateButtons();
+}
+
+void CKivUIDataClonesDialog::DropLinksTo(const CGenericObject* deleted)
+{
+    if (deleted == nullptr) return;
+    ForEachServiceLinkList(m_records, [deleted](CVantelUlvoLinkArray& links) {
+        for (INT_PTR index = links.FindLinkTo(deleted); index >= 0; index = links.FindLinkTo(deleted))
+            links.Remove(index);
+    });
+}
+
+void CKivUIDataClonesDialog::RepointLinks(const CGenericObject& copy, CGenericObject& original)
+{
+    auto* target = dynamic_cast<CModelObject*>(&original);
+    if (target == nullptr) return;
+    ForEachServiceLinkList(m_records, [&copy, target](CVantelUlvoLinkArray& links) {
+        for (CVantelUlvoLink& link : links)
+            if (link.Link() == &copy) link.SetLink(target);
+    });
+}
+
+void CKivUIDataClonesDialog::AnnounceImportedName(CGenericObject& added)
+{
+    auto* service = dynamic_cast<CTrainService*>(&added);
+    const VantelDataImport::CDataImportManager* imported =
+        CKivUIDataClonesImportedDataPropertyPage::GetAppropriateDataImportManager(m_document, true);
+    if (service == nullptr || imported == nullptr) return;
+    if (imported->IsTrainServiceNamedByImport(service->GetDescription()))
+        m_document->ImportedNameChanged(service->GetAsFinalDestination(), service->GetDescription(), true);
+}
+
+void CKivUIDataClonesDialog::AnnounceImportedRename(CGenericObject& original, const CGenericObject& copy)
+{
+    auto* service = dynamic_cast<CTrainService*>(&original);
+    const CString oldName = original.GetDescription();
+    const CString newName = copy.GetDescription();
+    if (service == nullptr || oldName.CompareNoCase(newName) == 0) return;
+    const VantelDataImport::CDataImportManager* imported =
+        CKivUIDataClonesImportedDataPropertyPage::GetAppropriateDataImportManager(m_document, true);
+    if (imported == nullptr) return;
+    if (imported->IsTrainServiceNamedByImport(oldName))
+        m_document->ImportedNameChanged(service->GetAsFinalDestination(), oldName, false);
+    if (imported->IsTrainServiceNamedByImport(newName))
+        m_document->ImportedNameChanged(service->GetAsFinalDestination(), newName, true);
 }
 
 void CKivUIDataClonesDialog::DiscardWorkingCopies()

@@ -5,7 +5,6 @@
 #include "framework/CKivUIDataClonesDialog.h"
 
 #include "framework/CDataClonesDialogFactory.h"
-#include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataFactory.h"
 #include "framework/IConversionUI.h"
 #include "platform/mfc/CObject.h"
@@ -58,7 +57,8 @@ void CKivUIDataClonesDialog::RunConversion(UINT commandId)
     CRuntimeClass* dialogClass = nullptr;
     const CKivUIDataFactory::Conversion* conversion = FindConversion(conversions, commandId, dialogClass);
     if (conversion == nullptr) return;
-    if (m_currentSheet != nullptr) m_currentSheet->TransObjectData(m_currentObject, 1);
+    // The dialog works on what the pages show; a value the pages refuse stops the conversion before it starts.
+    if (!SaveCurrentObject()) return;
 
     std::unique_ptr<CObject> created(dialogClass->CreateObject());
     auto* dialog = dynamic_cast<CDialog*>(created.get());
@@ -82,7 +82,7 @@ void CKivUIDataClonesDialog::RunConversion(UINT commandId)
     }
     if (results.GetSize() == 0) return;
     const CGenericObject* shown = m_typeCombo.GetSelectedObject();
-    const bool classShown = shown != nullptr && shown->GetSmartTimeClass() != CDatabaseObject::GetThisSmartTimeClass();
+    const bool classShown = shown != nullptr && !IsAllTypes(shown);
     if (classShown && conversion->otherClass != nullptr) {
         m_typeCombo.SelectByObjectName(conversion->otherClass->GetDisplayName());
         OnTypeSelChange();

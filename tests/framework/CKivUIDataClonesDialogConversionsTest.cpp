@@ -11,7 +11,9 @@
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
+#include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
 #include "resources/tables/DataClonesEditor.h"
 #include "tests/support/DelayPointTestSheet.h"
@@ -178,7 +180,7 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ANewObjectFromAConversionIsListedU
     });
     EXPECT_EQ(IDOK, Open(Delay_Point::GetThisSmartTimeClass(), false));
     EXPECT_THAT(Writes(), ElementsAre("AddObject(\"Converted Point #001\", false, null, true, true)"));
-    EXPECT_NE(nullptr, Point("Converted Point #001"));
+    EXPECT_NE(nullptr, factory.Find<Delay_Point>("Converted Point #001"));
 }
 
 TEST_F(CKivUIDataClonesDialogConversionsTest, ACancelledConversionChangesNothing)

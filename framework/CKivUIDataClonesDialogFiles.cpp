@@ -1,0 +1,113 @@
+// Export and import of one object as an object file: the selected working copy goes to a file, and a file's object
+// joins the list as a new object of the type shown.
+
+#include "framework/CKivUIDataClonesDialog.h"
+
+#include "framework/CKivUIDataFactory.h"
+#include "framework/ObjectFile.h"
+#include "framework/ObjectNameRules.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CFile.h"
+#include "platform/mfc/CFileDialog.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "platform/pellix/CSmartTimeClass.h"
+#include "platform/win/WinCommonDialogs.h"
+#include "platform/win/WinMessageBox.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+CString ObjectFileFilter()
+{
+    CString filter;
+    filter.Format("Exported Files (*%s)|*%s||", ObjectFile::Extension, ObjectFile::Extension);
+    return filter;
+}
+
+} // namespace
+
+void CKivUIDataClonesDialog::OnExport()
+{
+    if (!IsCurrentObjectValid()) return;
+    if (m_currentObject == nullptr) {
+        MessageBox("Please select an item for exporting", "Error", MB_ICONEXCLAMATION);
+        return;
+    }
+    // What the pages show is what goes to the file.
+    if (!SaveCurrentObject()) return;
+    // A save dialog must accept a file that does not exist yet, so the must-exist flag is left out.
+    CFileDialog dialog(FALSE, ObjectFile::Extension, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                       ObjectFileFilter(), this);
+    if (dialog.DoModal() != IDOK) return;
+    CFile file;
+    bool written = false;
+    if (file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite)) {
+        try {
+            written = ObjectFile::Write(file, *m_currentObject->GetSmartTimeClass(), *m_currentObject);
+            file.Close();
+        } catch (CException* exception) {
+            exception->Delete();
+            written = false;
+        }
+    }
+    if (!written) MessageBox("Unable to export the object to the specified file", "Error", MB_ICONEXCLAMATION);
+}
+
+void CKivUIDataClonesDialog::OnImport()
+{
+    if (!IsCurrentObjectValid() || m_currentType == nullptr) return;
+    CFileDialog dialog(TRUE, ObjectFile::Extension, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, ObjectFileFilter(),
+                       this);
+    if (dialog.DoModal() != IDOK) return;
+    CFile file;
+    if (!file.Open(dialog.GetPathName(), CFile::modeRead)) {
+        MessageBox("Unable to import the file", "Error", MB_ICONEXCLAMATION);
+        return;
+    }
+    ObjectFile reader(file);
+    if (reader.ReadClass(*m_currentType) != ObjectFileResult::Ok) {
+        MessageBox("Unable to import the specified file", "Error", MB_ICONEXCLAMATION);
+        return;
+    }
+    if (HasReachedMaximum()) {
+        AfxMessageBox("Number of items has reached maximum", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::unique_ptr<CGenericObject> imported(m_document->CreateObject(m_currentType, false, CString(), nullptr));
+    if (!imported) {
+        AfxMessageBox("Unable to create the object", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (reader.ReadValues(*imported) != ObjectFileResult::Ok) {
+        MessageBox("Unable to import the file", "Error", MB_ICONEXCLAMATION);
+        return;
+    }
+    NameImportedObject(*imported);
+    AddObjectToList(imported.release(), true);
+    UpdateButtons();
+}
+
+void CKivUIDataClonesDialog::NameImportedObject(CGenericObject& imported)
+{
+    const CSmartTimeClass* smartClass = imported.GetSmartTimeClass();
+    // A file may carry any name: one the rules reject gives way to a name made from the class's.
+    if ((CheckName(imported) & (ObjectNameRules::EmptyName | ObjectNameRules::ForbiddenCharacter |
+                                ObjectNameRules::RestrictedByClass)) != 0) {
+        imported.SetDescription(GenerateName(smartClass->GetDisplayName()));
+        return;
+    }
+    CProjectDatabase& database = *m_document->GetProjectDatabase();
+    if (const CGenericObjectArray* pool = database.GetPool(smartClass)) {
+        for (INT_PTR index = 0; index < pool->GetSize(); ++index) {
+            if (pool->ElementAt(index)->GetDescription().CompareNoCase(imported.GetDescription()) != 0) continue;
+            imported.SetDescription(database.CreateName(smartClass, imported.GetDescription(), nullptr, true));
+            break;
+        }
+    }
+    // The name the database proposes knows nothing of the copies not yet committed.
+    if (CheckName(imported) != 0) imported.SetDescription(GenerateName(imported.GetDescription()));
+}
