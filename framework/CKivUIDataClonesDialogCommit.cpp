@@ -104,6 +104,13 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
                    "Error", MB_ICONEXCLAMATION);
         return false;
     }
+    // Before anything is written, so that no copy carries a link to a deleted object into the project and a copy
+    // that differs from its original only by such a link is not written at all.
+    for (const CKivUICloneObjectRecord& record : m_records) {
+        if (!record.deleted || IsProtected(record.original)) continue;
+        DropLinksTo(record.workingCopy);
+        DropLinksTo(record.original);
+    }
     bool continueStep = false;
     std::size_t index = 0;
     CString failure;
@@ -138,7 +145,6 @@ CKivUIDataClonesDialog::CommitStep CKivUIDataClonesDialog::CommitRecord(CKivUICl
 {
     if (record.deleted) {
         if (record.original == nullptr) {
-            DropLinksTo(record.workingCopy);
             delete record.workingCopy;
             record.workingCopy = nullptr;
             return CommitStep::Untouched;
@@ -150,8 +156,6 @@ CKivUIDataClonesDialog::CommitStep CKivUIDataClonesDialog::CommitRecord(CKivUICl
             MessageBox(message, "Error", MB_ICONEXCLAMATION);
             return CommitStep::Untouched;
         }
-        DropLinksTo(record.original);
-        DropLinksTo(record.workingCopy);
         m_document->RemoveObject(static_cast<CDatabaseObject*>(record.original), continueStep, nullptr, true);
         record.original = nullptr;
         delete record.workingCopy;

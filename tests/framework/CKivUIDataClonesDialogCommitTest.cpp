@@ -81,6 +81,49 @@ TEST_F(CKivUIDataClonesDialogCommitTest, OkWritesTheChangedObjectsInRecordOrderA
     EXPECT_EQ(7, Point(SampleProject::InformationDesk).m_capacity);
 }
 
+TEST_F(CKivUIDataClonesDialogCommitTest, NewModifiedAndDeletedObjectsAreWrittenInRecordOrder)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.Click(IDC_CLONES_NEW);
+        SetCapacity(d, SampleProject::TicketBarriers, "55");
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
+        d.Click(IDC_CLONES_DELETE);
+        // Made and deleted in the editor: the host never hears of it.
+        d.Click(IDC_CLONES_NEW);
+        d.Click(IDC_CLONES_DELETE);
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, Open());
+    EXPECT_THAT(Writes(), ElementsAre("QueryDeleteObject(\"Information Desk\", true, &false)",
+                                      "QueryDeleteObject(\"Delay Point #002\", true, &false)",
+                                      "BeginModifyObject(\"Ticket Barriers\", false, null, true)",
+                                      "EndModifyObject(\"Ticket Barriers\")",
+                                      "RemoveObject(\"Information Desk\", true, null, true)",
+                                      "AddObject(\"Delay Point #001\", true, null, true, true)"));
+    EXPECT_EQ(nullptr, factory.Find<Delay_Point>(SampleProject::InformationDesk));
+    ASSERT_NE(nullptr, factory.Find<Delay_Point>("Delay Point #001"));
+    EXPECT_EQ(nullptr, factory.Find<Delay_Point>("Delay Point #002"));
+}
+
+TEST_F(CKivUIDataClonesDialogCommitTest, ADeletionTheProjectNowProtectsIsReportedAndTheRestIsWritten)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
+        d.Click(IDC_CLONES_DELETE);
+        SetCapacity(d, SampleProject::TicketBarriers, "55");
+        Point(SampleProject::InformationDesk).SetSystemImmutable(true);
+        ui.ExpectMessageBox("Element \"Information Desk\" is protected from deletion. Operation cancelled.")
+            .Caption("Error")
+            .Flags(MB_ICONEXCLAMATION);
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, Open());
+    EXPECT_THAT(Writes(), ElementsAre("QueryDeleteObject(\"Information Desk\", true, &false)",
+                                      "BeginModifyObject(\"Ticket Barriers\", false, null, true)",
+                                      "EndModifyObject(\"Ticket Barriers\")"));
+    EXPECT_NE(nullptr, factory.Find<Delay_Point>(SampleProject::InformationDesk));
+}
+
 TEST_F(CKivUIDataClonesDialogCommitTest, ACopyEditedBackToItsOriginalIsNotWritten)
 {
     ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
