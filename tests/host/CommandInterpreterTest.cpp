@@ -9,7 +9,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/pellix/CGenericObjectArray.h"
-#include "tests/host/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
 
@@ -24,7 +24,7 @@ namespace {
 using KivoraHost::CommandInterpreter;
 using KivoraHost::HostDocument;
 using KivoraHost::HostError;
-using KivoraHostTest::TemporaryFolder;
+using KivoraTest::TemporaryFolder;
 using KivoraTest::Build;
 using KivoraTest::SampleProject;
 using Lines = std::vector<std::string>;

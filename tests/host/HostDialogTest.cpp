@@ -6,7 +6,7 @@
 #include "host/HostDocument.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Delay_Point.h"
-#include "tests/host/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/DelayPointTestSheet.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 
 using KivoraHost::CommandInterpreter;
 using KivoraHost::HostDocument;
-using KivoraHostTest::TemporaryFolder;
+using KivoraTest::TemporaryFolder;
 using KivoraTest::DelayPointTestSheet;
 using Lines = std::vector<std::string>;
 

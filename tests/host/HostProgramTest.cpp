@@ -1,7 +1,7 @@
 // kivora-host as a user runs it: the demo runs through, a script stops at its first error with the line and a
 // failing exit status, input from a pipe is read without a prompt, and a wrong command line is refused.
 
-#include "tests/host/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using KivoraHostTest::TemporaryFolder;
+using KivoraTest::TemporaryFolder;
 
 struct Outcome
 {

@@ -14,7 +14,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
-#include "tests/host/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ArchiveBuffer.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
@@ -34,7 +34,7 @@ namespace {
 using KivoraHost::HostDocument;
 using KivoraHost::HostError;
 using KivoraHost::ProjectFile;
-using KivoraHostTest::TemporaryFolder;
+using KivoraTest::TemporaryFolder;
 using KivoraTest::ArchiveBuffer;
 using KivoraTest::Build;
 using KivoraTest::SampleProject;

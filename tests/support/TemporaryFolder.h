@@ -11,14 +11,14 @@
 
 #include <stdlib.h>
 
-namespace KivoraHostTest {
+namespace KivoraTest {
 
 class TemporaryFolder
 {
 public:
     TemporaryFolder()
     {
-        std::string path = (std::filesystem::temp_directory_path() / "kivora-host-test-XXXXXX").string();
+        std::string path = (std::filesystem::temp_directory_path() / "kivora-test-XXXXXX").string();
         if (::mkdtemp(path.data()) == nullptr) throw std::runtime_error("TemporaryFolder: mkdtemp failed");
         m_path = path;
     }
@@ -56,4 +56,4 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace KivoraHostTest
+} // namespace KivoraTest

@@ -1,0 +1,246 @@
+// Export and import of one object through the data-clones editor: what the pages show goes to the file, a file's
+// object joins the list as a new object under a name that passes every naming rule, and a file that is not an object
+// file of the type shown is refused with the list and the project as they were.
+
+#include "framework/CKivUIDataClonesDialog.h"
+
+#include "framework/ObjectFile.h"
+#include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Exit.h"
+#include "platform/mfc/CFile.h"
+#include "platform/ui-driver/UiDriver.h"
+#include "platform/win/WinMessageBox.h"
+#include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DelayPointTestSheet.h"
+#include "tests/support/RecordingDataFactory.h"
+#include "tests/support/SampleProject.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace KivoraTest::DelayPointTest;
+using namespace Resources::Control;
+using KivoraTest::DelayPointTestSheet;
+using KivoraTest::RecordingDataFactory;
+using KivoraTest::SampleProject;
+using KivoraTest::TemporaryFolder;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Bytes = std::vector<unsigned char>;
+
+class CKivUIDataClonesDialogFilesTest : public testing::Test
+{
+protected:
+    CKivUIDataClonesDialogFilesTest()
+    {
+        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(
+            Delay_Point::GetThisSmartTimeClass(), CKivUIDefinition([] { return new DelayPointTestSheet; }));
+    }
+    ~CKivUIDataClonesDialogFilesTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
+
+    INT_PTR Open(unsigned int maximum = 0)
+    {
+        return editor.DoModal(false, &factory, nullptr, Delay_Point::GetThisSmartTimeClass(), maximum, false, nullptr);
+    }
+    Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
+    // An object file written as the library writes one.
+    void WriteFile(const std::string& path, const CSmartTimeClass& smartClass, CGenericObject& object) const
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(ObjectFile::Write(file, smartClass, object));
+        file.Close();
+    }
+    void Import(DialogView& d, const std::string& path)
+    {
+        ui.ExpectFileDialog().Saving(false).Answer(path);
+        d.Click(IDC_CLONES_IMPORT);
+    }
+    bool HostAddedAnything() const
+    {
+        for (const std::string& call : factory.Calls())
+            if (call.rfind("AddObject", 0) == 0) return true;
+        return false;
+    }
+
+    RecordingDataFactory factory;
+    TemporaryFolder folder;
+    UiDriver ui;
+    CKivUIDataClonesDialog editor;
+};
+
+TEST_F(CKivUIDataClonesDialogFilesTest, AnExportedObjectImportsAsAnEqualNewObjectUnderTheNameTheProjectProposes)
+{
+    const std::string path = folder.File("barriers.exp");
+    const CString proposed = factory.Database().CreateName(Delay_Point::GetThisSmartTimeClass(),
+                                                           SampleProject::TicketBarriers, nullptr, true);
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        // Typed but not yet saved from the pages: the file takes what the pages show.
+        d.SetText(IDC_CAPACITY, "55");
+        // The file does not exist yet; a save dialog must take a new name.
+        ui.ExpectFileDialog().Saving().Answer(path);
+        d.Click(IDC_CLONES_EXPORT);
+        Import(d, path);
+        EXPECT_EQ(proposed.GetString(), d.ItemText(IDC_CLONES_LIST, d.SelectedItem(IDC_CLONES_LIST), 0));
+        EXPECT_EQ("55", d.Text(IDC_CAPACITY));
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, Open());
+    Delay_Point& imported = Point(proposed);
+    Delay_Point& exported = Point(SampleProject::TicketBarriers);
+    EXPECT_EQ(55, exported.m_capacity);
+    imported.SetDescription(exported.GetDescription());
+    EXPECT_TRUE(imported.IsEqualTo(exported));
+}
+
+TEST_F(CKivUIDataClonesDialogFilesTest, ExportWithoutASelectionAsksForOne)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
+        // The button follows the selection; the command itself still guards against none.
+        editor.SendMessage(WM_COMMAND, IDC_CLONES_EXPORT, 0);
+        d.Cancel();
+    });
+    ui.ExpectMessageBox("Please select an item for exporting").Caption("Error").Flags(MB_ICONEXCLAMATION);
+    EXPECT_EQ(IDCANCEL, Open());
+}
+
+// A file that is no object file of the type shown: refused with its message, and nothing is listed or written.
+struct HostileFileCase
+{
+    const char* name;
+    Bytes (*bytes)(const Bytes& good);
+    const char* message;
+};
+
+const HostileFileCase HostileFiles[] = {
+    {"Empty", [](const Bytes&) { return Bytes{}; }, "Unable to import the specified file"},
+    {"HeaderOnly", [](const Bytes& good) { return Bytes(good.begin(), good.begin() + 6); },
+     "Unable to import the specified file"},
+    {"TruncatedValues", [](const Bytes& good) { return Bytes(good.begin(), good.end() - 3); },
+     "Unable to import the file"},
+    {"TrailingBytes",
+     [](const Bytes& good) {
+         Bytes longer = good;
+         longer.insert(longer.end(), {1, 2, 3});
+         return longer;
+     },
+     "Unable to import the file"},
+    // The object's name claims 2^31 - 1 bytes.
+    {"HugeNameLength",
+     [](const Bytes& good) {
+         const std::string name = SampleProject::InformationDesk;
+         const auto at = std::search(good.begin(), good.end(), name.begin(), name.end());
+         Bytes damaged(good.begin(), at - 1);
+         damaged.insert(damaged.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F});
+         damaged.insert(damaged.end(), at, good.end());
+         return damaged;
+     },
+     "Unable to import the file"},
+    {"NotAnObjectFile", [](const Bytes&) { return Bytes{'h', 'e', 'l', 'l', 'o', '\n'}; },
+     "Unable to import the specified file"},
+};
+
+class CKivUIDataClonesDialogHostileFileTest : public CKivUIDataClonesDialogFilesTest,
+                                              public testing::WithParamInterface<HostileFileCase>
+{
+};
+
+TEST_P(CKivUIDataClonesDialogHostileFileTest, IsRefusedLeavingTheListAndTheProjectAsTheyWere)
+{
+    const std::string path = folder.File("hostile.exp");
+    WriteFile(path, *Delay_Point::GetThisSmartTimeClass(), Point(SampleProject::InformationDesk));
+    TemporaryFolder::WriteBytes(path, GetParam().bytes(TemporaryFolder::ReadBytes(path)));
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        ui.ExpectMessageBox(GetParam().message).Caption("Error").Flags(MB_ICONEXCLAMATION);
+        Import(d, path);
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST), ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, Open());
+    EXPECT_FALSE(HostAddedAnything());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogHostileFileTest, testing::ValuesIn(HostileFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CKivUIDataClonesDialogFilesTest, AFileOfAnotherClassIsRefused)
+{
+    const std::string path = folder.File("exit.exp");
+    WriteFile(path, *Exit::GetThisSmartTimeClass(), *factory.Find<Exit>(SampleProject::NorthExit));
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        ui.ExpectMessageBox("Unable to import the specified file").Caption("Error").Flags(MB_ICONEXCLAMATION);
+        Import(d, path);
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+    EXPECT_THAT(factory.Calls(), testing::Not(testing::Contains(HasSubstr("CreateObject(Exit"))));
+}
+
+// The name a file carries passes the same rules as every other name.
+struct ImportedNameCase
+{
+    const char* name;
+    const char* inFile;
+    const char* listed;
+};
+
+const ImportedNameCase ImportedNames[] = {
+    {"Fresh", "Platform Desk", "Platform Desk"},
+    {"ForbiddenCharacter", "Desk/East", "Delay Point #002"},
+    {"Empty", "", "Delay Point #002"},
+    // Not in the project, but listed already: made unique against the working copies too.
+    {"ListedOnly", "Delay Point #001", "Delay Point #002"},
+};
+
+class CKivUIDataClonesDialogImportedNameTest : public CKivUIDataClonesDialogFilesTest,
+                                               public testing::WithParamInterface<ImportedNameCase>
+{
+};
+
+TEST_P(CKivUIDataClonesDialogImportedNameTest, IsListedUnderAValidUniqueName)
+{
+    const std::string path = folder.File("named.exp");
+    Delay_Point point;
+    point.SetDescription(GetParam().inFile);
+    WriteFile(path, *Delay_Point::GetThisSmartTimeClass(), point);
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        d.Click(IDC_CLONES_NEW);
+        Import(d, path);
+        EXPECT_EQ(GetParam().listed, d.ItemText(IDC_CLONES_LIST, d.SelectedItem(IDC_CLONES_LIST), 0));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogImportedNameTest, testing::ValuesIn(ImportedNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CKivUIDataClonesDialogFilesTest, ImportRefusesBeyondTheMaximumAndACancelledDialogDoesNothing)
+{
+    const std::string path = folder.File("desk.exp");
+    WriteFile(path, *Delay_Point::GetThisSmartTimeClass(), Point(SampleProject::InformationDesk));
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        ui.ExpectFileDialog().Cancel();
+        d.Click(IDC_CLONES_IMPORT);
+        ui.ExpectMessageBox("Number of items has reached maximum");
+        Import(d, path);
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST), ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, Open(2));
+    EXPECT_FALSE(HostAddedAnything());
+}
+
+} // namespace
