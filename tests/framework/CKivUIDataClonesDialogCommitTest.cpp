@@ -45,13 +45,7 @@ protected:
     INT_PTR Open() { return editor.DoModal(false, &factory, nullptr, Delay_Point::GetThisSmartTimeClass(), 0, false, nullptr); }
     Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
     // The writes the host received, without the working copies the editor asked it to make.
-    std::vector<std::string> Writes() const
-    {
-        std::vector<std::string> writes;
-        for (const std::string& call : factory.Calls())
-            if (call.rfind("CreateObject", 0) != 0) writes.push_back(call);
-        return writes;
-    }
+    std::vector<std::string> Writes() const { return factory.CallsWithout("CreateObject"); }
     static void SetCapacity(DialogView& d, const char* point, const char* capacity)
     {
         d.SelectItem(IDC_CLONES_LIST, point);

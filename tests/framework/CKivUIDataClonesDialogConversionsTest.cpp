@@ -119,13 +119,7 @@ protected:
     // The command as the context menu sends it.
     void Command(UINT commandId) { editor.SendMessage(WM_COMMAND, commandId, 0); }
     Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
-    std::vector<std::string> Writes() const
-    {
-        std::vector<std::string> writes;
-        for (const std::string& call : factory.Calls())
-            if (call.rfind("CreateObject", 0) != 0) writes.push_back(call);
-        return writes;
-    }
+    std::vector<std::string> Writes() const { return factory.CallsWithout("CreateObject"); }
 
     RecordingDataFactory factory;
     std::vector<CKivUIDataFactory::Conversion> from;

@@ -119,13 +119,7 @@ protected:
         d.SelectItem(IDC_CLONES_LIST, name);
         d.SelectItem(IDC_CLONES_LIST, then);
     }
-    std::vector<std::string> Writes() const
-    {
-        std::vector<std::string> writes;
-        for (const std::string& call : factory.Calls())
-            if (call.rfind("CreateObject", 0) != 0) writes.push_back(call);
-        return writes;
-    }
+    std::vector<std::string> Writes() const { return factory.CallsWithout("CreateObject"); }
 
     RecordingDataFactory factory;
     VantelDataImport::IDataImportDatabaseConnector connector;

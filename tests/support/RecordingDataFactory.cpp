@@ -105,6 +105,14 @@ template <class... Arguments> void RecordingDataFactory::Record(const char* oper
     m_calls.push_back(text + ")");
 }
 
+std::vector<std::string> RecordingDataFactory::CallsWithout(const std::string& operation) const
+{
+    std::vector<std::string> calls;
+    for (const std::string& call : m_calls)
+        if (call.rfind(operation + "(", 0) != 0) calls.push_back(call);
+    return calls;
+}
+
 bool RecordingDataFactory::Fails(bool throws)
 {
     if (m_failNext.empty() || m_calls.back().rfind(m_failNext, 0) != 0) return false;

@@ -40,6 +40,8 @@ public:
     // by their names at the time of the call, texts quoted and null pointers as null. Queries are not written down.
     const std::vector<std::string>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
+    // The calls but those of one operation, as "CreateObject" for the working copies an editor makes.
+    std::vector<std::string> CallsWithout(const std::string& operation) const;
     // The next call written down as starting with the text fails, as a host's can: AddObject answers false and
     // keeps nothing, the other operations throw std::runtime_error. The call is still written down.
     void FailNext(std::string call) { m_failNext = std::move(call); }
