@@ -82,7 +82,12 @@ protected:
 
 private:
     using ClassSheet = std::pair<const CSmartTimeClass*, std::unique_ptr<CKivUIDataClonePropertySheet>>;
-    enum class CommitStep { Untouched, Written, Refused };
+    enum class CommitStep
+    {
+        Untouched,
+        Written,
+        Refused
+    };
 
     // What the buttons and the context menu offer, by one set of rules.
     struct CommandStates

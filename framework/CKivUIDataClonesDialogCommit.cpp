@@ -131,8 +131,8 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
     // The host refused or failed part-way: what it took stays taken (one step by the continue-step flags, so the
     // host can undo it), and every change not yet written stays in the editor to be committed again.
     m_committed = m_committed || continueStep;
-    const CGenericObject* failed = m_records[index].workingCopy != nullptr ? m_records[index].workingCopy
-                                                                           : m_records[index].original;
+    const CGenericObject* failed =
+        m_records[index].workingCopy != nullptr ? m_records[index].workingCopy : m_records[index].original;
     failure.Format("Unable to write \"%s\" to the project. The changes not yet written are kept in the editor.",
                    failed != nullptr ? failed->GetDescription().GetString() : "");
     KeepUnwrittenRecords();

@@ -25,8 +25,9 @@ bool SameClass(const CSmartTimeClass* a, const CSmartTimeClass* b)
 
 } // namespace
 
-const CKivUIDataFactory::Conversion* CKivUIDataClonesDialog::FindConversion(
-    const std::vector<CKivUIDataFactory::Conversion>& conversions, UINT commandId, CRuntimeClass*& dialogClass) const
+const CKivUIDataFactory::Conversion*
+CKivUIDataClonesDialog::FindConversion(const std::vector<CKivUIDataFactory::Conversion>& conversions, UINT commandId,
+                                       CRuntimeClass*& dialogClass) const
 {
     dialogClass = nullptr;
     if (m_currentObject == nullptr) return nullptr;

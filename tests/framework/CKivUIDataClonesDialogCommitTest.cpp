@@ -42,7 +42,10 @@ protected:
     }
     ~CKivUIDataClonesDialogCommitTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
 
-    INT_PTR Open() { return editor.DoModal(false, &factory, nullptr, Delay_Point::GetThisSmartTimeClass(), 0, false, nullptr); }
+    INT_PTR Open()
+    {
+        return editor.DoModal(false, &factory, nullptr, Delay_Point::GetThisSmartTimeClass(), 0, false, nullptr);
+    }
     Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
     // The writes the host received, without the working copies the editor asked it to make.
     std::vector<std::string> Writes() const { return factory.CallsWithout("CreateObject"); }

@@ -10,8 +10,8 @@
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CDialog.h"
-#include "platform/pellix/CGenericObjectArray.h"
 #include "platform/mfc/WinControls.h"
+#include "platform/pellix/CGenericObjectArray.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
@@ -167,8 +167,8 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ANewObjectFromAConversionIsListedU
         d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
         ui.OnDialog(ConversionTemplate, [](DialogView& conversion) { conversion.Ok(); });
         Command(IDC_CLONES_CONVERT_FROM);
-        EXPECT_THAT(d.Items(IDC_CLONES_LIST), ElementsAre("Converted Point #001", SampleProject::InformationDesk,
-                                                          SampleProject::TicketBarriers));
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre("Converted Point #001", SampleProject::InformationDesk, SampleProject::TicketBarriers));
         EXPECT_EQ(SampleProject::TicketBarriers, d.ItemText(IDC_CLONES_LIST, d.SelectedItem(IDC_CLONES_LIST), 0));
         d.Ok();
     });
@@ -184,7 +184,8 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ACancelledConversionChangesNothing
         d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
         ui.OnDialog(ConversionTemplate, [](DialogView& conversion) { conversion.Cancel(); });
         Command(IDC_CLONES_CONVERT_FROM);
-        EXPECT_THAT(d.Items(IDC_CLONES_LIST), ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
         d.Ok();
     });
     EXPECT_EQ(IDOK, Open(Delay_Point::GetThisSmartTimeClass(), false));
@@ -205,9 +206,8 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ConvertingToAnotherClassSwitchesTh
         ui.OnDialog(ConversionTemplate, [](DialogView& conversion) { conversion.Ok(); });
         Command(IDC_CLONES_CONVERT_TO);
         EXPECT_EQ("Exit", d.Text(IDC_CLONES_TYPE));
-        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
-                    ElementsAre("Barrier Exit", SampleProject::NorthExit, "North Exit #001", SampleProject::SouthExit,
-                                SampleProject::TaxiRankExit));
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST), ElementsAre("Barrier Exit", SampleProject::NorthExit, "North Exit #001",
+                                                          SampleProject::SouthExit, SampleProject::TaxiRankExit));
         EXPECT_EQ(nullptr, editor.GetObject());
         d.Cancel();
     });

@@ -165,7 +165,8 @@ TEST_P(CKivUIDataClonesDialogHostileFileTest, IsRefusedLeavingTheListAndTheProje
     ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
         ui.ExpectMessageBox(GetParam().message).Caption("Error").Flags(MB_ICONEXCLAMATION);
         Import(d, path);
-        EXPECT_THAT(d.Items(IDC_CLONES_LIST), ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
         d.Ok();
     });
     EXPECT_EQ(IDOK, Open());
@@ -236,7 +237,8 @@ TEST_F(CKivUIDataClonesDialogFilesTest, ImportRefusesBeyondTheMaximumAndACancell
         d.Click(IDC_CLONES_IMPORT);
         ui.ExpectMessageBox("Number of items has reached maximum");
         Import(d, path);
-        EXPECT_THAT(d.Items(IDC_CLONES_LIST), ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
         d.Ok();
     });
     EXPECT_EQ(IDOK, Open(2));

@@ -9,9 +9,9 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/pellix/CGenericObjectArray.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ namespace {
 using KivoraHost::CommandInterpreter;
 using KivoraHost::HostDocument;
 using KivoraHost::HostError;
-using KivoraTest::TemporaryFolder;
 using KivoraTest::Build;
 using KivoraTest::SampleProject;
+using KivoraTest::TemporaryFolder;
 using Lines = std::vector<std::string>;
 
 Lines SplitLines(const std::string& text)

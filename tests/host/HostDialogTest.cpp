@@ -6,8 +6,8 @@
 #include "host/HostDocument.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Delay_Point.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/DelayPointTestSheet.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ namespace {
 
 using KivoraHost::CommandInterpreter;
 using KivoraHost::HostDocument;
-using KivoraTest::TemporaryFolder;
 using KivoraTest::DelayPointTestSheet;
+using KivoraTest::TemporaryFolder;
 using Lines = std::vector<std::string>;
 
 constexpr const char* EditBarriers = "edit \"Delay Point\" \"Ticket Barriers\"\n";

@@ -14,10 +14,10 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ArchiveBuffer.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ namespace {
 using KivoraHost::HostDocument;
 using KivoraHost::HostError;
 using KivoraHost::ProjectFile;
-using KivoraTest::TemporaryFolder;
 using KivoraTest::ArchiveBuffer;
 using KivoraTest::Build;
 using KivoraTest::SampleProject;
+using KivoraTest::TemporaryFolder;
 using Bytes = std::vector<unsigned char>;
 using Lines = std::vector<std::string>;
 
