@@ -513,7 +513,13 @@ void CommandInterpreter::Cancel(const Arguments& arguments)
 
 void CommandInterpreter::Apply(const Arguments&)
 {
-    OnDialog([](DialogView& dialog) { dialog.Apply(); });
+    // A sheet's Apply, or an editor's own Apply button.
+    OnDialog([](DialogView& dialog) {
+        if (dialog.Has("Apply"))
+            dialog.Click(ControlRef("Apply"));
+        else
+            dialog.Apply();
+    });
 }
 
 void CommandInterpreter::Wait(const Arguments& arguments)

@@ -30,6 +30,24 @@ click "No luggage"
 ok
 # Only the OK wrote into the project; the females' share followed the males'.
 changes
+# The editor of every entity type: it works on copies of them all, the selected one's sheet beside the list, and
+# writes nothing before Apply or OK. New and Copy number their names; a name is changed in place in the list.
+clones "Entity Type"
+click New
+rename List1 "Entity Type #001" "Day Tripper"
+select List1 Tourist
+click Copy
+rename List1 "Tourist #001" "Coach Tourist"
+tab Appearance
+# A value the sheet refuses keeps the selection where it is until it is mended.
+type 4998 150
+select List1 Commuter
+ok
+type 4998 60
+select List1 "Wheelchair User"
+click Delete
+ok
+changes
 # A read-only project refuses every change; the switch is a setting of the project.
 readonly on
 changes

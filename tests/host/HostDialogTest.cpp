@@ -79,6 +79,26 @@ TEST_F(HostDialogTest, OkWritesTheEditedValuesBackAfterAnInvalidOneWasRefused)
         << out.str();
 }
 
+TEST_F(HostDialogTest, TheClonesEditorWritesWhatApplyCommittedAndNothingAfterIt)
+{
+    ASSERT_EQ(0, Run("clones \"Delay Point\"\n"
+                     "select List1 \"Ticket Barriers\"\n"
+                     "type Capacity 55\n"
+                     "click New\n"
+                     "rename List1 \"Delay Point #001\" Kiosk\n"
+                     "apply\n"
+                     "select List1 \"Ticket Barriers\"\n"
+                     "type Capacity 60\n"
+                     "cancel\n"
+                     "changes\n"))
+        << errors.str();
+    const Lines said = Said();
+    ASSERT_GE(said.size(), 4u);
+    EXPECT_EQ(Lines({"the editor's changes were written to the project", "> changes",
+                     "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55", "created Delay Point \"Kiosk\""}),
+              Lines(said.end() - 4, said.end()));
+}
+
 TEST_F(HostDialogTest, CancelChangesNothing)
 {
     ASSERT_EQ(0, Run(std::string(EditBarriers) + "type Capacity 55\ncancel\nchanges\n")) << errors.str();
@@ -170,6 +190,8 @@ const BadInputCase BadInputs[] = {
     {"DialogCommandWithoutADialog", "click OK\n", "test:1: error: 'click' needs an open dialog (see edit)"},
     {"AnswerWithoutABox", "yes\n", "test:1: error: 'yes' answers a message box, and none is shown"},
     {"ClassWithoutAnEditor", "edit Exit \"North Exit\"\n", "test:1: error: there is no editor for Exits"},
+    {"RenameAnItemTheListLacks", "clones \"Delay Point\"\nrename List1 Nowhere Somewhere\n",
+     "test:2: error: control \"List1\" has no item \"Nowhere\""},
     {"ClonesOfAClassWithoutAnEditor", "clones Exit\n", "test:1: error: there is no editor for Exits"},
     {"ScriptEndsInTheClonesEditor", "clones \"Delay Point\"\nselect List1 \"Ticket Barriers\"\n",
      "test:2: error: the script ended with a dialog open: it was cancelled"},
