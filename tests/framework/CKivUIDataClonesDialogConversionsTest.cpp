@@ -166,7 +166,9 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ANewObjectFromAConversionIsListedU
     ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
         d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
         ui.OnDialog(ConversionTemplate, [](DialogView& conversion) { conversion.Ok(); });
-        Command(IDC_CLONES_CONVERT_FROM);
+        // As the user reaches it: the context menu's entry of the record.
+        ui.ExpectPopupMenu().Choose("From Exit...");
+        d.RightClickItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
         EXPECT_THAT(d.Items(IDC_CLONES_LIST),
                     ElementsAre("Converted Point #001", SampleProject::InformationDesk, SampleProject::TicketBarriers));
         EXPECT_EQ(SampleProject::TicketBarriers, d.ItemText(IDC_CLONES_LIST, d.SelectedItem(IDC_CLONES_LIST), 0));

@@ -5,8 +5,10 @@
 #include "framework/CKivUIDataClonesDialog.h"
 
 #include "framework/ObjectFile.h"
+#include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/DatabaseClass.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CFile.h"
@@ -14,6 +16,7 @@
 #include "platform/win/WinMessageBox.h"
 #include "resources/tables/DataClonesEditor.h"
 #include "tests/support/DelayPointTestSheet.h"
+#include "tests/support/NameOnlySheet.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TemporaryFolder.h"
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +107,36 @@ TEST_F(CKivUIDataClonesDialogFilesTest, AnExportedObjectImportsAsAnEqualNewObjec
     EXPECT_EQ(55, exported.m_capacity);
     imported.SetDescription(exported.GetDescription());
     EXPECT_TRUE(imported.IsEqualTo(exported));
+}
+
+TEST_F(CKivUIDataClonesDialogFilesTest, EveryExportableClassComesBackEqual)
+{
+    CProjectDatabase& database = factory.Database();
+    for (INT_PTR index = 0; index < database.GetClassCount(); ++index) {
+        const CSmartTimeClass* smartClass = database.GetClassAt(index)->GetSmartTimeClass();
+        const std::unique_ptr<CDatabaseObject> prototype(static_cast<CDatabaseObject*>(smartClass->CreateObject()));
+        const CGenericObjectArray& objects = database.GetClassAt(index)->GetObjects();
+        if (!prototype->IsExportable() || objects.GetSize() == 0) continue;
+        SCOPED_TRACE(smartClass->GetClassName().GetString());
+        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(
+            smartClass, CKivUIDefinition([] { return new KivoraTest::NameOnlySheet; }));
+        const CGenericObject& original = *objects.ElementAt(0);
+        const std::string path = folder.File(std::string(smartClass->GetClassName().GetString()) + ".exp");
+        const CString proposed = database.CreateName(smartClass, original.GetDescription(), nullptr, true);
+        ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+            d.SelectItem(IDC_CLONES_LIST, original.GetDescription().GetString());
+            ui.ExpectFileDialog().Saving().Answer(path);
+            d.Click(IDC_CLONES_EXPORT);
+            Import(d, path);
+            d.Ok();
+        });
+        CKivUIDataClonesDialog classEditor;
+        EXPECT_EQ(IDOK, classEditor.DoModal(false, &factory, nullptr, smartClass, 0, false, nullptr));
+        CGenericObject* imported = database.GetPool(smartClass)->Find(proposed);
+        ASSERT_NE(nullptr, imported);
+        imported->SetDescription(original.GetDescription());
+        EXPECT_TRUE(imported->IsEqualTo(original));
+    }
 }
 
 TEST_F(CKivUIDataClonesDialogFilesTest, ExportWithoutASelectionAsksForOne)

@@ -5,20 +5,15 @@
 #include "framework/CKivUIDataClonesDialog.h"
 
 #include "framework/CDataImportManagerAccessor.h"
-#include "framework/CKivUIDataClonePropertySheet.h"
-#include "framework/CKivUIDataClonesPropertyPage.h"
 #include "platform/kivora/CDataImportManager.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CTrainService.h"
 #include "platform/kivora/Exit.h"
 #include "platform/kivora/IDataImportDatabaseConnector.h"
-#include "platform/mfc/CDataExchange.h"
-#include "platform/mfc/WinControls.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/ui-driver/UiDriver.h"
-#include "platform/win/WinStyles.h"
-#include "resources/ResourceTable.h"
 #include "resources/tables/DataClonesEditor.h"
+#include "tests/support/NameOnlySheet.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 
@@ -31,57 +26,11 @@
 namespace {
 
 using namespace Resources::Control;
+using KivoraTest::NameOnlySheet;
 using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
+using KivoraTest::NameOnlyTest::IDC_NAME;
 using testing::ElementsAre;
-
-constexpr UINT NameTemplate = 65701;
-constexpr int IDC_SERVICE_NAME = 1001;
-
-constexpr Resources::DialogControl kControls[] = {
-    {-1, "Static", "&Name:", WS_CHILD | WS_VISIBLE, 0, {7, 9, 40, 8}},
-    {IDC_SERVICE_NAME, "Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, {50, 7, 120, 12}},
-};
-constexpr Resources::DialogTemplate kDialogs[] = {
-    {NameTemplate, "Service", WS_CHILD | WS_CAPTION | DS_SETFONT, 0, {0, 0, 180, 40}, {8, "MS Shell Dlg"}, kControls},
-};
-const Resources::ResourceTable kTable{"train-service commit tests", kDialogs, {}, {}, nullptr};
-const Resources::ResourceRegistrar kRegistrar(kTable);
-
-// A service's name, the one value these tests edit through the pages.
-class ServicePage : public CKivUIDataClonesPropertyPage
-{
-public:
-    ServicePage() : CKivUIDataClonesPropertyPage(NameTemplate) {}
-
-    int TransObjectData(CGenericObject* object, int direction) override
-    {
-        if (direction == 0)
-            m_name = object->GetDescription();
-        else
-            object->SetDescription(m_name);
-        return 1;
-    }
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        CKivUIDataClonesPropertyPage::DoDataExchange(pDX);
-        DDX_Text(pDX, IDC_SERVICE_NAME, m_name);
-    }
-
-private:
-    CString m_name;
-};
-
-class ServiceSheet : public CKivUIDataClonePropertySheet
-{
-public:
-    ServiceSheet() : CKivUIDataClonePropertySheet("Service") { AddPage(&m_page); }
-
-private:
-    ServicePage m_page;
-};
 
 class CKivUIDataClonesDialogServicesTest : public testing::Test
 {
@@ -89,7 +38,7 @@ protected:
     CKivUIDataClonesDialogServicesTest()
     {
         CKivUIPropertyDefinitions::GetInstance()->SetDefinition(CTrainService::GetThisSmartTimeClass(),
-                                                                CKivUIDefinition([] { return new ServiceSheet; }));
+                                                                CKivUIDefinition([] { return new NameOnlySheet; }));
     }
     ~CKivUIDataClonesDialogServicesTest() override
     {
@@ -153,13 +102,13 @@ TEST_F(CKivUIDataClonesDialogServicesTest, LinksToAnOverwrittenServicesCopyPoint
         // The southbound's record comes first: the northbound's copy is written after it, and must not carry a
         // link to the southbound's working copy into the project.
         d.SelectItem(IDC_CLONES_LIST, SampleProject::Southbound);
-        d.SetText(IDC_SERVICE_NAME, "08:06 Southbound");
-        Copy(SampleProject::Northbound).GetEntries().front().m_transferLinks.Add(&Copy("08:05 Southbound"));
+        d.SetText(IDC_NAME, "08.06 Southbound");
+        Copy(SampleProject::Northbound).GetEntries().front().m_transferLinks.Add(&Copy("08.05 Southbound"));
         Touch(d, SampleProject::Northbound, SampleProject::Southbound);
         d.Ok();
     });
     EXPECT_EQ(IDOK, Open());
-    CTrainService& southbound = Service("08:06 Southbound");
+    CTrainService& southbound = Service("08.06 Southbound");
     const CVantelUlvoLinkArray& transfers = Service(SampleProject::Northbound).GetEntries().front().m_transferLinks;
     ASSERT_EQ(2, transfers.GetSize());
     for (INT_PTR index = 0; index < transfers.GetSize(); ++index)
@@ -169,24 +118,24 @@ TEST_F(CKivUIDataClonesDialogServicesTest, LinksToAnOverwrittenServicesCopyPoint
 TEST_F(CKivUIDataClonesDialogServicesTest, TheHostHearsOfImportedServiceNamesReleasedAndTaken)
 {
     VantelDataImport::CDataImportManager& import = Import();
-    for (const char* name : {SampleProject::Southbound, "08:06 Southbound", "Train Service #001"})
+    for (const char* name : {SampleProject::Southbound, "08.06 Southbound", "Train Service #001"})
         import.AddTrainService(name);
     ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
         d.SelectItem(IDC_CLONES_LIST, SampleProject::Southbound);
-        d.SetText(IDC_SERVICE_NAME, "08:06 Southbound");
+        d.SetText(IDC_NAME, "08.06 Southbound");
         d.Click(IDC_CLONES_NEW);
         // Renamed only in letter case: the imported name is still the one taken.
         d.SelectItem(IDC_CLONES_LIST, SampleProject::Northbound);
-        d.SetText(IDC_SERVICE_NAME, "07:42 NORTHBOUND");
+        d.SetText(IDC_NAME, "07.42 NORTHBOUND");
         d.Ok();
     });
     EXPECT_EQ(IDOK, Open());
-    EXPECT_THAT(Writes(), ElementsAre("ImportedNameChanged(\"08:05 Southbound\", \"08:05 Southbound\", false)",
-                                      "ImportedNameChanged(\"08:05 Southbound\", \"08:06 Southbound\", true)",
-                                      "BeginModifyObject(\"08:05 Southbound\", false, null, true)",
-                                      "EndModifyObject(\"08:06 Southbound\")",
-                                      "BeginModifyObject(\"07:42 Northbound\", true, null, true)",
-                                      "EndModifyObject(\"07:42 NORTHBOUND\")",
+    EXPECT_THAT(Writes(), ElementsAre("ImportedNameChanged(\"08.05 Southbound\", \"08.05 Southbound\", false)",
+                                      "ImportedNameChanged(\"08.05 Southbound\", \"08.06 Southbound\", true)",
+                                      "BeginModifyObject(\"08.05 Southbound\", false, null, true)",
+                                      "EndModifyObject(\"08.06 Southbound\")",
+                                      "BeginModifyObject(\"07.42 Northbound\", true, null, true)",
+                                      "EndModifyObject(\"07.42 NORTHBOUND\")",
                                       "AddObject(\"Train Service #001\", true, null, true, true)",
                                       "ImportedNameChanged(\"Train Service #001\", \"Train Service #001\", true)"));
 }
