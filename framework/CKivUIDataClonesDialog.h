@@ -114,6 +114,8 @@ private:
     // A new object: a record without original, the edited flag, and the list when the type combo shows its class.
     void AddObjectToList(CGenericObject* object, bool select);
 
+    // Exactly the current object is selected.
+    bool IsCurrentObjectSelected() const;
     CommandStates GetCommandStates() const;
     bool IsConversionEnabled(const CKivUIDataFactory::Conversion& conversion, bool from) const;
     void ShowContextMenu(POINT screen);
@@ -142,11 +144,13 @@ private:
     const CKivUIDataFactory::Conversion* FindConversion(const std::vector<CKivUIDataFactory::Conversion>& conversions,
                                                         UINT commandId, CRuntimeClass*& dialogClass) const;
     void RunConversion(UINT commandId);
+    // A conversion's result that is neither null, nor a working copy, nor a project object.
+    bool IsNewObject(const CGenericObject* result) const;
     // An imported object's name passes the name rules and is unique among the project's objects and the listed ones.
     void NameImportedObject(CGenericObject& imported);
     // The train services' links follow the objects the commit deletes and overwrites: links to a deleted object go,
     // links to an overwritten object's copy point to the object.
-    void DropLinksTo(const CGenericObject* deleted);
+    void DropLinksTo(const CGenericObject* deleted, bool fromOriginals);
     void RepointLinks(const CGenericObject& copy, CGenericObject& original);
     // Imported data names some train services: the host hears when such a name is taken or released.
     void AnnounceImportedName(CGenericObject& added);

@@ -30,12 +30,14 @@ bool IsProtected(const CGenericObject* original)
     return object != nullptr && object->IsImmutable();
 }
 
-// Every link list of the train services the records hold, originals and working copies alike: a copy's links reach
-// its original when it is committed, so both must follow the objects the commit deletes and overwrites.
-template <class Visit> void ForEachServiceLinkList(std::vector<CKivUICloneObjectRecord>& records, Visit visit)
+// Every link list of the train services the records hold, the working copies' and, when asked, the originals': a
+// copy's links reach its original when it is committed, so both must follow the objects the commit deletes and
+// overwrites.
+template <class Visit>
+void ForEachServiceLinkList(std::vector<CKivUICloneObjectRecord>& records, bool originals, Visit visit)
 {
     for (CKivUICloneObjectRecord& record : records)
-        for (CGenericObject* holder : {record.original, record.workingCopy})
+        for (CGenericObject* holder : {originals ? record.original : nullptr, record.workingCopy})
             if (auto* service = dynamic_cast<CTrainService*>(holder))
                 for (CTrainService::Entry& entry : service->GetEntries())
                     for (CVantelUlvoLinkArray* links : entry.GetLinkLists())
@@ -104,12 +106,13 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
                    "Error", MB_ICONEXCLAMATION);
         return false;
     }
-    // Before anything is written, so that no copy carries a link to a deleted object into the project and a copy
-    // that differs from its original only by such a link is not written at all.
+    // From the copies before anything is written, so that no copy carries a link to a deleted object into the
+    // project and a copy that differs from its original only by such a link is not written at all. The project's
+    // own objects are left to the host, which clears links to what it removes.
     for (const CKivUICloneObjectRecord& record : m_records) {
         if (!record.deleted || IsProtected(record.original)) continue;
-        DropLinksTo(record.workingCopy);
-        DropLinksTo(record.original);
+        DropLinksTo(record.workingCopy, false);
+        DropLinksTo(record.original, false);
     }
     bool continueStep = false;
     std::size_t index = 0;
@@ -145,6 +148,8 @@ CKivUIDataClonesDialog::CommitStep CKivUIDataClonesDialog::CommitRecord(CKivUICl
 {
     if (record.deleted) {
         if (record.original == nullptr) {
+            // Made in the editor: no project object should link to it, but none may go on doing so.
+            DropLinksTo(record.workingCopy, true);
             delete record.workingCopy;
             record.workingCopy = nullptr;
             return CommitStep::Untouched;
@@ -206,10 +211,10 @@ void CKivUIDataClonesDialog::KeepUnwrittenRecords()
     UpdateButtons();
 }
 
-void CKivUIDataClonesDialog::DropLinksTo(const CGenericObject* deleted)
+void CKivUIDataClonesDialog::DropLinksTo(const CGenericObject* deleted, bool fromOriginals)
 {
     if (deleted == nullptr) return;
-    ForEachServiceLinkList(m_records, [deleted](CVantelUlvoLinkArray& links) {
+    ForEachServiceLinkList(m_records, fromOriginals, [deleted](CVantelUlvoLinkArray& links) {
         for (INT_PTR index = links.FindLinkTo(deleted); index >= 0; index = links.FindLinkTo(deleted))
             links.Remove(index);
     });
@@ -219,7 +224,7 @@ void CKivUIDataClonesDialog::RepointLinks(const CGenericObject& copy, CGenericOb
 {
     auto* target = dynamic_cast<CModelObject*>(&original);
     if (target == nullptr) return;
-    ForEachServiceLinkList(m_records, [&copy, target](CVantelUlvoLinkArray& links) {
+    ForEachServiceLinkList(m_records, true, [&copy, target](CVantelUlvoLinkArray& links) {
         for (CVantelUlvoLink& link : links)
             if (link.Link() == &copy) link.SetLink(target);
     });

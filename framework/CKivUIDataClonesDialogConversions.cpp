@@ -7,6 +7,7 @@
 #include "framework/CDataClonesDialogFactory.h"
 #include "framework/CKivUIDataFactory.h"
 #include "framework/IConversionUI.h"
+#include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/CObject.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CSmartTimeClass.h"
@@ -40,6 +41,15 @@ CKivUIDataClonesDialog::FindConversion(const std::vector<CKivUIDataFactory::Conv
     return nullptr;
 }
 
+bool CKivUIDataClonesDialog::IsNewObject(const CGenericObject* result) const
+{
+    // The dialog sees the working copies and the project's objects; handing one of those back makes nothing new,
+    // and listing it again would give it a second owner.
+    if (result == nullptr || RecordOf(result) != nullptr) return false;
+    const CGenericObjectArray* pool = m_document->GetProjectDatabase()->GetPool(result->GetSmartTimeClass());
+    return pool == nullptr || pool->Find(result) < 0;
+}
+
 void CKivUIDataClonesDialog::OnConvertFrom()
 {
     RunConversion(IDC_CLONES_CONVERT_FROM);
@@ -61,11 +71,12 @@ void CKivUIDataClonesDialog::RunConversion(UINT commandId)
     // The dialog works on what the pages show; a value the pages refuse stops the conversion before it starts.
     if (!SaveCurrentObject()) return;
 
+    // Made before the dialog, so it outlives it.
+    CDataClonesDialogFactory factory(m_document, &m_records);
     std::unique_ptr<CObject> created(dialogClass->CreateObject());
     auto* dialog = dynamic_cast<CDialog*>(created.get());
     auto* conversionUI = dynamic_cast<IConversionUI*>(created.get());
     if (dialog == nullptr || conversionUI == nullptr) return;
-    CDataClonesDialogFactory factory(m_document, &m_records);
     conversionUI->SetDocument(&factory);
     CGenericObjectArray current("UnNamed Generic Object Array");
     current.Add(m_currentObject);
@@ -74,24 +85,30 @@ void CKivUIDataClonesDialog::RunConversion(UINT commandId)
 
     const CGenericObjectArray& results = conversionUI->GetObjectsTo();
     if (from) {
-        if (results.GetSize() == 0) return;
-        CGenericObject* result = results.ElementAt(0);
+        CGenericObject* result = results.GetSize() > 0 ? results.ElementAt(0) : nullptr;
         if (result == m_currentObject) return LoadCurrentObject();
+        if (!IsNewObject(result)) return;
         result->SetDescription(GenerateName(result->GetDescription()));
         AddObjectToList(result, false);
         return;
     }
     if (results.GetSize() == 0) return;
     const CGenericObject* shown = m_typeCombo.GetSelectedObject();
-    const bool classShown = shown != nullptr && !IsAllTypes(shown);
-    if (classShown && conversion->otherClass != nullptr) {
-        m_typeCombo.SelectByObjectName(conversion->otherClass->GetDisplayName());
-        OnTypeSelChange();
+    bool switched = false;
+    if (shown != nullptr && !IsAllTypes(shown) && conversion->otherClass != nullptr) {
+        // An editor that does not edit the other class keeps its type; the results are committed all the same.
+        const CString shownName = shown->GetDescription();
+        switched = m_typeCombo.SelectByObjectName(conversion->otherClass->GetDisplayName()) != FALSE;
+        if (switched)
+            OnTypeSelChange();
+        else
+            m_typeCombo.SelectByObjectName(shownName);
     }
     for (INT_PTR index = 0; index < results.GetSize(); ++index) {
         CGenericObject* result = results.ElementAt(index);
+        if (!IsNewObject(result)) continue;
         if (CheckName(*result) != 0) result->SetDescription(GenerateName(result->GetDescription()));
         AddObjectToList(result, false);
     }
-    if (classShown) m_currentObject = nullptr;
+    if (switched) m_currentObject = nullptr;
 }

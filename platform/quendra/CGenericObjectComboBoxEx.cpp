@@ -29,6 +29,15 @@ void CGenericObjectComboBoxEx::AddObjectToArray(CGenericObject* object)
     m_ownObjects.Add(object);
 }
 
+void CGenericObjectComboBoxEx::RemoveAllObjects()
+{
+    m_arrays.clear();
+    m_ownObjects.RemoveAll();
+    m_specialFirst = nullptr;
+    m_default = nullptr;
+    m_selected = nullptr;
+}
+
 void CGenericObjectComboBoxEx::SetSpecialFirstItem(CGenericObject* object)
 {
     m_specialFirst = object;

@@ -19,6 +19,9 @@ public:
     void AddArray(CGenericObjectArray* objects);
     // Offers an object the caller keeps outside any array (prototypes, fixed entries); these come before the arrays.
     void AddObjectToArray(CGenericObject* object);
+    // Forgets every array and object offered, the special first item, the default and the chosen object, so the
+    // combo can be filled afresh (the items listed stay until the next Initialise).
+    void RemoveAllObjects();
     // An object listed first whatever the order of the rest, such as an "All types" entry; null for none.
     void SetSpecialFirstItem(CGenericObject* object);
     // The object Initialise selects when none is chosen; without either, Initialise selects nothing when

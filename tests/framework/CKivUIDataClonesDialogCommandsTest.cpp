@@ -21,6 +21,7 @@
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageBox.h"
 #include "platform/win/WinSystem.h"
+#include "platform/win/WinWindow.h"
 #include "resources/tables/DataClonesEditor.h"
 #include "tests/support/DelayPointTestSheet.h"
 #include "tests/support/ModelBuilder.h"
@@ -808,6 +809,53 @@ TEST_F(CKivUIDataClonesDialogCommandsTest, TheIdleMessageReachesTheEmbeddedSheet
         d.Cancel();
     });
     EXPECT_EQ(IDCANCEL, Open(Delay_Point::GetThisSmartTimeClass(), 0, false, &Point(SampleProject::TicketBarriers)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CKivUIDataClonesDialogCommandsTest, AnEditorRunsAgainWithNothingOfItsEarlierRun)
+{
+    for (int run = 0; run < 2; ++run) {
+        OnEditor([](DialogView& d) {
+            EXPECT_THAT(d.Items(IDC_CLONES_TYPE), ElementsAre("Delay Point"));
+            EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                        ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+            d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+            d.Cancel();
+        });
+        EXPECT_EQ(IDCANCEL, Open()) << "run " << run;
+    }
+}
+
+TEST_F(CKivUIDataClonesDialogCommandsTest, AfterARefusedLoadTheCommandsWaitForTheSelectionToMatchThePages)
+{
+    ui.ExpectMessageBox("Please enter an integer between 1 and 1000.");
+    OnEditor([this](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        d.SetText(IDC_CAPACITY, "0");
+        // A click on the list's empty part takes the selection away without a check; the next pick cannot load.
+        d.Click(IDC_CLONES_LIST);
+        ASSERT_EQ(-1, d.SelectedItem(IDC_CLONES_LIST));
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
+        ASSERT_EQ(SampleProject::InformationDesk, d.ItemText(IDC_CLONES_LIST, d.SelectedItem(IDC_CLONES_LIST), 0));
+        EXPECT_EQ("New OK Apply", EnabledButtons(d, {{IDC_CLONES_NEW, "New"},
+                                                     {IDOK, "OK"},
+                                                     {IDC_CLONES_APPLY, "Apply"},
+                                                     {IDC_CLONES_DELETE, "Delete"},
+                                                     {IDC_CLONES_COPY, "Copy"},
+                                                     {IDC_CLONES_RENAME, "Rename"},
+                                                     {IDC_CLONES_EXPORT, "Export"}}));
+        // The refusal put the focus on the refused field; the key goes to the list.
+        ::SetFocus(d.Control(IDC_CLONES_LIST));
+        d.PressKey(VK_DELETE);
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+    EXPECT_THAT(CallsOf("QueryDeleteObject"), IsEmpty());
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 
 #include "framework/CKivUIDataClonesDialog.h"
 
+#include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Exit.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinMessageBox.h"
 #include "resources/tables/DataClonesEditor.h"
@@ -233,6 +236,26 @@ TEST_F(CKivUIDataClonesDialogCommitTest, DuplicateNamesIgnoringCaseRefuseTheComm
     EXPECT_EQ(IDCANCEL, Open());
     EXPECT_FALSE(editor.IsCommitted());
     EXPECT_THAT(Writes(), IsEmpty());
+}
+
+TEST_F(CKivUIDataClonesDialogCommitTest, ANameATypeChangeGaveToEndADuplicateIsWritten)
+{
+    // Exits are only listed here, never shown.
+    CKivUIPropertyDefinitions::GetInstance()->SetDefinition(Exit::GetThisSmartTimeClass(),
+                                                            CKivUIDefinition([] { return new DelayPointTestSheet; }));
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectItem(IDC_CLONES_TYPE, "Delay Point");
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
+        d.SetText(IDC_NAME, "ticket barriers");
+        d.SelectItem(IDC_CLONES_TYPE, "All types");
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK,
+              editor.DoModal(false, &factory, nullptr, CDestinationNode::GetThisSmartTimeClass(), 0, true, nullptr));
+    std::vector<std::string> names;
+    for (CGenericObject* point : *factory.Database().GetPool(Delay_Point::GetThisSmartTimeClass()))
+        names.push_back(point->GetDescription().GetString());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("ticket barriers", "Ticket Barriers #001"));
 }
 
 TEST_F(CKivUIDataClonesDialogCommitTest, AHostFailingPartWayKeepsWhatItDidNotTakeForTheNextCommit)

@@ -172,11 +172,17 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ANewObjectFromAConversionIsListedU
         EXPECT_THAT(d.Items(IDC_CLONES_LIST),
                     ElementsAre("Converted Point #001", SampleProject::InformationDesk, SampleProject::TicketBarriers));
         EXPECT_EQ(SampleProject::TicketBarriers, d.ItemText(IDC_CLONES_LIST, d.SelectedItem(IDC_CLONES_LIST), 0));
+        // The pages still show the selected object, and what is typed there is its own.
+        d.SetText(IDC_CAPACITY, "77");
         d.Ok();
     });
     EXPECT_EQ(IDOK, Open(Delay_Point::GetThisSmartTimeClass(), false));
-    EXPECT_THAT(Writes(), ElementsAre("AddObject(\"Converted Point #001\", false, null, true, true)"));
-    EXPECT_NE(nullptr, factory.Find<Delay_Point>("Converted Point #001"));
+    EXPECT_THAT(Writes(), ElementsAre("BeginModifyObject(\"Ticket Barriers\", false, null, true)",
+                                      "EndModifyObject(\"Ticket Barriers\")",
+                                      "AddObject(\"Converted Point #001\", true, null, true, true)"));
+    EXPECT_EQ(77, Point(SampleProject::TicketBarriers).m_capacity);
+    ASSERT_NE(nullptr, factory.Find<Delay_Point>("Converted Point #001"));
+    EXPECT_EQ(Delay_Point().m_capacity, factory.Find<Delay_Point>("Converted Point #001")->m_capacity);
 }
 
 TEST_F(CKivUIDataClonesDialogConversionsTest, ACancelledConversionChangesNothing)
@@ -215,6 +221,28 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ConvertingToAnotherClassSwitchesTh
     });
     EXPECT_EQ(IDCANCEL, Open(CDestinationNode::GetThisSmartTimeClass(), true));
     EXPECT_THAT(Writes(), testing::IsEmpty());
+}
+
+TEST_F(CKivUIDataClonesDialogConversionsTest, ResultsTheEditorOrTheProjectAlreadyHoldAreNotListedAgain)
+{
+    Offer(IDC_CLONES_CONVERT_TO, Exit::GetThisSmartTimeClass());
+    TestConversionDialog::Work = [this](TestConversionDialog& dialog) {
+        // What the dialog was offered: the editor's copies first, then the project's own objects.
+        CGenericObjectArray* offered = dialog.m_document->GetObjectsOfClass(Delay_Point::GetThisSmartTimeClass());
+        ASSERT_GT(offered->GetSize(), 0);
+        dialog.m_to.Add(offered->ElementAt(0));
+        dialog.m_to.Add(&*factory.Find<Exit>(SampleProject::NorthExit));
+    };
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        ui.OnDialog(ConversionTemplate, [](DialogView& conversion) { conversion.Ok(); });
+        Command(IDC_CLONES_CONVERT_TO);
+        EXPECT_THAT(d.Items(IDC_CLONES_LIST),
+                    ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open(Delay_Point::GetThisSmartTimeClass(), false));
+    EXPECT_NE(nullptr, factory.Find<Exit>(SampleProject::NorthExit));
 }
 
 TEST_F(CKivUIDataClonesDialogConversionsTest, WithoutADialogForTheSelectedClassTheCommandDoesNothing)
