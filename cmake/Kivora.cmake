@@ -15,6 +15,12 @@ endif()
 # own Create), so the overloaded-virtual warning is off.
 function(kivora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-overloaded-virtual)
+  # GCC 12 reports -Wrestrict inside libstdc++'s own string code once it is optimised, a known false positive;
+  # the warning points into the standard headers, never at our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+  endif()
 endfunction()
 
 # A library folder: an object library that becomes part of libKivoraUI.so.

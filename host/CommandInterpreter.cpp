@@ -495,8 +495,9 @@ void CommandInterpreter::Tab(const Arguments& arguments)
 
 void CommandInterpreter::Key(const Arguments& arguments)
 {
-    const auto [key, modifiers] = ParseKey(arguments[0]);
-    OnDialog([&](DialogView& dialog) { dialog.PressKey(key, modifiers); });
+    // Not a structured binding: not every compiler lets a lambda capture one.
+    const auto parsed = ParseKey(arguments[0]);
+    OnDialog([&](DialogView& dialog) { dialog.PressKey(parsed.first, parsed.second); });
 }
 
 void CommandInterpreter::Ok(const Arguments& arguments)

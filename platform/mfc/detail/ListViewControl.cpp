@@ -59,7 +59,6 @@ struct ListViewState : ControlState
 
 namespace {
 
-constexpr UINT SelectionStates = LVIS_SELECTED | LVIS_FOCUSED;
 constexpr int DragDistance = 4;
 
 POINT PointOf(LPARAM packed)
