@@ -9,6 +9,7 @@
 #include "framework/ObjectNameRules.h"
 #include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -709,11 +710,16 @@ void CKivUIDataClonesDialog::FitDataProfileWindow()
 
 void CKivUIDataClonesDialog::ShowReminder()
 {
-    // The project holds no graph class yet, so the reminder speaks of the analyses alone.
-    const bool shown = m_document->GetProjectDatabase()->AreConditionalAnalysesHidden() &&
-                       SheetOf(CKivTimeAnalysis::GetThisSmartTimeClass()) != nullptr;
-    if (shown) m_reminder.SetWindowText("Reminder: conditional analyses are hidden");
-    m_reminder.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    const bool hidden = m_document->GetProjectDatabase()->AreConditionalAnalysesHidden();
+    const bool analyses = hidden && SheetOf(CKivTimeAnalysis::GetThisSmartTimeClass()) != nullptr;
+    const bool graphs = hidden && SheetOf(CKivGraphFx::GetThisSmartTimeClass()) != nullptr;
+    if (analyses && graphs)
+        m_reminder.SetWindowText("Reminder: conditional analyses, and their graphs, are hidden");
+    else if (analyses)
+        m_reminder.SetWindowText("Reminder: conditional analyses are hidden");
+    else if (graphs)
+        m_reminder.SetWindowText("Reminder: the graphs of conditional analyses are hidden");
+    m_reminder.ShowWindow(analyses || graphs ? SW_SHOW : SW_HIDE);
 }
 
 bool CKivUIDataClonesDialog::IsOriginalImmutable(const CGenericObject* workingCopy) const

@@ -2,6 +2,7 @@
 
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
@@ -34,6 +35,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CGateModeProfile::classCGateModeProfile,
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
+    &CKivGraphFx::classCKivGraphFx,
 };
 
 // Every reference that the objects of the classes hold, object by object.

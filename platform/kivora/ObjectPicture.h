@@ -12,4 +12,5 @@ enum ObjectPicture : int
     e_pictureSizeProfileEntity = 25,
     e_pictureSizeProfileLuggage = 26,
     e_pictureSpeedProfile = 27,
+    e_pictureGraph = 28,
 };

@@ -7,7 +7,9 @@
 #include "framework/CObjectUIVisibilityInterface.h"
 #include "framework/ICloneDialogItemRenameObserver.h"
 #include "platform/kivora/CDataProfile.h"
+#include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -731,24 +733,48 @@ const FitCase kFitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CKivUIDataClonesDialogFitTest, testing::ValuesIn(kFitCases), CaseName());
 
-TEST_F(CKivUIDataClonesDialogCommandsTest, TheReminderShowsWhenTheProjectHidesConditionalAnalyses)
+// The reminder names what the editor lists of what the project hides.
+struct ReminderCase
 {
-    Register(CKivTimeAnalysis::GetThisSmartTimeClass());
+    const char* name;
+    std::vector<const CSmartTimeClass*> edited;
+    const char* text;
+};
+
+const ReminderCase kReminderCases[] = {
+    {"Analyses", {CKivTimeAnalysis::GetThisSmartTimeClass()}, "Reminder: conditional analyses are hidden"},
+    {"Graphs", {CKivGraphFx::GetThisSmartTimeClass()}, "Reminder: the graphs of conditional analyses are hidden"},
+    {"Both",
+     {CKivTimeAnalysis::GetThisSmartTimeClass(), CKivGraphFx::GetThisSmartTimeClass()},
+     "Reminder: conditional analyses, and their graphs, are hidden"},
+    {"Neither", {}, nullptr},
+};
+
+using ReminderTest = CaseTest<ReminderCase>;
+
+TEST_P(ReminderTest, ShowsWhenTheProjectHidesConditionalAnalyses)
+{
+    const ReminderCase& c = GetParam();
+    for (const CSmartTimeClass* smartClass : c.edited)
+        Register(smartClass);
     for (const bool hidden : {false, true}) {
         SCOPED_TRACE(hidden ? "hidden" : "shown");
         factory.Database().SetConditionalAnalysesHidden(hidden);
-        OnEditor([hidden](DialogView& d) {
-            EXPECT_EQ(hidden, d.IsVisible(IDC_CLONES_REMINDER));
-            if (hidden) {
-                EXPECT_EQ("Reminder: conditional analyses are hidden", d.Text(IDC_CLONES_REMINDER));
+        OnEditor([&c, hidden](DialogView& d) {
+            EXPECT_EQ(hidden && c.text != nullptr, d.IsVisible(IDC_CLONES_REMINDER));
+            if (hidden && c.text != nullptr) {
+                EXPECT_EQ(c.text, d.Text(IDC_CLONES_REMINDER));
             }
             d.Cancel();
         });
+        // Every class with an editor: the delay points always, and those of the case.
         CKivUIDataClonesDialog dialog;
-        EXPECT_EQ(IDCANCEL, dialog.DoModal(false, &factory, nullptr, CKivTimeAnalysis::GetThisSmartTimeClass(), 0,
-                                           false, nullptr));
+        EXPECT_EQ(IDCANCEL,
+                  dialog.DoModal(false, &factory, nullptr, CDatabaseObject::GetThisSmartTimeClass(), 0, true, nullptr));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReminderTest, testing::ValuesIn(kReminderCases), CaseName());
 
 TEST_F(CKivUIDataClonesDialogCommandsTest, TheListIsOrderedByNameIgnoringCase)
 {

@@ -75,6 +75,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CGateModeProfile     Gate Control Profile  2 objects",
                   "CKivTimeAnalysis     Time Analysis         2 objects",
                   "CTrainService        Train Service         2 objects",
+                  "CKivGraphFx          Graph                 2 objects",
               }),
               Execute("classes"));
 }
@@ -204,11 +205,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 20 objects to " + file,
+                  "saved 22 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 20 objects from " + file,
+                  "loaded 22 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

@@ -77,8 +77,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 21 objects to station.kvproject",
-         "loaded 21 objects from station.kvproject",
+         "saved 23 objects to station.kvproject",
+         "loaded 23 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

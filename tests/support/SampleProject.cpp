@@ -1,6 +1,7 @@
 #include "tests/support/SampleProject.h"
 
 #include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CSizeProfileEntity.h"
@@ -135,6 +136,8 @@ void SampleProject::Fill(CProjectDatabase& database)
         .Set(&CKivTimeAnalysis::m_accumulationInterval, 300.0)
         .Set(&CKivTimeAnalysis::SetEnabled, false)
         .AddTo(database);
+    Build<CKivGraphFx>(ConcourseGraph).AddTo(database);
+    Build<CKivGraphFx>(OccupancyGraph).AddTo(database);
 
     // Passengers of the northbound service leave by the north exit and the taxi rank, or change to the southbound.
     auto* southbound = Build<CTrainService>(Southbound).AddTo(database);

@@ -32,6 +32,8 @@ public:
     static constexpr const char* NightClosure = "Night Closure";
     static constexpr const char* ConcourseCount = "Concourse Count";
     static constexpr const char* PlatformOccupancy = "Platform 1 Occupancy";
+    static constexpr const char* ConcourseGraph = "Concourse Count Graph";
+    static constexpr const char* OccupancyGraph = "Platform 1 Occupancy Graph";
     static constexpr const char* Northbound = "07.42 Northbound";
     static constexpr const char* Southbound = "08.05 Southbound";
 

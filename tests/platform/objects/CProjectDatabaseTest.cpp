@@ -5,6 +5,7 @@
 #include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
@@ -57,7 +58,8 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &Delay_Point::classDelay_Point,
                                                           &CGateModeProfile::classCGateModeProfile,
                                                           &CKivTimeAnalysis::classCKivTimeAnalysis,
-                                                          &CTrainService::classCTrainService};
+                                                          &CTrainService::classCTrainService,
+                                                          &CKivGraphFx::classCKivGraphFx};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
