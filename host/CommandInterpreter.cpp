@@ -50,12 +50,17 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      &CommandInterpreter::Select},
     {"rename", "CONTROL ITEM NAME", "rename an item of a list in place, by its text or its number from 0", 3, 3,
      InDialog, &CommandInterpreter::Rename},
+    {"rightclick", "CONTROL [ITEM]", "open the context menu of a control, or of an item of a list", 1, 2, InDialog,
+     &CommandInterpreter::RightClick},
+    {"choose", "ENTRY", "pick an entry of the popup menu shown", 1, 1, InMenu, &CommandInterpreter::Choose},
+    {"file", "PATH", "answer the file dialog shown with a path", 1, 1, InFileDialog, &CommandInterpreter::File},
     {"tab", "TAB", "select a tab of the sheet, by its text or its number from 0", 1, 1, InDialog,
      &CommandInterpreter::Tab},
     {"key", "KEY", "press a key: enter, escape, tab, space, up, home, f1, a, ... with shift+ or ctrl+", 1, 1, InDialog,
      &CommandInterpreter::Key},
     {"ok", "", "press OK, or answer a message box", 0, 0, InDialog | InMessageBox, &CommandInterpreter::Ok},
-    {"cancel", "", "press Cancel, or answer a message box", 0, 0, InDialog | InMessageBox, &CommandInterpreter::Cancel},
+    {"cancel", "", "press Cancel, or answer a message box, a popup menu or a file dialog", 0, 0,
+     InDialog | InMessageBox | InMenu | InFileDialog, &CommandInterpreter::Cancel},
     {"apply", "", "press Apply", 0, 0, InDialog, &CommandInterpreter::Apply},
     {"wait", "MS", "let the milliseconds pass, timers firing as they fall due", 1, 1, InDialog,
      &CommandInterpreter::Wait},
@@ -258,7 +263,8 @@ bool CommandInterpreter::ReadLine(std::string& line)
 {
     for (;;) {
         if (m_prompt)
-            m_out << (m_user.GetBox() != nullptr      ? "answer> "
+            m_out << (m_user.GetBox() != nullptr || m_user.GetMenu() != nullptr || m_user.GetFileDialog() != nullptr
+                          ? "answer> "
                       : m_user.GetDialog() != nullptr ? "dialog> "
                                                       : "kivora> ")
                   << std::flush;
@@ -296,23 +302,34 @@ void CommandInterpreter::NextCommand()
     std::string line;
     if (m_input == nullptr || !ReadLine(line))
         throw HostError(std::string(m_script ? "the script ended" : "the input ended") + " with " +
-                        (m_user.GetBox() != nullptr ? "a message box" : "a dialog") + " open: it was cancelled");
+                        (m_user.GetBox() != nullptr          ? "a message box"
+                         : m_user.GetMenu() != nullptr       ? "a popup menu"
+                         : m_user.GetFileDialog() != nullptr ? "a file dialog"
+                                                             : "a dialog") +
+                        " open: it was cancelled");
     Step(line);
 }
 
 void CommandInterpreter::CheckPlace(const Command& command) const
 {
-    const Place place = m_user.GetBox() != nullptr      ? InMessageBox
-                        : m_user.GetDialog() != nullptr ? InDialog
-                                                        : InProject;
+    const Place place = m_user.GetBox() != nullptr          ? InMessageBox
+                        : m_user.GetMenu() != nullptr       ? InMenu
+                        : m_user.GetFileDialog() != nullptr ? InFileDialog
+                        : m_user.GetDialog() != nullptr     ? InDialog
+                                                            : InProject;
     if (command.places & place) return;
     const std::string name = std::string("'") + command.name + "'";
     if (place == InMessageBox)
         throw HostError(name + " cannot be used while a message box waits for its answer (see above)");
-    if (place == InDialog)
+    if (place == InMenu) throw HostError(name + " cannot be used while a popup menu waits for a choice (see above)");
+    if (place == InFileDialog)
+        throw HostError(name + " cannot be used while a file dialog waits for its answer (see above)");
+    if (place == InDialog && !(command.places & (InMessageBox | InMenu | InFileDialog)))
         throw HostError(name + " cannot be used while a dialog is open: finish it with ok or cancel");
-    throw HostError(name + (command.places & InDialog ? " needs an open dialog (see edit)"
-                                                      : " answers a message box, and none is shown"));
+    if (command.places & InDialog) throw HostError(name + " needs an open dialog (see edit)");
+    if (command.places & InMenu) throw HostError(name + " answers a popup menu, and none is shown");
+    if (command.places & InFileDialog) throw HostError(name + " answers a file dialog, and none is shown");
+    throw HostError(name + " answers a message box, and none is shown");
 }
 
 void CommandInterpreter::Classes(const Arguments&)
@@ -487,6 +504,26 @@ void CommandInterpreter::Rename(const Arguments& arguments)
     OnDialog([&](DialogView& dialog) { dialog.EditItemLabel(ControlNamed(dialog, arguments[0]), item, arguments[2]); });
 }
 
+void CommandInterpreter::RightClick(const Arguments& arguments)
+{
+    OnDialog([&](DialogView& dialog) {
+        const ControlRef control = ControlNamed(dialog, arguments[0]);
+        if (arguments.size() == 1) return dialog.RightClick(control);
+        dialog.RightClickItem(control,
+                              IsNumber(arguments[1]) ? ItemRef(std::stoi(arguments[1])) : ItemRef(arguments[1]));
+    });
+}
+
+void CommandInterpreter::Choose(const Arguments& arguments)
+{
+    m_user.ChooseEntry(arguments[0]);
+}
+
+void CommandInterpreter::File(const Arguments& arguments)
+{
+    m_user.AnswerFile(arguments[0]);
+}
+
 void CommandInterpreter::Tab(const Arguments& arguments)
 {
     const TabRef tab = IsNumber(arguments[0]) ? TabRef(std::stoi(arguments[0])) : TabRef(arguments[0]);
@@ -509,6 +546,8 @@ void CommandInterpreter::Ok(const Arguments& arguments)
 void CommandInterpreter::Cancel(const Arguments& arguments)
 {
     if (m_user.GetBox() != nullptr) return Answer(arguments);
+    if (m_user.GetMenu() != nullptr) return m_user.DismissMenu();
+    if (m_user.GetFileDialog() != nullptr) return m_user.AnswerFile(std::nullopt);
     OnDialog([](DialogView& dialog) { dialog.Cancel(); });
 }
 

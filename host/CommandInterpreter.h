@@ -42,12 +42,15 @@ public:
 
 private:
     using Arguments = std::vector<std::string>;
-    // Where a command may be used: with no dialog open, in an open dialog, or to answer a message box.
+    // Where a command may be used: with no dialog open, in an open dialog, or to answer a message box, a popup menu
+    // or a file dialog.
     enum Place : unsigned
     {
         InProject = 1,
         InDialog = 2,
         InMessageBox = 4,
+        InMenu = 8,
+        InFileDialog = 16,
     };
     struct Command
     {
@@ -76,6 +79,9 @@ private:
     void Check(const Arguments& arguments);
     void Select(const Arguments& arguments);
     void Rename(const Arguments& arguments);
+    void RightClick(const Arguments& arguments);
+    void Choose(const Arguments& arguments);
+    void File(const Arguments& arguments);
     void Tab(const Arguments& arguments);
     void Key(const Arguments& arguments);
     void Ok(const Arguments& arguments);

@@ -2,6 +2,7 @@
 
 #include "host/HostError.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/ui-driver/CommonDialogScript.h"
 #include "platform/ui-driver/WindowDump.h"
 
 #include <algorithm>
@@ -68,22 +69,61 @@ BOOL HostUser::Idle(CWnd& window, UINT)
     return TRUE;
 }
 
+template <class Call, class Value>
+Value HostUser::WaitFor(const Call*& waiting, const Call& call, std::optional<Value>& answer)
+{
+    const Call* previous = std::exchange(waiting, &call);
+    answer.reset();
+    try {
+        while (!answer)
+            m_next();
+    } catch (...) {
+        waiting = previous;
+        throw;
+    }
+    waiting = previous;
+    m_dumpDue = true;
+    return *std::exchange(answer, std::nullopt);
+}
+
 int HostUser::Answer(const Headless::MessageBoxCall& box)
 {
     m_out << "message box " << WindowDump::Quoted(box.caption) << ": " << WindowDump::Quoted(box.text) << " ["
           << ButtonsText(box) << "]\n";
-    const Headless::MessageBoxCall* previous = std::exchange(m_box, &box);
-    m_answer.reset();
-    try {
-        while (!m_answer)
-            m_next();
-    } catch (...) {
-        m_box = previous;
-        throw;
-    }
-    m_box = previous;
-    m_dumpDue = true;
-    return *std::exchange(m_answer, std::nullopt);
+    return WaitFor(m_box, box, m_answer);
+}
+
+void HostUser::ChooseEntry(const std::string& text)
+{
+    if (m_menu == nullptr) throw HostError("no popup menu is waiting for a choice");
+    const Headless::MenuEntry* entry = CommonDialogScript::FindEntry(m_menu->items, text);
+    if (entry == nullptr) throw HostError("the popup menu has no entry " + WindowDump::Quoted(text));
+    if (!entry->IsChoosable()) throw HostError("the popup menu's entry " + WindowDump::Quoted(text) + " is grayed");
+    m_chosen = entry->id;
+}
+
+void HostUser::DismissMenu()
+{
+    if (m_menu == nullptr) throw HostError("no popup menu is waiting for a choice");
+    m_chosen = 0;
+}
+
+UINT HostUser::Choose(const Headless::PopupMenuCall& menu)
+{
+    m_out << CommonDialogScript::Describe(menu) << " [choose ENTRY, or cancel]\n";
+    return WaitFor(m_menu, menu, m_chosen);
+}
+
+void HostUser::AnswerFile(std::optional<std::string> path)
+{
+    if (m_fileDialog == nullptr) throw HostError("no file dialog is waiting for an answer");
+    m_fileAnswer = Headless::FileDialogAnswer{std::move(path), 0};
+}
+
+Headless::FileDialogAnswer HostUser::Answer(const Headless::FileDialogCall& dialog)
+{
+    m_out << CommonDialogScript::Describe(dialog) << " [file PATH, or cancel]\n";
+    return WaitFor(m_fileDialog, dialog, m_fileAnswer);
 }
 
 } // namespace KivoraHost

@@ -1,10 +1,12 @@
 #pragma once
-// The host as the user of the dialogs it opens, on the same hook a test's UI driver uses: when a modal loop falls
+// The host as the user of the dialogs it opens, on the same hooks a test's UI driver uses: when a modal loop falls
 // idle the dialog is printed (when it is new or something was done to it) and the next command is read and carried
-// out on it; a message box is printed with its caption, text and buttons and waits for a command that answers it.
+// out on it; a message box, a popup menu or a file dialog is printed and waits for a command that answers it.
 
 #include "platform/mfc/ModalDriver.h"
+#include "platform/win/FileDialogService.h"
 #include "platform/win/MessageBoxService.h"
+#include "platform/win/PopupMenuService.h"
 
 #include <functional>
 #include <iosfwd>
@@ -13,7 +15,10 @@
 
 namespace KivoraHost {
 
-class HostUser : public Mfc::ModalDriver, public Headless::MessageBoxService
+class HostUser : public Mfc::ModalDriver,
+                 public Headless::MessageBoxService,
+                 public Headless::PopupMenuService,
+                 public Headless::FileDialogService
 {
 public:
     // next reads the user's next command and carries it out; it throws HostError when there is none to read.
@@ -27,13 +32,27 @@ public:
     void Acted() { m_dumpDue = true; }
     // Answers the waiting box with the button of that name (ok, cancel, yes, no, ...); HostError when it has none.
     void Press(const std::string& button);
+    // The popup menu and the file dialog waiting for the user, or null.
+    const Headless::PopupMenuCall* GetMenu() const { return m_menu; }
+    const Headless::FileDialogCall* GetFileDialog() const { return m_fileDialog; }
+    // Picks the waiting menu's entry of that text, or none; HostError when no entry of that text can be chosen.
+    void ChooseEntry(const std::string& entry);
+    void DismissMenu();
+    // Answers the waiting file dialog with the path, or cancels it.
+    void AnswerFile(std::optional<std::string> path);
 
     BOOL Idle(CWnd& window, UINT templateId) override;
 
 protected:
     int Answer(const Headless::MessageBoxCall& box) override;
+    UINT Choose(const Headless::PopupMenuCall& menu) override;
+    Headless::FileDialogAnswer Answer(const Headless::FileDialogCall& dialog) override;
 
 private:
+    // Reads commands until one of them sets the answer; the waiting pointer names what waits meanwhile.
+    template <class Call, class Value>
+    Value WaitFor(const Call*& waiting, const Call& call, std::optional<Value>& answer);
+
     std::ostream& m_out;
     std::function<void()> m_next;
     HWND m_dialog = nullptr;
@@ -41,6 +60,10 @@ private:
     bool m_dumpDue = false;
     const Headless::MessageBoxCall* m_box = nullptr;
     std::optional<int> m_answer;
+    const Headless::PopupMenuCall* m_menu = nullptr;
+    std::optional<UINT> m_chosen;
+    const Headless::FileDialogCall* m_fileDialog = nullptr;
+    std::optional<Headless::FileDialogAnswer> m_fileAnswer;
 };
 
 } // namespace KivoraHost

@@ -31,19 +31,20 @@ std::string Entries(const std::vector<Headless::MenuEntry>& items)
     return text;
 }
 
-const Headless::MenuEntry* FindByText(const std::vector<Headless::MenuEntry>& items, const std::string& text)
+} // namespace
+
+const Headless::MenuEntry* CommonDialogScript::FindEntry(const std::vector<Headless::MenuEntry>& items,
+                                                         const std::string& text)
 {
     for (const Headless::MenuEntry& item : items) {
         if (item.flags & MF_POPUP) {
-            if (const Headless::MenuEntry* found = FindByText(item.items, text)) return found;
+            if (const Headless::MenuEntry* found = FindEntry(item.items, text)) return found;
         } else if (!(item.flags & MF_SEPARATOR) && (Shown(item.text) == text || item.text == text)) {
             return &item;
         }
     }
     return nullptr;
 }
-
-} // namespace
 
 PopupMenuExpectation& PopupMenuExpectation::Choose(std::string text)
 {
@@ -151,7 +152,7 @@ UINT CommonDialogScript::Choose(const Headless::PopupMenuCall& menu)
     if (expected == m_menus.end()) throw UiDriverFailure("unexpected " + Describe(menu));
     expected->m_met = true;
     if (!expected->m_text && !expected->m_command) return 0;
-    const Headless::MenuEntry* item = expected->m_text ? FindByText(menu.items, *expected->m_text)
+    const Headless::MenuEntry* item = expected->m_text ? FindEntry(menu.items, *expected->m_text)
                                                        : Headless::FindMenuCommand(menu.items, *expected->m_command);
     const std::string wanted =
         expected->m_text ? WindowDump::Quoted(*expected->m_text) : "command " + std::to_string(*expected->m_command);

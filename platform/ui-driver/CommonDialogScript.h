@@ -70,6 +70,9 @@ public:
 
     // "popup menu "Open" | "Delete" (grayed) | - | ..." and "save file dialog "Save As" ...", for failure messages.
     static std::string Describe(const Headless::PopupMenuCall& menu);
+    // The entry shown with that text (a mnemonic's '&' and any shortcut after a tab left out), searching submenus
+    // too; null when there is none.
+    static const Headless::MenuEntry* FindEntry(const std::vector<Headless::MenuEntry>& items, const std::string& text);
     static std::string Describe(const Headless::FileDialogCall& dialog);
 
 private:

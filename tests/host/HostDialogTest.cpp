@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,6 +99,37 @@ TEST_F(HostDialogTest, TheClonesEditorWritesWhatApplyCommittedAndNothingAfterIt)
     EXPECT_EQ(Lines({"the editor's changes were written to the project", "> changes",
                      "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55", "created Delay Point \"Kiosk\""}),
               Lines(said.end() - 4, said.end()));
+}
+
+TEST_F(HostDialogTest, ContextMenusAndFileDialogsWaitForTheCommandsThatAnswerThem)
+{
+    const TemporaryFolder folder;
+    const std::string file = folder.File("barriers.exp");
+    ASSERT_EQ(0, Run("clones \"Delay Point\"\n"
+                     "rightclick List1 \"Ticket Barriers\"\n"
+                     "choose Copy\n"
+                     "select List1 \"Ticket Barriers\"\n"
+                     "click Export...\n"
+                     "file " +
+                     file +
+                     "\n"
+                     "click Import...\n"
+                     "cancel\n"
+                     "rightclick List1 \"Information Desk\"\n"
+                     "cancel\n"
+                     "ok\n"
+                     "changes\n"))
+        << errors.str();
+    const Lines said = Said();
+    const auto has = [&said](const std::string& line) {
+        return std::find(said.begin(), said.end(), line) != said.end();
+    };
+    EXPECT_TRUE(has("popup menu \"New\" | \"Delete\" | \"Rename\" | \"Copy\" [choose ENTRY, or cancel]"));
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& line) {
+        return line.starts_with("save file dialog \"Save As\"") && line.ends_with("[file PATH, or cancel]");
+    }));
+    EXPECT_EQ(Lines({"created Delay Point \"Ticket Barriers #001\""}), Lines(said.end() - 1, said.end()));
+    EXPECT_FALSE(TemporaryFolder::ReadBytes(file).empty());
 }
 
 TEST_F(HostDialogTest, CancelChangesNothing)
@@ -192,6 +225,16 @@ const BadInputCase BadInputs[] = {
     {"ClassWithoutAnEditor", "edit Exit \"North Exit\"\n", "test:1: error: there is no editor for Exits"},
     {"RenameAnItemTheListLacks", "clones \"Delay Point\"\nrename List1 Nowhere Somewhere\n",
      "test:2: error: control \"List1\" has no item \"Nowhere\""},
+    {"ChooseAGrayedEntry", "readonly on\nclones \"Delay Point\"\nrightclick List1 \"Ticket Barriers\"\nchoose Copy\n",
+     "test:4: error: the popup menu's entry \"Copy\" is grayed"},
+    {"ChooseWithoutAMenu", "clones \"Delay Point\"\nchoose Copy\n",
+     "test:2: error: 'choose' answers a popup menu, and none is shown"},
+    {"FileWithoutAFileDialog", "clones \"Delay Point\"\nfile x.exp\n",
+     "test:2: error: 'file' answers a file dialog, and none is shown"},
+    {"DialogCommandWhileTheMenuWaits", "clones \"Delay Point\"\nrightclick List1 \"Ticket Barriers\"\nclick OK\n",
+     "test:3: error: 'click' cannot be used while a popup menu waits for a choice (see above)"},
+    {"ScriptEndsAtAMenu", "clones \"Delay Point\"\nrightclick List1 \"Ticket Barriers\"\n",
+     "test:2: error: the script ended with a popup menu open: it was cancelled"},
     {"ClonesOfAClassWithoutAnEditor", "clones Exit\n", "test:1: error: there is no editor for Exits"},
     {"ScriptEndsInTheClonesEditor", "clones \"Delay Point\"\nselect List1 \"Ticket Barriers\"\n",
      "test:2: error: the script ended with a dialog open: it was cancelled"},
