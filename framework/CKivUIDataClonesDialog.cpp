@@ -89,11 +89,6 @@ int CALLBACK CompareNamesNoCase(LPARAM left, LPARAM right, LPARAM)
         reinterpret_cast<const CGenericObject*>(right)->GetDescription());
 }
 
-bool SameClass(const CSmartTimeClass* left, const CSmartTimeClass* right)
-{
-    return left != nullptr && right != nullptr && left->GetKey() == right->GetKey();
-}
-
 bool IsVowel(char ch)
 {
     return CString("aeiouAEIOU").Find(ch) >= 0;
@@ -177,9 +172,7 @@ CGenericObject* CKivUIDataClonesDialog::GetObjectOriginal(const CGenericObject* 
 
 void CKivUIDataClonesDialog::SetNewNameForActiveObject(const CString& name)
 {
-    const CGenericObjectArray selected = m_list.GetSelectedObjects();
-    if (selected.GetSize() == 1 && selected.ElementAt(0) == m_currentObject)
-        m_list.SetNewNameForObject(m_currentObject, name);
+    if (IsCurrentObjectSelected()) m_list.SetNewNameForObject(m_currentObject, name);
 }
 
 void CKivUIDataClonesDialog::AddRenameObserver(ICloneDialogItemRenameObserver* observer)
@@ -358,8 +351,7 @@ void CKivUIDataClonesDialog::OnListKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     // The key obeys the Delete button's rule, so a read-only model or a protected object loses nothing by it.
-    if (reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR)->wVKey == VK_DELETE && m_list.GetSelectedCount() > 0 &&
-        GetCommandStates().deleteObject)
+    if (reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR)->wVKey == VK_DELETE && GetCommandStates().deleteObject)
         DeleteCurrentObject();
 }
 
@@ -373,11 +365,7 @@ void CKivUIDataClonesDialog::OnListRightClick(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CKivUIDataClonesDialog::OnNew()
 {
-    if (!IsCurrentObjectValid()) return;
-    if (HasReachedMaximum()) {
-        AfxMessageBox("Number of items has reached maximum", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
+    if (!IsCurrentObjectValid() || RefuseBeyondMaximum()) return;
     const CSmartTimeClass* smartClass = m_currentType;
     if (IsAllTypes(m_typeCombo.GetSelectedObject()))
         smartClass = m_currentObject != nullptr ? m_currentObject->GetSmartTimeClass() : nullptr;
@@ -396,11 +384,7 @@ void CKivUIDataClonesDialog::OnNew()
 
 void CKivUIDataClonesDialog::OnCopy()
 {
-    if (m_currentObject == nullptr || !IsCurrentObjectValid()) return;
-    if (HasReachedMaximum()) {
-        AfxMessageBox("Number of items has reached maximum", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
+    if (m_currentObject == nullptr || !IsCurrentObjectValid() || RefuseBeyondMaximum()) return;
     CGenericObject* copy = m_document->CreateObject(m_currentObject->GetSmartTimeClass(), false,
                                                     m_currentObject->GetDescription(), nullptr);
     if (copy == nullptr) {
@@ -556,30 +540,19 @@ CKivUIDataClonesDialog::CommandStates CKivUIDataClonesDialog::GetCommandStates()
     // A refused load leaves another item selected than the object the pages show: the commands on the current
     // object wait until the two agree again.
     const bool selected = IsCurrentObjectSelected();
-    const bool current = m_currentObject != nullptr;
-    const bool changeable = current && !IsOriginalImmutable(m_currentObject);
+    const bool changeable = selected && !IsOriginalImmutable(m_currentObject);
     const auto* databaseType = dynamic_cast<const CDatabaseObject*>(typeItem);
     const bool exportable = ofOneType && databaseType != nullptr && databaseType->IsExportable();
     const bool creatable = m_document->CanCreateObjectOfType(typeItem ? typeItem->GetSmartTimeClass() : nullptr);
     states.commit = true;
     states.newObject = creatable && ofOneType;
-    states.deleteObject = selected && changeable && typeItem != nullptr;
-    states.copyObject = selected && typeItem != nullptr && current &&
-                        m_document->CanCopyObjectOfType(m_currentObject->GetSmartTimeClass());
-    states.renameObject = selected && changeable;
-    states.exportObject = selected && exportable && current;
+    states.deleteObject = changeable && typeItem != nullptr;
+    states.copyObject =
+        selected && typeItem != nullptr && m_document->CanCopyObjectOfType(m_currentObject->GetSmartTimeClass());
+    states.renameObject = changeable;
+    states.exportObject = selected && exportable;
     states.importObject = creatable && exportable;
     return states;
-}
-
-bool CKivUIDataClonesDialog::IsConversionEnabled(const CKivUIDataFactory::Conversion& conversion, bool from) const
-{
-    if (m_document->IsReadOnly() || !IsCurrentObjectSelected()) return false;
-    if (from ? IsOriginalImmutable(m_currentObject) : conversion.otherClass == nullptr) return false;
-    const CSmartTimeClass* currentClass = m_currentObject->GetSmartTimeClass();
-    return std::ranges::any_of(conversion.dialogs, [currentClass](const auto& dialog) {
-        return dialog.second != nullptr && SameClass(dialog.first, currentClass);
-    });
 }
 
 void CKivUIDataClonesDialog::ShowContextMenu(POINT screen)
@@ -640,9 +613,11 @@ void CKivUIDataClonesDialog::AddNamedObject(CGenericObject* object)
     AddObjectToList(object, true);
 }
 
-bool CKivUIDataClonesDialog::HasReachedMaximum() const
+bool CKivUIDataClonesDialog::RefuseBeyondMaximum()
 {
-    return m_maximumObjects != 0 && static_cast<unsigned int>(m_list.GetItemCount()) >= m_maximumObjects;
+    if (m_maximumObjects == 0 || static_cast<unsigned int>(m_list.GetItemCount()) < m_maximumObjects) return false;
+    AfxMessageBox("Number of items has reached maximum", MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 CString CKivUIDataClonesDialog::HintText() const
@@ -681,21 +656,14 @@ void CKivUIDataClonesDialog::FitDataProfileWindow()
     const int growY = height - before.Height();
     SetWindowPos(nullptr, screen.left + (screen.Width() - width) / 2, screen.top + (screen.Height() - height) / 2,
                  width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    const auto moveBy = [this](CWnd& control, int dx, int dy) {
-        const CRect place = ClientRectOf(control);
-        control.SetWindowPos(nullptr, place.left + dx, place.top + dy, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    };
-    for (CWnd* button :
-         {static_cast<CWnd*>(&m_okButton), static_cast<CWnd*>(&m_applyButton), static_cast<CWnd*>(&m_cancelButton)})
-        moveBy(*button, growX, growY);
+    MoveCommitButtons(growX, growY);
     CRect list = ClientRectOf(m_list);
     m_list.SetWindowPos(nullptr, 0, 0, list.Width(), list.Height() + growY, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     list.bottom += growY;
     // The command buttons and the reminder sit below the list: they follow its bottom, or the list would cover them.
     for (const int id : {IDC_CLONES_NEW, IDC_CLONES_COPY, IDC_CLONES_DELETE, IDC_CLONES_RENAME, IDC_CLONES_IMPORT,
                          IDC_CLONES_EXPORT, IDC_CLONES_REMINDER})
-        if (CWnd* control = GetDlgItem(id)) moveBy(*control, 0, growY);
+        if (CWnd* control = GetDlgItem(id)) MoveBy(*control, 0, growY);
     CRect client;
     GetClientRect(&client);
     m_hint.SetWindowPos(nullptr, list.right + HintGapLeft, client.top + HintMarginTop,
@@ -722,10 +690,15 @@ void CKivUIDataClonesDialog::ShowReminder()
     m_reminder.ShowWindow(analyses || graphs ? SW_SHOW : SW_HIDE);
 }
 
+bool CKivUIDataClonesDialog::IsProtected(const CGenericObject* original)
+{
+    const auto* object = dynamic_cast<const CDatabaseObject*>(original);
+    return object != nullptr && object->IsImmutable();
+}
+
 bool CKivUIDataClonesDialog::IsOriginalImmutable(const CGenericObject* workingCopy) const
 {
-    const auto* original = dynamic_cast<const CDatabaseObject*>(GetObjectOriginal(workingCopy));
-    return original != nullptr && original->IsImmutable();
+    return IsProtected(GetObjectOriginal(workingCopy));
 }
 
 bool CKivUIDataClonesDialog::IsAllTypes(const CGenericObject* typeItem)
@@ -736,22 +709,14 @@ bool CKivUIDataClonesDialog::IsAllTypes(const CGenericObject* typeItem)
 void CKivUIDataClonesDialog::BuildWorkingCopies()
 {
     UpdateData(TRUE);
-    m_list.DeleteAllItems();
-    DeleteWorkingCopies();
+    DiscardWorkingCopies();
     const CProjectDatabase& database = *m_document->GetProjectDatabase();
     for (const ClassSheet& entry : m_sheets) {
         const CGenericObjectArray& originals = database.GetClass(entry.first)->GetObjects();
         for (INT_PTR index = 0; index < originals.GetSize(); ++index) {
             CGenericObject* original = originals.ElementAt(index);
-            CGenericObject* copy = m_document->CreateObject(entry.first, m_edited, CString(), nullptr);
+            CGenericObject* copy = MakeWorkingCopy(*original);
             if (copy == nullptr) continue;
-            copy->Copy(*original);
-            auto* copyObject = dynamic_cast<CDatabaseObject*>(copy);
-            const auto* originalObject = dynamic_cast<const CDatabaseObject*>(original);
-            if (copyObject != nullptr && originalObject != nullptr) {
-                copyObject->SetReadOnly(originalObject->IsReadOnly());
-                copyObject->SetSystemImmutable(originalObject->IsSystemImmutable());
-            }
             CKivUICloneObjectRecord record;
             record.existing = true;
             record.workingCopy = copy;
@@ -761,6 +726,21 @@ void CKivUIDataClonesDialog::BuildWorkingCopies()
         }
     }
     UpdateData(FALSE);
+}
+
+CGenericObject* CKivUIDataClonesDialog::MakeWorkingCopy(const CGenericObject& original)
+{
+    CGenericObject* copy = m_document->CreateObject(original.GetSmartTimeClass(), m_edited, CString(), nullptr);
+    if (copy == nullptr) return nullptr;
+    copy->Copy(original);
+    // Protection is not a value: Copy leaves it, and the copy must show it as the original has it.
+    auto* copyObject = dynamic_cast<CDatabaseObject*>(copy);
+    const auto* originalObject = dynamic_cast<const CDatabaseObject*>(&original);
+    if (copyObject != nullptr && originalObject != nullptr) {
+        copyObject->SetReadOnly(originalObject->IsReadOnly());
+        copyObject->SetSystemImmutable(originalObject->IsSystemImmutable());
+    }
+    return copy;
 }
 
 void CKivUIDataClonesDialog::DeleteWorkingCopies()
@@ -863,15 +843,23 @@ void CKivUIDataClonesDialog::FitAround(const CRect& sheet)
     GetWindowRect(&window);
     SetWindowPos(nullptr, 0, 0, window.Width() + growX, window.Height() + growY,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (CWnd* button :
-         {static_cast<CWnd*>(&m_okButton), static_cast<CWnd*>(&m_applyButton), static_cast<CWnd*>(&m_cancelButton)}) {
-        const CRect place = ClientRectOf(*button);
-        button->SetWindowPos(nullptr, place.left + growX, place.top + growY, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    MoveCommitButtons(growX, growY);
     m_separator.SetWindowPos(nullptr, separator.left, separator.top + growY, separator.Width() + growX,
                              separator.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void CKivUIDataClonesDialog::MoveBy(CWnd& child, int dx, int dy)
+{
+    const CRect place = ClientRectOf(child);
+    child.SetWindowPos(nullptr, place.left + dx, place.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CKivUIDataClonesDialog::MoveCommitButtons(int dx, int dy)
+{
+    for (CWnd* button :
+         {static_cast<CWnd*>(&m_okButton), static_cast<CWnd*>(&m_applyButton), static_cast<CWnd*>(&m_cancelButton)})
+        MoveBy(*button, dx, dy);
 }
 
 CRect CKivUIDataClonesDialog::ClientRectOf(const CWnd& child) const
@@ -919,9 +907,7 @@ void CKivUIDataClonesDialog::LoadCurrentObject()
         page->Invalidate();
     }
     sheet->SetActivePage(active);
-    const CGenericObject* original = GetObjectOriginal(m_currentObject);
-    const auto* databaseOriginal = dynamic_cast<const CDatabaseObject*>(original);
-    sheet->HandleEnablePageContent(databaseOriginal != nullptr && databaseOriginal->IsImmutable());
+    sheet->HandleEnablePageContent(IsOriginalImmutable(m_currentObject));
     sheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 

@@ -123,14 +123,19 @@ private:
     void DeleteCurrentObject();
     // The created object takes a generated name and joins the list; a name the rules reject is reported instead.
     void AddNamedObject(CGenericObject* object);
-    bool HasReachedMaximum() const;
+    // With the maximum reached, says so and answers true.
+    bool RefuseBeyondMaximum();
     CString HintText() const;
     void FitDataProfileWindow();
     void ShowReminder();
+    // A database object that answers IsImmutable; the original of a working copy that has one.
+    static bool IsProtected(const CGenericObject* original);
     bool IsOriginalImmutable(const CGenericObject* workingCopy) const;
     static bool IsAllTypes(const CGenericObject* typeItem);
 
     void BuildWorkingCopies();
+    // A copy of the original made by the document, with its protection settings; null when the document makes none.
+    CGenericObject* MakeWorkingCopy(const CGenericObject& original);
     // Asked before a commit about changed objects that are protected; false when the commit must not run.
     bool AskAboutProtectedObjects(bool closing);
     // Writes the records in record order; false, with the editor kept as consistent as the host left it, when the
@@ -163,6 +168,9 @@ private:
     // Grows the editor, moving its bottom row, until the sheet (in client coordinates) fits beside the list.
     void FitAround(const CRect& sheet);
     CRect ClientRectOf(const CWnd& child) const;
+    void MoveBy(CWnd& child, int dx, int dy);
+    // OK, Apply and Cancel, which keep to the bottom right corner.
+    void MoveCommitButtons(int dx, int dy);
     // Saving data exchange of every page of the sheet that has a window, all of them even after a failure.
     static bool SavePages(CKivUIDataClonePropertySheet& sheet);
     bool SaveCurrentObject();

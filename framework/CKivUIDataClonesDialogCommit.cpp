@@ -24,12 +24,6 @@ const char* const ProtectedObjectsOnApply =
 const char* const ProtectedObjectsOnOk =
     "\nPress \"Yes\" if you wish disregard the changes and close this \nwindow, or press \"No\" to continue editing";
 
-bool IsProtected(const CGenericObject* original)
-{
-    const auto* object = dynamic_cast<const CDatabaseObject*>(original);
-    return object != nullptr && object->IsImmutable();
-}
-
 // Every link list of the train services the records hold, the working copies' and, when asked, the originals': a
 // copy's links reach its original when it is committed, so both must follow the objects the commit deletes and
 // overwrites.
@@ -52,14 +46,10 @@ void CKivUIDataClonesDialog::OnApply()
     if (AskAboutProtectedObjects(false) && CommitWorkingCopies()) {
         BuildWorkingCopies();
         OnTypeSelChange();
-        m_currentObject = nullptr;
         // The same position again, now holding the committed object's fresh copy, when it still exists.
-        if (m_lastSelectedIndex >= 0 && m_list.GetItemCount() > 0) {
-            const int index = std::min(m_lastSelectedIndex, m_list.GetItemCount() - 1);
-            if (index == m_lastSelectedIndex) {
-                m_list.SetItemState(index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-                m_list.EnsureVisible(index, FALSE);
-            }
+        if (m_lastSelectedIndex >= 0 && m_lastSelectedIndex < m_list.GetItemCount()) {
+            m_list.SetItemState(m_lastSelectedIndex, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            m_list.EnsureVisible(m_lastSelectedIndex, FALSE);
         }
         UpdateData(FALSE);
     }
@@ -116,7 +106,6 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
     }
     bool continueStep = false;
     std::size_t index = 0;
-    CString failure;
     try {
         for (; index < m_records.size(); ++index) {
             const CommitStep step = CommitRecord(m_records[index], continueStep);
@@ -136,6 +125,7 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
     m_committed = m_committed || continueStep;
     const CGenericObject* failed =
         m_records[index].workingCopy != nullptr ? m_records[index].workingCopy : m_records[index].original;
+    CString failure;
     failure.Format("Unable to write \"%s\" to the project. The changes not yet written are kept in the editor.",
                    failed != nullptr ? failed->GetDescription().GetString() : "");
     KeepUnwrittenRecords();
@@ -196,11 +186,8 @@ void CKivUIDataClonesDialog::KeepUnwrittenRecords()
         if (record.workingCopy == nullptr && (record.deleted || record.original == nullptr)) continue;
         if (record.workingCopy == nullptr) {
             // Added by this commit: from now on it is edited as a copy like every other project object.
-            CGenericObject* copy =
-                m_document->CreateObject(record.original->GetSmartTimeClass(), m_edited, CString(), nullptr);
-            if (copy == nullptr) continue;
-            copy->Copy(*record.original);
-            record.workingCopy = copy;
+            record.workingCopy = MakeWorkingCopy(*record.original);
+            if (record.workingCopy == nullptr) continue;
             record.existing = true;
         }
         kept.push_back(record);
@@ -208,7 +195,6 @@ void CKivUIDataClonesDialog::KeepUnwrittenRecords()
     m_records = std::move(kept);
     m_currentObject = nullptr;
     ListType();
-    UpdateButtons();
 }
 
 void CKivUIDataClonesDialog::DropLinksTo(const CGenericObject* deleted, bool fromOriginals)

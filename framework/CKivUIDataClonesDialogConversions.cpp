@@ -13,6 +13,7 @@
 #include "platform/pellix/CSmartTimeClass.h"
 #include "resources/tables/DataClonesEditor.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace Resources::Control;
@@ -25,6 +26,16 @@ bool SameClass(const CSmartTimeClass* a, const CSmartTimeClass* b)
 }
 
 } // namespace
+
+bool CKivUIDataClonesDialog::IsConversionEnabled(const CKivUIDataFactory::Conversion& conversion, bool from) const
+{
+    if (m_document->IsReadOnly() || !IsCurrentObjectSelected()) return false;
+    if (from ? IsOriginalImmutable(m_currentObject) : conversion.otherClass == nullptr) return false;
+    const CSmartTimeClass* currentClass = m_currentObject->GetSmartTimeClass();
+    return std::ranges::any_of(conversion.dialogs, [currentClass](const auto& dialog) {
+        return dialog.second != nullptr && SameClass(dialog.first, currentClass);
+    });
+}
 
 const CKivUIDataFactory::Conversion*
 CKivUIDataClonesDialog::FindConversion(const std::vector<CKivUIDataFactory::Conversion>& conversions, UINT commandId,
@@ -94,12 +105,10 @@ void CKivUIDataClonesDialog::RunConversion(UINT commandId)
     }
     if (results.GetSize() == 0) return;
     const CGenericObject* shown = m_typeCombo.GetSelectedObject();
-    bool switched = false;
     if (shown != nullptr && !IsAllTypes(shown) && conversion->otherClass != nullptr) {
         // An editor that does not edit the other class keeps its type; the results are committed all the same.
         const CString shownName = shown->GetDescription();
-        switched = m_typeCombo.SelectByObjectName(conversion->otherClass->GetDisplayName()) != FALSE;
-        if (switched)
+        if (m_typeCombo.SelectByObjectName(conversion->otherClass->GetDisplayName()))
             OnTypeSelChange();
         else
             m_typeCombo.SelectByObjectName(shownName);
@@ -110,5 +119,4 @@ void CKivUIDataClonesDialog::RunConversion(UINT commandId)
         if (CheckName(*result) != 0) result->SetDescription(GenerateName(result->GetDescription()));
         AddObjectToList(result, false);
     }
-    if (switched) m_currentObject = nullptr;
 }

@@ -16,7 +16,7 @@
 #include "platform/win/WinCommonDialogs.h"
 #include "platform/win/WinMessageBox.h"
 
-#include <exception>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -73,10 +73,7 @@ void CKivUIDataClonesDialog::OnImport()
         MessageBox("Unable to import the specified file", "Error", MB_ICONEXCLAMATION);
         return;
     }
-    if (HasReachedMaximum()) {
-        AfxMessageBox("Number of items has reached maximum", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
+    if (RefuseBeyondMaximum()) return;
     std::unique_ptr<CGenericObject> imported(m_document->CreateObject(m_currentType, false, CString(), nullptr));
     if (!imported) {
         AfxMessageBox("Unable to create the object", MB_OK | MB_ICONEXCLAMATION);
@@ -88,7 +85,6 @@ void CKivUIDataClonesDialog::OnImport()
     }
     NameImportedObject(*imported);
     AddObjectToList(imported.release(), true);
-    UpdateButtons();
 }
 
 void CKivUIDataClonesDialog::NameImportedObject(CGenericObject& imported)
@@ -101,13 +97,11 @@ void CKivUIDataClonesDialog::NameImportedObject(CGenericObject& imported)
         return;
     }
     CProjectDatabase& database = *m_document->GetProjectDatabase();
-    if (const CGenericObjectArray* pool = database.GetPool(smartClass)) {
-        for (INT_PTR index = 0; index < pool->GetSize(); ++index) {
-            if (pool->ElementAt(index)->GetDescription().CompareNoCase(imported.GetDescription()) != 0) continue;
-            imported.SetDescription(database.CreateName(smartClass, imported.GetDescription(), nullptr, true));
-            break;
-        }
-    }
+    const CGenericObjectArray* pool = database.GetPool(smartClass);
+    if (pool != nullptr && std::ranges::any_of(*pool, [&imported](const CGenericObject* object) {
+            return ObjectNameRules::SameName(object->GetDescription(), imported.GetDescription());
+        }))
+        imported.SetDescription(database.CreateName(smartClass, imported.GetDescription(), nullptr, true));
     // The name the database proposes knows nothing of the copies not yet committed.
     if (CheckName(imported) != 0) imported.SetDescription(GenerateName(imported.GetDescription()));
 }

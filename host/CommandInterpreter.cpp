@@ -152,6 +152,12 @@ bool IsNumber(const std::string& word)
            std::all_of(word.begin(), word.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
 }
 
+// An item or a tab by its number from 0, or by its text.
+template <class Ref> Ref Named(const std::string& word)
+{
+    return IsNumber(word) ? Ref(std::stoi(word)) : Ref(word);
+}
+
 struct KeyName
 {
     const char* name;
@@ -263,10 +269,9 @@ bool CommandInterpreter::ReadLine(std::string& line)
 {
     for (;;) {
         if (m_prompt)
-            m_out << (m_user.GetBox() != nullptr || m_user.GetMenu() != nullptr || m_user.GetFileDialog() != nullptr
-                          ? "answer> "
-                      : m_user.GetDialog() != nullptr ? "dialog> "
-                                                      : "kivora> ")
+            m_out << (CurrentPlace() == InProject  ? "kivora> "
+                      : CurrentPlace() == InDialog ? "dialog> "
+                                                   : "answer> ")
                   << std::flush;
         if (!std::getline(*m_input, line)) {
             // The shell's prompt then starts on a line of its own.
@@ -302,21 +307,26 @@ void CommandInterpreter::NextCommand()
     std::string line;
     if (m_input == nullptr || !ReadLine(line))
         throw HostError(std::string(m_script ? "the script ended" : "the input ended") + " with " +
-                        (m_user.GetBox() != nullptr          ? "a message box"
-                         : m_user.GetMenu() != nullptr       ? "a popup menu"
-                         : m_user.GetFileDialog() != nullptr ? "a file dialog"
-                                                             : "a dialog") +
+                        (CurrentPlace() == InMessageBox   ? "a message box"
+                         : CurrentPlace() == InMenu       ? "a popup menu"
+                         : CurrentPlace() == InFileDialog ? "a file dialog"
+                                                          : "a dialog") +
                         " open: it was cancelled");
     Step(line);
 }
 
+CommandInterpreter::Place CommandInterpreter::CurrentPlace() const
+{
+    return m_user.GetBox() != nullptr          ? InMessageBox
+           : m_user.GetMenu() != nullptr       ? InMenu
+           : m_user.GetFileDialog() != nullptr ? InFileDialog
+           : m_user.GetDialog() != nullptr     ? InDialog
+                                               : InProject;
+}
+
 void CommandInterpreter::CheckPlace(const Command& command) const
 {
-    const Place place = m_user.GetBox() != nullptr          ? InMessageBox
-                        : m_user.GetMenu() != nullptr       ? InMenu
-                        : m_user.GetFileDialog() != nullptr ? InFileDialog
-                        : m_user.GetDialog() != nullptr     ? InDialog
-                                                            : InProject;
+    const Place place = CurrentPlace();
     if (command.places & place) return;
     const std::string name = std::string("'") + command.name + "'";
     if (place == InMessageBox)
@@ -494,13 +504,13 @@ void CommandInterpreter::Check(const Arguments& arguments)
 
 void CommandInterpreter::Select(const Arguments& arguments)
 {
-    const ItemRef item = IsNumber(arguments[1]) ? ItemRef(std::stoi(arguments[1])) : ItemRef(arguments[1]);
+    const ItemRef item = Named<ItemRef>(arguments[1]);
     OnDialog([&](DialogView& dialog) { dialog.SelectItem(ControlNamed(dialog, arguments[0]), item); });
 }
 
 void CommandInterpreter::Rename(const Arguments& arguments)
 {
-    const ItemRef item = IsNumber(arguments[1]) ? ItemRef(std::stoi(arguments[1])) : ItemRef(arguments[1]);
+    const ItemRef item = Named<ItemRef>(arguments[1]);
     OnDialog([&](DialogView& dialog) { dialog.EditItemLabel(ControlNamed(dialog, arguments[0]), item, arguments[2]); });
 }
 
@@ -509,8 +519,7 @@ void CommandInterpreter::RightClick(const Arguments& arguments)
     OnDialog([&](DialogView& dialog) {
         const ControlRef control = ControlNamed(dialog, arguments[0]);
         if (arguments.size() == 1) return dialog.RightClick(control);
-        dialog.RightClickItem(control,
-                              IsNumber(arguments[1]) ? ItemRef(std::stoi(arguments[1])) : ItemRef(arguments[1]));
+        dialog.RightClickItem(control, Named<ItemRef>(arguments[1]));
     });
 }
 
@@ -526,7 +535,7 @@ void CommandInterpreter::File(const Arguments& arguments)
 
 void CommandInterpreter::Tab(const Arguments& arguments)
 {
-    const TabRef tab = IsNumber(arguments[0]) ? TabRef(std::stoi(arguments[0])) : TabRef(arguments[0]);
+    const TabRef tab = Named<TabRef>(arguments[0]);
     OnDialog([&](DialogView& dialog) { dialog.SelectTab(tab); });
 }
 

@@ -99,6 +99,8 @@ private:
     // NAME, or CLASS NAME when objects of several classes have the name.
     CDatabaseObject& FindObject(const Arguments& arguments) const;
     std::size_t ObjectCount() const;
+    // What waits for the user's next command.
+    Place CurrentPlace() const;
     // HostError unless the command may be used now.
     void CheckPlace(const Command& command) const;
     // Carries the action out on the open dialog; the driver's refusal becomes a HostError.
