@@ -1,6 +1,13 @@
 # Build helpers shared by every folder.
 
-set(KIVORA_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+get_filename_component(KIVORA_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+include(GNUInstallDirs)
+# Installed libraries find each other beside themselves, so an installed host runs with no environment set; the
+# build tree keeps its own absolute run paths.
+set(CMAKE_INSTALL_RPATH "$ORIGIN")
+# Hosts write the tree's include paths ("framework/CKivUIDataFactory.h") against one installed include root.
+set(KIVORA_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/kivoraui)
 
 if(KIVORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -23,24 +30,59 @@ function(kivora_warnings target)
   endif()
 endfunction()
 
-# A library folder: an object library that becomes part of libKivoraUI.so.
+# The folders whose headers are installed, and the stand-ins hosts link: filled as the folders are added.
 set(KIVORA_LIBRARY_FOLDERS "" CACHE INTERNAL "")
+set(KIVORA_PUBLIC_HEADER_FOLDERS "" CACHE INTERNAL "")
+set(KIVORA_PLATFORM_LIBRARIES "" CACHE INTERNAL "")
+
+function(kivora_public_headers)
+  file(RELATIVE_PATH folder ${KIVORA_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(KIVORA_PUBLIC_HEADER_FOLDERS ${KIVORA_PUBLIC_HEADER_FOLDERS} ${folder} CACHE INTERNAL "")
+endfunction()
+
+# A library folder: an object library that becomes part of libKivoraUI.so.
 function(kivora_library_folder name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} OBJECT ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${KIVORA_ROOT})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${KIVORA_ROOT}>)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   kivora_warnings(${name})
   set(KIVORA_LIBRARY_FOLDERS ${KIVORA_LIBRARY_FOLDERS} ${name} CACHE INTERNAL "")
+  kivora_public_headers()
 endfunction()
 
-# A platform stand-in: its own shared library.
+# A platform stand-in: its own shared library, versioned like the library, installed and exported as
+# KivoraUI::<Name> (kivora_ui_driver as KivoraUI::UiDriver). The headless user is a component of its own, which
+# only hosts that test their dialogs take.
 function(kivora_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${KIVORA_ROOT})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${KIVORA_ROOT}>
+                                            $<INSTALL_INTERFACE:${KIVORA_INSTALL_INCLUDEDIR}>)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   kivora_warnings(${name})
+  kivora_versioned(${name})
+  string(REGEX REPLACE "^kivora_" "" exportName ${name})
+  string(REGEX MATCHALL "[^_]+" words ${exportName})
+  set(exportName "")
+  foreach(word IN LISTS words)
+    string(SUBSTRING ${word} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${word} 1 -1 rest)
+    string(APPEND exportName ${first}${rest})
+  endforeach()
+  set_target_properties(${name} PROPERTIES EXPORT_NAME ${exportName})
+  if(name STREQUAL "kivora_ui_driver")
+    set_property(GLOBAL APPEND PROPERTY KIVORA_UI_DRIVER_LIBRARIES ${name})
+  else()
+    set(KIVORA_PLATFORM_LIBRARIES ${KIVORA_PLATFORM_LIBRARIES} ${name} CACHE INTERNAL "")
+  endif()
+  kivora_public_headers()
+endfunction()
+
+# The shared libraries carry the project's version, their SONAME its major number.
+function(kivora_versioned name)
+  set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 endfunction()
 
 # A GoogleTest program whose tests ctest lists as PREFIX.Suite.Case, so "ctest -R PREFIX" runs one folder.
