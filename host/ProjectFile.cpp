@@ -30,9 +30,12 @@ namespace {
 // A hostile file's class name is shown only this long.
 constexpr int ShownClassNameLength = 64;
 
+// A path is shown whole, as long as a path can be, but never with a control byte raw.
+constexpr std::size_t ShownPathLength = 4096;
+
 std::string QuotedPath(const std::string& path)
 {
-    return "'" + path + "'";
+    return ValueText::InMessage(path, '\'', ShownPathLength);
 }
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& what)
@@ -196,7 +199,8 @@ std::vector<BYTE> ReadCheckedBody(CArchive& archive, const std::string& name)
 
 void ProjectFile::Save(const CProjectDatabase& database, const ProjectSettings& settings, const std::string& path)
 {
-    if (!std::filesystem::path(path).has_filename()) throw HostError("cannot save " + QuotedPath(path) + ": not a file name");
+    if (!std::filesystem::path(path).has_filename())
+        throw HostError("cannot save " + QuotedPath(path) + ": not a file name");
     ReplacingFile file;
     CFileException openFailure;
     if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite, &openFailure))

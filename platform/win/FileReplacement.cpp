@@ -71,7 +71,9 @@ FileReplacement::FileReplacement(const std::string& path)
     m_name = target.filename().string();
     if (m_name.empty() || m_name == "." || m_name == "..") Fail(EISDIR, "cannot write " + path);
     m_folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::stat(m_target.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) Fail(EISDIR, "cannot write " + path);
     m_stagingName = StagingNameFor(m_name);
 
@@ -104,7 +106,9 @@ void FileReplacement::Commit()
         Fail(error, "cannot write " + m_target);
     };
     if (::fsync(m_fd) != 0) failWith(errno);
-    struct stat old{};
+    struct stat old
+    {
+    };
     if (::fstatat(m_folderFd, m_name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode)) {
         if (::fchmod(m_fd, old.st_mode & 07777) != 0) failWith(errno);
         // Only a privileged process may give a file away; others keep the owner they write as.

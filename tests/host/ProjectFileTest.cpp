@@ -303,7 +303,8 @@ TEST_F(RefusedLoadTest, ProjectOfTheVersionBeforeChecksumsStillLoads)
                                 }));
     document.Load(path);
     ASSERT_EQ(1, document.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type)->GetSize());
-    EXPECT_TRUE(commuter->IsEqualTo(*document.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type)->ElementAt(0)));
+    EXPECT_TRUE(
+        commuter->IsEqualTo(*document.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type)->ElementAt(0)));
 }
 
 TEST_F(RefusedLoadTest, FileThatCannotBeReadIsRefused)

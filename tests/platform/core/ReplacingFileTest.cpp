@@ -111,7 +111,9 @@ TEST_F(ReplacingFileTest, ReplacedFileKeepsItsModeAndOwner)
         ASSERT_EQ(0, ::chown(path.c_str(), 4321, 8765));
     }
     WriteThrough(path, kNew);
-    struct stat status{};
+    struct stat status
+    {
+    };
     ASSERT_EQ(0, ::stat(path.c_str(), &status));
     EXPECT_EQ(0600u, status.st_mode & 07777);
     if (privileged) {
