@@ -296,7 +296,7 @@ void DialogView::Type(std::string_view text)
         if ((point < 0x20 || point == 0x7F) && !takesLiterally(point)) {
             char code[8];
             std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(point));
-            Fail(std::string("cannot type the control character ") + code + ": press keys with PressKey");
+            Fail(std::string("cannot type the control character ") + code + ": a control key is pressed, not typed");
         }
         if (point > 0xFFFF)
             Fail("cannot type U+" + std::to_string(static_cast<unsigned long>(point)) + ": no key types it");

@@ -17,6 +17,7 @@
 #include "resources/tables/DataClonesEditor.h"
 #include "tests/support/DelayPointTestSheet.h"
 #include "tests/support/NameOnlySheet.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TemporaryFolder.h"
@@ -34,6 +35,7 @@ namespace {
 using namespace KivoraTest::DelayPointTest;
 using namespace Resources::Control;
 using KivoraTest::DelayPointTestSheet;
+using KivoraTest::FileSizeLimit;
 using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 using KivoraTest::TemporaryFolder;
@@ -137,6 +139,27 @@ TEST_F(CKivUIDataClonesDialogFilesTest, EveryExportableClassComesBackEqual)
         imported->SetDescription(original.GetDescription());
         EXPECT_TRUE(imported->IsEqualTo(original));
     }
+}
+
+// An export that cannot be written once left the old file at 0 bytes.
+TEST_F(CKivUIDataClonesDialogFilesTest, FailedExportOverAnOldFileLeavesItWholeAndNothingBesideIt)
+{
+    const std::string path = folder.File("barriers.exp");
+    WriteFile(path, *Delay_Point::GetThisSmartTimeClass(), Point(SampleProject::TicketBarriers));
+    const Bytes old = TemporaryFolder::ReadBytes(path);
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        d.SetText(IDC_CAPACITY, "55");
+        ui.ExpectFileDialog().Saving().Answer(path);
+        ui.ExpectMessageBox("barriers.exp already exists.\nDo you want to replace it?").Answer(IDYES);
+        ui.ExpectMessageBox("Unable to export the object to the specified file").Caption("Error");
+        const FileSizeLimit limit(8);
+        d.Click(IDC_CLONES_EXPORT);
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+    EXPECT_EQ(old, TemporaryFolder::ReadBytes(path));
+    EXPECT_EQ(std::vector<std::string>{"barriers.exp"}, folder.Entries());
 }
 
 TEST_F(CKivUIDataClonesDialogFilesTest, ExportWithoutASelectionAsksForOne)

@@ -15,6 +15,7 @@
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
 #include "tests/support/ArchiveBuffer.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TemporaryFolder.h"
@@ -23,11 +24,9 @@
 #include <zlib.h>
 
 #include <cmath>
-#include <csignal>
 #include <functional>
 #include <limits>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -38,6 +37,7 @@ using KivoraHost::ProjectFile;
 using KivoraTest::ArchiveBuffer;
 using KivoraTest::Build;
 using KivoraTest::SampleProject;
+using KivoraTest::FileSizeLimit;
 using KivoraTest::TemporaryFolder;
 using Bytes = std::vector<unsigned char>;
 using Lines = std::vector<std::string>;
@@ -313,32 +313,6 @@ TEST_F(RefusedLoadTest, FileThatCannotBeReadIsRefused)
     ExpectRefused(missing, "cannot open '" + missing + "': No such file or directory");
     ExpectRefused(folder.File(""), "cannot read '" + folder.File("") + "': Is a directory");
 }
-
-// Files beyond a few bytes cannot be written while this lives; the signal that would end the process is ignored, so
-// the write fails as a full disk would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 TEST_F(ProjectFileTest, FailedSaveLeavesTheOldFileAndNothingBesideIt)
 {
