@@ -1,0 +1,84 @@
+// Loading a project as it grows: the time per object stays flat (linear loading), and the load costs a small factor
+// of merely reading the same bytes through an archive (the reference, measured in the same run).
+
+#include "host/ProjectFile.h"
+#include "host/ProjectSettings.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Exit.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/MemoryFile.h"
+#include "tests/support/ModelBuilder.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using KivoraTest::Build;
+
+// A third each of exits, delay points and entity types, the entity types referring to one of a few speed profiles,
+// so loading also resolves references.
+std::vector<BYTE> SavedProject(int objects)
+{
+    CProjectDatabase project;
+    std::vector<CSpeedProfile*> profiles;
+    for (int i = 0; i < 8; ++i) {
+        profiles.push_back(Build<CSpeedProfile>(CString("Profile ") + std::to_string(i).c_str()).Build().release());
+        project.AddObject(profiles.back());
+    }
+    for (int i = 0; i < objects / 3; ++i) {
+        const std::string number = std::to_string(i);
+        project.AddObject(Build<Exit>(("Exit " + number).c_str()).Build().release());
+        project.AddObject(Build<Delay_Point>(("Delay " + number).c_str()).Build().release());
+        project.AddObject(Build<Entity_Type>(("Type " + number).c_str())
+                              .Set(&Entity_Type::m_flatGroundSpeedProfile, profiles[static_cast<std::size_t>(i) % 8])
+                              .Build()
+                              .release());
+    }
+    const KivoraTest::TemporaryFolder folder;
+    const std::string path = folder.File("bench.kvproject");
+    KivoraHost::ProjectFile::Save(project, KivoraHost::ProjectSettings::Of(project, false), path);
+    return KivoraTest::TemporaryFolder::ReadBytes(path);
+}
+
+void LoadProject(benchmark::State& state)
+{
+    const std::vector<BYTE> bytes = SavedProject(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MemoryFile file(bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(KivoraHost::ProjectFile::Read(file, "bench"));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+// The reference: the same bytes read through an archive in the sizes of the values they hold.
+void ReadTheSameBytes(benchmark::State& state)
+{
+    const std::vector<BYTE> bytes = SavedProject(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MemoryFile file(bytes.data(), bytes.size());
+        CArchive archive(&file, CArchive::load);
+        std::uint32_t word = 0;
+        std::uint64_t sum = 0;
+        for (std::size_t at = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+            archive >> word;
+            sum += word;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+BENCHMARK(LoadProject)->RangeMultiplier(2)->Range(3000, 24000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTheSameBytes)->RangeMultiplier(2)->Range(3000, 24000)->Complexity()->Unit(benchmark::kMillisecond);
+
+} // namespace

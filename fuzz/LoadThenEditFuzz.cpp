@@ -1,0 +1,69 @@
+// Arbitrary bytes as a project file, then as an object file, and the editors opened on what loads: the first byte
+// says which, the rest is the file. A project that loads is opened in the data-clones editor of every class with an
+// editor; an object file is imported through the data-clones editor of every such class. Any refusal is fine; a
+// crash, a sanitizer report or an exception leaving the host is not.
+
+#include "host/CommandInterpreter.h"
+#include "host/EditorRegistry.h"
+#include "host/HostDocument.h"
+#include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/DatabaseClass.h"
+#include "platform/pellix/CSmartTimeClass.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// One private folder for the process's file, removed at exit.
+const std::string& FuzzFolder()
+{
+    static const std::string folder = [] {
+        std::string path = (std::filesystem::temp_directory_path() / "kivora-fuzz-XXXXXX").string();
+        if (::mkdtemp(path.data()) == nullptr) std::abort();
+        std::atexit([] { std::filesystem::remove_all(FuzzFolder()); });
+        return path;
+    }();
+    return folder;
+}
+
+std::string Quoted(const CString& text)
+{
+    return '"' + std::string(text.GetString()) + '"';
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool registered = (KivoraHost::RegisterEditors(), true);
+    (void)registered;
+    if (size < 1) return 0;
+    const bool asProject = (data[0] & 1) != 0;
+    const std::string path = FuzzFolder() + (asProject ? "/fuzz.kvproject" : "/fuzz.exp");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data + 1),
+                                                static_cast<std::streamsize>(size - 1));
+
+    KivoraHost::HostDocument document;
+    std::string script = asProject ? "load " + path + "\n" : "";
+    const CProjectDatabase& project = *document.GetProjectDatabase();
+    for (INT_PTR i = 0; i < project.GetClassCount(); ++i) {
+        const CSmartTimeClass* smartClass = project.GetClassAt(i)->GetSmartTimeClass();
+        if (CKivUIPropertyDefinitions::GetInstance()->GetDefinition(smartClass) == nullptr) continue;
+        script += "clones " + Quoted(smartClass->GetDisplayName()) + "\n";
+        if (!asProject) script += "click Import...\nfile " + path + "\nok\n";
+        script += "cancel\n";
+    }
+    std::ostringstream out;
+    std::ostringstream errors;
+    KivoraHost::CommandInterpreter interpreter(document, out);
+    std::istringstream input(script);
+    interpreter.RunScript(input, "fuzz", errors);
+    return 0;
+}
