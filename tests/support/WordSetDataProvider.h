@@ -15,7 +15,8 @@
 class WordSetDataProvider : public Vantel::Utility::Logic::CVornLogicDataProvider
 {
 public:
-    explicit WordSetDataProvider(std::initializer_list<std::string> names) : m_wordSet{"And", "Or", "Not", "+", "-"}
+    WordSetDataProvider(std::initializer_list<std::string> names) : WordSetDataProvider(std::set<std::string>(names)) {}
+    explicit WordSetDataProvider(const std::set<std::string>& names) : m_wordSet{"And", "Or", "Not", "+", "-"}
     {
         m_wordSet.insert(names.begin(), names.end());
     }

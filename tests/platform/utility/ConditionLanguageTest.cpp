@@ -267,7 +267,7 @@ TEST(ConditionLanguageTest, NestingIsBoundedNotTheStack)
 class ProbingProvider : public WordSetDataProvider
 {
 public:
-    ProbingProvider() : WordSetDataProvider({"A::B"}) {}
+    ProbingProvider() : WordSetDataProvider{"A::B"} {}
 
     bool CreateParameter(const std::string& name, const std::string& valueText, CLogicParameter<double>*& parameter,
                          CVornLogicValue*& value) override
