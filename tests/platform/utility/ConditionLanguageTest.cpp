@@ -225,6 +225,7 @@ TEST(ConditionLanguageTest, MalformedTextIsRefusedWithWhatAndWhere)
                                        "\"Andy\"."},
         {"[A::B > 1] [A::B < 2]", "Line 1, column 12: expected \"And\", \"Or\" or the end of the condition, found "
                                   "\"[\"."},
+        {"([A::B > 1] [A::B < 2])", "Line 1, column 13: expected \"And\", \"Or\" or \")\", found \"[\"."},
         {"A::B > 1", "Line 1, column 1: the name \"A::B\" must stand in a comparison in brackets, such as \"[A::B > "
                      "0]\"."},
         {"[A::B > 1]\r\nAnd\n[Zürich::Speed > 1] Or [Zürich::Sped > 1]",
@@ -253,6 +254,11 @@ TEST(ConditionLanguageTest, NestingIsBoundedNotTheStack)
     const Compiled notsAtTheLimit = Compile(Repeat("Not ", limit) + clause);
     ASSERT_TRUE(notsAtTheLimit.ok) << notsAtTheLimit.error;
     EXPECT_TRUE(AreEqualTerms(notsAtTheLimit.terms, Compile(Canonical(notsAtTheLimit.terms)).terms));
+
+    // Long chains and sums are no nesting.
+    const Compiled chain = Compile(Repeat(clause + " Or ", 20000) + "[" + Repeat("A::B + ", 20000) + "1 > 0]");
+    ASSERT_TRUE(chain.ok) << chain.error;
+    EXPECT_TRUE(AreEqualTerms(chain.terms, Compile(Canonical(chain.terms)).terms));
 
     const Compiled tooDeep = Compile(Repeat("(", limit + 1) + clause + Repeat(")", limit + 1));
     EXPECT_EQ("Line 1, column 101: parentheses and \"Not\" are nested more than 100 deep.", tooDeep.error);
