@@ -23,6 +23,8 @@ namespace {
 constexpr DWORD EffectBits = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED;
 constexpr DWORD FormatBits = EffectBits | CFM_CHARSET | CFM_FACE | CFM_COLOR | CFM_SIZE;
 constexpr LONG TwipsPerInch = 1440;
+constexpr LONG TwipsPerPoint = 20;
+constexpr int PointsPerInch = 72;
 constexpr LONG PixelsPerInch = 96;
 
 // The formats a range holds of its own (mask), or, for the default, all of them.
@@ -325,7 +327,8 @@ LRESULT CALLBACK RichEditControl::Procedure(HWND window, UINT message, WPARAM wP
             GetObject(reinterpret_cast<HGDIOBJ>(wParam), sizeof font, &font) != 0) {
             RangeFormat& base = state->defaultFormat;
             base.face = font.lfFaceName;
-            base.height = std::abs(font.lfHeight) * TwipsPerInch / PixelsPerInch;
+            // Whole points, as the font was asked for.
+            base.height = MulDiv(std::abs(font.lfHeight), PointsPerInch, PixelsPerInch) * TwipsPerPoint;
             base.charSet = font.lfCharSet;
             base.effects = (base.effects & ~CFE_BOLD) | (font.lfWeight >= FW_BOLD ? CFE_BOLD : 0);
         }

@@ -1,6 +1,8 @@
 #include "platform/mfc/CDialogBar.h"
 
 #include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CPropertyPage.h"
+#include "platform/mfc/CPropertySheet.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
@@ -19,6 +21,7 @@ namespace {
 using namespace TestDialogs;
 
 constexpr UINT BarTemplate = 66610;
+constexpr UINT FilterPageTemplate = 66611;
 constexpr int IDC_BAR_SCRIPT = 4340;
 constexpr int IDC_BAR_CHECK = 4864;
 constexpr int IDC_BAR_ADD = 4339;
@@ -34,6 +37,13 @@ constexpr Resources::DialogControl kBarControls[] = {
 
 constexpr Resources::DialogTemplate kDialogs[] = {
     {BarTemplate, "", WS_CHILD, 0, {0, 0, 210, 20}, {8, "MS Shell Dlg"}, kBarControls},
+    {FilterPageTemplate,
+     "Filter",
+     WS_CHILD | WS_DISABLED | WS_CAPTION | DS_SETFONT,
+     0,
+     {0, 0, 220, 60},
+     {8, "MS Shell Dlg"},
+     {}},
 };
 
 const Resources::ResourceTable kTable{"dialog bar tests", kDialogs, {}, {}, nullptr};
@@ -55,6 +65,30 @@ protected:
 
 BEGIN_MESSAGE_MAP(FilterBar, CDialogBar)
 ON_BN_CLICKED(IDC_BAR_CHECK, &FilterBar::OnCheckSyntax)
+END_MESSAGE_MAP()
+
+// A page that embeds the bar, as the categorised filter page does, and takes what the bar leaves to it.
+class FilterPage : public CPropertyPage
+{
+public:
+    FilterPage() : CPropertyPage(FilterPageTemplate) {}
+
+    FilterBar m_bar;
+    int m_adds = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CPropertyPage::OnInitDialog();
+        return m_bar.Create(this, BarTemplate, WS_CHILD | WS_VISIBLE, BarId);
+    }
+    afx_msg void OnAdd() { ++m_adds; }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FilterPage, CPropertyPage)
+ON_BN_CLICKED(IDC_BAR_ADD, &FilterPage::OnAdd)
 END_MESSAGE_MAP()
 
 class CDialogBarTest : public ::testing::Test
@@ -108,6 +142,26 @@ TEST_F(CDialogBarTest, TabMovesAmongTheBarsControls)
     EXPECT_TRUE(d.HasFocus(IDC_BAR_ADD));
     d.PressKey(VK_TAB, WithShift);
     EXPECT_TRUE(d.HasFocus(IDC_BAR_SCRIPT));
+}
+
+TEST(CDialogBarPageTest, APageHostsTheBarAndTheSheetsKeysStillWork)
+{
+    UiDriver ui;
+    FilterPage page;
+    CPropertySheet sheet("Filters");
+    sheet.AddPage(&page);
+    ui.OnDialog("Filters", [&](DialogView& d) {
+        d.SetText(IDC_BAR_SCRIPT, "[C = 3]");
+        d.Click(IDC_BAR_ADD);
+        d.Click(IDC_BAR_CHECK);
+        EXPECT_EQ(1, page.m_adds);
+        EXPECT_EQ(1, page.m_bar.m_checks);
+        // Enter in the bar's edit is the sheet's OK.
+        d.Click(IDC_BAR_SCRIPT);
+        d.PressKey(VK_RETURN);
+        EXPECT_FALSE(d.IsOpen());
+    });
+    EXPECT_EQ(IDOK, sheet.DoModal());
 }
 
 TEST(CDialogBarTemplateTest, AMissingTemplateIsRefused)
