@@ -11,10 +11,12 @@
 #include "platform/win/WinSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace Mfc::detail {
 
@@ -107,9 +109,9 @@ RangeFormat InitialDefault()
 
 struct Content
 {
-    std::string text;                 // paragraphs end with "\r"
-    std::vector<RangeFormat> formats; // one per byte of text
-    std::size_t anchor = 0;           // the selection runs from anchor to caret
+    std::string text;                   // paragraphs end with "\r"
+    std::vector<std::uint32_t> formats; // per byte of text, its own formats' place in the format table
+    std::size_t anchor = 0;             // the selection runs from anchor to caret
     std::size_t caret = 0;
 };
 
@@ -158,15 +160,44 @@ struct RichEditState : ControlState
     std::vector<LONG> tabStops; // twips
     LONG lineWidth = 0;         // EM_SETTARGETDEVICE's: 0 wraps at the window, 1 never
 
+    // Each distinct set of own formats once, the empty one first: moving text moves small numbers only.
+    std::vector<RangeFormat> table{RangeFormat{}};
+
     std::size_t SelectionStart() const { return std::min(content.anchor, content.caret); }
     std::size_t SelectionEnd() const { return std::max(content.anchor, content.caret); }
-    RangeFormat Shown(std::size_t at) const { return content.formats[at].Over(defaultFormat); }
+    const RangeFormat& Own(std::size_t at) const { return table[content.formats[at]]; }
+    RangeFormat Shown(std::size_t at) const { return Own(at).Over(defaultFormat); }
     // What text inserted at the selection takes.
     RangeFormat Inserted() const
     {
         if (insertion) return *insertion;
         const std::size_t start = SelectionStart();
-        return start > 0 ? content.formats[start - 1] : RangeFormat{};
+        return start > 0 ? Own(start - 1) : RangeFormat{};
+    }
+    std::uint32_t Intern(const RangeFormat& format)
+    {
+        const auto found = std::find(table.begin(), table.end(), format);
+        if (found != table.end()) return static_cast<std::uint32_t>(found - table.begin());
+        table.push_back(format);
+        return static_cast<std::uint32_t>(table.size() - 1);
+    }
+    void Apply(std::size_t from, std::size_t to, const CHARFORMAT& format)
+    {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> changed; // own formats before and after
+        for (std::size_t i = from; i < to; ++i) {
+            std::uint32_t& own = content.formats[i];
+            const auto known =
+                std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == own; });
+            if (known != changed.end()) {
+                own = known->second;
+                continue;
+            }
+            RangeFormat next = table[own];
+            next.Apply(format);
+            const std::uint32_t after = Intern(next);
+            changed.emplace_back(own, after);
+            own = after;
+        }
     }
 };
 
@@ -255,7 +286,7 @@ void RichEditControl::Replace(HWND window, RichEditState& state, std::string tex
         state.undo = content;
     else
         state.undo.reset();
-    const RangeFormat inserted = state.Inserted();
+    const std::uint32_t inserted = state.Intern(state.Inserted());
     content.text.replace(start, removed, text);
     content.formats.erase(content.formats.begin() + static_cast<std::ptrdiff_t>(start),
                           content.formats.begin() + static_cast<std::ptrdiff_t>(start + removed));
@@ -271,7 +302,7 @@ void RichEditControl::SetText(HWND window, RichEditState& state, LPCTSTR text)
 {
     std::string paragraphs = Paragraphs(text != nullptr ? text : "");
     if (!(StyleOf(window) & ES_MULTILINE)) paragraphs = paragraphs.substr(0, paragraphs.find('\r'));
-    state.content.formats.assign(paragraphs.size(), RangeFormat{});
+    state.content.formats.assign(paragraphs.size(), 0);
     state.content.text = std::move(paragraphs);
     state.content.anchor = state.content.caret = 0;
     state.undo.reset();
@@ -347,7 +378,7 @@ LRESULT RichEditControl::Handle(HWND window, RichEditState& state, UINT message,
         const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
         const std::string text = Paragraphs(create != nullptr && create->lpszName != nullptr ? create->lpszName : "");
         content.text = (StyleOf(window) & ES_MULTILINE) ? text : text.substr(0, text.find('\r'));
-        content.formats.assign(content.text.size(), RangeFormat{});
+        content.formats.assign(content.text.size(), 0);
         return 0;
     }
     case WM_GETDLGCODE:
@@ -434,24 +465,22 @@ LRESULT RichEditControl::Handle(HWND window, RichEditState& state, UINT message,
         }
         return static_cast<LRESULT>(selected.size());
     }
+    // Read-only binds the user only.
     case EM_REPLACESEL:
-        if (StyleOf(window) & ES_READONLY) return 0;
         Replace(window, state, lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "", false, wParam != 0);
         return 0;
     case EM_SETCHARFORMAT: {
         if (lParam == 0) return FALSE;
         const auto& format = *reinterpret_cast<const CHARFORMAT*>(lParam);
         if (wParam & SCF_ALL) {
-            for (RangeFormat& each : content.formats)
-                each.Apply(format);
+            state.Apply(0, content.text.size(), format);
         } else if (wParam & SCF_SELECTION) {
             if (state.SelectionStart() == state.SelectionEnd()) {
                 RangeFormat next = state.Inserted();
                 next.Apply(format);
                 state.insertion = next;
             }
-            for (std::size_t i = state.SelectionStart(); i < state.SelectionEnd(); ++i)
-                content.formats[i].Apply(format);
+            state.Apply(state.SelectionStart(), state.SelectionEnd(), format);
         } else {
             state.defaultFormat.Apply(format);
         }

@@ -11,9 +11,10 @@
 // - A range keeps only the formats set on it; the rest shows the default, which a default change moves. Text typed
 //   or inserted takes the formats of the character before it (none at the start), or those set on the empty
 //   selection it replaces. WM_SETTEXT drops all formats of ranges.
+// - WM_SETFONT makes the font's face, size (in whole points), character set and weight the default format.
 // - Protected text is marked only: without ENM_PROTECTED (not kept here) nothing stops its editing.
 // - WM_GETTEXT answers each paragraph end as "\r\n"; text set or inserted may end lines with "\r\n", "\n" or "\r".
-//   A single-line control keeps only the first line. The limit binds the user only.
+//   A single-line control keeps only the first line. The limit and read-only bind the user only.
 // - One undo step: typing and undoable replacements keep the state before them; a replacement that may not be
 //   undone empties it.
 // - The caret keys move over the whole text as in the plain edit (Home and End to its ends); a click puts the caret

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -204,6 +205,24 @@ TEST_F(CRichEditCtrlTest, TabsGoToTheParagraphsTabStops)
     }
     // 288 twips are 19 pixels from the text's left edge.
     EXPECT_EQ(left + 19, tabbed);
+}
+
+TEST_F(CRichEditCtrlTest, LinesWrapAtTheWindowUnlessTheTargetWidthSaysNot)
+{
+    Open("one two three four five six seven eight nine ten eleven twelve thirteen fourteen");
+    const auto lineTops = [this] {
+        Headless::PictureOf(host);
+        std::vector<LONG> tops;
+        for (const Headless::DrawOp& op : Headless::RecordOf(rich.GetSafeHwnd()))
+            if (op.kind == Headless::DrawOpKind::Text &&
+                std::find(tops.begin(), tops.end(), op.points.front().y) == tops.end())
+                tops.push_back(op.points.front().y);
+        return tops.size();
+    };
+    ASSERT_TRUE(rich.SetTargetDevice(nullptr, 0));
+    EXPECT_EQ(2u, lineTops());
+    ASSERT_TRUE(rich.SetTargetDevice(nullptr, 1));
+    EXPECT_EQ(1u, lineTops());
 }
 
 TEST_F(CRichEditCtrlTest, ATypedChangeNotifiesWhatTheEventMaskAsksFor)
