@@ -49,8 +49,10 @@ void DrawTabbed(const ControlPainter& painter, const std::string& text, const RE
         const std::size_t tab = std::min(text.find('\t', from), text.size());
         const std::string piece = text.substr(from, tab - from);
         const RECT place = {rect.left + x, rect.top, rect.right, rect.bottom};
-        painter.DrawText(piece, place, (format & ~(DT_RIGHT | DT_CENTER | DT_EXPANDTABS)) | DT_LEFT);
-        x += painter.Measure(piece, place, format | DT_SINGLELINE).cx;
+        if (!piece.empty()) {
+            painter.DrawText(piece, place, (format & ~(DT_RIGHT | DT_CENTER | DT_EXPANDTABS)) | DT_LEFT);
+            x += painter.Measure(piece, place, format | DT_SINGLELINE).cx;
+        }
         if (tab == text.size()) break;
         x = TabStops::Next(x, stops, interval);
         from = tab + 1;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -185,6 +186,13 @@ TEST_F(CRichEditCtrlTest, RunsAreDrawnInTheirColoursAndFonts)
     EXPECT_EQ(" x", texts[1]->text);
     EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), texts[1]->textColour);
     EXPECT_GT(texts[1]->points.front().x, texts[0]->points.front().x);
+
+    // A picture of the rich edit alone shows the keyword's colour where it was drawn.
+    const Headless::Picture picture = Headless::PictureOf(rich.GetSafeHwnd());
+    int blue = 0;
+    for (const std::uint32_t pixel : picture.pixels)
+        blue += pixel == Headless::PixelOf(Blue);
+    EXPECT_GT(blue, 0);
 }
 
 TEST_F(CRichEditCtrlTest, TabsGoToTheParagraphsTabStops)
