@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -128,6 +131,29 @@ TEST_F(CMFCMaskedEditTest, DeleteClearsInPlaceAndTheArrowsMoveOverLiterals)
     d.PressKey(VK_DELETE); // on the colon: the minutes' first digit goes
     EXPECT_EQ("12: 4", Line());
     EXPECT_EQ(std::make_pair(2, 2), d.Selection(EditId));
+}
+
+TEST_F(CMFCMaskedEditTest, NoKeystrokeChangesALiteralOrTheLinesLength)
+{
+    edit.SetWindowText("12:34");
+    DialogView d(host);
+    d.Click(EditId);
+    static constexpr int Keys[] = {VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_DELETE, VK_BACK};
+    static constexpr const char* Typed[] = {"0", "7", "9", "a", ":", " ", "-"};
+    std::mt19937 random(2020);
+    for (int step = 0; step < 300; ++step) {
+        const auto pick = random() % (std::size(Keys) + std::size(Typed));
+        if (pick < std::size(Keys))
+            d.PressKey(Keys[pick], random() % 3 == 0 ? WithShift : NoModifiers);
+        else
+            d.Type(Typed[pick - std::size(Keys)]);
+        const std::string line = Line();
+        ASSERT_EQ(5u, line.size()) << "after step " << step;
+        ASSERT_EQ(':', line[2]) << "after step " << step;
+        for (const std::size_t field : {0u, 1u, 3u, 4u})
+            ASSERT_TRUE(line[field] == ' ' || std::isdigit(static_cast<unsigned char>(line[field])))
+                << "after step " << step << ": \"" << line << "\"";
+    }
 }
 
 TEST_F(CMFCMaskedEditTest, AShapeWithoutMaskCharactersIsRefused)
