@@ -9,13 +9,18 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN")
 # Hosts write the tree's include paths ("framework/CKivUIDataFactory.h") against one installed include root.
 set(KIVORA_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/kivoraui)
 
+# "undefined" leaves out the floating-point checks; a double too large for the integer it is converted to is undefined
+# behaviour all the same, so they are added. Undefined behaviour ends the program, in the fuzz targets too.
+set(KIVORA_UNDEFINED_CHECKS undefined,float-cast-overflow,float-divide-by-zero)
 if(KIVORA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,${KIVORA_UNDEFINED_CHECKS} -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,${KIVORA_UNDEFINED_CHECKS})
 endif()
 if(KIVORA_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,${KIVORA_UNDEFINED_CHECKS} -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,${KIVORA_UNDEFINED_CHECKS})
 endif()
 
 # The class library's controls hide their base window's Create overloads on purpose (a control is made through its

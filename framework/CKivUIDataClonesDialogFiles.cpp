@@ -11,6 +11,7 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"
 #include "platform/mfc/CFileDialog.h"
+#include "platform/mfc/ReplacingFile.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/win/WinCommonDialogs.h"
@@ -43,12 +44,13 @@ void CKivUIDataClonesDialog::OnExport()
     CFileDialog dialog(FALSE, ObjectFile::Extension, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
                        ObjectFileFilter(), this);
     if (dialog.DoModal() != IDOK) return;
-    CFile file;
+    // The old file stays whole until the new one is complete.
+    ReplacingFile file;
     bool written = false;
-    if (file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite)) {
+    if (file.Open(dialog.GetPathName())) {
         try {
             written = ObjectFile::Write(file, *m_currentObject->GetSmartTimeClass(), *m_currentObject);
-            file.Close();
+            if (written) file.Close();
         } catch (CException* exception) {
             exception->Delete();
             written = false;

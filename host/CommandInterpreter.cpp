@@ -82,6 +82,26 @@ namespace {
 // What separates words; a carriage return too, for scripts written with Windows line ends.
 constexpr const char* Blanks = " \t\r";
 
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\r';
+}
+
+bool IsControl(char ch)
+{
+    const auto byte = static_cast<unsigned char>(ch);
+    return (byte < 0x20 || byte == 0x7F) && !IsBlank(ch);
+}
+
+// A command is plain text: a control character in it would reach a dialog as a key, or hide in what is printed.
+void RefuseControlCharacters(const std::string& line)
+{
+    const auto found = std::find_if(line.begin(), line.end(), IsControl);
+    if (found == line.end()) return;
+    throw HostError("the line holds the control character " + ValueText::InMessage(std::string(1, *found)) +
+                    " at column " + std::to_string(found - line.begin() + 1) + "; commands are plain text");
+}
+
 // Words of a line: spaces separate, double quotes group, a backslash takes the next character as it is.
 std::vector<std::string> SplitWords(const std::string& line)
 {
@@ -97,7 +117,7 @@ std::vector<std::string> SplitWords(const std::string& line)
         } else if (ch == '"') {
             quoted = !quoted;
             inWord = true;
-        } else if (!quoted && std::strchr(Blanks, ch) != nullptr) {
+        } else if (!quoted && IsBlank(ch)) {
             if (inWord) words.push_back(word);
             word.clear();
             inWord = false;
@@ -193,7 +213,7 @@ std::pair<int, unsigned> ParseKey(const std::string& text)
     // Letters and digits are their own keys, as on the keyboard.
     if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
         return {std::toupper(static_cast<unsigned char>(key[0])), modifiers};
-    throw HostError("unknown key '" + text + "' (see help)");
+    throw HostError("unknown key " + ValueText::InMessage(text) + " (see help)");
 }
 
 std::string WindowClass(HWND window)
@@ -214,10 +234,13 @@ void CommandInterpreter::Execute(const std::string& line)
 {
     const auto first = line.find_first_not_of(Blanks);
     if (first == std::string::npos || line[first] == '#') return;
+    RefuseControlCharacters(line);
     const Arguments words = SplitWords(line);
+    if (words.empty()) return;
     const auto command = std::find_if(std::begin(Commands), std::end(Commands),
                                       [&](const Command& c) { return words.front() == c.name; });
-    if (command == std::end(Commands)) throw HostError("unknown command '" + words.front() + "' (see help)");
+    if (command == std::end(Commands))
+        throw HostError("unknown command " + ValueText::InMessage(words.front()) + " (see help)");
     CheckPlace(*command);
     const Arguments arguments(words.begin() + 1, words.end());
     if (arguments.size() < command->minArguments || arguments.size() > command->maxArguments)
@@ -283,7 +306,11 @@ bool CommandInterpreter::ReadLine(std::string& line)
         const auto first = line.find_first_not_of(Blanks);
         if (first == std::string::npos) continue;
         const auto last = line.find_last_not_of(Blanks);
-        m_out << (line[first] == '#' ? "" : "> ") << line.substr(first, last - first + 1) << '\n';
+        const std::string echoed = line.substr(first, last - first + 1);
+        // Shown as the message would quote it, so a control byte never reaches the terminal raw.
+        m_out << (line[first] == '#' ? "" : "> ")
+              << (std::any_of(echoed.begin(), echoed.end(), IsControl) ? ValueText::InMessage(echoed, '"') : echoed)
+              << '\n';
         if (line[first] != '#') return true;
     }
 }
@@ -378,7 +405,7 @@ void CommandInterpreter::Show(const Arguments& arguments)
 void CommandInterpreter::ReadOnly(const Arguments& arguments)
 {
     if (arguments[0] != "on" && arguments[0] != "off")
-        throw HostError("readonly takes on or off, not '" + arguments[0] + "'");
+        throw HostError("readonly takes on or off, not " + ValueText::InMessage(arguments[0]));
     m_document.SetReadOnly(arguments[0] == "on");
     m_out << (m_document.IsReadOnly() ? "the project is read-only" : "the project is writable") << '\n';
 }
@@ -498,7 +525,7 @@ void CommandInterpreter::Check(const Arguments& arguments)
     const std::string wanted = arguments.size() > 1 ? arguments[1] : "on";
     const auto state =
         std::find_if(std::begin(States), std::end(States), [&](const auto& known) { return wanted == known.first; });
-    if (state == std::end(States)) throw HostError("check takes on, off or mixed, not '" + wanted + "'");
+    if (state == std::end(States)) throw HostError("check takes on, off or mixed, not " + ValueText::InMessage(wanted));
     OnDialog([&](DialogView& dialog) { dialog.SetCheck(ControlNamed(dialog, arguments[0]), state->second); });
 }
 
@@ -573,7 +600,8 @@ void CommandInterpreter::Apply(const Arguments&)
 
 void CommandInterpreter::Wait(const Arguments& arguments)
 {
-    if (!IsNumber(arguments[0])) throw HostError("wait takes whole milliseconds, not '" + arguments[0] + "'");
+    if (!IsNumber(arguments[0]))
+        throw HostError("wait takes whole milliseconds, not " + ValueText::InMessage(arguments[0]));
     OnDialog([&](DialogView&) { Headless::AdvanceClock(std::stoull(arguments[0])); });
 }
 
@@ -618,7 +646,7 @@ DatabaseClass& CommandInterpreter::FindClass(const std::string& name) const
              {&smartClass.GetClassName(), &smartClass.GetDisplayName(), &smartClass.GetPluralName()})
             if (known->CompareNoCase(name.c_str()) == 0) return databaseClass;
     }
-    throw HostError("unknown class '" + name + "' (see classes)");
+    throw HostError("unknown class " + ValueText::InMessage(name) + " (see classes)");
 }
 
 CDatabaseObject& CommandInterpreter::FindObject(const Arguments& arguments) const
@@ -634,9 +662,9 @@ CDatabaseObject& CommandInterpreter::FindObject(const Arguments& arguments) cons
     for (const DatabaseClass* databaseClass : classes)
         for (CGenericObject* object : databaseClass->GetObjects())
             if (object->GetDescription() == name) found.push_back(object);
-    if (found.empty()) throw HostError("no object is named " + ValueText::Quoted(name));
+    if (found.empty()) throw HostError("no object is named " + ValueText::InMessage(arguments.back(), '"'));
     if (found.size() > 1)
-        throw HostError("several objects are named " + ValueText::Quoted(name) +
+        throw HostError("several objects are named " + ValueText::InMessage(arguments.back(), '"') +
                         (arguments.size() == 1 ? ": say which class (show CLASS NAME)" : ""));
     // The project holds database objects only.
     return static_cast<CDatabaseObject&>(*found.front());

@@ -8,29 +8,34 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"
+#include "platform/mfc/MemoryFile.h"
+#include "platform/mfc/ReplacingFile.h"
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/pellix/CVantelArchive.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <set>
-#include <unistd.h>
+#include <vector>
 
 namespace KivoraHost {
 
 namespace {
 
-// Tries at names of our own beside the target before giving up; only concurrent saves of the same file collide.
-constexpr int TemporaryNameAttempts = 100;
 // A hostile file's class name is shown only this long.
 constexpr int ShownClassNameLength = 64;
 
+// A path is shown whole, as long as a path can be, but never with a control byte raw.
+constexpr std::size_t ShownPathLength = 4096;
+
 std::string QuotedPath(const std::string& path)
 {
-    return "'" + path + "'";
+    return ValueText::InMessage(path, '\'', ShownPathLength);
 }
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& what)
@@ -116,6 +121,15 @@ LoadedProject ReadProject(CVantelArchive& archive, const std::string& path)
     return loaded;
 }
 
+// A project, then nothing more.
+LoadedProject ReadWhole(CVantelArchive& vantel, CArchive& archive, const std::string& name)
+{
+    LoadedProject loaded = ReadProject(vantel, name);
+    char extra = 0;
+    if (archive.Read(&extra, 1) != 0) Refuse(name, "is damaged or truncated");
+    return loaded;
+}
+
 // The archive's failures as the user reads them; inHeader tells a file of another kind from a damaged project.
 std::string ArchiveFailure(int cause, bool inHeader)
 {
@@ -126,53 +140,75 @@ std::string ArchiveFailure(int cause, bool inHeader)
     return "is damaged or truncated";
 }
 
-// A fresh file beside the target, so that the rename replacing the target stays within one file system. Made
-// exclusively, with the permissions an ordinary new file gets.
-std::string CreateTemporaryBeside(const std::filesystem::path& target, const std::string& path)
+// The body's bytes as the project's objects are archived, checked on reading by the checksum after them.
+std::vector<BYTE> BodyOf(const CProjectDatabase& database, const ProjectSettings& settings)
 {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string prefix(".");
-    prefix += target.filename().string();
-    prefix += ".saving-" + std::to_string(::getpid()) + '-';
-    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        const std::string name = (folder / (prefix + std::to_string(attempt))).string();
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
-        }
-        if (errno != EEXIST) SaveFailed(path, errno);
+    MemoryFile body;
+    {
+        CArchive archive(&body, CArchive::store);
+        CVantelArchive vantel(archive, ProjectFile::Extension, false, false, false, ProjectFile::MajorVersion,
+                              ProjectFile::MinorVersion);
+        WriteProject(vantel, database, settings);
+        archive.Close();
     }
-    SaveFailed(path, EEXIST);
+    return body.Bytes();
 }
 
-void WriteFile(const std::string& name, const CProjectDatabase& database, const ProjectSettings& settings)
+std::uint32_t ChecksumOf(const BYTE* data, std::size_t size)
 {
-    CFile file(name.c_str(), CFile::modeWrite | CFile::typeBinary);
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    // zlib takes at most a uInt's worth at a time.
+    constexpr std::size_t Chunk = 1u << 30;
+    for (std::size_t done = 0; done < size; done += Chunk)
+        crc = ::crc32(crc, data + done, static_cast<uInt>(std::min(Chunk, size - done)));
+    return static_cast<std::uint32_t>(crc);
+}
+
+void WriteFile(CFile& file, const CProjectDatabase& database, const ProjectSettings& settings)
+{
+    const std::vector<BYTE> body = BodyOf(database, settings);
     // On a failure the file is thrown away, so nothing buffered need reach it.
     CArchive archive(&file, CArchive::store | CArchive::bNoFlushOnDelete);
     {
         CVantelArchive vantel(archive, ProjectFile::Extension, false, false, true, ProjectFile::MajorVersion,
                               ProjectFile::MinorVersion);
-        WriteProject(vantel, database, settings);
     }
+    archive.Write(body.data(), static_cast<UINT>(body.size()));
+    archive << static_cast<DWORD>(ChecksumOf(body.data(), body.size()));
     archive.Close();
-    // The rename must not make a file current whose contents are still only in the cache.
-    if (::fsync(file.m_hFile) != 0) AfxThrowFileException(CFileException::ErrnoToException(errno), errno);
-    file.Close();
+}
+
+// The rest of a file after its header: the body and its checksum, the body given back once the checksum holds.
+std::vector<BYTE> ReadCheckedBody(CArchive& archive, const std::string& name)
+{
+    std::vector<BYTE> rest;
+    BYTE chunk[65536];
+    for (UINT n; (n = archive.Read(chunk, sizeof chunk)) != 0;)
+        rest.insert(rest.end(), chunk, chunk + n);
+    if (rest.size() < sizeof(DWORD)) Refuse(name, "is damaged or truncated");
+    const std::size_t bodySize = rest.size() - sizeof(DWORD);
+    DWORD stored = 0;
+    for (std::size_t i = 0; i < sizeof stored; ++i)
+        stored |= static_cast<DWORD>(rest[bodySize + i]) << (8 * i);
+    if (stored != ChecksumOf(rest.data(), bodySize)) Refuse(name, "is damaged or truncated");
+    rest.resize(bodySize);
+    return rest;
 }
 
 } // namespace
 
 void ProjectFile::Save(const CProjectDatabase& database, const ProjectSettings& settings, const std::string& path)
 {
-    const std::filesystem::path target(path);
-    if (!target.has_filename()) throw HostError("cannot save " + QuotedPath(path) + ": not a file name");
-    const std::string temporary = CreateTemporaryBeside(target, path);
+    if (!std::filesystem::path(path).has_filename())
+        throw HostError("cannot save " + QuotedPath(path) + ": not a file name");
+    ReplacingFile file;
+    CFileException openFailure;
+    if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite, &openFailure))
+        SaveFailed(path, openFailure.m_lOsError > 0 ? static_cast<int>(openFailure.m_lOsError) : EIO);
     int error = 0;
     try {
-        WriteFile(temporary, database, settings);
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+        WriteFile(file, database, settings);
+        file.Close();
     } catch (CFileException* failure) {
         error = failure->m_lOsError > 0 ? static_cast<int>(failure->m_lOsError) : EIO;
         failure->Delete();
@@ -180,10 +216,7 @@ void ProjectFile::Save(const CProjectDatabase& database, const ProjectSettings& 
         error = EIO;
         failure->Delete();
     }
-    if (error != 0) {
-        std::remove(temporary.c_str());
-        SaveFailed(path, error);
-    }
+    if (error != 0) SaveFailed(path, error);
 }
 
 LoadedProject ProjectFile::Load(const std::string& path)
@@ -203,10 +236,13 @@ LoadedProject ProjectFile::Read(CFile& file, const std::string& name)
         CArchive archive(&file, CArchive::load);
         CVantelArchive vantel(archive, Extension, false, false, true, MajorVersion, MinorVersion);
         inHeader = false;
-        LoadedProject loaded = ReadProject(vantel, name);
-        char extra = 0;
-        if (archive.Read(&extra, 1) != 0) Refuse(name, "is damaged or truncated");
-        return loaded;
+        if (vantel.GetMajorVersion() < FirstCheckedVersion) return ReadWhole(vantel, archive, name);
+        const std::vector<BYTE> body = ReadCheckedBody(archive, name);
+        MemoryFile bodyFile(body.data(), body.size());
+        CArchive bodyArchive(&bodyFile, CArchive::load);
+        CVantelArchive bodyVantel(bodyArchive, Extension, false, false, false, vantel.GetMajorVersion(),
+                                  vantel.GetMinorVersion());
+        return ReadWhole(bodyVantel, bodyArchive, name);
     } catch (CArchiveException* failure) {
         const int cause = failure->m_cause;
         failure->Delete();

@@ -1,7 +1,8 @@
 #pragma once
 // A whole project on disk, in the host's own versioned format over the generic-object archive: the header, the
 // project's settings, then class by class (by class name) each object with its class and values, its protection
-// flags and its identity. Saving never damages the old file; loading refuses anything that is not a complete project.
+// flags and its identity; from version 3 a CRC-32 of everything after the header ends the file. Saving never damages
+// the old file; loading refuses anything that is not a complete, undamaged project.
 
 #include "platform/win/WinTypes.h"
 
@@ -27,11 +28,13 @@ class ProjectFile
 public:
     static constexpr const char* Extension = ".kvproject";
     // A new major version is one older hosts cannot read; they refuse it.
-    static constexpr UINT MajorVersion = 2;
+    static constexpr UINT MajorVersion = 3;
+    // Files of this version and later end with the checksum; older ones still load.
+    static constexpr UINT FirstCheckedVersion = 3;
     static constexpr UINT MinorVersion = 0;
 
-    // Writes a new file beside the target and renames it over the target once it is complete, so a failure leaves
-    // the old file as it was. HostError with one line on failure.
+    // The new file takes the old one's place only once complete (ReplacingFile), so a failure leaves the old file
+    // as it was. HostError with one line on failure.
     static void Save(const CProjectDatabase& database, const ProjectSettings& settings, const std::string& path);
     // HostError with one line for a file that cannot be read or is not a complete project of a known version.
     static LoadedProject Load(const std::string& path);

@@ -6,6 +6,7 @@
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
 
+#include <algorithm>
 #include <charconv>
 #include <type_traits>
 
@@ -71,20 +72,38 @@ std::string ValueText::Of(const ObjectValue& value, const CProjectDatabase& proj
         value);
 }
 
-std::string ValueText::Quoted(const CString& text)
+namespace {
+
+std::string Escaped(const std::string& text, char quote, std::size_t shownLength)
 {
-    std::string quoted = "\"";
-    for (const char ch : std::string(text.GetString(), static_cast<std::size_t>(text.GetLength()))) {
+    std::string quoted(1, quote);
+    const std::size_t shown = std::min(text.size(), shownLength);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const char ch = text[i];
         const auto byte = static_cast<unsigned char>(ch);
         if (byte < 0x20 || byte == 0x7F) {
             constexpr char Hex[] = "0123456789abcdef";
             quoted += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xF]};
             continue;
         }
-        if (ch == '"' || ch == '\\') quoted += '\\';
+        if (ch == quote || ch == '\\') quoted += '\\';
         quoted += ch;
     }
-    return quoted + '"';
+    quoted += quote;
+    if (shown < text.size()) quoted += "...";
+    return quoted;
+}
+
+} // namespace
+
+std::string ValueText::Quoted(const CString& text)
+{
+    return Escaped(std::string(text.GetString(), static_cast<std::size_t>(text.GetLength())), '"', std::string::npos);
+}
+
+std::string ValueText::InMessage(const std::string& text, char quote, std::size_t shownLength)
+{
+    return Escaped(text, quote, shownLength);
 }
 
 } // namespace KivoraHost

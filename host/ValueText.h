@@ -20,6 +20,11 @@ public:
     // "North Exit" in double quotes, a quote or backslash in it escaped as the command line reads names back, and a
     // control character as \xHH, so the text is always one line.
     static std::string Quoted(const CString& text);
+    // What a message quotes of the user's input: in the given quotes, escaped as Quoted does, and cut after
+    // MessageQuoteLength characters with "...", so a message stays one short line whatever was typed.
+    static constexpr std::size_t MessageQuoteLength = 64;
+    static std::string InMessage(const std::string& text, char quote = '\'',
+                                 std::size_t shownLength = MessageQuoteLength);
 };
 
 } // namespace KivoraHost

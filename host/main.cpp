@@ -5,6 +5,7 @@
 #include "host/DemoScript.h"
 #include "host/EditorRegistry.h"
 #include "host/HostDocument.h"
+#include "host/ValueText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -55,7 +56,15 @@ int main(int argc, char** argv)
     if (option == "--script") {
         std::ifstream script(argv[2]);
         if (!script) {
-            std::cerr << "kivora-host: cannot open '" << argv[2] << "': " << std::strerror(errno) << '\n';
+            std::cerr << "kivora-host: cannot open " << KivoraHost::ValueText::InMessage(argv[2], '\'', 4096) << ": "
+                      << std::strerror(errno) << '\n';
+            return EXIT_FAILURE;
+        }
+        // A folder opens like a file but reads as nothing: a script that ran no line is not a success.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(argv[2], ignored)) {
+            std::cerr << "kivora-host: cannot read " << KivoraHost::ValueText::InMessage(argv[2], '\'', 4096) << ": "
+                      << std::strerror(EISDIR) << '\n';
             return EXIT_FAILURE;
         }
         return interpreter.RunScript(script, argv[2], std::cerr);

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -153,15 +153,21 @@ std::vector<DatabaseClass*> CProjectDatabase::ClassesOf(const CSmartTimeClass* s
     return classes;
 }
 
+std::size_t CProjectDatabase::IdentityHash::operator()(const GUID& guid) const
+{
+    // Identities are random, so any part of them spreads well.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, guid.Data4, sizeof bits);
+    return static_cast<std::size_t>(bits ^ (static_cast<std::uint64_t>(guid.Data1) << 16) ^ guid.Data2 ^
+                                    (static_cast<std::uint64_t>(guid.Data3) << 48));
+}
+
 CDatabaseObject* CProjectDatabase::FindDatabaseObject(const CSmartTimeClass* smartClass, const GUID& guid) const
 {
-    for (DatabaseClass* databaseClass : ClassesOf(smartClass))
-        for (CGenericObject* object : databaseClass->GetObjects()) {
-            // Only AddObject fills the arrays, and it takes database objects only.
-            auto* databaseObject = static_cast<CDatabaseObject*>(object);
-            if (databaseObject->GetGUID() == guid) return databaseObject;
-        }
-    return nullptr;
+    const auto found = m_byIdentity.find(guid);
+    if (found == m_byIdentity.end()) return nullptr;
+    CDatabaseObject* object = found->second;
+    return object->GetSmartTimeClass()->IsDerivedFrom(smartClass) ? object : nullptr;
 }
 
 CString CProjectDatabase::CreateName(const CSmartTimeClass* smartClass, const CString& wanted,
@@ -205,25 +211,20 @@ void CProjectDatabase::AddObject(CDatabaseObject* object)
         throw std::invalid_argument(std::string("CProjectDatabase::AddObject: not a model class of the project: ") +
                                     object->GetSmartTimeClass()->GetClassName().GetString());
     // An object already held has its own identifier in the project too.
-    if (FindDatabaseObject(&CDatabaseObject::classCDatabaseObject, object->GetGUID()) != nullptr)
+    if (m_byIdentity.count(object->GetGUID()) != 0)
         throw std::invalid_argument(std::string("CProjectDatabase::AddObject: identifier already in the project: ") +
                                     object->GetDescription().GetString());
     databaseClass->GetObjects().Add(object);
+    m_byIdentity.emplace(object->GetGUID(), object);
 }
 
 bool CProjectDatabase::ResolveReferences()
 {
-    std::map<GUID, CDatabaseObject*> byIdentity;
-    for (const auto& databaseClass : m_classes)
-        for (CGenericObject* object : databaseClass->GetObjects()) {
-            auto* databaseObject = static_cast<CDatabaseObject*>(object);
-            byIdentity.emplace(databaseObject->GetGUID(), databaseObject);
-        }
     bool complete = true;
     ForEachReference(m_classes, [&](ObjectReference& reference) {
         if (!reference.IsPending()) return;
-        const auto found = byIdentity.find(reference.GetIdentity());
-        if (found == byIdentity.end() || !found->second->IsSmartKindOf(&reference.GetTargetClass()))
+        const auto found = m_byIdentity.find(reference.GetIdentity());
+        if (found == m_byIdentity.end() || !found->second->IsSmartKindOf(&reference.GetTargetClass()))
             complete = false;
         else
             reference.Resolve(found->second);
@@ -236,6 +237,7 @@ bool CProjectDatabase::RemoveObject(CDatabaseObject* object)
     if (object == nullptr) return false;
     DatabaseClass* databaseClass = GetClass(object->GetSmartTimeClass());
     if (databaseClass == nullptr || !databaseClass->GetObjects().Remove(object)) return false;
+    m_byIdentity.erase(object->GetGUID());
     ForEachReference(m_classes, [&](ObjectReference& reference) {
         if (reference.GetIdentity() == object->GetGUID()) reference.Clear();
     });

@@ -11,6 +11,8 @@
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -277,10 +279,33 @@ void DialogView::Type(const ControlRef& control, std::string_view text)
 
 void DialogView::Type(std::string_view text)
 {
-    for (const char32_t point : CodePoints(text)) {
+    const std::vector<char32_t> points = CodePoints(text);
+    // Typed text is text: a control character would arrive as a key (Enter, Escape) and act on the dialog. Only a
+    // control that takes the character as text gets it: a new line in a multi-line edit that wants Enter, a tab in
+    // a control that wants Tab.
+    const HWND typedInto = GetFocus();
+    const auto takesLiterally = [typedInto](char32_t point) {
+        if (typedInto == nullptr) return false;
+        const auto code = static_cast<UINT>(SendMessage(typedInto, WM_GETDLGCODE, 0, 0));
+        if (point == '\t') return (code & DLGC_WANTTAB) != 0;
+        if (point != '\n') return false;
+        const auto style = static_cast<DWORD>(GetWindowLong(typedInto, GWL_STYLE));
+        return (code & DLGC_HASSETSEL) != 0 && (style & ES_MULTILINE) && (style & ES_WANTRETURN);
+    };
+    for (const char32_t point : points) {
+        if ((point < 0x20 || point == 0x7F) && !takesLiterally(point)) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(point));
+            Fail(std::string("cannot type the control character ") + code + ": press keys with PressKey");
+        }
         if (point > 0xFFFF)
             Fail("cannot type U+" + std::to_string(static_cast<unsigned long>(point)) + ": no key types it");
-        const KeyStroke stroke = KeyTranslation::KeyFor(point);
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        // The rest must not land in whatever has the focus once the control that took the text has gone.
+        if (i > 0 && typedInto != nullptr && !IsWindow(typedInto))
+            Fail("the control typed into closed after " + std::to_string(i) + " of the characters");
+        const KeyStroke stroke = KeyTranslation::KeyFor(points[i]);
         Stroke(stroke, stroke.shift ? WithShift : NoModifiers);
     }
 }

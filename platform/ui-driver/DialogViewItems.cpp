@@ -170,6 +170,8 @@ void DialogView::TypeIntoLabelEdit(HWND edit, const std::string& name, std::stri
         PressKey(VK_DELETE);
     else
         Type(text);
+    // An Enter pressed after the edit closed would reach the dialog's default button.
+    if (!IsWindow(edit)) Fail("the edit of " + name + " closed before the text was complete");
     PressKey(VK_RETURN);
     if (IsWindow(edit)) Fail("the edit of " + name + " stays open after Enter");
 }

@@ -1,6 +1,7 @@
 #include "platform/utility/CUnitConversion.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -116,13 +117,14 @@ void CUnitConversion::ConvertFromCurrentUnitSystem(LPCTSTR unitName, double* val
 CString CUnitConversion::GetFormattedValueString(LPCTSTR unit, double value)
 {
     CString text;
-    if (IsImperial() && std::string(unit ? unit : "") == "feet") {
-        // Inches to one decimal; a value that rounds to 12 inches carries into the feet.
+    if (IsImperial() && std::string(unit ? unit : "") == "feet" && std::isfinite(value)) {
+        // Inches to one decimal; a value that rounds to 12 inches carries into the feet. The feet stay a double:
+        // no integer holds every value a field can have.
         const bool negative = value < 0;
         const double tenthsOfInch = std::round(std::fabs(value) * 120.0);
-        const long long feet = static_cast<long long>(tenthsOfInch / 120.0);
-        const double inches = (tenthsOfInch - static_cast<double>(feet) * 120.0) / 10.0;
-        text.Format("%s%lld' %.1f\"", negative && tenthsOfInch > 0 ? "-" : "", feet, inches);
+        const double feet = std::floor(tenthsOfInch / 120.0);
+        const double inches = std::max(0.0, tenthsOfInch - feet * 120.0) / 10.0;
+        text.Format("%s%.0f' %.1f\"", negative && tenthsOfInch > 0 ? "-" : "", feet, inches);
     } else {
         text.Format("%.2f", value);
     }

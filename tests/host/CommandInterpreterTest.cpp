@@ -153,7 +153,53 @@ const BadInputCase kBadInput[] = {
      "cannot open '/nonexistent/station.kvproject': No such file or directory"},
     {"save into a missing folder", "save /nonexistent/station.kvproject",
      "cannot save '/nonexistent/station.kvproject': No such file or directory"},
+    {"a long word is quoted short", "list Escalator-0123456789-0123456789-0123456789-0123456789-0123456789-tail",
+     "unknown class 'Escalator-0123456789-0123456789-0123456789-0123456789-0123456789'... (see classes)"},
+    {"a quote in a quoted word is escaped", "readonly it's", "readonly takes on or off, not 'it\\'s'"},
 };
+
+// Input that once crashed the host, or reached a dialog as key presses: a line is plain text.
+struct ControlCase
+{
+    const char* label;
+    std::string line;
+    const char* error;
+};
+
+const ControlCase kControlCharacters[] = {
+    {"only NUL bytes", std::string(3, '\0'),
+     "the line holds the control character '\\x00' at column 1; commands are plain text"},
+    {"NUL between blanks", std::string(" \0 ", 3),
+     "the line holds the control character '\\x00' at column 2; commands are plain text"},
+    {"escape in a name", "show \"North\x1b Exit\"",
+     "the line holds the control character '\\x1b' at column 12; commands are plain text"},
+    {"delete after a command", "classes\x7f",
+     "the line holds the control character '\\x7f' at column 8; commands are plain text"},
+};
+
+TEST_F(CommandInterpreterTest, ControlCharactersAreRefusedNeverRun)
+{
+    for (const ControlCase& c : kControlCharacters) {
+        SCOPED_TRACE(c.label);
+        out.str("");
+        try {
+            interpreter.Execute(c.line);
+            ADD_FAILURE() << "accepted";
+        } catch (const HostError& error) {
+            EXPECT_EQ(std::string(c.error), error.what());
+        }
+        EXPECT_EQ("", out.str());
+    }
+}
+
+TEST_F(CommandInterpreterTest, ScriptEchoesAControlCharacterEscapedAndStopsThere)
+{
+    constexpr char text[] = "readonly\0 on\nreadonly on\n";
+    EXPECT_EQ(Lines({"> \"readonly\\x00 on\""}), Run(std::string(text, sizeof text - 1), 1));
+    EXPECT_EQ("test:1: error: the line holds the control character '\\x00' at column 9; commands are plain text\n",
+              errors.str());
+    EXPECT_EQ(Lines{}, document.DescribeChanges());
+}
 
 TEST_F(CommandInterpreterTest, BadInputIsOneClearLineAndChangesNothing)
 {

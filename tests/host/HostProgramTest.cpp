@@ -99,6 +99,10 @@ TEST(HostProgram, ScriptStopsAtItsFirstErrorWithTheLine)
     const Outcome missing = RunHost("--script '" + folder.File("missing.txt") + "'");
     EXPECT_EQ(1, missing.exitStatus);
     EXPECT_NE(std::string::npos, missing.output.find("cannot open")) << missing.output;
+
+    const Outcome notAFile = RunHost("--script '" + folder.File("") + "'");
+    EXPECT_EQ(1, notAFile.exitStatus) << "a folder runs no line, which is no success";
+    EXPECT_EQ("kivora-host: cannot read '" + folder.File("") + "': Is a directory\n", notAFile.output);
 }
 
 TEST(HostProgram, PipedInputRunsWithoutAPromptAndGoesOnAfterAnError)

@@ -20,6 +20,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <csignal>
@@ -53,15 +54,30 @@ std::string Refusal(const std::function<void()>& action)
 }
 
 // A project file of the given major version whose body the test writes; the settings come first, as the defaults.
+// A project file made by hand: the header, the body, and from the checked versions on the body's CRC-32, so a
+// refusal of what the body holds is not a refusal of its checksum.
 Bytes ProjectBytes(UINT majorVersion, const std::function<void(CVantelArchive&)>& body)
 {
-    ArchiveBuffer buffer;
-    buffer.StoreArchive([&](CArchive& archive) {
+    ArchiveBuffer header;
+    header.StoreArchive([&](CArchive& archive) {
         CVantelArchive vantel(archive, ProjectFile::Extension, false, false, true, majorVersion,
+                              ProjectFile::MinorVersion);
+    });
+    ArchiveBuffer content;
+    content.StoreArchive([&](CArchive& archive) {
+        CVantelArchive vantel(archive, ProjectFile::Extension, false, false, false, majorVersion,
                               ProjectFile::MinorVersion);
         body(vantel);
     });
-    return buffer.GetBytes();
+    Bytes bytes = header.GetBytes();
+    const Bytes& bodyBytes = content.GetBytes();
+    bytes.insert(bytes.end(), bodyBytes.begin(), bodyBytes.end());
+    if (majorVersion >= ProjectFile::FirstCheckedVersion) {
+        const uLong crc = ::crc32(::crc32(0L, Z_NULL, 0), bodyBytes.data(), static_cast<uInt>(bodyBytes.size()));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<BYTE>(crc >> (8 * i)));
+    }
+    return bytes;
 }
 
 void WriteSettings(CVantelArchive& archive)
@@ -253,12 +269,42 @@ TEST_F(RefusedLoadTest, FileThatIsNotACompleteProjectIsRefused)
 
 TEST_F(RefusedLoadTest, EveryTruncationIsRefused)
 {
-    const std::size_t headerSize = ProjectBytes(ProjectFile::MajorVersion, [](CVantelArchive&) {}).size();
+    // An unchecked version's empty file is the header alone.
+    const std::size_t headerSize = ProjectBytes(ProjectFile::FirstCheckedVersion - 1, [](CVantelArchive&) {}).size();
     for (std::size_t size = 0; size < good.size(); ++size) {
         SCOPED_TRACE(size);
         TemporaryFolder::WriteBytes(path, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
         ExpectRefused(path, "'" + path + (size < headerSize ? "' is not a project file" : "' is damaged or truncated"));
     }
+}
+
+TEST_F(RefusedLoadTest, EveryFlippedBitAfterTheHeaderIsRefused)
+{
+    const std::size_t headerSize = ProjectBytes(ProjectFile::FirstCheckedVersion - 1, [](CVantelArchive&) {}).size();
+    for (std::size_t at = headerSize; at < good.size(); ++at) {
+        SCOPED_TRACE(at);
+        Bytes damaged = good;
+        damaged[at] ^= static_cast<BYTE>(1u << (at % 8));
+        TemporaryFolder::WriteBytes(path, damaged);
+        ExpectRefused(path, "'" + path + "' is damaged or truncated");
+    }
+}
+
+TEST_F(RefusedLoadTest, ProjectOfTheVersionBeforeChecksumsStillLoads)
+{
+    const auto commuter = Build<Entity_Type>(SampleProject::Commuter).Build();
+    TemporaryFolder::WriteBytes(path, ProjectBytes(ProjectFile::FirstCheckedVersion - 1, [&](CVantelArchive& archive) {
+                                    WriteSettings(archive);
+                                    archive.WriteCount(1);
+                                    archive << Entity_Type::classEntity_Type.GetClassName();
+                                    archive.WriteCount(1);
+                                    archive.WriteObject(commuter.get());
+                                    archive << false << false << commuter->GetGUID();
+                                }));
+    document.Load(path);
+    ASSERT_EQ(1, document.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type)->GetSize());
+    EXPECT_TRUE(
+        commuter->IsEqualTo(*document.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type)->ElementAt(0)));
 }
 
 TEST_F(RefusedLoadTest, FileThatCannotBeReadIsRefused)

@@ -3,6 +3,7 @@
 #include "platform/win/detail/RectRegion.h"
 #include "platform/win/detail/StandardLook.h"
 #include "platform/win/detail/TextModel.h"
+#include "platform/win/FileReplacement.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -10,11 +11,14 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <span>
 #include <stdexcept>
+#include <system_error>
+#include <unistd.h>
 
 namespace Headless::detail {
 
@@ -480,9 +484,33 @@ bool WritePng(const Picture& image, const std::string& path)
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data())), CAIRO_FORMAT_RGB24,
         image.width, image.height, image.width * 4);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    // The picture replaces an old one only once it is complete.
+    bool written = false;
+    try {
+        FileReplacement file(path);
+        const cairo_status_t status = cairo_surface_write_to_png_stream(
+            surface,
+            [](void* closure, const unsigned char* data, unsigned int length) {
+                const int fd = static_cast<FileReplacement*>(closure)->Descriptor();
+                while (length > 0) {
+                    const ssize_t n = ::write(fd, data, length);
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
+                    data += n;
+                    length -= static_cast<unsigned int>(n);
+                }
+                return CAIRO_STATUS_SUCCESS;
+            },
+            &file);
+        if (status == CAIRO_STATUS_SUCCESS) {
+            file.Commit();
+            written = true;
+        }
+    } catch (const std::system_error&) {
+        written = false;
+    }
     cairo_surface_destroy(surface);
-    return status == CAIRO_STATUS_SUCCESS;
+    return written;
 }
 
 } // namespace Headless::detail

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +25,9 @@ protected:
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::path(::testing::TempDir()) / (std::string("file-dialog-") + test->name());
+        // The process id too: the same test may run at once from another build tree.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 (std::string("file-dialog-") + test->name() + '-' + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "existing.exp") << "x";

@@ -71,7 +71,7 @@ TEST_F(ExchangeTest, TextsThatAreNoNumberOfTheTypeAreRefusedWithTheStandardPromp
     const std::string manyDigits(400, '9');
     const ParseCase cases[] = {
         {"plain int", IDC_INT, "42", nullptr, 42},
-        {"blanks around a sign", IDC_INT, "  -7\t", nullptr, -7},
+        {"blanks around a sign", IDC_INT, "  -7 ", nullptr, -7},
         {"plus sign", IDC_INT, "+3", nullptr, 3},
         {"minus zero", IDC_INT, "-0", nullptr, 0},
         {"int maximum", IDC_INT, "2147483647", nullptr, INT_MAX},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -108,6 +109,29 @@ TEST(CUnitConversionTest, FeetAndInchesTextRoundTrips)
         double back = 99;
         ASSERT_TRUE(CUnitConversion::GetValueFromFormattedValueString("feet", c.text, back));
         EXPECT_NEAR(c.feet, back, 0.005);
+    }
+}
+
+// Values no integer holds once used to go through one (1e19 printed as -9223372036854775808').
+TEST(CUnitConversionTest, FeetAndInchesOfValuesBeyondEveryIntegerArePrintedWithoutOverflow)
+{
+    UnitSystem imperial(CUnitConversion::e_imperial);
+    struct Case
+    {
+        const char* label;
+        double feet;
+        const char* text;
+    };
+    const Case cases[] = {{"beyond 64 bits", 1e19, "10000000000000000000' 0.0\""},
+                          {"negative beyond 64 bits", -1e19, "-10000000000000000000' 0.0\""},
+                          {"largest double", std::numeric_limits<double>::max(), nullptr},
+                          {"not a number", std::numeric_limits<double>::quiet_NaN(), "nan"},
+                          {"infinity", std::numeric_limits<double>::infinity(), "inf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const CString text = CUnitConversion::GetFormattedValueString("feet", c.feet);
+        if (c.text != nullptr) EXPECT_STREQ(c.text, text);
+        EXPECT_FALSE(text.IsEmpty());
     }
 }
 
