@@ -20,12 +20,29 @@ double RoundToSingle(double value)
     return static_cast<double>(boost::numeric_cast<float>(value));
 }
 
-CPolyLine2D Rounded(const CPolyLine2D& polyline)
+// Raises the same conversion errors as the rounding, but keeps the value exact.
+double WithinSingleRange(double value)
 {
-    std::vector<CPoint2D> points = polyline.GetPoints();
-    for (CPoint2D& p : points)
-        p = {RoundToSingle(p.x), RoundToSingle(p.y)};
-    return CPolyLine2D(std::move(points), true);
+    static_cast<void>(boost::numeric_cast<float>(value));
+    return value;
+}
+
+// Closed copies of the boundary and then each hole, every coordinate passed through `convert`.
+std::vector<CPolyLine2D> ClosedCopies(const CPolyLine2D& outerBoundary, const std::vector<CPolyLine2D>& holes,
+                                      double (*convert)(double))
+{
+    std::vector<CPolyLine2D> copies;
+    copies.reserve(holes.size() + 1);
+    const auto copy = [&](const CPolyLine2D& polyline) {
+        std::vector<CPoint2D> points = polyline.GetPoints();
+        for (CPoint2D& p : points)
+            p = {convert(p.x), convert(p.y)};
+        copies.emplace_back(std::move(points), true);
+    };
+    copy(outerBoundary);
+    for (const CPolyLine2D& hole : holes)
+        copy(hole);
+    return copies;
 }
 
 } // namespace
@@ -43,10 +60,11 @@ bool AccessibleSpaceArea::ContainsPoint(double x, double y)
 
 void AccessibleSpaceArea::BuildPartition()
 {
-    std::vector<CPolyLine2D> rounded;
-    MakeRoundedPolylines(rounded);
+    // The coordinates must fit single precision, as the stored model geometry does, but the partition keeps them
+    // exact: rounded, surveyed coordinates near 5e6 m move by up to 0.25 m and points near an edge are misplaced.
     GeoTesselator tesselator(TesselatorTolerance);
-    std::shared_ptr<CPartition2D> partition = tesselator.PerformPartition(rounded);
+    std::shared_ptr<CPartition2D> partition =
+        tesselator.PerformPartition(ClosedCopies(m_outerBoundary, m_holes, WithinSingleRange));
 
     const size_t n = partition->GetPoints().size();
     std::vector<bool> concave(n, false);
@@ -75,11 +93,7 @@ void AccessibleSpaceArea::BuildPartition()
 
 void AccessibleSpaceArea::MakeRoundedPolylines(std::vector<CPolyLine2D>& polylines) const
 {
-    std::vector<CPolyLine2D> rounded;
-    rounded.reserve(m_holes.size() + 1);
-    rounded.push_back(Rounded(m_outerBoundary));
-    for (const CPolyLine2D& hole : m_holes)
-        rounded.push_back(Rounded(hole));
+    std::vector<CPolyLine2D> rounded = ClosedCopies(m_outerBoundary, m_holes, RoundToSingle);
     polylines.swap(rounded);
 }
 

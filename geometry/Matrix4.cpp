@@ -1,8 +1,12 @@
 #include "geometry/Matrix4.h"
 
+#include "geometry/GeometryError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <sstream>
+#include <string>
 #include <utility>
 
 namespace Geo {
@@ -10,8 +14,20 @@ namespace Geo {
 namespace {
 
 constexpr size_t N = 4;
-// The replacement pivot is the single-precision value of 1e-20, as the stored results have always used.
-constexpr double TinyPivot = static_cast<double>(1e-20f);
+// A pivot at most this share of its row's largest element is rounding noise: the matrix is singular to double
+// precision. A model frame's translation would have to exceed its scale 1e14 times to come near it.
+constexpr double SingularPivot = 1e-14;
+
+[[noreturn]] void Refuse(const Matrix4& matrix, const char* fault)
+{
+    std::ostringstream text;
+    text.precision(17);
+    text << "Cannot invert the matrix (";
+    for (size_t k = 0; k < matrix.size(); ++k)
+        text << (k == 0 ? "" : ", ") << matrix[k];
+    text << "): " << fault << ".";
+    throw detail::GeometryError("InvertMatrix4", text.str());
+}
 
 struct Decomposition
 {
@@ -28,8 +44,10 @@ Decomposition Decompose(const Matrix4& matrix)
         double largest = 0.0;
         for (size_t j = 0; j < N; ++j) {
             a[i][j] = matrix[i * N + j];
+            if (!std::isfinite(a[i][j])) Refuse(matrix, "it holds a value that is not finite");
             largest = std::max(largest, std::fabs(a[i][j]));
         }
+        if (largest == 0.0) Refuse(matrix, "it is singular");
         scale[i] = 1.0 / largest;
     }
     for (size_t j = 0; j < N; ++j) {
@@ -58,7 +76,8 @@ Decomposition Decompose(const Matrix4& matrix)
             scale[pivot] = scale[j];
         }
         d.permutation[j] = pivot;
-        if (a[j][j] == 0.0) a[j][j] = TinyPivot;
+        // Rather than a tiny stand-in pivot that turns the result into noise.
+        if (best <= SingularPivot) Refuse(matrix, "it is singular");
         if (j + 1 < N) {
             const double inverse = 1.0 / a[j][j];
             for (size_t i = j + 1; i < N; ++i)
@@ -105,6 +124,8 @@ Matrix4 InvertMatrix4(const Matrix4& matrix)
         for (size_t i = 0; i < N; ++i)
             inverse[i * N + j] = column[i];
     }
+    for (const double element : inverse)
+        if (!std::isfinite(element)) Refuse(matrix, "its inverse lies beyond the range of a double");
     return inverse;
 }
 

@@ -7,8 +7,9 @@ namespace Geo {
 
 using Matrix4 = std::array<double, 16>;
 
-// LU decomposition with implicit row scaling and partial pivoting; a singular matrix gives a meaningless result
-// rather than an error (a zero pivot is replaced by a tiny one).
+// LU decomposition with implicit row scaling and partial pivoting. A matrix that is singular to double precision (a
+// pivot at most 1e-14 of its row's largest element), one that holds a value that is not finite and one whose
+// inverse overflows throw StandardException rather than answering noise.
 Matrix4 InvertMatrix4(const Matrix4& matrix);
 
 } // namespace Geo

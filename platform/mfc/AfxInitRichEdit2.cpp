@@ -11,7 +11,7 @@ constexpr LPCTSTR RichEdit2Class = "RichEdit20A";
 
 BOOL AfxInitRichEdit2()
 {
-    // The rich-edit class is one of the standard classes, when this build has it.
+    // The rich-edit class is one of the standard classes.
     Mfc::detail::StandardClasses::Ensure();
     WNDCLASS windowClass{};
     return GetClassInfo(nullptr, RichEdit2Class, &windowClass);

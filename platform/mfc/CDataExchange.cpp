@@ -177,6 +177,18 @@ CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
 {
 }
 
+BOOL CDataExchange::Run(CWnd* pDlgWnd, BOOL bSaveAndValidate, void (*exchange)(CWnd* pDlgWnd, CDataExchange* pDX))
+{
+    CDataExchange dataExchange(pDlgWnd, bSaveAndValidate);
+    try {
+        exchange(pDlgWnd, &dataExchange);
+    } catch (CUserException* failed) {
+        failed->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
     const HWND control = ::GetDlgItem(m_pDlgWnd->GetSafeHwnd(), nIDC);

@@ -13,6 +13,10 @@ class CDataExchange
 public:
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
 
+    // One exchange over the window, the way UpdateData runs it: FALSE when a DDX_ or DDV_ function failed it (the
+    // user has been told).
+    static BOOL Run(CWnd* pDlgWnd, BOOL bSaveAndValidate, void (*exchange)(CWnd* pDlgWnd, CDataExchange* pDX));
+
     // The control to exchange next, remembered for Fail; CNotSupportedException when the dialog has no such control.
     HWND PrepareCtrl(int nIDC);
     // The same for an edit: Fail will also select its text.

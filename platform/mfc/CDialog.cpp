@@ -1,7 +1,6 @@
 #include "platform/mfc/CDialog.h"
 
 #include "platform/mfc/CDataExchange.h"
-#include "platform/mfc/CUserException.h"
 #include "platform/mfc/ModalLoop.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/detail/DialogNavigation.h"
@@ -141,20 +140,15 @@ void CDialog::EndDialog(int nResult)
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
-    CDataExchange exchange(this, bSaveAndValidate);
     struct Exchanging
     {
         HWND outer;
         ~Exchanging() { g_exchanging = outer; }
     } exchanging{g_exchanging};
     g_exchanging = m_hWnd;
-    try {
-        DoDataExchange(&exchange);
-    } catch (CUserException* failed) {
-        failed->Delete();
-        return FALSE;
-    }
-    return TRUE;
+    return CDataExchange::Run(this, bSaveAndValidate, [](CWnd* dialog, CDataExchange* pDX) {
+        static_cast<CDialog*>(dialog)->DoDataExchange(pDX);
+    });
 }
 
 void CDialog::MapDialogRect(LPRECT lpRect) const

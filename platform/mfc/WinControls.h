@@ -97,8 +97,14 @@ constexpr UINT EM_GETMODIFY = 0x00B8;
 constexpr UINT EM_SETMODIFY = 0x00B9;
 constexpr UINT EM_REPLACESEL = 0x00C2;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
+constexpr UINT EM_CANUNDO = 0x00C6;
+constexpr UINT EM_UNDO = 0x00C7;
+// wParam the number of stops, lParam an array of int in dialog units: none gives a stop every 32 units, one a stop
+// every that many units.
+constexpr UINT EM_SETTABSTOPS = 0x00CB;
 constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;
 constexpr UINT EM_SETPASSWORDCHAR = 0x00CC;
+constexpr UINT EM_EMPTYUNDOBUFFER = 0x00CD;
 constexpr UINT EM_SETREADONLY = 0x00CF;
 constexpr UINT EM_GETPASSWORDCHAR = 0x00D2;
 constexpr UINT EM_GETLIMITTEXT = 0x00D5;
@@ -142,4 +148,3 @@ constexpr UINT STM_GETIMAGE = 0x0173;
 // Static notifications (SS_NOTIFY only).
 constexpr UINT STN_CLICKED = 0;
 constexpr UINT STN_DBLCLK = 1;
-

@@ -66,6 +66,7 @@ struct ClassHooks
 constexpr ClassHooks Table[] = {
     {"Button", {&DescribeButton}},
     {"Edit", {&DescribeEdit}},
+    {"RichEdit20A", {&DescribeEdit}},
     {WC_TABCONTROL, {&TabStrip::Describe}},
     {"ComboBox", {&ComboListItems::Describe}},
     {"ListBox", {&ComboListItems::Describe}},

@@ -18,6 +18,7 @@
 
 class CWnd;
 struct KeyStroke;
+struct RichEditRun;
 
 // "control 1001" or "control \"OK\"", for failure messages.
 std::string DialogRefName(const char* word, bool byNumber, int number, const std::string& text);
@@ -185,6 +186,13 @@ public:
     void SetTreeCheck(const ControlRef& control, const TreePath& path, bool checked);
     // As EditItemLabel, for the tree item.
     void EditTreeLabel(const ControlRef& control, const TreePath& path, std::string_view text);
+
+    // Edits and rich edits: selects the text from start to end (byte offsets) as a person does, clicking into the
+    // control, pressing Home, then the right arrow up to start and Shift+right arrow up to end. Fails when the caret
+    // cannot get there.
+    void SelectText(const ControlRef& control, int start, int end);
+    // A rich edit's text in runs of one look each.
+    std::vector<RichEditRun> Runs(const ControlRef& control) const;
 
     // Up-down controls and trackbars.
     int Position(const ControlRef& control) const;

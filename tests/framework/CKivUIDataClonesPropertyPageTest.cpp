@@ -5,6 +5,7 @@
 #include "framework/StandardException.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Delay_Point.h"
+#include "platform/resentity/CVornResEntityDataManagerBase.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinWindow.h"
 #include "tests/support/DelayPointTestSheet.h"

@@ -55,6 +55,28 @@ TEST(AccessibleSpaceAreaTest, LShapeFlagsOnlyItsInnerCorner)
     EXPECT_FALSE(area.ContainsPoint(1.5, 1.5));
 }
 
+TEST(AccessibleSpaceAreaTest, SurveyedCoordinatesAreLocatedAtTheirExactEdges)
+{
+    // Near 5e6 m single precision steps by 0.5 m: rounded, both sides of the square would move 0.2 m up.
+    const double low = 5e6 + 0.3;
+    AccessibleSpaceArea area(CPolyLine2D(GeoTest::Square(low, low, 10), true), {});
+    struct Case
+    {
+        const char* label;
+        double x;
+        bool inside;
+    };
+    const Case cases[] = {{"just inside the low side", low + 0.1, true},
+                          {"just outside the low side", low - 0.1, false},
+                          {"just inside the high side", low + 9.9, true},
+                          {"just outside the high side", low + 10.1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.inside, area.ContainsPoint(c.x, low + 5));
+    }
+    EXPECT_EQ(low, area.GetPartition()->GetPoints()[0].x) << "the partition keeps the exact corner";
+}
+
 TEST(AccessibleSpaceAreaTest, RoundedPolylinesReplaceTheList)
 {
     const AccessibleSpaceArea area(CPolyLine2D({{0.1, 0}, {1, 0}, {1, 1}}, false), {CPolyLine2D({{0.3, 0.3}}, true)});

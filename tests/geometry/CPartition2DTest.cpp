@@ -51,6 +51,17 @@ TEST(CPartition2DTest, PointOnAnInteriorEdgeGoesToTheLowerTriangle)
     EXPECT_EQ(0u, square.Locate({0.5, 0.5}, 0.1));
 }
 
+TEST(CPartition2DTest, SmallTriangleIsNotTakenForALine)
+{
+    // Its doubled area of 2.5e-11 lies below 1e-10: a flatness test not scaled by the triangle's size would refuse
+    // every point near its edge lines, and the partition would lose the points on its edges.
+    const CPartition2D tiny({{0, 0}, {5e-6, 0}, {0, 5e-6}}, {0, 1, 2}, true, 0.0);
+    EXPECT_TRUE(tiny.GetTriangle(0).Contains({1e-6, 1e-6}, 1e-10)) << "inside, near the edge lines";
+    EXPECT_EQ(0u, tiny.Locate({2.5e-6, 0}, 1e-10)) << "on an edge";
+    const CPartition2D flat({{0, 0}, {1, 0}, {2, 1e-11}}, {0, 1, 2}, true, 0.0);
+    EXPECT_FALSE(flat.GetTriangle(0).Contains({1.5, 0}, 1e-10)) << "a metre-long sliver is still a line";
+}
+
 TEST(CPartition2DTest, LargeBoxesGetCoarserCells)
 {
     const CPartition2D rectangle({{0, 0}, {1000, 0}, {1000, 10}, {0, 10}}, {0, 1, 2, 0, 2, 3}, true, 0.0);

@@ -35,6 +35,9 @@ const ContactCase kContacts[] = {
     {"vertical partial overlap", {0, 0}, {0, 2}, {0, 1}, {0, 3}, SegmentContact::Overlap},
     // Only a second end strictly inside, with the first ends shared, is taken for a touch.
     {"collinear part sharing the first end", {0, 0}, {2, 0}, {0, 0}, {1, 0}, SegmentContact::Touching},
+    // Parallel within the tolerance with the first end on A's line: the second end must be on it too.
+    {"nearly collinear inside", {0, 0}, {10, 0}, {2, 0.5e-11}, {8, 0.9e-11}, SegmentContact::Overlap},
+    {"second end off the line", {0, 0}, {10, 0}, {2, 0.5e-11}, {8, 1.4e-11}, SegmentContact::None},
     {"not a number", {0, 0}, {NAN, 1}, {0, 1}, {1, 0}, SegmentContact::None},
 };
 

@@ -5,11 +5,13 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/ImportedDemandLine.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "platform/resentity/ProjectEntityDataManager.h"
 
 namespace KivoraTest {
 
 ProjectDataFactory::ProjectDataFactory(std::unique_ptr<CProjectDatabase> database)
-    : m_document(std::make_unique<ProjectDocument>(std::move(database)))
+    : m_document(std::make_unique<ProjectDocument>(std::move(database))),
+      m_attributes(std::make_unique<ProjectEntityDataManager>(*m_document->GetProjectDatabase()))
 {
 }
 
@@ -18,8 +20,10 @@ ProjectDataFactory::~ProjectDataFactory() = default;
 void ProjectDataFactory::ReplaceProject(std::unique_ptr<CProjectDatabase> database)
 {
     auto document = std::make_unique<ProjectDocument>(std::move(database));
+    auto attributes = std::make_unique<ProjectEntityDataManager>(*document->GetProjectDatabase());
     // The listed objects belong to the old project.
     m_listed.reset();
+    m_attributes = std::move(attributes);
     m_document = std::move(document);
 }
 
@@ -64,7 +68,8 @@ UINT ProjectDataFactory::QueryDeleteObject(CGenericObject* object, bool, bool*)
 
 CVornResEntityDataManagerBase* ProjectDataFactory::GetAttributeProvider()
 {
-    return &m_attributes;
+    m_attributes->Refresh();
+    return m_attributes.get();
 }
 
 void ProjectDataFactory::ConvertImportedDemandLines(

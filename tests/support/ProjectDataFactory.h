@@ -3,12 +3,12 @@
 // factory and the demo host share. How a rejected name reaches the user is each one's own.
 
 #include "framework/CKivUIDataFactory.h"
-#include "platform/kivora/CVornResEntityDataManagerBase.h"
 #include "tests/support/ProjectDocument.h"
 
 #include <memory>
 
 class CGenericObjectArray;
+class ProjectEntityDataManager;
 
 namespace KivoraTest {
 
@@ -36,6 +36,7 @@ public:
     void EndModifyObject(CDatabaseObject* object) override;
     // Refuses (2) a protected object, allows (0) any other.
     UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
+    // A data manager over the project, read again at every call so it lists the project as it is now.
     CVornResEntityDataManagerBase* GetAttributeProvider() override;
     // One line of the imported population each, whatever the class.
     void ConvertImportedDemandLines(const CString& originName, const CSmartTimeClass* smartClass,
@@ -56,7 +57,7 @@ public:
 
 private:
     std::unique_ptr<ProjectDocument> m_document;
-    CVornResEntityDataManagerBase m_attributes;
+    std::unique_ptr<ProjectEntityDataManager> m_attributes;
     std::unique_ptr<CGenericObjectArray> m_listed;
     std::vector<Conversion> m_conversionsFrom;
     std::vector<Conversion> m_conversionsTo;

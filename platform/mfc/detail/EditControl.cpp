@@ -2,11 +2,13 @@
 
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/detail/EditPaint.h"
+#include "platform/mfc/detail/Utf8Steps.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageBox.h"
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace Mfc::detail {
 
@@ -17,6 +19,7 @@ struct EditState : ControlState
     std::size_t limit = DefaultLimit;
     bool modified = false;
     char passwordChar = '*';
+    std::vector<int> tabStops; // dialog units
 
     static constexpr std::size_t DefaultLimit = 32767;
 
@@ -25,30 +28,6 @@ struct EditState : ControlState
 };
 
 namespace {
-
-bool IsContinuationByte(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// Caret moves step over whole UTF-8 characters.
-std::size_t PreviousCharacter(const std::string& text, std::size_t at)
-{
-    if (at == 0) return 0;
-    --at;
-    while (at > 0 && IsContinuationByte(text[at]))
-        --at;
-    return at;
-}
-
-std::size_t NextCharacter(const std::string& text, std::size_t at)
-{
-    if (at >= text.size()) return text.size();
-    ++at;
-    while (at < text.size() && IsContinuationByte(text[at]))
-        ++at;
-    return at;
-}
 
 // The text itself is the window manager's, kept through the default procedure, so every reader sees the same.
 std::string StoredText(HWND window)
@@ -112,7 +91,7 @@ void EditControl::TypeCharacter(HWND window, EditState& state, unsigned characte
     const DWORD style = StyleOf(window);
     if (style & ES_READONLY) return;
     if (character == VK_BACK) {
-        if (state.anchor == state.caret) state.anchor = PreviousCharacter(StoredText(window), state.caret);
+        if (state.anchor == state.caret) state.anchor = Utf8Steps::Previous(StoredText(window), state.caret);
         if (state.anchor != state.caret) Replace(window, state, "", true);
         return;
     }
@@ -129,32 +108,45 @@ void EditControl::TypeCharacter(HWND window, EditState& state, unsigned characte
     Replace(window, state, std::string(1, static_cast<char>(character)), true);
 }
 
+LRESULT EditControl::DialogCode(DWORD style)
+{
+    LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if ((style & (ES_MULTILINE | ES_WANTRETURN)) == (ES_MULTILINE | ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
+    return code;
+}
+
+bool EditControl::MoveCaret(const std::string& text, WPARAM key, std::size_t& caret)
+{
+    switch (key) {
+    case VK_LEFT:
+        caret = Utf8Steps::Previous(text, caret);
+        return true;
+    case VK_RIGHT:
+        caret = Utf8Steps::Next(text, caret);
+        return true;
+    case VK_HOME:
+        caret = 0;
+        return true;
+    case VK_END:
+        caret = text.size();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void EditControl::PressKey(HWND window, EditState& state, WPARAM key)
 {
     const bool extend = GetKeyState(VK_SHIFT) < 0;
     const std::string text = StoredText(window);
-    std::size_t caret = state.caret;
-    switch (key) {
-    case VK_LEFT:
-        caret = PreviousCharacter(text, caret);
-        break;
-    case VK_RIGHT:
-        caret = NextCharacter(text, caret);
-        break;
-    case VK_HOME:
-        caret = 0;
-        break;
-    case VK_END:
-        caret = text.size();
-        break;
-    case VK_DELETE:
+    if (key == VK_DELETE) {
         if (StyleOf(window) & ES_READONLY) return;
-        if (state.anchor == state.caret) state.caret = NextCharacter(text, state.caret);
+        if (state.anchor == state.caret) state.caret = Utf8Steps::Next(text, state.caret);
         if (state.anchor != state.caret) Replace(window, state, "", true);
         return;
-    default:
-        return;
     }
+    std::size_t caret = state.caret;
+    if (!MoveCaret(text, key, caret)) return;
     state.caret = caret;
     if (!extend) state.anchor = caret;
     InvalidateRect(window, nullptr, FALSE);
@@ -168,17 +160,13 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
     if (state == nullptr) return DefWindowProc(window, message, wParam, lParam);
 
     switch (message) {
-    case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-        if ((StyleOf(window) & (ES_MULTILINE | ES_WANTRETURN)) == (ES_MULTILINE | ES_WANTRETURN))
-            code |= DLGC_WANTALLKEYS;
-        return code;
-    }
+    case WM_GETDLGCODE:
+        return DialogCode(StyleOf(window));
     case WM_SETTEXT:
         SetText(window, *state, reinterpret_cast<LPCTSTR>(lParam));
         return TRUE;
     case WM_PAINT:
-        EditPaint::Paint(window, state->passwordChar);
+        EditPaint::Paint(window, state->passwordChar, state->tabStops);
         return 0;
     case WM_CHAR:
         TypeCharacter(window, *state, static_cast<unsigned>(wParam));
@@ -240,6 +228,13 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
         SetWindowLong(window, GWL_STYLE, static_cast<LONG>(wParam ? style | ES_PASSWORD : style & ~ES_PASSWORD));
         InvalidateRect(window, nullptr, TRUE);
         return 0;
+    }
+    case EM_SETTABSTOPS: {
+        const auto* stops = reinterpret_cast<const int*>(lParam);
+        if (wParam != 0 && stops == nullptr) return FALSE;
+        state->tabStops.assign(stops, stops + wParam);
+        InvalidateRect(window, nullptr, TRUE);
+        return TRUE;
     }
     case EM_GETPASSWORDCHAR:
         return (StyleOf(window) & ES_PASSWORD) ? static_cast<unsigned char>(state->passwordChar) : 0;

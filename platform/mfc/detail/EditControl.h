@@ -16,6 +16,10 @@ class EditControl : private ControlWindow<EditState>
 public:
     static constexpr LPCTSTR ClassName = "Edit";
     static void Register();
+    // What the edit wants of the dialog's keys: Enter and Tab too when it is multi-line with ES_WANTRETURN.
+    static LRESULT DialogCode(DWORD style);
+    // The caret after an arrow, Home or End key over the whole text; false for another key.
+    static bool MoveCaret(const std::string& text, WPARAM key, std::size_t& caret);
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,8 @@
 
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/detail/ControlPainter.h"
+#include "platform/mfc/detail/TabStops.h"
+#include "platform/win/WinGdi.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinSystem.h"
 #include "platform/win/WinUserDraw.h"
@@ -29,9 +31,37 @@ UINT TextFormat(DWORD style)
     return format | DT_EXPANDTABS | ((style & ES_AUTOHSCROLL) ? 0 : DT_WORDBREAK);
 }
 
+// A line with tabs, in pieces from stop to stop. Stops are in dialog units of the control's font, as on Windows:
+// a quarter of its average character width each; none gives one every 32 units, one a stop every that many.
+void DrawTabbed(const ControlPainter& painter, const std::string& text, const RECT& rect, UINT format,
+                const std::vector<int>& tabStops)
+{
+    TEXTMETRIC metrics{};
+    GetTextMetrics(painter.Dc(), &metrics);
+    const auto pixels = [&](int units) { return static_cast<LONG>(units) * metrics.tmAveCharWidth / 4; };
+    std::vector<LONG> stops;
+    if (tabStops.size() > 1)
+        for (const int stop : tabStops)
+            stops.push_back(pixels(stop));
+    const LONG interval = pixels(tabStops.size() == 1 ? tabStops.front() : 32);
+    LONG x = 0;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t tab = std::min(text.find('\t', from), text.size());
+        const std::string piece = text.substr(from, tab - from);
+        const RECT place = {rect.left + x, rect.top, rect.right, rect.bottom};
+        if (!piece.empty()) {
+            painter.DrawText(piece, place, (format & ~(DT_RIGHT | DT_CENTER | DT_EXPANDTABS)) | DT_LEFT);
+            x += painter.Measure(piece, place, format | DT_SINGLELINE).cx;
+        }
+        if (tab == text.size()) break;
+        x = TabStops::Next(x, stops, interval);
+        from = tab + 1;
+    }
+}
+
 } // namespace
 
-void EditPaint::Paint(HWND window, char passwordChar)
+void EditPaint::Paint(HWND window, char passwordChar, const std::vector<int>& tabStops)
 {
     const auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
     // As in Windows, a read-only or disabled edit asks for the colours of a static.
@@ -43,7 +73,11 @@ void EditPaint::Paint(HWND window, char passwordChar)
     std::string text = painter.Text();
     if (style & ES_PASSWORD) text.assign(CharacterCount(text), passwordChar);
     const LONG top = (style & ES_MULTILINE) ? client.top + 1 : client.top;
-    painter.DrawText(text, {client.left + Margin, top, client.right - Margin, client.bottom}, TextFormat(style));
+    const RECT area = {client.left + Margin, top, client.right - Margin, client.bottom};
+    if (!(style & ES_MULTILINE) && text.find('\t') != std::string::npos)
+        DrawTabbed(painter, text, area, TextFormat(style), tabStops);
+    else
+        painter.DrawText(text, area, TextFormat(style));
 }
 
 } // namespace Mfc::detail

@@ -4,6 +4,7 @@
 #include "platform/mfc/detail/CommonControlClasses.h"
 #include "platform/mfc/detail/DialogWindow.h"
 #include "platform/mfc/detail/EditControl.h"
+#include "platform/mfc/detail/RichEditControl.h"
 #include "platform/mfc/detail/StaticControl.h"
 
 namespace Mfc::detail {
@@ -14,6 +15,7 @@ void StandardClasses::Ensure()
         DialogWindow::Register();
         ButtonControl::Register();
         EditControl::Register();
+        RichEditControl::Register();
         StaticControl::Register();
         CommonControlClasses::Register();
         return true;

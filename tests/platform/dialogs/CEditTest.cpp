@@ -1,9 +1,12 @@
 #include "platform/mfc/CEdit.h"
 
 #include "platform/mfc/CButton.h"
+#include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
+#include "platform/win/DrawingRecord.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinStyles.h"
+#include "platform/win/WindowPicture.h"
 #include "tests/platform/dialogs/TestDialogs.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +183,41 @@ TEST_F(CEditTest, EnterInAMultiLineEditThatWantsItStartsANewLine)
     d.Type(EditId, "one\ntwo");
     EXPECT_EQ("one\r\ntwo", d.Text(EditId));
     EXPECT_TRUE(d.IsOpen());
+}
+
+TEST(CEditTabStopsTest, TabsGoToTheStopsSetInDialogUnits)
+{
+    struct StopCase
+    {
+        const char* name;
+        std::vector<int> stops;
+        LONG expected; // where "b" starts, in pixels past the text's left edge
+    };
+    // A dialog unit is a quarter of the dialog font's 6-pixel average character width.
+    const StopCase cases[] = {
+        {"every 32 units by default", {}, 48},
+        {"one stop is an interval", {12}, 18},
+        {"one stop per field", {20, 44}, 30},
+    };
+    UiDriver ui;
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HostDialog host;
+        ASSERT_TRUE(host.Create(HostTemplate));
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, RECT{10, 10, 300, 30}, &host, EditId));
+        edit.SendMessage(WM_SETFONT, static_cast<WPARAM>(host.SendMessage(WM_GETFONT)), FALSE);
+        edit.SetWindowText("a\tb");
+        if (!c.stops.empty()) {
+            ASSERT_TRUE(edit.SendMessage(EM_SETTABSTOPS, c.stops.size(), reinterpret_cast<LPARAM>(c.stops.data())));
+        }
+        Headless::PictureOf(host);
+        LONG left = -1;
+        LONG tabbed = -1;
+        for (const Headless::DrawOp& op : Headless::RecordOf(edit.GetSafeHwnd()))
+            if (op.kind == Headless::DrawOpKind::Text) (op.text == "b" ? tabbed : left) = op.rect.left;
+        EXPECT_EQ(left + c.expected, tabbed);
+    }
 }
 
 } // namespace
