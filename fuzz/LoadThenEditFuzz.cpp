@@ -22,16 +22,26 @@
 namespace {
 
 // One private folder for the process's file, removed at exit.
-const std::string& FuzzFolder()
+class FuzzFolder
 {
-    static const std::string folder = [] {
-        std::string path = (std::filesystem::temp_directory_path() / "kivora-fuzz-XXXXXX").string();
-        if (::mkdtemp(path.data()) == nullptr) std::abort();
-        std::atexit([] { std::filesystem::remove_all(FuzzFolder()); });
-        return path;
-    }();
-    return folder;
-}
+public:
+    FuzzFolder() : m_path((std::filesystem::temp_directory_path() / "kivora-fuzz-XXXXXX").string())
+    {
+        if (::mkdtemp(m_path.data()) == nullptr) std::abort();
+    }
+    ~FuzzFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    FuzzFolder(const FuzzFolder&) = delete;
+    FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
 
 std::string Quoted(const CString& text)
 {
@@ -46,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)registered;
     if (size < 1) return 0;
     const bool asProject = (data[0] & 1) != 0;
-    const std::string path = FuzzFolder() + (asProject ? "/fuzz.kvproject" : "/fuzz.exp");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data + 1),
-                                                static_cast<std::streamsize>(size - 1));
+    static const FuzzFolder folder;
+    const std::string path = folder.Path() + (asProject ? "/fuzz.kvproject" : "/fuzz.exp");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
 
     KivoraHost::HostDocument document;
     std::string script = asProject ? "load " + path + "\n" : "";
