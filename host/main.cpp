@@ -5,6 +5,7 @@
 #include "host/DemoScript.h"
 #include "host/EditorRegistry.h"
 #include "host/HostDocument.h"
+#include "platform/hosted/HostedControlsInstallation.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
     }
 
     KivoraHost::RegisterEditors();
+    // The charts and grids the editors host are installed for the whole run, as the suite installs them.
+    const HostedControlsInstallation hostedControls;
     KivoraHost::HostDocument document;
     KivoraHost::CommandInterpreter interpreter(document, std::cout);
     if (option == "--script") {
