@@ -45,8 +45,9 @@ std::optional<std::string> Format(double value, std::string_view format)
     if (format.size() > 1) {
         decimals = 0;
         for (const char digit : format.substr(1)) {
-            if (!std::isdigit(static_cast<unsigned char>(digit)) || decimals > 15) return std::nullopt;
+            if (!std::isdigit(static_cast<unsigned char>(digit))) return std::nullopt;
             decimals = decimals * 10 + (digit - '0');
+            if (decimals > 15) return std::nullopt;
         }
     }
     char text[400];

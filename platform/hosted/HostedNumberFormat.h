@@ -1,6 +1,6 @@
 #pragma once
-// The numeric formats of the chart's axis labels and the grid's cells: "F<n>" fixed with n decimals, "N<n>" the
-// same with thousands separated by ",", an empty format or "G" the shortest round-trip text. Invariant culture: the
+// The numeric formats of the chart's axis labels and the grid's cells: "F<n>" fixed with n (up to 15) decimals, "N<n>"
+// the same with thousands separated by ",", an empty format or "G" the shortest round-trip text. Invariant culture: the
 // decimal point is ".". Without a digit count two decimals are shown, as the chart library does.
 
 #include <optional>

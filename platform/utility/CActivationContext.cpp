@@ -24,6 +24,13 @@ ActiveStack& Active()
 
 CActivationContext::CActivationContext(std::string manifestName) : m_manifestName(std::move(manifestName)) {}
 
+CActivationContext::~CActivationContext()
+{
+    ActiveStack& stack = Active();
+    const std::lock_guard lock(stack.mutex);
+    std::erase(stack.contexts, this);
+}
+
 bool CActivationContext::Activate()
 {
     ActiveStack& stack = Active();

@@ -10,6 +10,10 @@ class CActivationContext
 {
 public:
     explicit CActivationContext(std::string manifestName);
+    // A context that goes while active is taken off the stack of active contexts.
+    ~CActivationContext();
+    CActivationContext(const CActivationContext&) = delete;
+    CActivationContext& operator=(const CActivationContext&) = delete;
 
     const std::string& GetManifestName() const { return m_manifestName; }
     // Contexts nest: the last one activated is the current one until it is deactivated.

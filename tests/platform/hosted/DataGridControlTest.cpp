@@ -1,5 +1,6 @@
 #include "platform/hosted/HostedClassIds.h"
 #include "platform/hosted/HostedControlsInstallation.h"
+#include "platform/hosted/IChartOperations.h"
 #include "platform/hosted/IDataGridCtrl.h"
 #include "platform/quendra/CQuendraWinFormsCtrlHost.h"
 #include "platform/ui-driver/DialogView.h"
@@ -174,7 +175,26 @@ TEST_F(DataGrid, FormatsShowNumbersAndLeaveOtherTextAlone)
     EXPECT_EQ("n/a", view.GridCellText(IDC_GRID, 0, 1));
     EXPECT_EQ("1002", view.GridCellText(IDC_GRID, 0, 2));
     EXPECT_EQ(E_INVALIDARG, m_grid->SetColumnFormat(2, "Q"));
+    EXPECT_EQ(E_INVALIDARG, m_grid->SetDefaultCellFormat("N99"));
     EXPECT_EQ(E_INVALIDARG, m_grid->SetCellValue(2, 0, "x"));
+}
+
+TEST_F(DataGrid, TextIsMeasuredInTheFontItIsShownIn)
+{
+    LONG regular = -1, bold = -1, large = -1, width = 0;
+    ASSERT_EQ(S_OK, m_grid->CreateFont("Arial", 8, FontStyleRegular, &regular));
+    ASSERT_EQ(S_OK, m_grid->CreateFont("Arial", 8, FontStyleBold, &bold));
+    ASSERT_EQ(S_OK, m_grid->CreateFont("Arial", 16, FontStyleRegular, &large));
+    EXPECT_EQ(E_INVALIDARG, m_grid->CreateFont("", 8, FontStyleRegular, &width));
+    EXPECT_EQ(E_INVALIDARG, m_grid->CreateFont("Arial", 0, FontStyleRegular, &width));
+    LONG narrow = 0, wide = 0, big = 0;
+    m_grid->MeasureText("Frequency (%)", regular, &narrow);
+    m_grid->MeasureText("Frequency (%)", bold, &wide);
+    m_grid->MeasureText("Frequency (%)", large, &big);
+    EXPECT_GT(narrow, 0);
+    EXPECT_GE(wide, narrow);
+    EXPECT_GT(big, narrow);
+    EXPECT_EQ(E_INVALIDARG, m_grid->MeasureText("x", 9999, &width));
 }
 
 } // namespace

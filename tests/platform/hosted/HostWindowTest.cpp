@@ -6,6 +6,7 @@
 #include "platform/hosted/IChartedDataGridCtrl.h"
 #include "platform/hosted/IDataGridCtrl.h"
 #include "platform/hosted/IFlowLayoutPanel.h"
+#include "platform/quendra/ApplicationRegistration.h"
 #include "platform/ui-driver/DialogView.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/ui-driver/UiDriverFailure.h"
@@ -17,6 +18,13 @@
 #include "tests/platform/hosted/HostedTestSupport.h"
 
 #include <gtest/gtest.h>
+
+// A host window of a class of its own, as the library's chart windows are.
+class NamedChartHost : public CQuendraWinFormsCtrlHost
+{
+    DECLARE_DYNAMIC(NamedChartHost)
+};
+IMPLEMENT_DYNAMIC(NamedChartHost, CQuendraWinFormsCtrlHost)
 
 namespace {
 
@@ -110,6 +118,13 @@ TEST_F(HostWindow, RefusesANullObjectAndASecondCreate)
     char name[64] = {};
     GetClassName(m_host.GetSafeHwnd(), name, sizeof name);
     EXPECT_STREQ("CQuendraWinFormsCtrlHost", name);
+
+    // A host whose run-time class has a window class registered makes its windows of that class.
+    ASSERT_TRUE(Vantel::Application::RegisterCtrl("NamedChartHost"));
+    NamedChartHost named;
+    ASSERT_TRUE(named.Create(chart, WS_VISIBLE, RECT{0, 0, 10, 10}, &m_dialog, IDC_CONTROL + 1));
+    GetClassName(named.GetSafeHwnd(), name, sizeof name);
+    EXPECT_STREQ("NamedChartHost", name);
 }
 
 TEST_F(HostWindow, ClicksDragsAndDoubleClicksAtValuesReachTheChartsHandlers)
