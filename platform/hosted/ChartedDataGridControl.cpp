@@ -134,8 +134,10 @@ HRESULT ChartedDataGridControl::Describe(BSTR* text)
 {
     std::vector<std::string> lines{"charted data grid"};
     m_chart.Describe(lines);
-    lines.push_back("grid:");
-    m_grid->AppendDescription(lines);
+    std::vector<std::string> gridLines;
+    m_grid->AppendDescription(gridLines);
+    for (const std::string& line : gridLines)
+        lines.push_back("grid " + line);
     return detail::DescribeLines(lines, text);
 }
 

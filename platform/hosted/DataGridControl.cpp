@@ -42,12 +42,12 @@ void Frame(HDC dc, const RECT& rect, COLORREF colour)
     DeleteObject(brush);
 }
 
-void TextIn(HDC dc, const std::string& text, RECT rect, LONG font, UINT format)
+void TextIn(HDC dc, const std::string& text, RECT rect, LONG font, UINT format, COLORREF colour = RGB(0, 0, 0))
 {
     const HFONT gdiFont = HostedFontTable::CreateGdiFont(font);
     const HGDIOBJ old = SelectObject(dc, gdiFont);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
+    SetTextColor(dc, colour);
     rect.left += 3;
     rect.right -= 3;
     DrawText(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -563,7 +563,9 @@ HRESULT DataGridControl::Draw(HDC dc, const RECT* bounds)
             Frame(dc, cell, current && m_editing ? RGB(0, 0, 0) : lineColour);
             const LONG row = static_cast<LONG>(r);
             const LONG column = static_cast<LONG>(c);
-            TextIn(dc, current && m_editing ? m_editText : ShownText(row, column), cell, 0, DT_RIGHT);
+            // The selected cell shows its text in the highlight's colours.
+            TextIn(dc, current && m_editing ? m_editText : ShownText(row, column), cell, 0, DT_RIGHT,
+                   current && !m_editing ? RGB(255, 255, 255) : RGB(0, 0, 0));
         }
     }
     return S_OK;

@@ -193,6 +193,11 @@ TEST_F(HostWindow, TheChartedGridShowsASeriesAndItsEditsSetThePoints)
     EXPECT_EQ("edit end 0,1", m_log.back());
     charted->SetPointY("Percent", 0, 12.345);
     EXPECT_EQ("12.35", view.GridCellText(IDC_CONTROL, 0, 0));
+    EXPECT_EQ(
+        "CQuendraWinFormsCtrlHost 1001 \"\": charted data grid, series \"Percent\" columns: 12.345 60, x 0.5 to 2.5, "
+        "y 0 to 60, grid columns: \"0.5 m\" \"0.6 m\", grid row \"Percent\": 12.35 | 60.00, grid current cell 0, 1, "
+        "focus",
+        WindowDump::Line(m_host.GetSafeHwnd()));
     grid->UnregisterEventHandler(gridSink);
     gridSink->Release();
 }
