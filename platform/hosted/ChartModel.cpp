@@ -209,7 +209,7 @@ HRESULT ChartModel::SetSeriesCustomProperty(LPCTSTR name, LPCTSTR property, LPCT
 HRESULT ChartModel::AddPoint(LPCTSTR name, double x, double y, LPCTSTR label, LONG* index)
 {
     Series* series = FindSeries(name);
-    if (series == nullptr) return E_INVALIDARG;
+    if (series == nullptr || !std::isfinite(x) || !std::isfinite(y)) return E_INVALIDARG;
     series->points.push_back(Point{x, y, Text(label)});
     if (index != nullptr) *index = static_cast<LONG>(series->points.size() - 1);
     return S_OK;
@@ -252,6 +252,7 @@ HRESULT ChartModel::GetPointY(LPCTSTR series, LONG index, double* y)
 
 HRESULT ChartModel::SetPointY(LPCTSTR series, LONG index, double y)
 {
+    if (!std::isfinite(y)) return E_INVALIDARG;
     return OnPoint(series, index, [&](Point& p) { p.y = y; });
 }
 

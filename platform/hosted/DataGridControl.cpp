@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -258,7 +259,12 @@ HRESULT DataGridControl::SetColumnReadOnly(LONG column, VARIANT_BOOL readOnly)
 HRESULT DataGridControl::SetRowCount(LONG count)
 {
     if (count < 0) return E_INVALIDARG;
-    m_rows.resize(static_cast<std::size_t>(count), Row{{}, {}, std::vector<std::string>(m_columns.size())});
+    try {
+        m_rows.resize(static_cast<std::size_t>(count), Row{{}, {}, std::vector<std::string>(m_columns.size())});
+    } catch (const std::bad_alloc&) {
+        // A count nothing could hold leaves the grid as it was.
+        return E_OUTOFMEMORY;
+    }
     if (m_currentRow >= count) {
         m_editing = false;
         m_currentRow = m_currentColumn = -1;

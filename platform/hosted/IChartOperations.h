@@ -2,7 +2,8 @@
 // What the chart of the chart control and of the charted data-grid control does: series and their points, titles,
 // fonts, colours, the category (x) and value (y) axes with their cursors and zoom views, conversion between control
 // pixels and axis values, and hit testing. ChartGeometry.h says how values map to pixels. Series are named; a name
-// no series has, an axis other than ChartAxisX or ChartAxisY, or a point index out of range answers E_INVALIDARG.
+// no series has, an axis other than ChartAxisX or ChartAxisY, a point index out of range, or a point value that is
+// not finite answers E_INVALIDARG.
 // Colours are ARGB (0xAARRGGBB).
 
 #include "platform/win/WinCom.h"

@@ -1,6 +1,7 @@
 #include "platform/hosted/HostedClassIds.h"
 #include "platform/hosted/HostedControlsInstallation.h"
 #include "platform/hosted/IChartCtrl.h"
+#include "platform/hosted/IHostedView.h"
 #include "platform/win/_bstr_t.h"
 #include "platform/win/_com_ptr_t.h"
 #include "tests/platform/hosted/HostedTestSupport.h"
@@ -253,9 +254,51 @@ TEST_F(Chart, BadArgumentsAnswerInvalidArgumentAndChangeNothing)
     EXPECT_EQ(E_INVALIDARG, m_chart->SetAxisLabelFormat(ChartAxisY, "X9"));
     EXPECT_EQ(E_INVALIDARG, m_chart->SetSeriesCustomProperty("Frequency", "PointWidth", "wide"));
     EXPECT_EQ(E_INVALIDARG, m_chart->SetTitleText("Top", "no such title"));
+    EXPECT_EQ(E_INVALIDARG, m_chart->AddPoint("Frequency", 3, Nan, "", nullptr));
+    EXPECT_EQ(E_INVALIDARG, m_chart->SetPointY("Frequency", 0, std::numeric_limits<double>::infinity()));
     LONG count = 0;
     m_chart->GetPointCount("Frequency", &count);
     EXPECT_EQ(2, count);
+}
+
+TEST_F(Chart, ExtremeValuesAndSizesDrawAndHitTestWithoutFaults)
+{
+    struct ExtremeCase
+    {
+        const char* name;
+        LONG width, height;
+        double y;
+        double zoomFrom, zoomTo;
+    };
+    const ExtremeCase cases[] = {{"no size", 0, 0, 5, Nan, Nan},
+                                 {"one pixel", 1, 1, 5, Nan, Nan},
+                                 {"largest values", 400, 300, 1e308, Nan, Nan},
+                                 {"most negative values", 400, 300, -1e308, Nan, Nan},
+                                 {"a view narrower than a pixel", 400, 300, 5, 1, 1 + 1e-12}};
+    for (const ExtremeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        m_chart->SetSize(c.width, c.height);
+        AddColumns("Frequency", {c.y, -c.y, 0});
+        m_chart->SetAxisInterval(ChartAxisY, 1e-300);
+        if (!std::isnan(c.zoomFrom)) m_chart->ZoomAxis(ChartAxisX, c.zoomFrom, c.zoomTo);
+        m_chart->EnableCursor(ChartAxisX, VARIANT_TRUE);
+        _com_ptr_t<IHostedView> view;
+        ASSERT_EQ(S_OK, m_chart->QueryInterface(IHostedView::Iid, reinterpret_cast<void**>(&view)));
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HBITMAP bitmap = CreateCompatibleBitmap(dc, 400, 300);
+        const HGDIOBJ old = SelectObject(dc, bitmap);
+        const RECT bounds{0, 0, c.width, c.height};
+        EXPECT_EQ(S_OK, view->Draw(dc, &bounds));
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+        for (LONG x = -10; x < 420; x += 7)
+            for (LONG y = -10; y < 320; y += 7)
+                Hit(x, y);
+        LONG pixelX = 0, pixelY = 0;
+        EXPECT_EQ(S_OK, m_chart->ValuesToPixels(2, c.y, &pixelX, &pixelY));
+    }
 }
 
 TEST_F(Chart, PointStylesAreRestoredToTheSeriesLook)
