@@ -6,6 +6,7 @@
 #include "platform/hosted/IChartedDataGridCtrl.h"
 #include "platform/hosted/IDataGridCtrl.h"
 #include "platform/hosted/IFlowLayoutPanel.h"
+#include "platform/mfc/CDataExchange.h"
 #include "platform/quendra/ApplicationRegistration.h"
 #include "platform/ui-driver/DialogView.h"
 #include "platform/ui-driver/UiDriver.h"
@@ -15,6 +16,7 @@
 #include "platform/win/WinWindow.h"
 #include "platform/win/WindowPicture.h"
 #include "platform/win/_com_ptr_t.h"
+#include "tests/platform/core/CaughtException.h"
 #include "tests/platform/hosted/HostedTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +127,14 @@ TEST_F(HostWindow, RefusesANullObjectAndASecondCreate)
     ASSERT_TRUE(named.Create(chart, WS_VISIBLE, RECT{0, 0, 10, 10}, &m_dialog, IDC_CONTROL + 1));
     GetClassName(named.GetSafeHwnd(), name, sizeof name);
     EXPECT_STREQ("NamedChartHost", name);
+}
+
+TEST_F(HostWindow, PrepareCtrlFindsThePlaceholderOrRefusesTheExchange)
+{
+    CDataExchange exchange(&m_dialog, FALSE);
+    EXPECT_EQ(m_dialog.GetDlgItem(IDOK)->GetSafeHwnd(), m_host.PrepareCtrl(&exchange, IDOK));
+    EXPECT_EQ(IDOK, exchange.m_idLastControl);
+    EXPECT_TRUE(Caught<CNotSupportedException>([&] { m_host.PrepareCtrl(&exchange, 4321); }));
 }
 
 TEST_F(HostWindow, ClicksDragsAndDoubleClicksAtValuesReachTheChartsHandlers)
