@@ -4,7 +4,7 @@
 // whoever made the change.
 
 #include "host/ProjectSettings.h"
-#include "platform/pellix/GUID.h"
+#include "platform/win/GUID.h"
 
 #include <memory>
 #include <string>

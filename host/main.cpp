@@ -6,6 +6,7 @@
 #include "host/EditorRegistry.h"
 #include "host/HostDocument.h"
 #include "host/ValueText.h"
+#include "platform/hosted/HostedControlsInstallation.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     }
 
     KivoraHost::RegisterEditors();
+    // The charts and grids the editors host are installed for the whole run, as the suite installs them.
+    const HostedControlsInstallation hostedControls;
     KivoraHost::HostDocument document;
     KivoraHost::CommandInterpreter interpreter(document, std::cout);
     if (option == "--script") {

@@ -4,7 +4,7 @@
 // SmartBase leave them alone, so a working copy compares equal to its original.
 
 #include "platform/pellix/CGenericObject.h"
-#include "platform/pellix/GUID.h"
+#include "platform/win/GUID.h"
 
 #include <vector>
 

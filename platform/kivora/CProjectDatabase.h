@@ -3,7 +3,7 @@
 // and the project's display settings. It owns every object added to it.
 
 #include "platform/kivora/DatabaseClass.h"
-#include "platform/pellix/GUID.h"
+#include "platform/win/GUID.h"
 #include "platform/win/WinTypes.h"
 
 #include <cstddef>

@@ -7,8 +7,8 @@
 
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CString.h"
-#include "platform/pellix/GUID.h"
 #include "platform/utility/fixed_point_fwd.h"
+#include "platform/win/GUID.h"
 #include "platform/win/WinTypes.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // target itself is known while it is set; a reference read from a file knows only the identity until the project
 // that holds the target resolves it.
 
-#include "platform/pellix/GUID.h"
+#include "platform/win/GUID.h"
 
 class CGenericObject;
 class CSmartTimeClass;

@@ -3,6 +3,7 @@
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WinTabControl.h"
 #include "platform/ui-driver/ComboListItems.h"
+#include "platform/ui-driver/HostedControls.h"
 #include "platform/ui-driver/ListViewRows.h"
 #include "platform/ui-driver/RangeControls.h"
 #include "platform/ui-driver/TabStrip.h"
@@ -84,5 +85,7 @@ const ControlHooks* ControlHooks::For(HWND control)
     GetClassName(control, name, sizeof name);
     for (const ClassHooks& entry : Table)
         if (strcasecmp(entry.className, name) == 0) return &entry.hooks;
-    return nullptr;
+    // Host windows take their class names from their hosts, so they are known by what they hold.
+    static constexpr ControlHooks Hosted{&HostedControls::Describe};
+    return HostedControls::IsHost(control) ? &Hosted : nullptr;
 }

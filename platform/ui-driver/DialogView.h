@@ -207,6 +207,18 @@ public:
     // A right click in the middle of the control, the way to its context menu.
     void RightClick(const ControlRef& control);
 
+    // Hosted charts (chart and charted data-grid controls), pointed at by values: x on the category axis, y on the
+    // value axis, wherever the chart draws them. Fails for a value outside the chart's plot.
+    void ClickChart(const ControlRef& control, double x, double y);
+    void DoubleClickChart(const ControlRef& control, double x, double y);
+    void DragChart(const ControlRef& control, double fromX, double fromY, double toX, double toY);
+    // Hosted data grids (also the grid of a charted data grid): clicks the cell, types the text over its value and
+    // presses Enter. Fails when no edit begins (a read-only cell, or a handler refusing it); a commit a handler
+    // refuses leaves the edit open, as it would for a person.
+    void EditGridCell(const ControlRef& control, int row, int column, std::string_view text);
+    // The text a grid cell shows.
+    std::string GridCellText(const ControlRef& control, int row, int column) const;
+
     // The control, checked to be one a person can act on: it shows, and neither it nor a parent is disabled.
     HWND Usable(const ControlRef& control, const char* action) const;
     // Delivers everything the last input set off.
@@ -231,6 +243,8 @@ private:
     void PressOwnButton(int id, const char* name);
     // Replaces the text of the label edit that has the focus and presses Enter.
     void TypeIntoLabelEdit(HWND edit, const std::string& name, std::string_view text);
+    // The control pixel of a chart value, checked to lie in the chart's plot.
+    POINT ChartPoint(HWND control, const ControlRef& name, double x, double y) const;
 
     HWND m_dialog;
 };

@@ -1,5 +1,6 @@
-#include "platform/pellix/GUID.h"
+#include "platform/win/GUID.h"
 
+#include <cstdio>
 #include <mutex>
 #include <random>
 
@@ -23,4 +24,13 @@ GUID CreateGuid()
         guid.Data4[i] = static_cast<BYTE>(low >> (56 - 8 * i));
     guid.Data4[0] = static_cast<BYTE>((guid.Data4[0] & 0x3F) | 0x80);
     return guid;
+}
+
+std::string GuidToString(const GUID& guid)
+{
+    char text[37];
+    std::snprintf(text, sizeof text, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", guid.Data1, guid.Data2,
+                  guid.Data3, guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
+                  guid.Data4[6], guid.Data4[7]);
+    return text;
 }
