@@ -162,6 +162,12 @@ BOOL DelayPointLinksPage::OnInitDialog()
     return result;
 }
 
+void DelayPointLinksPage::DoDataExchange(CDataExchange* pDX)
+{
+    CKivUIDataClonesPropertyPage::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate) ++m_savingExchanges;
+}
+
 void DelayPointLinksPage::OnHoldClicked()
 {
     m_hold = IsDlgButtonChecked(IDC_HOLD) == BST_CHECKED;

@@ -108,15 +108,19 @@ public:
 
     // While "Hold" is ticked.
     int HoldDialog() override;
+    // How often the page's controls were read: once each time the page is saved.
+    int SavingExchanges() const { return m_savingExchanges; }
 
 protected:
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 
     afx_msg void OnHoldClicked();
 
 private:
     CDialog m_routing;
     bool m_hold;
+    int m_savingExchanges = 0;
 
     DECLARE_DYNAMIC(DelayPointLinksPage)
     DECLARE_MESSAGE_MAP()
