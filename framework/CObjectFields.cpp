@@ -17,6 +17,11 @@ namespace {
 using Vantel::Utility::FixedPoint2;
 using Vantel::Utility::FixedPoint3;
 
+bool IsSaving(const CDataExchange* pDX)
+{
+    return pDX->m_bSaveAndValidate != FALSE;
+}
+
 template <class T> constexpr bool IsFixedPoint = std::is_same_v<T, FixedPoint2> || std::is_same_v<T, FixedPoint3>;
 
 // The class library's exchange and range check of each number type; the 64-bit types through its LONGLONG ones, as
@@ -94,11 +99,6 @@ template <class T> T ReadNumber(CDataExchange* pDX, int control, const T& minimu
 }
 
 } // namespace
-
-bool IsSaving(const CDataExchange* pDX)
-{
-    return pDX->m_bSaveAndValidate != FALSE;
-}
 
 CWnd* WindowOf(const CDataExchange* pDX)
 {

@@ -86,7 +86,6 @@ template <class T> T Highest()
 // The controls' side of the rows, one function per kind; each binds its control first. Loading shows the value (a
 // differing one as empty, unselected or indeterminate) and clears the control's changed-by-user mark, as showing a
 // value marks it too. Saving answers true when it took a value the user gave; a refused value fails the exchange.
-bool IsSaving(const CDataExchange* pDX);
 CWnd* WindowOf(const CDataExchange* pDX);
 // T: std::int16_t, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double, FixedPoint2, FixedPoint3.
 template <class T>

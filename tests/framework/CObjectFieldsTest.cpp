@@ -320,6 +320,10 @@ public:
     {
         return m_fields.TransObjectData(object, direction);
     }
+    // What enable rules read.
+    int Choice() const { return m_fields.Value(IDC_CHOICE_A); }
+    int Index() const { return m_fields.Value(IDC_INDEX); }
+    CTriBool Flag() const { return m_fields.State(IDC_FLAG); }
 
 protected:
     BOOL OnInitDialog() override
@@ -454,6 +458,24 @@ TEST_F(SingleObjectTest, EveryKindWritesWhatTheUserGave)
     EXPECT_EQ(Luggage(SampleProject::WheeledCases), sample.m_luggage);
     EXPECT_EQ(CString("Evening stock"), sample.m_notes);
     EXPECT_EQ(300, sample.m_seconds);
+}
+
+TEST_F(SingleObjectTest, EnableRulesReadTheValuesAsTheControlsShowThem)
+{
+    FieldSamplePage& page = sheet.m_page;
+    EXPECT_EQ(IDCANCEL, Edit([&page](DialogView& d) {
+                  EXPECT_EQ(1, page.Choice());
+                  EXPECT_EQ(0, page.Index());
+                  EXPECT_EQ(CTriBool::e_true, page.Flag().Get());
+                  d.Click(IDC_CHOICE_A);
+                  d.SelectItem(IDC_INDEX, "Two");
+                  d.Uncheck(IDC_FLAG);
+                  EXPECT_EQ(0, page.Choice());
+                  EXPECT_EQ(2, page.Index());
+                  EXPECT_EQ(CTriBool::e_false, page.Flag().Get());
+                  d.Cancel();
+              }));
+    EXPECT_EQ(1, sample.m_choice) << "Cancel writes nothing";
 }
 
 // A number beyond its row's range, or its type's, is refused with the standard prompt and focus on its edit.
