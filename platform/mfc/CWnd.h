@@ -15,6 +15,7 @@
 #include "platform/win/WinWindowClass.h"
 
 class CDC;
+class CFont;
 class CRgn;
 class CScrollBar;
 
@@ -123,6 +124,10 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
     BOOL KillTimer(UINT_PTR nIDEvent);
 
+    // WM_SETFONT and WM_GETFONT: the font stays the caller's; null when the window keeps no font.
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
+
     // Owned by this window; with no caption, the application's title.
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
@@ -178,6 +183,8 @@ protected:
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // Offers the question to the control asking (ON_WM_CTLCOLOR_REFLECT), then the default colours.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     WNDPROC m_pfnSuper;
 
@@ -186,6 +193,8 @@ private:
     friend LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     void Subclass(HWND hWnd);
+    // Calls the map entry listed under key with the message's own parameters; FALSE when there is none.
+    BOOL CallMapEntry(UINT key, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     static BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     DECLARE_DYNAMIC(CWnd)
