@@ -11,6 +11,7 @@
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinPaint.h"
+#include "platform/win/WinScrollBar.h"
 #include "platform/win/WinTimers.h"
 #include "platform/win/WinWindowClass.h"
 
@@ -123,6 +124,16 @@ public:
 
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
     BOOL KillTimer(UINT_PTR nIDEvent);
+
+    // The window's own scroll bars (WS_HSCROLL, WS_VSCROLL): nBar SB_HORZ or SB_VERT, SB_BOTH where it says so.
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
+    BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH);
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
 
     // WM_SETFONT and WM_GETFONT: the font stays the caller's; null when the window keeps no font.
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);

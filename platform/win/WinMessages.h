@@ -127,6 +127,13 @@ constexpr UINT DLGC_BUTTON = 0x2000;
 constexpr int HTERROR = -2;
 constexpr int HTNOWHERE = 0;
 constexpr int HTCLIENT = 1;
+constexpr int HTHSCROLL = 6;
+constexpr int HTVSCROLL = 7;
+
+// Mouse input over the frame: wParam the hit-test code, lParam the point in screen coordinates.
+constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+constexpr UINT WM_NCLBUTTONUP = 0x00A2;
 
 // WM_CREATE / WM_NCCREATE: lParam points at the creation parameters.
 struct CREATESTRUCT
