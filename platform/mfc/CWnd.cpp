@@ -612,6 +612,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             // Without a handler of its own the parent still lets the control choose.
             if (!ReflectToChild(reinterpret_cast<HWND>(lParam), message, wParam, lParam, &result)) return FALSE;
         }
+    } else if (message == WM_CTLCOLOR) {
+        // The entry's key, never a message of its own here.
+        return FALSE;
     } else if (!CallMapEntry(message, message, wParam, lParam, &result)) {
         return FALSE;
     }
