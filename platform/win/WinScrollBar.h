@@ -3,7 +3,8 @@
 // work, and the input on them. A press on an arrow or on the page area beside the thumb sends the window WM_HSCROLL
 // or WM_VSCROLL with SB_LINE... or SB_PAGE... and SB_ENDSCROLL when the button comes up; dragging the thumb sends
 // SB_THUMBTRACK with each new position, then SB_THUMBPOSITION and SB_ENDSCROLL. The window moves the position itself,
-// as it handles those messages. A bar's range may be empty: it stays shown, without a thumb.
+// as it handles those messages. A bar's range starts at 0 to 0; with nothing to scroll it stays shown, without a
+// thumb (Windows starts at 0 to 100 and hides a bar with nothing to scroll).
 
 #include "platform/win/WinTypes.h"
 

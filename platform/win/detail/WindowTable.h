@@ -14,11 +14,12 @@ namespace Headless::detail {
 struct ClassRecord;
 
 // A window's own scroll bar: range, page and position as SetScrollInfo keeps them, the position a thumb drag has
-// reached, and the ESB_ arrows disabled.
+// reached, and the ESB_ arrows disabled. A bar starts with nothing to scroll (no thumb), since the standard
+// controls here do not keep their bars' ranges.
 struct ScrollBarState
 {
     int min = 0;
-    int max = 100;
+    int max = 0;
     UINT page = 0;
     int pos = 0;
     int trackPos = 0;

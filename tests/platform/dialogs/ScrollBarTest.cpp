@@ -140,6 +140,17 @@ TEST(ScrollBarTest, PageAndPositionAreKeptWithinTheRange)
     };
     CWnd window;
     ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VSCROLL, 0, 0, 100, 100, nullptr, nullptr));
+    {
+        SCOPED_TRACE("a new bar has nothing to scroll and shows no thumb");
+        int min = 1;
+        int max = 1;
+        window.GetScrollRange(SB_VERT, &min, &max);
+        EXPECT_EQ(0, min);
+        EXPECT_EQ(0, max);
+        const Headless::ScrollBarParts parts = Headless::ScrollBarPartsOf(window.m_hWnd, SB_VERT);
+        EXPECT_TRUE(parts.shown);
+        EXPECT_EQ(parts.thumb.top, parts.thumb.bottom);
+    }
     for (const ClampCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Each case starts from the default bar with its position at the end.
