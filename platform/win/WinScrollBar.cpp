@@ -30,7 +30,20 @@ ScrollBarState* StateOf(HWND window, int bar)
 
 int LastPosition(const ScrollBarState& state)
 {
-    return std::max(state.min, state.max - std::max(static_cast<int>(state.page) - 1, 0));
+    const long long page = state.page;
+    return static_cast<int>(std::max<long long>(state.min, state.max - std::max<long long>(page - 1, 0)));
+}
+
+// How many steps the position can move: wide, as a range may span every int.
+long long StepsOf(const ScrollBarState& state)
+{
+    return static_cast<long long>(LastPosition(state)) - state.min;
+}
+
+// a * b / c rounded to the nearest, for c > 0 and results that fit.
+long long Scale(long long a, long long b, long long c)
+{
+    return (a * b + c / 2) / c;
 }
 
 void Clamp(ScrollBarState& state)
@@ -53,8 +66,7 @@ Track TrackOf(const ScrollBarState& state, LONG barStart, LONG barLength, LONG a
     Track track;
     track.start = barStart + arrow;
     track.length = std::max<LONG>(0, barLength - 2 * arrow);
-    const int steps = LastPosition(state) - state.min;
-    if ((state.disabled & ESB_DISABLE_BOTH) == ESB_DISABLE_BOTH || steps <= 0) return track;
+    if ((state.disabled & ESB_DISABLE_BOTH) == ESB_DISABLE_BOTH || StepsOf(state) <= 0) return track;
     const auto span = static_cast<long long>(state.max) - state.min + 1;
     LONG thumb = state.page > 0 ? static_cast<LONG>(track.length * static_cast<long long>(state.page) / span) : arrow;
     thumb = std::max(thumb, MinimumThumb);
@@ -64,9 +76,9 @@ Track TrackOf(const ScrollBarState& state, LONG barStart, LONG barLength, LONG a
 
 LONG OffsetFor(const ScrollBarState& state, const Track& track, int pos)
 {
-    const int steps = LastPosition(state) - state.min;
+    const long long steps = StepsOf(state);
     if (steps <= 0) return 0;
-    return MulDiv(track.length - track.thumb, pos - state.min, steps);
+    return static_cast<LONG>(Scale(track.length - track.thumb, static_cast<long long>(pos) - state.min, steps));
 }
 
 int PositionAt(const ScrollBarState& state, const Track& track, LONG offset)
@@ -74,7 +86,7 @@ int PositionAt(const ScrollBarState& state, const Track& track, LONG offset)
     const LONG free = track.length - track.thumb;
     if (free <= 0) return state.min;
     offset = std::clamp<LONG>(offset, 0, free);
-    return state.min + MulDiv(offset, LastPosition(state) - state.min, free);
+    return static_cast<int>(state.min + Scale(offset, StepsOf(state), free));
 }
 
 // The bar's rectangle in window coordinates, and its track.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +137,18 @@ TEST(ScrollBarTest, PageAndPositionAreKeptWithinTheRange)
         {"a page larger than the range", {0, SIF_RANGE | SIF_PAGE, 0, 100, 500, 0, 0}, 0, 100, 101, 0},
         {"a range given upside down", {0, SIF_RANGE | SIF_POS, 10, 0, 0, 7, 0}, 0, 10, 0, 7},
         {"a range below zero", {0, SIF_RANGE | SIF_POS, -50, 0, 0, -20, 0}, -50, 0, 0, -20},
+        {"the widest range",
+         {0, SIF_RANGE | SIF_PAGE | SIF_POS, INT_MIN, INT_MAX, UINT_MAX, INT_MAX, 0},
+         INT_MIN,
+         INT_MAX,
+         UINT_MAX,
+         INT_MIN + 1},
+        {"the widest range without a page",
+         {0, SIF_RANGE | SIF_PAGE | SIF_POS, INT_MIN, INT_MAX, 0, 0, 0},
+         INT_MIN,
+         INT_MAX,
+         0,
+         0},
         {"a narrower range moves the position in", {0, SIF_RANGE, 0, 30, 0, 0, 0}, 0, 30, 0, 30},
     };
     CWnd window;
@@ -165,6 +178,12 @@ TEST(ScrollBarTest, PageAndPositionAreKeptWithinTheRange)
         EXPECT_EQ(c.max, kept.nMax);
         EXPECT_EQ(c.page, kept.nPage);
         EXPECT_EQ(c.pos, kept.nPos);
+        // The thumb lies within the track whatever the numbers.
+        const Headless::ScrollBarParts parts = Headless::ScrollBarPartsOf(window.m_hWnd, SB_VERT);
+        if (parts.thumb.bottom > parts.thumb.top) {
+            EXPECT_LE(parts.lineUp.bottom, parts.thumb.top);
+            EXPECT_LE(parts.thumb.bottom, parts.lineDown.top);
+        }
         int min = 1;
         int max = -1;
         window.GetScrollRange(SB_VERT, &min, &max);
