@@ -238,15 +238,15 @@ void Move(HWND window, LPARAM lParam)
     Send(window, g_tracking.bar, SB_THUMBTRACK, pos);
 }
 
+// The track position stays readable while the window handles SB_THUMBPOSITION, as it is during SB_THUMBTRACK.
 void Release(HWND window)
 {
     if (g_tracking.window != window) return;
-    const Tracking ended = g_tracking;
+    const int bar = g_tracking.bar;
+    if (g_tracking.part == Part::Thumb)
+        if (const ScrollBarState* state = StateOf(window, bar)) Send(window, bar, SB_THUMBPOSITION, state->trackPos);
     g_tracking = {};
-    if (ended.part == Part::Thumb)
-        if (const ScrollBarState* state = StateOf(window, ended.bar))
-            Send(window, ended.bar, SB_THUMBPOSITION, state->trackPos);
-    if (IsWindow(window)) Send(window, ended.bar, SB_ENDSCROLL);
+    if (IsWindow(window)) Send(window, bar, SB_ENDSCROLL);
 }
 
 template <typename Change> BOOL ChangeBars(HWND window, UINT bar, Change change)

@@ -208,6 +208,10 @@ TEST(ScrollBarTest, ArrowPageAndThumbInputSendTheirCodesInOrder)
         d.Scroll(IDC_PANE, SB_VERT, DialogView::ScrollPart::LineUp);
         d.DragScrollThumb(IDC_PANE, SB_HORZ, -12);
         d.Scroll(IDC_PANE, SB_HORZ, DialogView::ScrollPart::LineUp);
+        // The pane followed each code; the dump shows where its bars stand.
+        EXPECT_NE(std::string::npos,
+                  d.Dump().find("horizontal scroll -13 of -50..0, vertical scroll 29 of 0..99 page 10"))
+            << d.Dump();
         d.Cancel();
     });
     dialog.DoModal();
