@@ -94,8 +94,9 @@ endfunction()
 function(kivora_test name)
   cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS" ${ARGN})
   find_package(GTest REQUIRED)
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Every test program also checks, before its tests, that no resource id is registered twice.
+  add_executable(${name} ${ARG_SOURCES} ${KIVORA_ROOT}/tests/support/ResourceConflictsCheck.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} kivora_resources GTest::gtest GTest::gtest_main GTest::gmock)
   kivora_warnings(${name})
   include(GoogleTest)
   # Time zone and locale are pinned by the test preset, so date and number formatting are reproducible.

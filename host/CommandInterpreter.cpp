@@ -13,6 +13,7 @@
 #include "platform/ui-driver/DialogView.h"
 #include "platform/ui-driver/UiDriverFailure.h"
 #include "platform/win/WinInput.h"
+#include "platform/win/WinScrollBar.h"
 #include "platform/win/WinTimers.h"
 #include "platform/win/WinWindow.h"
 #include "platform/win/WinWindowClass.h"
@@ -52,6 +53,9 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      InDialog, &CommandInterpreter::Rename},
     {"rightclick", "CONTROL [ITEM]", "open the context menu of a control, or of an item of a list", 1, 2, InDialog,
      &CommandInterpreter::RightClick},
+    {"scroll", "CONTROL vertical|horizontal up|down|pageup|pagedown|POSITION",
+     "click a scroll bar's arrow or track, or drag its thumb to a position", 3, 3, InDialog,
+     &CommandInterpreter::Scroll},
     {"choose", "ENTRY", "pick an entry of the popup menu shown", 1, 1, InMenu, &CommandInterpreter::Choose},
     {"file", "PATH", "answer the file dialog shown with a path", 1, 1, InFileDialog, &CommandInterpreter::File},
     {"tab", "TAB", "select a tab of the sheet, by its text or its number from 0", 1, 1, InDialog,
@@ -547,6 +551,32 @@ void CommandInterpreter::RightClick(const Arguments& arguments)
         const ControlRef control = ControlNamed(dialog, arguments[0]);
         if (arguments.size() == 1) return dialog.RightClick(control);
         dialog.RightClickItem(control, Named<ItemRef>(arguments[1]));
+    });
+}
+
+void CommandInterpreter::Scroll(const Arguments& arguments)
+{
+    const std::string& barName = arguments[1];
+    if (barName != "vertical" && barName != "horizontal")
+        throw HostError("scroll takes vertical or horizontal, not '" + barName + "'");
+    const int bar = barName == "vertical" ? SB_VERT : SB_HORZ;
+    static constexpr std::pair<const char*, DialogView::ScrollPart> Parts[] = {
+        {"up", DialogView::ScrollPart::LineUp},
+        {"down", DialogView::ScrollPart::LineDown},
+        {"pageup", DialogView::ScrollPart::PageUp},
+        {"pagedown", DialogView::ScrollPart::PageDown}};
+    const std::string& wanted = arguments[2];
+    const auto part =
+        std::find_if(std::begin(Parts), std::end(Parts), [&](const auto& known) { return wanted == known.first; });
+    const bool negative = !wanted.empty() && wanted.front() == '-';
+    if (part == std::end(Parts) && !IsNumber(negative ? wanted.substr(1) : wanted))
+        throw HostError("scroll takes up, down, pageup, pagedown or a position, not '" + wanted + "'");
+    OnDialog([&](DialogView& dialog) {
+        const ControlRef control = ControlNamed(dialog, arguments[0]);
+        if (part != std::end(Parts))
+            dialog.Scroll(control, bar, part->second);
+        else
+            dialog.DragScrollThumb(control, bar, std::stoi(wanted));
     });
 }
 

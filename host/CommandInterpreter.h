@@ -80,6 +80,7 @@ private:
     void Select(const Arguments& arguments);
     void Rename(const Arguments& arguments);
     void RightClick(const Arguments& arguments);
+    void Scroll(const Arguments& arguments);
     void Choose(const Arguments& arguments);
     void File(const Arguments& arguments);
     void Tab(const Arguments& arguments);

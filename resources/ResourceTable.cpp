@@ -1,6 +1,7 @@
 #include "resources/ResourceTable.h"
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <map>
 
 namespace Resources {
@@ -14,12 +15,25 @@ std::vector<const ResourceTable*>& Tables()
     return tables;
 }
 
-template <typename Entry, typename Member> const Entry* Find(Member member, UINT id)
+std::map<const ResourceTable*, HINSTANCE>& Modules()
+{
+    static std::map<const ResourceTable*, HINSTANCE> modules;
+    return modules;
+}
+
+HINSTANCE ModuleHolding(const ResourceTable& table)
+{
+    Dl_info info{};
+    if (dladdr(&table, &info) == 0) return nullptr;
+    return static_cast<HINSTANCE>(info.dli_fbase);
+}
+
+template <typename Entry, typename Member> std::pair<const Entry*, const ResourceTable*> Find(Member member, UINT id)
 {
     for (const ResourceTable* table : Tables())
         for (const Entry& entry : table->*member)
-            if (entry.id == id) return &entry;
-    return nullptr;
+            if (entry.id == id) return {&entry, table};
+    return {nullptr, nullptr};
 }
 
 template <typename Member> void AddConflicts(std::vector<std::string>& out, const char* kind, Member member)
@@ -56,17 +70,19 @@ std::vector<COLORREF> Bitmap::Pixels() const
 ResourceRegistrar::ResourceRegistrar(const ResourceTable& table) : m_table(table)
 {
     Tables().push_back(&table);
+    Modules()[&table] = ModuleHolding(table);
 }
 
 ResourceRegistrar::~ResourceRegistrar()
 {
     auto& tables = Tables();
     tables.erase(std::remove(tables.begin(), tables.end(), &m_table), tables.end());
+    Modules().erase(&m_table);
 }
 
 const DialogTemplate* FindDialogTemplate(UINT id)
 {
-    return Find<DialogTemplate>(&ResourceTable::dialogs, id);
+    return Find<DialogTemplate>(&ResourceTable::dialogs, id).first;
 }
 
 const DialogControl* FindControl(const DialogTemplate& dialog, int controlId)
@@ -78,13 +94,30 @@ const DialogControl* FindControl(const DialogTemplate& dialog, int controlId)
 
 const char* FindString(UINT id)
 {
-    const StringEntry* entry = Find<StringEntry>(&ResourceTable::strings, id);
+    const StringEntry* entry = Find<StringEntry>(&ResourceTable::strings, id).first;
     return entry ? entry->text : nullptr;
 }
 
 const Bitmap* FindBitmap(UINT id)
 {
-    return Find<Bitmap>(&ResourceTable::bitmaps, id);
+    return Find<Bitmap>(&ResourceTable::bitmaps, id).first;
+}
+
+HINSTANCE FindModule(ResourceKind kind, UINT id)
+{
+    const ResourceTable* table = nullptr;
+    switch (kind) {
+    case ResourceKind::Dialog:
+        table = Find<DialogTemplate>(&ResourceTable::dialogs, id).second;
+        break;
+    case ResourceKind::String:
+        table = Find<StringEntry>(&ResourceTable::strings, id).second;
+        break;
+    case ResourceKind::Bitmap:
+        table = Find<Bitmap>(&ResourceTable::bitmaps, id).second;
+        break;
+    }
+    return table != nullptr ? Modules()[table] : nullptr;
 }
 
 const char* ApplicationTitle()

@@ -81,7 +81,8 @@ struct ResourceTable
     const char* applicationTitle; // null when the table does not set it
 };
 
-// Lists a table for the lookups while it lives; tables are static, so a registrar is too.
+// Lists a table for the lookups while it lives; tables are static, so a registrar is too. The table belongs to the
+// module (shared library or program) its data lies in.
 class ResourceRegistrar
 {
 public:
@@ -94,11 +95,20 @@ private:
     const ResourceTable& m_table;
 };
 
+enum class ResourceKind
+{
+    Dialog,
+    String,
+    Bitmap,
+};
+
 // Null when no registered table has the id.
 const DialogTemplate* FindDialogTemplate(UINT id);
 const DialogControl* FindControl(const DialogTemplate& dialog, int controlId);
 const char* FindString(UINT id);
 const Bitmap* FindBitmap(UINT id);
+// The module whose table holds the id, as the resource chain answers it; null when no registered table has it.
+HINSTANCE FindModule(ResourceKind kind, UINT id);
 // The title message boxes without a caption show: that of the table registered last that sets one, so a host's own
 // table (its statics start after the libraries') overrides the library's default. Empty when none sets it.
 const char* ApplicationTitle();

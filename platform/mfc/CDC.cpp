@@ -324,6 +324,11 @@ BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state)
     return ::DrawFrameControl(m_hDC, rect, type, state);
 }
 
+void CDC::DrawFocusRect(LPCRECT rect)
+{
+    ::DrawFocusRect(m_hDC, rect);
+}
+
 BOOL CDC::TextOut(int x, int y, LPCTSTR text, int length)
 {
     return ::TextOut(m_hDC, x, y, text, length);

@@ -92,6 +92,7 @@ public:
     void Draw3dRect(int x, int y, int width, int height, COLORREF topLeft, COLORREF bottomRight);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
     BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
+    void DrawFocusRect(LPCRECT rect);
 
     BOOL TextOut(int x, int y, LPCTSTR text, int length);
     BOOL TextOut(int x, int y, const CString& text);

@@ -3,6 +3,7 @@
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/AfxRegisterWndClass.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CFont.h"
 #include "platform/win/ClassLibraryHooks.h"
 #include "platform/win/WinMessageBox.h"
 #include "platform/win/WinStyles.h"
@@ -528,6 +529,63 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
     return ::KillTimer(m_hWnd, nIDEvent);
 }
 
+int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
+{
+    return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw);
+}
+
+int CWnd::GetScrollPos(int nBar) const
+{
+    return ::GetScrollPos(m_hWnd, nBar);
+}
+
+void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
+{
+    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
+}
+
+void CWnd::GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const
+{
+    ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos);
+}
+
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
+{
+    SCROLLINFO bar{sizeof bar, 0, 0, 0, 0, 0, 0};
+    if (lpScrollInfo == nullptr || !::GetScrollInfo(m_hWnd, nBar, &bar)) return FALSE;
+    ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
+    return TRUE;
+}
+
+BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
+{
+    if (lpScrollInfo == nullptr) return FALSE;
+    lpScrollInfo->cbSize = sizeof *lpScrollInfo;
+    lpScrollInfo->fMask = nMask;
+    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+}
+
+BOOL CWnd::EnableScrollBar(int nSBFlags, UINT nArrowFlags)
+{
+    return ::EnableScrollBar(m_hWnd, static_cast<UINT>(nSBFlags), nArrowFlags);
+}
+
+void CWnd::ShowScrollBar(UINT nBar, BOOL bShow)
+{
+    ::ShowScrollBar(m_hWnd, static_cast<int>(nBar), bShow);
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    ::SendMessage(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(pFont != nullptr ? pFont->m_hObject : nullptr),
+                  MAKELPARAM(bRedraw ? 1 : 0, 0));
+}
+
+CFont* CWnd::GetFont() const
+{
+    return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)));
+}
+
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     return ::MessageBox(m_hWnd, lpszText, lpszCaption != nullptr ? lpszCaption : AfxGetAppName(), nType);
@@ -549,16 +607,30 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     } else if (message == WM_NOTIFY) {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header == nullptr || header->hwndFrom == nullptr || !OnNotify(wParam, lParam, &result)) return FALSE;
-    } else {
-        const AFX_MSGMAP_ENTRY* entry = nullptr;
-        for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr && entry == nullptr;
-             map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr)
-            entry = Mfc::detail::FindMessageEntry(map->lpEntries, message);
-        if (entry == nullptr) return FALSE;
-        // The handler may delete this window's object (PostNcDestroy): nothing below touches it.
-        entry->pfn(this, Mfc::detail::HandlerCall{message, wParam, lParam, 0, nullptr, &result});
+    } else if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        if (!CallMapEntry(WM_CTLCOLOR, message, wParam, lParam, &result)) {
+            // Without a handler of its own the parent still lets the control choose.
+            if (!ReflectToChild(reinterpret_cast<HWND>(lParam), message, wParam, lParam, &result)) return FALSE;
+        }
+    } else if (message == WM_CTLCOLOR) {
+        // The entry's key, never a message of its own here.
+        return FALSE;
+    } else if (!CallMapEntry(message, message, wParam, lParam, &result)) {
+        return FALSE;
     }
+    // The handler may have deleted this window's object (PostNcDestroy): nothing here touches it.
     if (pResult != nullptr) *pResult = result;
+    return TRUE;
+}
+
+BOOL CWnd::CallMapEntry(UINT key, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const AFX_MSGMAP_ENTRY* entry = nullptr;
+    for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr && entry == nullptr;
+         map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr)
+        entry = Mfc::detail::FindMessageEntry(map->lpEntries, key);
+    if (entry == nullptr) return FALSE;
+    entry->pfn(this, Mfc::detail::HandlerCall{message, wParam, lParam, 0, nullptr, pResult});
     return TRUE;
 }
 
@@ -610,6 +682,19 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_HSCROLL:
     case WM_VSCROLL:
         return CWnd::OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: {
+        // A control that answers no brush leaves its colours to the parent.
+        LRESULT brush = 0;
+        if (!CallMapEntry(WM_REFLECT_BASE + WM_CTLCOLOR, message, wParam, lParam, &brush) || brush == 0) return FALSE;
+        if (pResult != nullptr) *pResult = brush;
+        return TRUE;
+    }
     case WM_COMMAND: {
         const int code = MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND);
         if (!CCmdTarget::OnCmdMsg(0, code, nullptr, nullptr)) return FALSE;
@@ -748,6 +833,13 @@ void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
 {
     if (pScrollBar != nullptr && ReflectLastMsg(reinterpret_cast<HWND>(g_current.lParam))) return;
     Default();
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT)
+{
+    LRESULT brush = 0;
+    if (pWnd != nullptr && ReflectLastMsg(pWnd->m_hWnd, &brush)) return reinterpret_cast<HBRUSH>(brush);
+    return reinterpret_cast<HBRUSH>(Default());
 }
 
 void CWnd::OnKeyDown(UINT, UINT, UINT)

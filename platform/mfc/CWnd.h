@@ -11,10 +11,12 @@
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinPaint.h"
+#include "platform/win/WinScrollBar.h"
 #include "platform/win/WinTimers.h"
 #include "platform/win/WinWindowClass.h"
 
 class CDC;
+class CFont;
 class CRgn;
 class CScrollBar;
 
@@ -123,6 +125,20 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
     BOOL KillTimer(UINT_PTR nIDEvent);
 
+    // The window's own scroll bars (WS_HSCROLL, WS_VSCROLL): nBar SB_HORZ or SB_VERT, SB_BOTH where it says so.
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
+    BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH);
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+
+    // WM_SETFONT and WM_GETFONT: the font stays the caller's; null when the window keeps no font.
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
+
     // Owned by this window; with no caption, the application's title.
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
@@ -178,6 +194,8 @@ protected:
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // Offers the question to the control asking (ON_WM_CTLCOLOR_REFLECT), then the default colours.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     WNDPROC m_pfnSuper;
 
@@ -186,6 +204,8 @@ private:
     friend LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     void Subclass(HWND hWnd);
+    // Calls the map entry listed under key with the message's own parameters; FALSE when there is none.
+    BOOL CallMapEntry(UINT key, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     static BOOL ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     DECLARE_DYNAMIC(CWnd)

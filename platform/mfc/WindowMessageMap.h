@@ -30,6 +30,8 @@ BOOL CallWith(T* target, const HandlerCall& call, Args... args)
     if constexpr (std::is_void_v<Result>) {
         (target->*Handler)(args...);
         *call.pResult = 0;
+    } else if constexpr (std::is_pointer_v<Result>) {
+        *call.pResult = reinterpret_cast<LRESULT>((target->*Handler)(args...));
     } else {
         *call.pResult = static_cast<LRESULT>((target->*Handler)(args...));
     }
@@ -68,6 +70,11 @@ KIVORA_WINDOW_MESSAGE_KIND(ReflectedScrollMessage, void, (UINT, UINT), Low(wPara
 KIVORA_WINDOW_MESSAGE_KIND(KeyMessage, void, (UINT, UINT, UINT), static_cast<UINT>(wParam), Low(lParam), High(lParam))
 KIVORA_WINDOW_MESSAGE_KIND(DialogCodeMessage, UINT, ())
 KIVORA_WINDOW_MESSAGE_KIND(ContextMenuMessage, void, (CWnd*, CPoint), WindowOf(wParam), CPoint(lParam))
+// Every WM_CTLCOLOR... message reaches the one WM_CTLCOLOR entry; the kind of control comes from the message.
+KIVORA_WINDOW_MESSAGE_KIND(CtlColorMessage, HBRUSH, (CDC*, CWnd*, UINT), CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
+                           WindowOf(static_cast<std::uintptr_t>(lParam)), call.message - WM_CTLCOLORMSGBOX)
+KIVORA_WINDOW_MESSAGE_KIND(ReflectedCtlColorMessage, HBRUSH, (CDC*, UINT),
+                           CDC::FromHandle(reinterpret_cast<HDC>(wParam)), call.message - WM_CTLCOLORMSGBOX)
 KIVORA_WINDOW_MESSAGE_KIND(SetCursorMessage, BOOL, (CWnd*, UINT, UINT), WindowOf(wParam), Low(lParam), High(lParam))
 
 #undef KIVORA_WINDOW_MESSAGE_KIND
@@ -103,7 +110,10 @@ KIVORA_WINDOW_MESSAGE_KIND(SetCursorMessage, BOOL, (CWnd*, UINT, UINT), WindowOf
 #define ON_WM_GETDLGCODE() KIVORA_WM_ENTRY(DialogCodeMessage, WM_GETDLGCODE, OnGetDlgCode)
 #define ON_WM_CONTEXTMENU() KIVORA_WM_ENTRY(ContextMenuMessage, WM_CONTEXTMENU, OnContextMenu)
 #define ON_WM_SETCURSOR() KIVORA_WM_ENTRY(SetCursorMessage, WM_SETCURSOR, OnSetCursor)
+#define ON_WM_CTLCOLOR() KIVORA_WM_ENTRY(CtlColorMessage, WM_CTLCOLOR, OnCtlColor)
 
 // A scroll bar's or slider's own handling of the scroll messages it sends its parent.
 #define ON_WM_HSCROLL_REFLECT() KIVORA_WM_ENTRY(ReflectedScrollMessage, WM_REFLECT_BASE + WM_HSCROLL, HScroll)
 #define ON_WM_VSCROLL_REFLECT() KIVORA_WM_ENTRY(ReflectedScrollMessage, WM_REFLECT_BASE + WM_VSCROLL, VScroll)
+// A control choosing its own colours; a null brush leaves the choice to its parent's default.
+#define ON_WM_CTLCOLOR_REFLECT() KIVORA_WM_ENTRY(ReflectedCtlColorMessage, WM_REFLECT_BASE + WM_CTLCOLOR, CtlColor)

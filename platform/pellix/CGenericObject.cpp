@@ -53,6 +53,11 @@ CString CGenericObject::GetDescription() const
     return m_description;
 }
 
+CString CGenericObject::GetReportColumnText(int column) const
+{
+    return column == 0 ? GetDescription() : CString();
+}
+
 const CGenericObjectArray* CGenericObject::IsArray() const
 {
     return nullptr;

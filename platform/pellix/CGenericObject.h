@@ -33,6 +33,9 @@ public:
     virtual bool DeleteMe() const;
     // The object's picture in the object-type picture strip.
     virtual int GetLogicalId() const;
+    // What a report list of such objects shows in the column: the name in column 0, nothing in the others unless the
+    // class says.
+    virtual CString GetReportColumnText(int column) const;
     // Takes the values of the classes this object and the source share; the rest of this object is kept.
     virtual void Copy(const CGenericObject& source);
     // A new object of the same class with the same values, owned by the caller.

@@ -204,6 +204,19 @@ public:
     // Drags the thumb to the position; the arrow keys finish the move when the channel has no pixel for it.
     void DragSlider(const ControlRef& control, int position);
 
+    // A window's own scroll bars (bar SB_HORZ or SB_VERT): a click on an arrow or on the track beside the thumb, and
+    // a drag of the thumb to a position. Fails when the bar is not shown or has no such part (no thumb while there is
+    // nothing to scroll), and when the thumb cannot reach the position.
+    enum class ScrollPart
+    {
+        LineUp,
+        LineDown,
+        PageUp,
+        PageDown,
+    };
+    void Scroll(const ControlRef& control, int bar, ScrollPart part);
+    void DragScrollThumb(const ControlRef& control, int bar, int position);
+
     // A right click in the middle of the control, the way to its context menu.
     void RightClick(const ControlRef& control);
 

@@ -2,10 +2,12 @@
 
 #include "platform/mfc/CDialog.h"
 #include "platform/ui-driver/ControlHooks.h"
+#include "platform/win/WinScrollBar.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
 #include "platform/win/WinWindowClass.h"
 
+#include <string>
 #include <vector>
 
 std::string WindowDump::TextOf(HWND window)
@@ -58,6 +60,18 @@ std::string WindowDump::Line(HWND window)
     std::vector<std::string> states;
     if (const ControlHooks* hooks = ControlHooks::For(window); hooks != nullptr && hooks->describe != nullptr)
         hooks->describe(window, states);
+    // Only bars given something to scroll: the standard controls keep none.
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+        if (!Headless::ScrollBarPartsOf(window, bar).shown || !GetScrollInfo(window, bar, &info) ||
+            info.nMax <= info.nMin)
+            continue;
+        std::string state = std::string(bar == SB_VERT ? "vertical" : "horizontal") + " scroll " +
+                            std::to_string(info.nPos) + " of " + std::to_string(info.nMin) + ".." +
+                            std::to_string(info.nMax);
+        if (info.nPage > 0) state += " page " + std::to_string(info.nPage);
+        states.push_back(state);
+    }
     if (!IsWindowEnabled(window)) states.emplace_back("disabled");
     if (!(GetWindowLong(window, GWL_STYLE) & WS_VISIBLE)) states.emplace_back("hidden");
     if (GetFocus() == window) states.emplace_back("focus");

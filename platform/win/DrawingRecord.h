@@ -26,6 +26,7 @@ enum class DrawOpKind
     Edge,         // rect; type: the edge, state: the BF_ flags (DrawEdge)
     FrameControl, // rect; type and state of DrawFrameControl
     Blt,          // rect: destination; source: the source rectangle; image: its pixels, of the source's size; rop
+    FocusRect,    // rect: the dotted frame DrawFocusRect inverts
 };
 
 // A colour as bitmap memory holds it: 0x00RRGGBB.

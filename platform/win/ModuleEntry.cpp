@@ -1,5 +1,7 @@
 #include "platform/win/ModuleEntry.h"
 
+#include "platform/win/detail/WindowClassTable.h"
+
 #include <dlfcn.h>
 #include <stdexcept>
 
@@ -23,9 +25,11 @@ ModuleEntry::ModuleEntry(DllEntryPoint entryPoint) : m_entryPoint(entryPoint), m
         throw std::runtime_error("ModuleEntry: the module's entry point refused to attach");
 }
 
+// What the module registered under its own handle goes with it, so a later load can register it again.
 ModuleEntry::~ModuleEntry()
 {
     m_entryPoint(m_instance, DLL_PROCESS_DETACH, nullptr);
+    detail::UnregisterClassesOf(m_instance);
 }
 
 HINSTANCE ModuleEntry::Instance() const

@@ -2,7 +2,7 @@
 // A shared library's entry point, called as the loader calls it on Windows. The library defines one ModuleEntry, a
 // static object beside its entry point: it calls the entry point with DLL_PROCESS_ATTACH while the library is being
 // loaded (so it has run before anything outside can call in) and with DLL_PROCESS_DETACH while it is being unloaded,
-// or at process exit.
+// or at process exit. The window classes registered under the module's handle are unregistered as it unloads.
 //
 //   BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 //   const Headless::ModuleEntry kEntry(&DllMain);

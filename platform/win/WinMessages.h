@@ -54,6 +54,14 @@ constexpr UINT WM_CTLCOLORBTN = 0x0135;
 constexpr UINT WM_CTLCOLORDLG = 0x0136;
 constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
 constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+// The kind of control asking for its colours, WM_CTLCOLOR... less WM_CTLCOLORMSGBOX.
+constexpr UINT CTLCOLOR_MSGBOX = 0;
+constexpr UINT CTLCOLOR_EDIT = 1;
+constexpr UINT CTLCOLOR_LISTBOX = 2;
+constexpr UINT CTLCOLOR_BTN = 3;
+constexpr UINT CTLCOLOR_DLG = 4;
+constexpr UINT CTLCOLOR_SCROLLBAR = 5;
+constexpr UINT CTLCOLOR_STATIC = 6;
 constexpr UINT WM_MOUSEFIRST = 0x0200;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
@@ -119,6 +127,13 @@ constexpr UINT DLGC_BUTTON = 0x2000;
 constexpr int HTERROR = -2;
 constexpr int HTNOWHERE = 0;
 constexpr int HTCLIENT = 1;
+constexpr int HTHSCROLL = 6;
+constexpr int HTVSCROLL = 7;
+
+// Mouse input over the frame: wParam the hit-test code, lParam the point in screen coordinates.
+constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+constexpr UINT WM_NCLBUTTONUP = 0x00A2;
 
 // WM_CREATE / WM_NCCREATE: lParam points at the creation parameters.
 struct CREATESTRUCT

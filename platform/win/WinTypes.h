@@ -42,6 +42,7 @@ using LPSTR = char*;
 using LPCSTR = const char*;
 using LPTSTR = char*;
 using LPCTSTR = const char*;
+using LPINT = int*;
 #define _T(text) text
 #define TEXT(text) text
 

@@ -85,6 +85,11 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
     return FillOrFrame(dc, rect, brush, DrawOpKind::Frame);
 }
 
+BOOL DrawFocusRect(HDC dc, const RECT* rect)
+{
+    return EmitLook(dc, rect, DrawOpKind::FocusRect, 0, 0) ? TRUE : FALSE;
+}
+
 HBRUSH GetSysColorBrush(int index)
 {
     static auto& brushes = *new std::map<int, HBRUSH>;

@@ -34,6 +34,8 @@ int DrawText(HDC dc, LPCTSTR text, int length, LPRECT rect, UINT format);
 // The brush may also be a system colour index plus one, as window classes give their background.
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
+// The dotted frame that marks the focus, drawn by inverting: a second call on the same rectangle removes it.
+BOOL DrawFocusRect(HDC dc, const RECT* rect);
 // A brush of the system colour that lives as long as the process, like a stock object.
 HBRUSH GetSysColorBrush(int index);
 

@@ -8,6 +8,7 @@
 #include "platform/win/WinWindowClass.h"
 #include "platform/win/detail/MessageQueueState.h"
 #include "platform/win/detail/PaintState.h"
+#include "platform/win/detail/ScrollBarTracking.h"
 #include "platform/win/detail/WindowClassTable.h"
 #include "platform/win/detail/WindowSurface.h"
 #include "platform/win/detail/WindowTable.h"
@@ -442,6 +443,11 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return Headless::detail::DefaultPaint(window, message, wParam, record->windowClass->wc.hbrBackground);
     case WM_CANCELMODE:
         if (g_capture == window) ReleaseCapture();
+        return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCMOUSEMOVE:
+    case WM_NCLBUTTONUP:
+        Headless::detail::TrackScrollBar(window, message, wParam, lParam);
         return 0;
     case WM_RBUTTONUP: {
         POINT point{SignedLow(lParam), SignedHigh(lParam)};

@@ -13,10 +13,11 @@
 namespace Headless::detail {
 namespace {
 
-// Records never move, so the windows created from a class can keep a pointer to it.
+// Records never move, so the windows created from a class can keep a pointer to it. Never destroyed: modules
+// unloading at process exit unregister their classes, in whatever order statics go.
 std::vector<std::unique_ptr<ClassRecord>>& Classes()
 {
-    static std::vector<std::unique_ptr<ClassRecord>> classes;
+    static auto& classes = *new std::vector<std::unique_ptr<ClassRecord>>;
     return classes;
 }
 
@@ -32,9 +33,37 @@ const ClassRecord* FindClass(LPCTSTR className)
     return nullptr;
 }
 
+namespace {
+
+bool HasWindows(const ClassRecord& record)
+{
+    const std::vector<Window*> windows = AllWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](const Window* window) { return window->windowClass == &record; });
+}
+
+} // namespace
+
+void UnregisterClassesOf(HINSTANCE instance)
+{
+    if (instance == nullptr) return;
+    std::erase_if(Classes(), [instance](const std::unique_ptr<ClassRecord>& record) {
+        return record->wc.hInstance == instance && !HasWindows(*record);
+    });
+}
+
 } // namespace Headless::detail
 
 using Headless::detail::ClassRecord;
+
+BOOL UnregisterClass(LPCTSTR className, HINSTANCE instance)
+{
+    const ClassRecord* found = Headless::detail::FindClass(className);
+    if (found == nullptr || found->wc.hInstance != instance || Headless::detail::HasWindows(*found)) return FALSE;
+    std::erase_if(Headless::detail::Classes(),
+                  [found](const std::unique_ptr<ClassRecord>& record) { return record.get() == found; });
+    return TRUE;
+}
 
 ATOM RegisterClass(const WNDCLASS* windowClass)
 {

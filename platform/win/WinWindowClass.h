@@ -29,6 +29,8 @@ using LPWNDCLASS = WNDCLASS*;
 // Class names compare ignoring ASCII case, and the module handle is not part of a class's identity: there is one
 // module world. 0 when the name is missing or taken, or there is no procedure.
 ATOM RegisterClass(const WNDCLASS* windowClass);
+// FALSE when no class of the name belongs to the module, and while windows of the class still exist.
+BOOL UnregisterClass(LPCTSTR className, HINSTANCE instance);
 // FALSE for an unknown class. The name in the answer points at the registry's own copy.
 BOOL GetClassInfo(HINSTANCE instance, LPCTSTR className, LPWNDCLASS windowClass);
 // The class name as registered, cut to fit; answers the number of bytes copied.

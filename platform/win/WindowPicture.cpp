@@ -3,6 +3,7 @@
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinPaint.h"
+#include "platform/win/WinScrollBar.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinSystem.h"
 #include "platform/win/WinUserDraw.h"
@@ -100,23 +101,19 @@ std::vector<DrawOp> Frame(HWND window)
     }
     if (exStyle & WS_EX_CLIENTEDGE)
         ops.push_back(Look(DrawOpKind::Edge, {frame, top, size.cx - frame, size.cy - frame}, EDGE_SUNKEN, BF_RECT));
-    if (style & WS_VSCROLL) {
-        const LONG width = GetSystemMetrics(SM_CXVSCROLL);
-        const RECT bar = {client.right, client.top, client.right + width, client.bottom};
-        ops.push_back(Part(DrawOpKind::Fill, bar, COLOR_SCROLLBAR));
-        ops.push_back(
-            Look(DrawOpKind::FrameControl, {bar.left, bar.top, bar.right, bar.top + width}, DFC_SCROLL, DFCS_SCROLLUP));
-        ops.push_back(Look(DrawOpKind::FrameControl, {bar.left, bar.bottom - width, bar.right, bar.bottom}, DFC_SCROLL,
-                           DFCS_SCROLLDOWN));
-    }
-    if (style & WS_HSCROLL) {
-        const LONG height = GetSystemMetrics(SM_CYHSCROLL);
-        const RECT bar = {client.left, client.bottom, client.right, client.bottom + height};
-        ops.push_back(Part(DrawOpKind::Fill, bar, COLOR_SCROLLBAR));
-        ops.push_back(Look(DrawOpKind::FrameControl, {bar.left, bar.top, bar.left + height, bar.bottom}, DFC_SCROLL,
-                           DFCS_SCROLLLEFT));
-        ops.push_back(Look(DrawOpKind::FrameControl, {bar.right - height, bar.top, bar.right, bar.bottom}, DFC_SCROLL,
-                           DFCS_SCROLLRIGHT));
+    for (const int bar : {SB_VERT, SB_HORZ}) {
+        const ScrollBarParts parts = ScrollBarPartsOf(window, bar);
+        if (!parts.shown) continue;
+        ops.push_back(Part(DrawOpKind::Fill, parts.bar, COLOR_SCROLLBAR));
+        const bool vertical = bar == SB_VERT;
+        const UINT upInactive = (parts.disabled & ESB_DISABLE_LTUP) ? DFCS_INACTIVE : 0;
+        const UINT downInactive = (parts.disabled & ESB_DISABLE_RTDN) ? DFCS_INACTIVE : 0;
+        ops.push_back(Look(DrawOpKind::FrameControl, parts.lineUp, DFC_SCROLL,
+                           (vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | upInactive));
+        ops.push_back(Look(DrawOpKind::FrameControl, parts.lineDown, DFC_SCROLL,
+                           (vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | downInactive));
+        if (parts.thumb.right > parts.thumb.left)
+            ops.push_back(Look(DrawOpKind::Edge, parts.thumb, EDGE_RAISED, BF_RECT | BF_MIDDLE));
     }
     return ops;
 }

@@ -133,6 +133,7 @@ private:
     void Fill(const RECT& rect, COLORREF colour);
     // A border of `width` pixels inside the rectangle.
     void Frame(const RECT& rect, LONG width, COLORREF colour);
+    void FocusFrame(const RECT& rect);
     void Line(POINT from, POINT to, const LOGPEN& pen);
     void Polygon();
     void Rectangle();
@@ -257,6 +258,25 @@ void Painter::Frame(const RECT& r, LONG width, COLORREF colour)
     Fill({r.left, std::max(r.top, r.bottom - width), r.right, r.bottom}, colour);
     Fill({r.left, r.top, std::min(r.right, r.left + width), r.bottom}, colour);
     Fill({std::max(r.left, r.right - width), r.top, r.right, r.bottom}, colour);
+}
+
+// Every other pixel of the rectangle's edge inverted, in a checker pattern from the top left corner, so drawing the
+// same frame twice takes it away again.
+void Painter::FocusFrame(const RECT& r)
+{
+    const auto invert = [&](LONG x, LONG y) {
+        if ((x - r.left + y - r.top) % 2 != 0) return;
+        if (std::uint32_t* pixel = At(static_cast<int>(x), static_cast<int>(y))) *pixel ^= 0xFFFFFF;
+    };
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    for (LONG x = r.left; x < r.right; ++x) {
+        invert(x, r.top);
+        if (r.bottom - 1 > r.top) invert(x, r.bottom - 1);
+    }
+    for (LONG y = r.top + 1; y < r.bottom - 1; ++y) {
+        invert(r.left, y);
+        if (r.right - 1 > r.left) invert(r.right - 1, y);
+    }
 }
 
 // One-pixel lines step from pixel to pixel and leave out the end point, as Windows draws them.
@@ -459,6 +479,9 @@ void Painter::Paint()
         break;
     case DrawOpKind::Blt:
         Blt();
+        break;
+    case DrawOpKind::FocusRect:
+        FocusFrame(m_op.rect);
         break;
     case DrawOpKind::Edge:
     case DrawOpKind::FrameControl:

@@ -15,5 +15,8 @@ struct ClassRecord
 
 // nullptr when no class of that name (ignoring case) is registered.
 const ClassRecord* FindClass(LPCTSTR className);
+// Takes away the classes registered with the module's handle, as the module unloads; a class whose windows still
+// exist stays.
+void UnregisterClassesOf(HINSTANCE instance);
 
 } // namespace Headless::detail

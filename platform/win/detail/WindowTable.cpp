@@ -19,9 +19,10 @@ struct Table
     std::uintptr_t nextHandle = 0x10000;
 };
 
+// Never destroyed: modules unloading at process exit still look windows up, in whatever order statics go.
 Table& TheTable()
 {
-    static Table table;
+    static Table& table = *new Table;
     return table;
 }
 

@@ -13,6 +13,19 @@ namespace Headless::detail {
 
 struct ClassRecord;
 
+// A window's own scroll bar: range, page and position as SetScrollInfo keeps them, the position a thumb drag has
+// reached, and the ESB_ arrows disabled. A bar starts with nothing to scroll (no thumb), since the standard
+// controls here do not keep their bars' ranges.
+struct ScrollBarState
+{
+    int min = 0;
+    int max = 0;
+    UINT page = 0;
+    int pos = 0;
+    int trackPos = 0;
+    UINT disabled = 0;
+};
+
 struct Window
 {
     HWND handle = nullptr;
@@ -29,6 +42,7 @@ struct Window
     RECT rect{}; // in the parent's client coordinates; screen coordinates for a top-level window
     bool destroying = false;
     PaintRecord paint;
+    ScrollBarState scroll[2]; // SB_HORZ, SB_VERT
 };
 
 // nullptr when the handle is not a live window. Handles are never reused, so a stale handle stays invalid.

@@ -2,6 +2,9 @@
 
 #include "platform/mfc/CObject.h"
 #include "platform/win/ModuleEntry.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/WinWindow.h"
+#include "platform/win/WinWindowClass.h"
 #include "resources/ResourceTable.h"
 #include "tests/platform/sheets/TestModule.h"
 
@@ -78,11 +81,43 @@ TEST(ExtensionModuleTest, LoadingTheModuleBringsItsClassesAndResourcesAndUnloadi
         EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CObject)));
     }
     EXPECT_NE(nullptr, Resources::FindDialogTemplate(TestModule::DialogTemplate));
+    WNDCLASS windowClass{};
+    EXPECT_TRUE(GetClassInfo(nullptr, TestModule::WindowClass, &windowClass));
+    EXPECT_EQ(instanceOf(), windowClass.hInstance);
 
     ASSERT_EQ(0, dlclose(module));
     EXPECT_EQ(nullptr, CRuntimeClass::FromName(TestModule::ClassName));
     EXPECT_EQ(nullptr, Resources::FindDialogTemplate(TestModule::DialogTemplate));
     EXPECT_EQ(nullptr, CDynLinkLibrary::First());
+    EXPECT_FALSE(GetClassInfo(nullptr, TestModule::WindowClass, &windowClass));
+
+    // Loaded again, it registers its class again.
+    module = dlopen(KIVORA_TEST_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(nullptr, module) << dlerror();
+    EXPECT_TRUE(GetClassInfo(nullptr, TestModule::WindowClass, &windowClass));
+    ASSERT_EQ(0, dlclose(module));
+    EXPECT_FALSE(GetClassInfo(nullptr, TestModule::WindowClass, &windowClass));
+}
+
+TEST(WindowClassTest, AClassIsUnregisteredOnlyByItsModuleAndOnlyOnceItsWindowsAreGone)
+{
+    const HINSTANCE own = FakeModule(0x30000);
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = &DefWindowProc;
+    windowClass.hInstance = own;
+    windowClass.lpszClassName = "UnregisterTest";
+    ASSERT_NE(0, RegisterClass(&windowClass));
+    const HWND window = CreateWindowEx(0, "UnregisterTest", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, own, nullptr);
+    ASSERT_NE(nullptr, window);
+
+    EXPECT_FALSE(UnregisterClass("UnregisterTest", FakeModule(0x40000))) << "another module's class";
+    EXPECT_FALSE(UnregisterClass("UnregisterTest", own)) << "a window of the class still exists";
+    DestroyWindow(window);
+    EXPECT_TRUE(UnregisterClass("unregistertest", own)) << "names compare ignoring case";
+    EXPECT_FALSE(UnregisterClass("UnregisterTest", own)) << "already gone";
+    EXPECT_FALSE(GetClassInfo(nullptr, "UnregisterTest", &windowClass));
+    EXPECT_NE(0, RegisterClass(&windowClass)) << "the name is free again";
+    EXPECT_TRUE(UnregisterClass("UnregisterTest", own));
 }
 
 TEST(ExtensionModuleTest, ModulesJoinTheChainInOrderAndEachTerminationTakesOnlyItsOwnRecords)

@@ -5,6 +5,7 @@
 #include "platform/mfc/AfxInitRichEdit2.h"
 #include "platform/mfc/CDynLinkLibrary.h"
 #include "platform/win/ModuleEntry.h"
+#include "platform/win/WinWindowClass.h"
 #include "resources/ResourceTable.h"
 
 class CTestModuleObject : public CObject
@@ -24,6 +25,11 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
         if (!AfxInitExtensionModule(g_module, instance)) return FALSE;
         AfxInitRichEdit2();
         new CDynLinkLibrary(g_module);
+        WNDCLASS windowClass{};
+        windowClass.lpfnWndProc = &DefWindowProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = TestModule::WindowClass;
+        if (RegisterClass(&windowClass) == 0) return FALSE;
     } else if (reason == DLL_PROCESS_DETACH) {
         AfxTermExtensionModule(g_module);
     }

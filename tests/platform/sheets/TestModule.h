@@ -7,6 +7,8 @@ namespace TestModule {
 
 constexpr const char* ClassName = "CTestModuleObject";
 constexpr UINT DialogTemplate = 65230;
+// The window class the module registers as it loads, under its own handle.
+constexpr const char* WindowClass = "TestModuleWindow";
 // extern "C" HINSTANCE TestModuleInstance(): the handle the module's entry point was given.
 constexpr const char* InstanceFunction = "TestModuleInstance";
 

@@ -1,5 +1,6 @@
-// The report list's Delete key: the parent is asked before the selected rows go and told after they went, through
-// the two messages registered from the list's names; the caller's array is never touched.
+// The report list: the Delete key asks the parent before the selected rows go and tells it after they went, through
+// the two messages registered from the list's names, and the caller's array is never touched; the columns show what
+// the objects give for them; new objects come through the caller's factory, and a unique column stays unique.
 
 #include "platform/quendra/CGenericObjectReportCtrl.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +70,7 @@ protected:
         ASSERT_TRUE(host.Create(HostTemplate));
         ASSERT_TRUE(report.Create(WS_VISIBLE | WS_TABSTOP | LVS_REPORT, RECT{10, 10, 200, 200}, &host, ReportId));
         report.InsertColumn(0, "Name", LVCFMT_LEFT, 150);
+        report.SetOption(CGenericObjectReportCtrl::e_optionDeleteKey);
         for (const auto& object : objects)
             edited.Add(object.get());
     }
@@ -114,6 +117,165 @@ TEST_F(CGenericObjectReportCtrlTest, RemovingWithoutASelectionRemovesNothing)
     EXPECT_FALSE(report.RemoveSelectedObject());
     EXPECT_EQ(3, report.GetObjectArray().GetSize());
     EXPECT_TRUE(host.m_heard.empty()) << "removing by program asks nobody";
+}
+
+TEST_F(CGenericObjectReportCtrlTest, TheDeleteKeyDoesNothingUntilItsOptionIsOn)
+{
+    report.SetOption(CGenericObjectReportCtrl::e_optionDeleteKey, false);
+    report.SetData(edited);
+    DialogView view(host);
+    view.SelectItem(ReportId, "Delay 2");
+    view.PressKey(VK_DELETE);
+    EXPECT_TRUE(host.m_heard.empty());
+    EXPECT_EQ(3, report.GetObjectArray().GetSize());
+}
+
+// A row of a delay-profile list: the entity type it is for in the first column, its profile in the second.
+class ProfileRow : public CGenericObject
+{
+public:
+    ProfileRow(const char* entityType, const char* profile, int* deleted = nullptr)
+        : CGenericObject(entityType), m_profile(profile), m_deleted(deleted)
+    {
+    }
+    ~ProfileRow() override
+    {
+        if (m_deleted != nullptr) ++*m_deleted;
+    }
+    CString GetReportColumnText(int column) const override
+    {
+        return column == 1 ? m_profile : CGenericObject::GetReportColumnText(column);
+    }
+
+private:
+    CString m_profile;
+    int* m_deleted;
+};
+
+std::vector<std::vector<std::string>> Rows(const CGenericObjectReportCtrl& report)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < report.GetItemCount(); ++row)
+        rows.push_back(
+            {static_cast<LPCTSTR>(report.GetItemText(row, 0)), static_cast<LPCTSTR>(report.GetItemText(row, 1))});
+    return rows;
+}
+
+class ReportColumnsTest : public CGenericObjectReportCtrlTest
+{
+protected:
+    void SetUp() override
+    {
+        CGenericObjectReportCtrlTest::SetUp();
+        report.InsertColumn(1, "Delay Profile", LVCFMT_LEFT, 100);
+        report.PrepareControl(0);
+        ASSERT_TRUE(report.Initialise(10100, 4));
+        report.SetItemType(&CGenericObject::classCGenericObject);
+        report.SetObjectFactory([this](const CSmartTimeClass& itemType) -> CGenericObject* {
+            made.push_back(&itemType);
+            if (nextEntityType == nullptr) return nullptr;
+            auto row = std::make_unique<ProfileRow>(nextEntityType, "Short delay", &deleted);
+            return created.emplace_back(std::move(row)).get();
+        });
+        report.SetOption(CGenericObjectReportCtrl::e_optionInsert);
+        report.SetUniqueSubItemsIndex(0, true);
+        for (const auto& row : rows)
+            listed.Add(row.get());
+    }
+
+    // A refused row is deleted by the report: release it here first.
+    void Forget(const CGenericObject* object)
+    {
+        for (auto& row : created)
+            if (row.get() == object) row.release();
+    }
+
+    std::vector<std::unique_ptr<ProfileRow>> rows = [] {
+        std::vector<std::unique_ptr<ProfileRow>> made;
+        made.push_back(std::make_unique<ProfileRow>("Passenger", "Long delay"));
+        made.push_back(std::make_unique<ProfileRow>("Child", "No delay"));
+        return made;
+    }();
+    CGenericObjectArray listed;
+    std::vector<std::unique_ptr<ProfileRow>> created;
+    std::vector<const CSmartTimeClass*> made;
+    const char* nextEntityType = "Staff";
+    int deleted = 0;
+};
+
+TEST_F(ReportColumnsTest, ColumnsShowWhatTheObjectsGiveAndSortingOrdersRowsAndObjectsTogether)
+{
+    report.SetData(listed);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"Passenger", "Long delay"}, {"Child", "No delay"}}),
+              Rows(report));
+    report.SortContents(0);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"Child", "No delay"}, {"Passenger", "Long delay"}}),
+              Rows(report));
+    EXPECT_EQ(rows[1].get(), report.GetObjectArray().ElementAt(0));
+    report.SetSortMode(CGenericObjectReportCtrl::e_sortDescending);
+    report.SortContents(1);
+    EXPECT_EQ("No delay", std::string(report.GetItemText(0, 1)));
+    EXPECT_EQ(rows[1].get(), report.GetObjectArray().ElementAt(0));
+    EXPECT_EQ(2, listed.GetSize()) << "the caller's array is not reordered";
+}
+
+TEST_F(ReportColumnsTest, NewObjectsComeThroughTheFactoryNamedByThePolicyAndSelected)
+{
+    report.SetData(listed);
+    report.SetOption(CGenericObjectReportCtrl::e_optionKeepSorted);
+    report.SortContents(0);
+    const auto naming = [](const CGenericObject& created, const CGenericObjectArray& shown) {
+        return created.GetDescription() + " " + std::to_string(shown.GetSize() + 1).c_str();
+    };
+    const int row = report.InsertObject(0, false, naming);
+    EXPECT_EQ(2, row) << "Staff 3 sorts after Passenger";
+    ASSERT_EQ(1u, made.size());
+    EXPECT_EQ(&CGenericObject::classCGenericObject, made.front());
+    EXPECT_EQ((std::vector<std::vector<std::string>>{
+                  {"Child", "No delay"}, {"Passenger", "Long delay"}, {"Staff 3", "Short delay"}}),
+              Rows(report));
+    EXPECT_EQ(created.front().get(), report.GetObjectArray().ElementAt(2));
+    EXPECT_EQ(LVIS_SELECTED, report.GetItemState(2, LVIS_SELECTED));
+    EXPECT_EQ(1u, report.GetSelectedCount());
+    EXPECT_EQ(static_cast<DWORD_PTR>(reinterpret_cast<std::uintptr_t>(created.front().get())), report.GetItemData(2));
+}
+
+TEST_F(ReportColumnsTest, AnObjectThatWouldRepeatTheUniqueColumnOrOverfillTheListIsRefused)
+{
+    report.SetData(listed);
+    nextEntityType = "passenger";
+    EXPECT_EQ(-1, report.InsertObject(0, false)) << "a name shown already, in other letter case";
+    ASSERT_EQ(1u, created.size());
+    Forget(created.back().get());
+    EXPECT_EQ(1, deleted) << "the refused object is deleted";
+    EXPECT_EQ(2, report.GetItemCount());
+
+    report.SetUniqueSubItemsIndex(0, false);
+    EXPECT_EQ(2, report.InsertObject(0, false)) << "once the column may repeat";
+    nextEntityType = "Visitor";
+    EXPECT_EQ(3, report.InsertObject(0, false));
+    nextEntityType = "Guard";
+    EXPECT_EQ(-1, report.InsertObject(0, false)) << "four rows at most";
+    EXPECT_EQ(3u, created.size()) << "a full list asks the factory for nothing";
+    nextEntityType = nullptr;
+    report.RemoveSelectedObject();
+    EXPECT_EQ(-1, report.InsertObject(0, false)) << "the factory made nothing";
+    EXPECT_EQ(3, report.GetItemCount());
+    report.SetOption(CGenericObjectReportCtrl::e_optionInsert, false);
+    nextEntityType = "Guard";
+    const std::size_t asked = made.size();
+    EXPECT_EQ(-1, report.InsertObject(0, false)) << "inserting is off";
+    EXPECT_EQ(asked, made.size());
+}
+
+TEST_F(ReportColumnsTest, RowsWithoutObjectPointersAreStillFoundByRow)
+{
+    report.SetData(listed, 1, true);
+    EXPECT_EQ(0u, report.GetItemData(1));
+    EXPECT_EQ(LVIS_SELECTED, report.GetItemState(1, LVIS_SELECTED));
+    ASSERT_TRUE(report.RemoveSelectedObject());
+    ASSERT_EQ(1, report.GetObjectArray().GetSize());
+    EXPECT_EQ(rows[0].get(), report.GetObjectArray().ElementAt(0));
 }
 
 } // namespace
