@@ -28,14 +28,18 @@ std::string Contents(const std::string& path)
     return text.str();
 }
 
+// The host's own editors, registered for the test's scope.
+class HostEditors
+{
+public:
+    HostEditors() { KivoraHost::RegisterEditors(); }
+    ~HostEditors() { CKivUIPropertyDefinitions::GetInstance()->RemoveDefinition(&Entity_Type::classEntity_Type); }
+};
+
 class HostScriptTest : public ::testing::TestWithParam<const char*>
 {
 protected:
-    HostScriptTest() { KivoraHost::RegisterEditors(); }
-    ~HostScriptTest() override
-    {
-        CKivUIPropertyDefinitions::GetInstance()->RemoveDefinition(&Entity_Type::classEntity_Type);
-    }
+    HostEditors editors;
 };
 
 TEST_P(HostScriptTest, PrintsWhatItsExpectedOutputShows)
@@ -50,6 +54,20 @@ TEST_P(HostScriptTest, PrintsWhatItsExpectedOutputShows)
     if (std::getenv("KIVORA_UPDATE_SCRIPTS") != nullptr) std::ofstream(base + ".expected") << out.str();
     EXPECT_EQ(0, result) << out.str();
     EXPECT_EQ(Contents(base + ".expected"), out.str());
+}
+
+TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
+{
+    const HostEditors editors;
+    KivoraHost::HostDocument document;
+    std::ostringstream out;
+    std::ostringstream errors;
+    KivoraHost::CommandInterpreter interpreter(document, out);
+    std::istringstream script("edit \"Entity Type\" Tourist\ntype Males 60\n");
+    EXPECT_EQ(1, interpreter.RunScript(script, "test", errors));
+    EXPECT_EQ("test:2: error: \"Males\" names 2 controls: say \"Gender Ratio/Males:\", \"Entity Sizes/Males:\" (see "
+              "controls)\n",
+              errors.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("reach", "read", "tell"),
