@@ -5,8 +5,8 @@
 // HostError before anything has changed.
 //
 // edit opens an object sheet; while it is open the host is its user: each command read next acts on the dialog,
-// and a message box it shows waits for the command that answers it. The dialog is printed whenever it opens and
-// after each action.
+// and a message box it shows waits for the command that answers it. The dialog is printed whenever it opens, and
+// after each action what changed in it.
 
 #include "host/HostUser.h"
 

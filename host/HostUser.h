@@ -1,7 +1,8 @@
 #pragma once
 // The host as the user of the dialogs it opens, on the same hooks a test's UI driver uses: when a modal loop falls
-// idle the dialog is printed (when it is new or something was done to it) and the next command is read and carried
-// out on it; a message box, a popup menu or a file dialog is printed and waits for a command that answers it.
+// idle the dialog is printed (the whole of what shows when it is new, what changed when something was done to it) and
+// the next command is read and carried out on it; a message box, a popup menu or a file dialog is printed and waits for
+// a command that answers it.
 
 #include "host/DialogPrinter.h"
 #include "platform/mfc/ModalDriver.h"
