@@ -547,7 +547,13 @@ ControlRef CommandInterpreter::ControlNamed(const DialogView& dialog, const std:
 
 void CommandInterpreter::Click(const Arguments& arguments)
 {
-    OnDialog([&](DialogView& dialog) { dialog.Click(ControlNamed(dialog, arguments[0])); });
+    bool apply = false;
+    OnDialog([&](DialogView& dialog) {
+        const ControlRef control = ControlNamed(dialog, arguments[0]);
+        apply = WindowDump::WithoutMnemonics(dialog.Text(control)) == "Apply";
+        dialog.Click(control);
+    });
+    if (apply) ReportApply();
 }
 
 void CommandInterpreter::Type(const Arguments& arguments)
@@ -653,6 +659,11 @@ void CommandInterpreter::Apply(const Arguments&)
         else
             dialog.Apply();
     });
+    ReportApply();
+}
+
+void CommandInterpreter::ReportApply()
+{
     // The data-clones editor writes into the project at its Apply.
     if (m_sinceWritten != nullptr && m_user.GetDialog() != nullptr && DialogView(m_user.GetDialog()).IsOpen())
         m_out << "Apply: " << WrittenSinceLast() << '\n';

@@ -113,6 +113,8 @@ private:
     // "2 objects written" or "nothing changed" since the editor opened or last wrote; what follows is measured from
     // now.
     std::string WrittenSinceLast();
+    // After an Apply in the data-clones editor, what it wrote.
+    void ReportApply();
     // What waits for the user's next command.
     Place CurrentPlace() const;
     // HostError unless the command may be used now.
