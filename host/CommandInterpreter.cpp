@@ -2,8 +2,12 @@
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataClonesDialog.h"
+#include "host/ControlNames.h"
+#include "host/DialogPrinter.h"
+#include "host/HostConversion.h"
 #include "host/HostDocument.h"
 #include "host/HostError.h"
+#include "host/ProjectChanges.h"
 #include "host/ValueText.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -12,6 +16,7 @@
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/ui-driver/DialogView.h"
 #include "platform/ui-driver/UiDriverFailure.h"
+#include "platform/ui-driver/WindowDump.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinScrollBar.h"
 #include "platform/win/WinTimers.h"
@@ -35,8 +40,9 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"show", "[CLASS] NAME", "an object's values", 1, 2, InProject | InDialog, &CommandInterpreter::Show},
     {"edit", "CLASS NAME [NAME...]", "open the class's sheet on the object, or on several together", 2,
      static_cast<std::size_t>(-1), InProject, &CommandInterpreter::Edit},
-    {"clones", "CLASS", "open the editor of all the class's objects (and of its derived classes)", 1, 1, InProject,
-     &CommandInterpreter::Clones},
+    {"clones", "CLASS [MAX]",
+     "open the editor of all the class's objects (and of its derived classes), holding at most MAX of them if told", 1,
+     2, InProject, &CommandInterpreter::Clones},
     {"readonly", "on|off", "make the project read-only, or writable again", 1, 1, InProject,
      &CommandInterpreter::ReadOnly},
     {"save", "FILE", "save the whole project to FILE", 1, 1, InProject, &CommandInterpreter::Save},
@@ -68,7 +74,7 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"apply", "", "press Apply", 0, 0, InDialog, &CommandInterpreter::Apply},
     {"wait", "MS", "let the milliseconds pass, timers firing as they fall due", 1, 1, InDialog,
      &CommandInterpreter::Wait},
-    {"dump", "", "print the dialog again", 0, 0, InDialog, &CommandInterpreter::Dump},
+    {"dump", "", "print the whole dialog, hidden controls too", 0, 0, InDialog, &CommandInterpreter::Dump},
     {"snapshot", "FILE.png", "save a picture of the dialog", 1, 1, InDialog, &CommandInterpreter::Snapshot},
     {"yes", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
     {"no", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
@@ -79,6 +85,18 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"continue", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
     {"help", "", "this list", 0, 0, InProject | InDialog | InMessageBox, &CommandInterpreter::Help},
     {"quit", "", "stop reading commands", 0, 0, InProject, &CommandInterpreter::Quit},
+    {"spin", "CONTROL up|down [N]", "click a spin's arrow N times (once unless told); a field names its spin", 2, 3,
+     InDialog, &CommandInterpreter::Spin},
+    {"hold", "CONTROL up|down MS", "hold a spin's arrow down for the milliseconds: its steps grow as it repeats", 3, 3,
+     InDialog, &CommandInterpreter::Hold},
+    {"controls", "", "the controls the dialog shows: id, kind, the name commands know it by, text and state", 0, 0,
+     InDialog, &CommandInterpreter::Controls},
+    {"get", "CONTROL", "a control's text and state", 1, 1, InDialog, &CommandInterpreter::Get},
+    {"protect", "[CLASS] NAME immutable|readonly|generated|off",
+     "mark an object system-immutable, read-only or auto-generated, or clear its marks", 2, 3, InProject,
+     &CommandInterpreter::Protect},
+    {"conversions", "on|off", "offer the editors a test conversion that copies an object, or none", 1, 1, InProject,
+     &CommandInterpreter::Conversions},
 };
 
 namespace {
@@ -220,11 +238,12 @@ std::pair<int, unsigned> ParseKey(const std::string& text)
     throw HostError("unknown key " + ValueText::InMessage(text) + " (see help)");
 }
 
-std::string WindowClass(HWND window)
+// The driver's refusal as the host's error: its first line says what failed; the dialog it prints after it is the
+// one printed already.
+HostError Refusal(const UiDriverFailure& failure)
 {
-    char name[64] = {};
-    ::GetClassName(window, name, static_cast<int>(sizeof name));
-    return name;
+    const std::string message = failure.what();
+    return HostError(message.substr(0, message.find('\n')));
 }
 
 } // namespace
@@ -233,6 +252,8 @@ CommandInterpreter::CommandInterpreter(HostDocument& document, std::ostream& out
     : m_document(document), m_out(out), m_user(out, [this] { NextCommand(); })
 {
 }
+
+CommandInterpreter::~CommandInterpreter() = default;
 
 void CommandInterpreter::Execute(const std::string& line)
 {
@@ -459,18 +480,24 @@ void CommandInterpreter::Edit(const Arguments& arguments)
         copies.emplace_back(original->Clone());
         edited.Add(copies.back().get());
     }
+    // The host gives the caption: the object's name, as lists and messages show it.
+    sheet->SetTitle(originals.size() == 1 ? originals.front()->GetDescription()
+                                          : CString("Multiple ") + smartClass.GetPluralName());
     const INT_PTR result = copies.size() == 1 ? sheet->DoModal(&m_document, nullptr, copies.front().get())
                                               : sheet->DoModal(&m_document, nullptr, edited);
     if (result != IDOK) {
         m_out << "cancelled: nothing was changed\n";
         return;
     }
+    std::size_t written = 0;
     for (std::size_t i = 0; i < originals.size(); ++i) {
-        m_document.BeginModifyObject(originals[i], i > 0, nullptr, true);
+        if (originals[i]->IsEqualTo(*copies[i])) continue;
+        m_document.BeginModifyObject(originals[i], written > 0, nullptr, true);
         originals[i]->Copy(*copies[i]);
         m_document.EndModifyObject(originals[i]);
+        ++written;
     }
-    m_out << "OK: " << Counted(originals.size(), "object") << " written back\n";
+    m_out << "OK: " << (written == 0 ? "nothing changed" : Counted(written, "object") + " written") << '\n';
 }
 
 void CommandInterpreter::Clones(const Arguments& arguments)
@@ -478,11 +505,32 @@ void CommandInterpreter::Clones(const Arguments& arguments)
     const CSmartTimeClass& smartClass = *FindClass(arguments[0]).GetSmartTimeClass();
     if (CKivUIPropertyDefinitions::GetInstance()->GetDefinition(&smartClass) == nullptr)
         throw HostError("there is no editor for " + Text(smartClass.GetPluralName()));
+    if (arguments.size() > 1 && (!IsNumber(arguments[1]) || std::stoi(arguments[1]) == 0))
+        throw HostError("the most objects the editor holds is a whole number above 0, not " +
+                        ValueText::InMessage(arguments[1]));
+    const unsigned maximum = arguments.size() > 1 ? static_cast<unsigned>(std::stoul(arguments[1])) : 0;
     CKivUIDataClonesDialog editor;
-    editor.DoModal(false, &m_document, m_document.GetAttributeProvider(), &smartClass, 0, true, nullptr);
-    // Apply writes at once, so a Cancel after an Apply still leaves the applied changes in the project.
-    m_out << (editor.IsCommitted() ? "the editor's changes were written to the project\n"
-                                   : "cancelled: nothing was changed\n");
+    m_sinceWritten = m_document.Remember();
+    struct Forget
+    {
+        std::unique_ptr<ProjectChanges>& since;
+        ~Forget() { since.reset(); }
+    } forget{m_sinceWritten};
+    const INT_PTR result =
+        editor.DoModal(false, &m_document, m_document.GetAttributeProvider(), &smartClass, maximum, true, nullptr);
+    if (result == IDOK)
+        m_out << "OK: " << WrittenSinceLast() << '\n';
+    else
+        // Apply writes at once, so a Cancel after an Apply leaves what the Apply wrote.
+        m_out << (editor.IsCommitted() ? "cancelled: the edits since the last Apply were dropped\n"
+                                       : "cancelled: nothing was changed\n");
+}
+
+std::string CommandInterpreter::WrittenSinceLast()
+{
+    const std::size_t changed = m_document.DescribeChanges(*m_sinceWritten).size();
+    m_sinceWritten = m_document.Remember();
+    return changed == 0 ? "nothing changed" : Counted(changed, "object") + " written";
 }
 
 template <class Action> void CommandInterpreter::OnDialog(Action action)
@@ -491,35 +539,48 @@ template <class Action> void CommandInterpreter::OnDialog(Action action)
     try {
         action(dialog);
     } catch (const UiDriverFailure& failure) {
-        // Its first line says what failed; the dialog it prints after it is the one printed already.
-        const std::string message = failure.what();
-        throw HostError(message.substr(0, message.find('\n')));
+        throw Refusal(failure);
     }
     m_user.Acted();
 }
 
 ControlRef CommandInterpreter::ControlNamed(const DialogView& dialog, const std::string& name)
 {
-    if (IsNumber(name)) return ControlRef(std::stoi(name));
-    for (const std::string& text : {name, name + ":", name + " "}) {
-        if (!dialog.Has(text)) continue;
-        // A label names the control it stands before, as its mnemonic does.
-        const HWND found = dialog.Control(text);
-        const HWND next = ::GetWindow(found, GW_HWNDNEXT);
-        if (WindowClass(found) == "Static" && next != nullptr) return ControlRef(::GetDlgCtrlID(next));
-        return ControlRef(text);
-    }
-    return ControlRef(name);
+    return ControlNames::Find(dialog, name);
 }
 
 void CommandInterpreter::Click(const Arguments& arguments)
 {
-    OnDialog([&](DialogView& dialog) { dialog.Click(ControlNamed(dialog, arguments[0])); });
+    bool apply = false;
+    OnDialog([&](DialogView& dialog) {
+        const ControlRef control = ControlNamed(dialog, arguments[0]);
+        apply = WindowDump::WithoutMnemonics(dialog.Text(control)) == "Apply";
+        dialog.Click(control);
+    });
+    if (apply) ReportApply();
 }
 
 void CommandInterpreter::Type(const Arguments& arguments)
 {
-    OnDialog([&](DialogView& dialog) { dialog.SetText(ControlNamed(dialog, arguments[0]), arguments[1]); });
+    std::string shown;
+    OnDialog([&](DialogView& dialog) {
+        const ControlRef control = ControlNamed(dialog, arguments[0]);
+        dialog.SetText(control, arguments[1]);
+        shown = dialog.IsOpen() && dialog.Has(control) ? dialog.Text(control) : arguments[1];
+    });
+    if (shown == arguments[1]) return;
+    // A field that takes only some characters (a number field) drops the others as they are typed.
+    std::string refused;
+    std::size_t kept = 0;
+    for (const char ch : arguments[1])
+        if (kept < shown.size() && shown[kept] == ch)
+            ++kept;
+        else if (refused.find(ch) == std::string::npos)
+            refused += ch;
+    m_out << "the field shows " << ValueText::InMessage(shown, '"') << " for "
+          << ValueText::InMessage(arguments[1], '"')
+          << (kept == shown.size() && !refused.empty() ? ": it refused " + ValueText::InMessage(refused, '"') : "")
+          << '\n';
 }
 
 void CommandInterpreter::Check(const Arguments& arguments)
@@ -530,7 +591,9 @@ void CommandInterpreter::Check(const Arguments& arguments)
     const auto state =
         std::find_if(std::begin(States), std::end(States), [&](const auto& known) { return wanted == known.first; });
     if (state == std::end(States)) throw HostError("check takes on, off or mixed, not " + ValueText::InMessage(wanted));
-    OnDialog([&](DialogView& dialog) { dialog.SetCheck(ControlNamed(dialog, arguments[0]), state->second); });
+    OnDialog([&](DialogView& dialog) {
+        dialog.SetCheck(ControlNames::Find(dialog, arguments[0], ControlNames::Purpose::CheckBox), state->second);
+    });
 }
 
 void CommandInterpreter::Select(const Arguments& arguments)
@@ -626,6 +689,14 @@ void CommandInterpreter::Apply(const Arguments&)
         else
             dialog.Apply();
     });
+    ReportApply();
+}
+
+void CommandInterpreter::ReportApply()
+{
+    // The data-clones editor writes into the project at its Apply.
+    if (m_sinceWritten != nullptr && m_user.GetDialog() != nullptr && DialogView(m_user.GetDialog()).IsOpen())
+        m_out << "Apply: " << WrittenSinceLast() << '\n';
 }
 
 void CommandInterpreter::Wait(const Arguments& arguments)
@@ -637,7 +708,8 @@ void CommandInterpreter::Wait(const Arguments& arguments)
 
 void CommandInterpreter::Dump(const Arguments&)
 {
-    m_user.Acted();
+    // Everything, hidden pages and controls too; the steps after it print what changed since the last step.
+    m_out << WindowDump::Of(m_user.GetDialog());
 }
 
 void CommandInterpreter::Snapshot(const Arguments& arguments)
@@ -664,6 +736,96 @@ void CommandInterpreter::Help(const Arguments&)
 void CommandInterpreter::Quit(const Arguments&)
 {
     m_quit = true;
+}
+
+namespace {
+
+// up (1) or down (-1).
+int Direction(const std::string& word)
+{
+    if (word != "up" && word != "down") throw HostError("a spin goes up or down, not " + ValueText::InMessage(word));
+    return word == "up" ? 1 : -1;
+}
+
+} // namespace
+
+void CommandInterpreter::Spin(const Arguments& arguments)
+{
+    const int direction = Direction(arguments[1]);
+    if (arguments.size() > 2 && (!IsNumber(arguments[2]) || std::stoi(arguments[2]) > 10000))
+        throw HostError("spin takes a number of clicks up to 10000, not " + ValueText::InMessage(arguments[2]));
+    const int clicks = arguments.size() > 2 ? std::stoi(arguments[2]) : 1;
+    OnDialog([&](DialogView& dialog) {
+        dialog.Spin(ControlNames::Find(dialog, arguments[0], ControlNames::Purpose::Spin), direction * clicks);
+    });
+}
+
+void CommandInterpreter::Hold(const Arguments& arguments)
+{
+    const int direction = Direction(arguments[1]);
+    if (!IsNumber(arguments[2]))
+        throw HostError("hold takes whole milliseconds, not " + ValueText::InMessage(arguments[2]));
+    OnDialog([&](DialogView& dialog) {
+        dialog.HoldSpin(ControlNames::Find(dialog, arguments[0], ControlNames::Purpose::Spin), direction,
+                        std::stoull(arguments[2]));
+    });
+}
+
+void CommandInterpreter::Controls(const Arguments&)
+{
+    std::vector<Row> rows;
+    for (const ControlNames::Listed& control : ControlNames::Of(m_user.GetDialog()))
+        rows.push_back({std::to_string(control.id), control.kind,
+                        control.name.find(' ') == std::string::npos ? control.name : WindowDump::Quoted(control.name),
+                        control.state});
+    WriteTable(m_out, rows);
+}
+
+void CommandInterpreter::Get(const Arguments& arguments)
+{
+    const DialogView dialog(m_user.GetDialog());
+    try {
+        m_out << DialogPrinter::Line(dialog.Control(ControlNamed(dialog, arguments[0]))) << '\n';
+    } catch (const UiDriverFailure& failure) {
+        throw Refusal(failure);
+    }
+}
+
+void CommandInterpreter::Protect(const Arguments& arguments)
+{
+    struct Mark
+    {
+        const char* word;
+        const char* said;
+    };
+    static constexpr Mark Marks[] = {{"immutable", "system-immutable"},
+                                     {"readonly", "read-only"},
+                                     {"generated", "auto-generated"},
+                                     {"off", "no longer protected"}};
+    const std::string& word = arguments.back();
+    const auto mark =
+        std::find_if(std::begin(Marks), std::end(Marks), [&](const Mark& known) { return word == known.word; });
+    if (mark == std::end(Marks))
+        throw HostError("protect takes immutable, readonly, generated or off, not " + ValueText::InMessage(word));
+    CDatabaseObject& object = FindObject(Arguments(arguments.begin(), arguments.end() - 1));
+    object.SetSystemImmutable(word == "immutable" || (word != "off" && object.IsSystemImmutable()));
+    object.SetReadOnly(word == "readonly" || (word != "off" && object.IsReadOnly()));
+    object.SetAutoGenerated(word == "generated" || (word != "off" && object.IsAutoGenerated()));
+    m_out << Text(object.GetSmartTimeClass()->GetDisplayName()) << ' ' << ValueText::Quoted(object.GetDescription())
+          << " is " << mark->said << '\n';
+}
+
+void CommandInterpreter::Conversions(const Arguments& arguments)
+{
+    if (arguments[0] != "on" && arguments[0] != "off")
+        throw HostError("conversions takes on or off, not " + ValueText::InMessage(arguments[0]));
+    if (arguments[0] == "off") {
+        m_document.SetConversions({}, {});
+        m_out << "the editors offer no conversions\n";
+        return;
+    }
+    m_document.SetConversions({}, {HostConversion::Record()});
+    m_out << "the data-clones editor offers " << WindowDump::Quoted(HostConversion::MenuText) << '\n';
 }
 
 DatabaseClass& CommandInterpreter::FindClass(const std::string& name) const

@@ -5,13 +5,14 @@
 // HostError before anything has changed.
 //
 // edit opens an object sheet; while it is open the host is its user: each command read next acts on the dialog,
-// and a message box it shows waits for the command that answers it. The dialog is printed whenever it opens and
-// after each action.
+// and a message box it shows waits for the command that answers it. The dialog is printed whenever it opens, and
+// after each action what changed in it.
 
 #include "host/HostUser.h"
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,15 @@ class DialogView;
 namespace KivoraHost {
 
 class HostDocument;
+class ProjectChanges;
 
 class CommandInterpreter
 {
 public:
     CommandInterpreter(HostDocument& document, std::ostream& out);
+    ~CommandInterpreter();
+    CommandInterpreter(const CommandInterpreter&) = delete;
+    CommandInterpreter& operator=(const CommandInterpreter&) = delete;
 
     // Runs one line; a blank line or a comment (its first character other than a space is '#') does nothing. A
     // dialog it opens reads its commands from the script or terminal being run, if any.
@@ -94,12 +99,23 @@ private:
     void Answer(const Arguments& arguments);
     void Help(const Arguments& arguments);
     void Quit(const Arguments& arguments);
+    void Spin(const Arguments& arguments);
+    void Hold(const Arguments& arguments);
+    void Controls(const Arguments& arguments);
+    void Get(const Arguments& arguments);
+    void Protect(const Arguments& arguments);
+    void Conversions(const Arguments& arguments);
 
     // By class name, display name or plural name, ignoring case.
     DatabaseClass& FindClass(const std::string& name) const;
     // NAME, or CLASS NAME when objects of several classes have the name.
     CDatabaseObject& FindObject(const Arguments& arguments) const;
     std::size_t ObjectCount() const;
+    // "2 objects written" or "nothing changed" since the editor opened or last wrote; what follows is measured from
+    // now.
+    std::string WrittenSinceLast();
+    // After an Apply in the data-clones editor, what it wrote.
+    void ReportApply();
     // What waits for the user's next command.
     Place CurrentPlace() const;
     // HostError unless the command may be used now.
@@ -128,6 +144,8 @@ private:
     // The command being carried out: answers share one handler.
     const Command* m_running = nullptr;
     bool m_quit = false;
+    // While the data-clones editor is open: the project as its last Apply (or its opening) left it.
+    std::unique_ptr<ProjectChanges> m_sinceWritten;
 };
 
 } // namespace KivoraHost

@@ -17,9 +17,15 @@ show "Platform 1 Occupancy"
 # An entity type's sheet, the host playing its user: each step prints the dialog as it is then. Controls are named
 # by id, text or label.
 edit "Entity Type" Tourist
+# The controls the sheet shows, by the names the commands know them by: a label the page shows twice is named with
+# its group box.
+controls
 tab Profile
 select "Flat ground:" "Brisk Walkers"
 tab Appearance
+# A spin's arrow moves the share a hundredth at a time, the females' share following (held down with hold, its steps
+# grow).
+spin "Gender Ratio/Males" up 5
 # A share of males above 100% is refused with a message, and the sheet stays open for a better value.
 type 4998 150
 ok

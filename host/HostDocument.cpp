@@ -44,6 +44,16 @@ std::vector<std::string> HostDocument::DescribeChanges() const
     return m_changes->Describe(*GetProjectDatabase(), GetSettings());
 }
 
+std::unique_ptr<ProjectChanges> HostDocument::Remember() const
+{
+    return std::make_unique<ProjectChanges>(*GetProjectDatabase(), GetSettings());
+}
+
+std::vector<std::string> HostDocument::DescribeChanges(const ProjectChanges& since) const
+{
+    return since.Describe(*GetProjectDatabase(), GetSettings());
+}
+
 bool HostDocument::ReportInvalidName(CGenericObject*, UINT, LPCTSTR context, CWnd* parent)
 {
     CString text = "This name cannot be used";

@@ -30,6 +30,9 @@ public:
     void Load(const std::string& path);
     // What changed since the project was loaded (the sample project counts as loaded at the start), one line each.
     std::vector<std::string> DescribeChanges() const;
+    // The project as it is now, and what changed since such a moment, one line each.
+    std::unique_ptr<ProjectChanges> Remember() const;
+    std::vector<std::string> DescribeChanges(const ProjectChanges& since) const;
 
     // An error box saying the name cannot be used, and the name stays refused.
     bool ReportInvalidName(CGenericObject* object, UINT nameCheckFlags, LPCTSTR context, CWnd* parent) override;

@@ -34,6 +34,23 @@ std::string ButtonsText(const Headless::MessageBoxCall& box)
     return text;
 }
 
+// " (stop)": the box's icon, as a person sees it before reading.
+std::string IconText(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONSTOP:
+        return " (stop)";
+    case MB_ICONQUESTION:
+        return " (question)";
+    case MB_ICONEXCLAMATION:
+        return " (exclamation)";
+    case MB_ICONINFORMATION:
+        return " (information)";
+    default:
+        return "";
+    }
+}
+
 } // namespace
 
 HostUser::HostUser(std::ostream& out, std::function<void()> next) : m_out(out), m_next(std::move(next)) {}
@@ -54,7 +71,7 @@ BOOL HostUser::Idle(CWnd& window, UINT)
 {
     const HWND previous = std::exchange(m_dialog, window.GetSafeHwnd());
     if (m_dialog != m_dumped || m_dumpDue) {
-        m_out << WindowDump::Of(m_dialog);
+        m_out << (m_dialog != m_dumped ? m_printer.Opened(m_dialog) : m_printer.Changed(m_dialog));
         m_dumped = m_dialog;
         m_dumpDue = false;
     }
@@ -88,8 +105,8 @@ Value HostUser::WaitFor(const Call*& waiting, const Call& call, std::optional<Va
 
 int HostUser::Answer(const Headless::MessageBoxCall& box)
 {
-    m_out << "message box " << WindowDump::Quoted(box.caption) << ": " << WindowDump::Quoted(box.text) << " ["
-          << ButtonsText(box) << "]\n";
+    m_out << "message box " << WindowDump::Quoted(box.caption) << IconText(box.type) << ": "
+          << WindowDump::Quoted(box.text) << " [" << ButtonsText(box) << "]\n";
     return WaitFor(m_box, box, m_answer);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The host as the user of the dialogs it opens, on the same hooks a test's UI driver uses: when a modal loop falls
-// idle the dialog is printed (when it is new or something was done to it) and the next command is read and carried
-// out on it; a message box, a popup menu or a file dialog is printed and waits for a command that answers it.
+// idle the dialog is printed (the whole of what shows when it is new, what changed when something was done to it) and
+// the next command is read and carried out on it; a message box, a popup menu or a file dialog is printed and waits for
+// a command that answers it.
 
+#include "host/DialogPrinter.h"
 #include "platform/mfc/ModalDriver.h"
 #include "platform/win/FileDialogService.h"
 #include "platform/win/MessageBoxService.h"
@@ -57,6 +59,7 @@ private:
     std::function<void()> m_next;
     HWND m_dialog = nullptr;
     HWND m_dumped = nullptr;
+    DialogPrinter m_printer;
     bool m_dumpDue = false;
     const Headless::MessageBoxCall* m_box = nullptr;
     std::optional<int> m_answer;

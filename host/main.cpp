@@ -55,6 +55,8 @@ int main(int argc, char** argv)
     // The charts and grids the editors host are installed for the whole run, as the suite installs them.
     const HostedControlsInstallation hostedControls;
     KivoraHost::HostDocument document;
+    // Every line reaches the terminal or pipe as it is printed, so a run that fails or is killed leaves all it said.
+    std::cout << std::unitbuf;
     KivoraHost::CommandInterpreter interpreter(document, std::cout);
     if (option == "--script") {
         std::ifstream script(argv[2]);

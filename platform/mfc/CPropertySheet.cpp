@@ -84,6 +84,12 @@ void CPropertySheet::CommonConstruct(UINT iSelectPage)
     m_childExStyle = 0;
 }
 
+void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT)
+{
+    m_strCaption = lpszText;
+    if (m_hWnd != nullptr && m_childStyle == 0) SetWindowText(m_strCaption);
+}
+
 void CPropertySheet::AddPage(CPropertyPage* pPage)
 {
     if (pPage == nullptr) AfxThrowInvalidArgException();

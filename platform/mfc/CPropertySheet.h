@@ -24,6 +24,9 @@ public:
     CPropertySheet();
     ~CPropertySheet() override;
 
+    // The caption of a sheet of its own; shown at once while the sheet shows.
+    void SetTitle(LPCTSTR lpszText, UINT nStyle = 0);
+
     // Pages belong to the caller and stay in the order added. While the sheet shows, a page gets or loses its tab
     // at once; removing the active page shows the one that takes its place.
     void AddPage(CPropertyPage* pPage);

@@ -154,6 +154,9 @@ void DialogView::EditItemLabel(const ControlRef& control, const ItemRef& item, s
     auto edit = reinterpret_cast<HWND>(SendMessage(window, LVM_GETEDITCONTROL, 0, 0));
     if (edit == nullptr) {
         SelectItem(control, item);
+        // A parent may move the focus away as the selection changes (into the page showing the item); a person
+        // then clicks the item again, so F2 reaches the list.
+        if (GetFocus() != window && IsWindow(window)) SelectItem(control, item);
         PressKey(VK_F2);
         edit = reinterpret_cast<HWND>(SendMessage(window, LVM_GETEDITCONTROL, 0, 0));
     }

@@ -25,7 +25,8 @@ using KivoraTest::TemporaryFolder;
 using Lines = std::vector<std::string>;
 
 constexpr const char* EditBarriers = "edit \"Delay Point\" \"Ticket Barriers\"\n";
-constexpr const char* CapacityBox = "message box \"KivoraUI\": \"Please enter an integer between 1 and 1000.\" [ok]";
+constexpr const char* CapacityBox =
+    "message box \"KivoraUI\" (exclamation): \"Please enter an integer between 1 and 1000.\" [ok]";
 
 class HostDialogTest : public ::testing::Test
 {
@@ -71,8 +72,8 @@ TEST_F(HostDialogTest, OkWritesTheEditedValuesBackAfterAnInvalidOneWasRefused)
                                                  "changes\n"))
         << errors.str();
     EXPECT_EQ(Lines({"> edit \"Delay Point\" \"Ticket Barriers\"", "> type Capacity 5000", "> ok", CapacityBox, "> ok",
-                     "> type 1002 55", "> tab Flow", "> check \"Limit flow rate\" off", "> ok",
-                     "OK: 1 object written back", "> changes",
+                     "> type 1002 55", "> tab Flow", "> check \"Limit flow rate\" off", "> ok", "OK: 1 object written",
+                     "> changes",
                      "changed Delay Point \"Ticket Barriers\": FlowRateLimited true -> false; Capacity 40 -> 55"}),
               Said());
     EXPECT_NE(std::string::npos, out.str().find("    Edit 1002 \"5000\": focus\n"))
@@ -95,7 +96,7 @@ TEST_F(HostDialogTest, TheClonesEditorWritesWhatApplyCommittedAndNothingAfterIt)
         << errors.str();
     const Lines said = Said();
     ASSERT_GE(said.size(), 4u);
-    EXPECT_EQ(Lines({"the editor's changes were written to the project", "> changes",
+    EXPECT_EQ(Lines({"cancelled: the edits since the last Apply were dropped", "> changes",
                      "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55", "created Delay Point \"Kiosk\""}),
               Lines(said.end() - 4, said.end()));
 }
@@ -149,10 +150,9 @@ TEST_F(HostDialogTest, SeveralNamesAreEditedTogether)
     EXPECT_NE(std::string::npos, out.str().find("Edit 1001 \"Multiple Delay Points\"")) << out.str();
     const Lines said = Said();
     ASSERT_GE(said.size(), 4u);
-    EXPECT_EQ(
-        Lines({"OK: 2 objects written back", "> changes", "changed Delay Point \"Ticket Barriers\": MaxTime 8 -> 30",
-               "changed Delay Point \"Information Desk\": MaxTime 120 -> 30"}),
-        Lines(said.end() - 4, said.end()));
+    EXPECT_EQ(Lines({"OK: 2 objects written", "> changes", "changed Delay Point \"Ticket Barriers\": MaxTime 8 -> 30",
+                     "changed Delay Point \"Information Desk\": MaxTime 120 -> 30"}),
+              Lines(said.end() - 4, said.end()));
 }
 
 TEST_F(HostDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
@@ -161,7 +161,7 @@ TEST_F(HostDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
                      "type Capacity 60\nkey escape\nchanges\n"))
         << errors.str();
     EXPECT_EQ(Lines({"> edit \"Delay Point\" \"Ticket Barriers\"", "> type Capacity 55", "> key enter",
-                     "OK: 1 object written back", "> edit \"Delay Point\" \"Ticket Barriers\"", "> type Capacity 60",
+                     "OK: 1 object written", "> edit \"Delay Point\" \"Ticket Barriers\"", "> type Capacity 60",
                      "> key escape", "cancelled: nothing was changed", "> changes",
                      "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55"}),
               Said());
@@ -172,7 +172,7 @@ TEST_F(HostDialogTest, DumpPrintsTheDialogAgainAndSnapshotSavesAPicture)
     const TemporaryFolder folder;
     const std::string picture = folder.File("barriers.png");
     ASSERT_EQ(0, Run(std::string(EditBarriers) + "dump\nsnapshot " + picture + "\ncancel\n")) << errors.str();
-    const std::string header = "#32770 template 61184 \"Delay Point Test\"\n";
+    const std::string header = "#32770 template 61184 \"Ticket Barriers\"\n";
     const std::string printed = out.str();
     std::size_t dumps = 0;
     for (std::size_t at = printed.find(header); at != std::string::npos; at = printed.find(header, at + 1))
@@ -245,6 +245,20 @@ const BadInputCase BadInputs[] = {
     {"ScriptEndsAtAMenu", "clones \"Delay Point\"\nrightclick List1 \"Ticket Barriers\"\n",
      "test:2: error: the script ended with a popup menu open: it was cancelled"},
     {"ClonesOfAClassWithoutAnEditor", "clones Exit\n", "test:1: error: there is no editor for Exits"},
+    {"ClonesHoldingNoObject", "clones \"Delay Point\" 0\n",
+     "test:1: error: the most objects the editor holds is a whole number above 0, not '0'"},
+    {"SpinSideways", "edit \"Delay Point\" \"Ticket Barriers\"\nspin Capacity left\n",
+     "test:2: error: a spin goes up or down, not 'left'"},
+    {"SpinAFieldWithoutASpin", "edit \"Delay Point\" \"Ticket Barriers\"\nspin Capacity up\n",
+     "test:2: error: cannot spin control 1002: it is no up-down control"},
+    {"HoldWithoutANumber", "edit \"Delay Point\" \"Ticket Barriers\"\nhold Capacity up long\n",
+     "test:2: error: hold takes whole milliseconds, not 'long'"},
+    {"ProtectWithAnUnknownMark", "protect \"Ticket Barriers\" sealed\n",
+     "test:1: error: protect takes immutable, readonly, generated or off, not 'sealed'"},
+    {"ProtectAnUnknownObject", "protect Nowhere immutable\n", "test:1: error: no object is named \"Nowhere\""},
+    {"ConversionsNeitherOnNorOff", "conversions maybe\n", "test:1: error: conversions takes on or off, not 'maybe'"},
+    {"GetAnUnknownControl", "edit \"Delay Point\" \"Ticket Barriers\"\nget Nothing\n",
+     "test:2: error: the dialog has no control \"Nothing\""},
     {"ScriptEndsInTheClonesEditor", "clones \"Delay Point\"\nselect List1 \"Ticket Barriers\"\n",
      "test:2: error: the script ended with a dialog open: it was cancelled"},
     {"UnknownObject", "edit \"Delay Point\" \"Ticket Barriers\" Nowhere\n",
@@ -284,7 +298,7 @@ TEST_F(HostDialogTest, AtTheTerminalAMistakeIsWrittenAndTheDialogWaitsForTheNext
               "error: the message box has no no button: answer ok\n",
               errors.str());
     EXPECT_EQ(
-        Lines({CapacityBox, "OK: 1 object written back", "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55"}),
+        Lines({CapacityBox, "OK: 1 object written", "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55"}),
         Said());
 }
 

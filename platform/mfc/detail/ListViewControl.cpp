@@ -84,6 +84,18 @@ bool HasCheckBoxes(const ListViewState& state)
     return (state.extendedStyle & LVS_EX_CHECKBOXES) != 0;
 }
 
+// Where a sorted list puts an item of that text: after the items that sort before it or equal to it.
+int SortedPlace(DWORD style, const std::vector<ListViewItem>& items, const std::string& text)
+{
+    const bool descending = (style & LVS_SORTDESCENDING) != 0;
+    const auto place = std::upper_bound(items.begin(), items.end(), text,
+                                        [descending](const std::string& label, const ListViewItem& other) {
+                                            const int order = CompareNoCase(label, other.texts[0]);
+                                            return descending ? order > 0 : order < 0;
+                                        });
+    return static_cast<int>(place - items.begin());
+}
+
 // Indexes at or after a change move with it; one that named a removed item names none.
 void Shift(int& index, int at, int by)
 {
@@ -293,15 +305,7 @@ int ListViewControl::InsertItem(HWND window, ListViewState& state, const LVITEM&
     if (item.mask & LVIF_STATE) added.state = item.state & item.stateMask;
     if (HasCheckBoxes(state) && !(added.state & LVIS_STATEIMAGEMASK)) added.state |= INDEXTOSTATEIMAGEMASK(1);
     int at = std::clamp(item.iItem, 0, state.Count());
-    if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
-        const bool descending = (style & LVS_SORTDESCENDING) != 0;
-        const auto place = std::upper_bound(state.items.begin(), state.items.end(), added.texts[0],
-                                            [descending](const std::string& text, const ListViewItem& other) {
-                                                const int order = CompareNoCase(text, other.texts[0]);
-                                                return descending ? order > 0 : order < 0;
-                                            });
-        at = static_cast<int>(place - state.items.begin());
-    }
+    if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) at = SortedPlace(style, state.items, added.texts[0]);
     state.items.insert(state.items.begin() + at, std::move(added));
     for (int* index : {&state.selectionMark, &state.editing, &state.pressed})
         Shift(*index, at, 1);
@@ -513,7 +517,22 @@ void ListViewControl::LabelEdited(HWND window, const std::string* text)
     renamed.mask = LVIF_TEXT;
     renamed.iItem = index;
     renamed.pszText = buffer.data();
-    SetItem(window, *state, renamed);
+    if (!SetItem(window, *state, renamed) || (state = StateOf(window)) == nullptr || !state->Has(index)) return;
+    // A sorted list keeps its order when a label edit renames an item, as when one is inserted.
+    const DWORD style = StyleOf(window);
+    if (!(style & (LVS_SORTASCENDING | LVS_SORTDESCENDING))) return;
+    ListViewItem moved = std::move(state->items[static_cast<std::size_t>(index)]);
+    state->items.erase(state->items.begin() + index);
+    const int at = SortedPlace(style, state->items, moved.texts[0]);
+    state->items.insert(state->items.begin() + at, std::move(moved));
+    for (int* tracked : {&state->selectionMark, &state->editing, &state->pressed})
+        if (*tracked == index)
+            *tracked = at;
+        else if (*tracked >= 0) {
+            const int closed = *tracked > index ? *tracked - 1 : *tracked;
+            *tracked = closed >= at ? closed + 1 : closed;
+        }
+    InvalidateRect(window, nullptr, TRUE);
 }
 
 void ListViewControl::PressKey(HWND window, WPARAM key)

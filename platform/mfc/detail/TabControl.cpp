@@ -203,8 +203,13 @@ LRESULT CALLBACK TabControl::Procedure(HWND window, UINT message, WPARAM wParam,
         const POINT point{static_cast<SHORT>(LOWORD(static_cast<std::uintmax_t>(lParam))),
                           static_cast<SHORT>(HIWORD(static_cast<std::uintmax_t>(lParam)))};
         const int hit = HitTest(*state, point);
-        // A refused change leaves the focus where the refusing page put it.
-        if (hit >= 0 && (hit == state->selected || SelectAsUser(window, hit)) && IsWindow(window)) SetFocus(window);
+        if (hit < 0) return 0;
+        // The press takes the focus before the selection changes, so the control that had it finishes its edit
+        // first (its kill-focus handling runs before the page is asked to let go); a refused change then leaves the
+        // focus where the refusing page put it.
+        SetFocus(window);
+        if (IsWindow(window) && StateOf(window) != nullptr && hit != StateOf(window)->selected)
+            SelectAsUser(window, hit);
         return 0;
     }
     case WM_KEYDOWN:

@@ -184,6 +184,27 @@ TEST_F(CListCtrlTest, ASortedListInsertsByTextIgnoringCase)
     EXPECT_THAT(View().Items(3001), ElementsAre("Area", "Exit", "gate", "queue"));
 }
 
+TEST_F(CListCtrlTest, ASortedListPutsARenamedItemInItsPlaceWithItsSelection)
+{
+    CListCtrl sorted;
+    ASSERT_TRUE(sorted.Create(WS_VISIBLE | LVS_REPORT | LVS_SORTASCENDING | LVS_EDITLABELS | LVS_SHOWSELALWAYS,
+                              RECT{10, 300, 200, 400}, &dialog, 3001));
+    sorted.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    for (const char* text : {"Bench", "Desk", "Gate"})
+        sorted.InsertItem(0, text);
+    dialog.onNotify = [](NMHDR& header) -> std::optional<LRESULT> {
+        if (header.code == LVN_ENDLABELEDIT) return TRUE;
+        return std::nullopt;
+    };
+    View().EditItemLabel(3001, "Bench", "kiosk");
+    EXPECT_THAT(View().Items(3001), ElementsAre("Desk", "Gate", "kiosk"));
+    EXPECT_THAT(View().SelectedItems(3001), ElementsAre(2));
+    EXPECT_EQ(2, sorted.GetSelectionMark());
+    View().EditItemLabel(3001, "kiosk", "Atrium");
+    EXPECT_THAT(View().Items(3001), ElementsAre("Atrium", "Desk", "Gate"));
+    EXPECT_THAT(View().SelectedItems(3001), ElementsAre(0));
+}
+
 TEST_F(CListCtrlTest, DeletionsAreToldItemByItemUnlessTheParentDeclines)
 {
     EXPECT_TRUE(report.DeleteItem(1));

@@ -63,6 +63,20 @@ TEST_F(CPropertySheetTest, PagesGetTheirWindowsWhenFirstShownAndSwitchingLeavesT
     EXPECT_EQ("Main gate", pages.names.m_text);
 }
 
+TEST_F(CPropertySheetTest, ClickingATabTakesTheFocusBeforeThePageIsAskedToLetGo)
+{
+    ui.OnDialog(Caption, [&](DialogView& d) {
+        d.SetText(IDC_NAME, "Main gate");
+        const HWND edit = d.Control(IDC_NAME);
+        d.SelectTab("Notes");
+        // The field's own focus-loss handling (finishing its edit) has run when the page is asked.
+        EXPECT_NE(nullptr, pages.names.m_focusAtKillActive);
+        EXPECT_NE(edit, pages.names.m_focusAtKillActive);
+        d.Cancel();
+    });
+    sheet.DoModal();
+}
+
 TEST_F(CPropertySheetTest, ShowingAPageAgainReloadsItsControls)
 {
     ui.OnDialog(Caption, [&](DialogView& d) {

@@ -3,6 +3,7 @@
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/win/WinStyles.h"
+#include "platform/win/WinWindow.h"
 #include "resources/ResourceTable.h"
 
 namespace TestSheets {
@@ -85,6 +86,7 @@ BOOL LoggingPage::OnSetActive()
 
 BOOL LoggingPage::OnKillActive()
 {
+    m_focusAtKillActive = ::GetFocus();
     Write("OnKillActive");
     return CPropertyPage::OnKillActive();
 }

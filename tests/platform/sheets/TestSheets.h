@@ -47,6 +47,8 @@ public:
     // Set by a test: the page refuses to be shown, or to let the sheet be cancelled.
     bool m_refuseActivation = false;
     bool m_refuseCancel = false;
+    // Where the focus was when the sheet last asked the page to let go.
+    HWND m_focusAtKillActive = nullptr;
 
 protected:
     BOOL OnInitDialog() override;
