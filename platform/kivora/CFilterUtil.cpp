@@ -28,9 +28,10 @@ const std::string CFilterUtil::g_logicOperatorORNOT = "OR NOT";
 
 namespace {
 
+// The space class, as trimming knows it: blanks, tabs, line breaks, vertical tabs and form feeds.
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 // The index just after the quoted name that starts at text[at], or the text's end when it is not closed.

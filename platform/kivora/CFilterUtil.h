@@ -43,7 +43,7 @@ public:
     // same word, a spatial attribute's terms with a lexical type, the others' without one or with their own name.
     static bool IsSimpleFilter(const std::string& filter);
 
-    // Normalises a string before tokenising: outside quoted names every run of blanks, tabs and line breaks becomes
+    // Normalises a string before tokenising: outside quoted names every run of white space (the space class) becomes
     // one blank, the ends are trimmed, and the words And, Or and Not outside terms are written in capitals.
     static void ClauseQualify(std::string& filter);
 

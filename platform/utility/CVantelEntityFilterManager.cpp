@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,9 +44,10 @@ struct Token
     std::string name; // the unescaped text of a quoted name
 };
 
+// The space class: blanks, tabs, line breaks, vertical tabs and form feeds, as the filter strings trim them.
 bool IsSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 bool IsDigit(char c)
@@ -119,16 +119,13 @@ private:
     // The error's position is the end of the text when the text is a correct beginning that stops too early: the
     // end itself, or a word at the end that begins a word the grammar expects there.
     [[noreturn]] void Fail(const Token& at, const std::string& message,
-                           std::initializer_list<std::string_view> words = {},
-                           const std::vector<std::string_view>& moreWords = {}) const
+                           const std::vector<std::string_view>& words = {}) const
     {
         std::size_t position = at.kind == TokenKind::End ? m_text.size() : at.begin;
         if (at.kind == TokenKind::Word && at.end == m_text.size()) {
             const std::string_view word = m_text.substr(at.begin, at.end - at.begin);
             const auto begins = [word](std::string_view candidate) { return StartsIgnoringCase(candidate, word); };
-            if (std::any_of(words.begin(), words.end(), begins) ||
-                std::any_of(moreWords.begin(), moreWords.end(), begins))
-                position = m_text.size();
+            if (std::any_of(words.begin(), words.end(), begins)) position = m_text.size();
         }
         throw ExpressionParsingException("Column " + std::to_string(position + 1) + ": " + message, position);
     }
@@ -337,7 +334,7 @@ private:
             std::vector<std::string_view> names;
             for (const Attribute& attribute : m_attributes)
                 names.push_back(attribute.name);
-            Fail(m_token, "unknown attribute " + Quoted(Text(m_token)) + ".", {}, names);
+            Fail(m_token, "unknown attribute " + Quoted(Text(m_token)) + ".", names);
         }
         const Attribute& attribute = *found;
         if (!attribute.filterable)

@@ -122,6 +122,7 @@ const CompileCase Compiles[] = {
     {R"([ Origin = ServiceAsOrigin:"07.42 Northbound" ])", "Origin=ServiceAsOrigin:'07.42 Northbound'"},
     {"true", "TRUE"},
     {" \r\n FALSE\t", "FALSE"},
+    {"\f\v[\fIsPRM\v=\fTRUE\v]\f", "IsPRM=TRUE"},
     {"not Not [ IsPRM = TRUE ]", "IsPRM=TRUE Not Not"},
     {R"([ Target = Exit:"a\"b \[c\] d\\e\x" ])", R"(Target=Exit:'a"b [c] d\e\x')"},
 };
