@@ -3,7 +3,8 @@
 #include <utility>
 
 CVornResEntityDataManagerBase::CVornResEntityDataManagerBase()
-    : m_attributeDefinition(EntityAttributeDefinition::Standard())
+    : m_attributeDefinition(EntityAttributeDefinition::Standard()), m_entityFilterManager(m_attributeDefinition),
+      m_qaProvider(*this), m_spatialProvider(*this)
 {
 }
 

@@ -5,6 +5,7 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -68,4 +69,47 @@ const std::vector<IEntityAttribute::Value>& EntityAttributeDefinition::GetActivi
     static const std::vector<IEntityAttribute::Value> none;
     const Attribute activity = GetAttribute(ActivityId);
     return activity ? activity->GetValueList() : none;
+}
+
+std::vector<Vantel::Utility::EntityFilter::EntityFilterAttribute> EntityAttributeDefinition::GetFilterAttributes() const
+{
+    using Vantel::Utility::EntityFilter::EntityFilterAttribute;
+    std::vector<EntityFilterAttribute> attributes;
+    for (const Attribute& attribute : m_attributes) {
+        EntityFilterAttribute& described = attributes.emplace_back();
+        described.name = attribute->GetAttributeName();
+        described.id = attribute->GetAttributeId();
+        described.type = attribute->GetAttributeType();
+        described.filterable = (attribute->GetFlags() & IEntityAttribute::FilterableFlag) != 0;
+        if (attribute->GetAttributeBounds() != IEntityAttribute::FixedListBounds) continue;
+        for (const IEntityAttribute::Value& value : attribute->GetValueList()) {
+            if (const auto* text = std::get_if<std::string>(&value))
+                described.valueNames.push_back(*text);
+            else if (const auto* code = std::get_if<std::int64_t>(&value))
+                described.valueNames.push_back(described.id == ActivityId
+                                                   ? GetActivityName(static_cast<unsigned char>(*code))
+                                                   : std::to_string(*code));
+        }
+    }
+    return attributes;
+}
+
+std::string EntityAttributeDefinition::GetActivityName(unsigned char activityCode)
+{
+    static const char* const Activities[] = {"[none]",  "On Stairs", "On Escalator", "Walking",
+                                             "Waiting", "Queuing",   "Delayed"};
+    const unsigned activity = activityCode & 0x3Fu;
+    std::string name = activity < std::size(Activities) ? Activities[activity] : Activities[0];
+    // Both direction bits together name no direction.
+    switch (activityCode & 0xC0u) {
+    case 0x40u:
+        name += " Up";
+        break;
+    case 0x80u:
+        name += " Down";
+        break;
+    default:
+        break;
+    }
+    return name;
 }

@@ -3,13 +3,15 @@
 // pages' categories and the attribute filter bar offer.
 
 #include "platform/simulator/IEntityAttribute.h"
+#include "platform/utility/IEntityFilterAttributeDefinition.h"
 
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-class EntityAttributeDefinition
+class EntityAttributeDefinition : public Vantel::Utility::EntityFilter::IEntityFilterAttributeDefinition
 {
 public:
     using Attribute = boost::shared_ptr<Vantel::Simulator::IEntityAttribute>;
@@ -46,6 +48,14 @@ public:
     const std::vector<Attribute>& GetAttributes() const { return m_attributes; }
     // The values of the activity attribute; empty without one.
     const std::vector<Vantel::Simulator::IEntityAttribute::Value>& GetActivityValueList() const;
+
+    // The attributes as the entity-filter compiler sees them, by their script names. The values of the activity
+    // attribute are named by GetActivityName, those of other code attributes by their numbers.
+    std::vector<Vantel::Utility::EntityFilter::EntityFilterAttribute> GetFilterAttributes() const override;
+
+    // The name of an activity code: the low six bits give the activity, bit 0x40 the upward and bit 0x80 the
+    // downward direction ("Walking", "On Stairs Up", "[none]" for a code of no activity).
+    static std::string GetActivityName(unsigned char activityCode);
 
 private:
     std::vector<Attribute> m_attributes;

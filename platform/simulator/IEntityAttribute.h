@@ -2,6 +2,8 @@
 // One attribute that the simulator records for every entity (its target, its activity, its speed, ...): what filters
 // and result views call it and which values it takes.
 
+#include "platform/utility/EntityAttributeTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -9,20 +11,10 @@
 
 namespace Vantel::Simulator {
 
-class IEntityAttribute
+// The kinds of values (RealType ... SpatialObjectType) come from the types the entity-filter language shares.
+class IEntityAttribute : public Utility::EntityFilter::EntityAttributeTypes
 {
 public:
-    // The kinds of values, one bit each.
-    static constexpr std::uint32_t RealType = 1;
-    static constexpr std::uint32_t SignedIntegerType = 2;
-    static constexpr std::uint32_t UnsignedIntegerType = 4;
-    static constexpr std::uint32_t BooleanType = 8;
-    static constexpr std::uint32_t TextType = 16;
-    // A code of a fixed vocabulary, such as an activity.
-    static constexpr std::uint32_t CodeType = 32;
-    // A spatial object of the model, named by its object-type code and its name.
-    static constexpr std::uint32_t SpatialObjectType = 64;
-
     // The bounds of an attribute without a value list, and of one that takes only its listed values.
     static constexpr int NoBounds = 0;
     static constexpr int FixedListBounds = 2;
