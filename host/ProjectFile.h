@@ -27,7 +27,7 @@ class ProjectFile
 public:
     static constexpr const char* Extension = ".kvproject";
     // A new major version is one older hosts cannot read; they refuse it.
-    static constexpr UINT MajorVersion = 2;
+    static constexpr UINT MajorVersion = 3;
     static constexpr UINT MinorVersion = 0;
 
     // Writes a new file beside the target and renames it over the target once it is complete, so a failure leaves
