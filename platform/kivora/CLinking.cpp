@@ -191,6 +191,13 @@ void CLinking::AppendElement()
     m_links.Add(nullptr);
 }
 
+void CLinking::RemoveElementsReferringTo(const GUID& identity)
+{
+    for (INT_PTR i = m_links.GetSize() - 1; i >= 0; --i)
+        if (m_links.GetAt(i).GetReference().GetIdentity() == identity) m_links.Remove(i);
+    CompoundValue::RemoveElementsReferringTo(identity);
+}
+
 void CLinking::Assign(const CompoundValue& source)
 {
     *this = static_cast<const CLinking&>(source);

@@ -86,6 +86,8 @@ public:
     bool IsEqualTo(const CompoundValue& other) const override;
     // A plain link to no target.
     void AppendElement() override;
+    // The links to the object go, and the object leaves the remaining links' lists.
+    void RemoveElementsReferringTo(const GUID& identity) override;
 
     // Read and written directly by the editors: 1 fewest occupants, 2 shortest distance.
     std::int32_t m_entityChoiceMethod = ShortestDistance;

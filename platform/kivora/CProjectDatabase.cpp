@@ -24,6 +24,7 @@
 #include "platform/kivora/LevelExit.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CSmartTimeClass.h"
+#include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectReference.h"
 
 #include <algorithm>
@@ -257,6 +258,11 @@ bool CProjectDatabase::RemoveObject(CDatabaseObject* object)
     if (object == nullptr) return false;
     DatabaseClass* databaseClass = GetClass(object->GetSmartTimeClass());
     if (databaseClass == nullptr || !databaseClass->GetObjects().Remove(object)) return false;
+    for (const auto& holder : m_classes)
+        for (CGenericObject* other : holder->GetObjects())
+            for (const ObjectField& field : other->GetFields())
+                if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value))
+                    (*compound)->RemoveElementsReferringTo(object->GetGUID());
     ForEachReference(m_classes, [&](ObjectReference& reference) {
         if (reference.GetIdentity() == object->GetGUID()) reference.Clear();
     });

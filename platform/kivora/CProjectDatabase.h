@@ -57,8 +57,9 @@ public:
     // Takes ownership. Refused (std::invalid_argument): null, an object whose class is not a model class of the
     // project, an object already held or one whose identifier another object has.
     void AddObject(CDatabaseObject* object);
-    // Gives ownership back to the caller; false when the project does not hold the object. The references the
-    // project's other objects hold to it are cleared, so none is left pointing at an object the caller may destroy.
+    // Gives ownership back to the caller; false when the project does not hold the object. The links and list entries
+    // of the project's other objects that exist only for it are dropped and their other references to it cleared, so
+    // none is left pointing at an object the caller may destroy.
     bool RemoveObject(CDatabaseObject* object);
 
     // Whole seconds: the start after midnight, the duration of the run.

@@ -69,6 +69,10 @@ public:
         m_references = std::move(references);
     }
     void AppendElement() override { m_references.emplace_back(); }
+    void RemoveElementsReferringTo(const GUID& identity) override
+    {
+        std::erase_if(m_references, [&](const ModelReference<T>& r) { return r.GetIdentity() == identity; });
+    }
     void Assign(const CompoundValue& source) override { *this = static_cast<const ModelReferenceList&>(source); }
     bool IsEqualTo(const CompoundValue& other) const override
     {

@@ -3,6 +3,8 @@
 // copies, compares and transfers itself as one value, and lists the parts it holds now, so the callers that walk
 // field lists (the project resolving references, a host printing values) reach them as well.
 
+#include "platform/pellix/GUID.h"
+
 class CVantelArchive;
 class ObjectFieldList;
 
@@ -20,6 +22,9 @@ public:
     // Adds one element (a link, a line, a reference) with default values at the end, so callers that know no class
     // (a generic test, a script) reach the values of elements.
     virtual void AppendElement() = 0;
+    // Drops the elements that exist only for the object of that identity (a link to it, a reference in a list), here
+    // and in compound parts, when the object leaves the project. The parts' other references stay for the caller.
+    virtual void RemoveElementsReferringTo(const GUID& identity);
 
 protected:
     CompoundValue() = default;

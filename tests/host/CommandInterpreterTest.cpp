@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +108,34 @@ TEST_F(CommandInterpreterTest, ListFindsAClassByAnyOfItsNames)
                 document.GetProjectDatabase()->GetPool(&CGateModeProfile::classCGateModeProfile)->Find(CString(name))),
             false, nullptr, true);
     EXPECT_EQ(Lines{"no Gate Control Profiles"}, Execute("list CGateModeProfile"));
+}
+
+TEST_F(CommandInterpreterTest, ShowPrintsANodesRoutingWithItsMethodTargetsAndPercentages)
+{
+    const Lines shown = Execute("show \"Ticket Barriers\"");
+    const auto routing = std::find_if(shown.begin(), shown.end(),
+                                      [](const std::string& line) { return line.rfind("  Routing ", 0) == 0; });
+    ASSERT_NE(shown.end(), routing);
+    EXPECT_NE(std::string::npos, routing->find("Method 1, "));
+    EXPECT_NE(std::string::npos, routing->find("Link \"Main Stair\", Percentage 80, EntityTypes {}, "
+                                               "FinalDestinations {}, ForStairsDown true"));
+    EXPECT_NE(std::string::npos, routing->find("Link \"East Stair\", Percentage 20, EntityTypes {}, "
+                                               "FinalDestinations {}, ForStairsDown false"));
+
+    const Lines stair = Execute("show \"Main Stair\"");
+    const auto second = std::find_if(stair.begin(), stair.end(),
+                                     [](const std::string& line) { return line.rfind("  SecondaryRouting ", 0) == 0; });
+    ASSERT_NE(stair.end(), second);
+    EXPECT_NE(std::string::npos, second->find("Method 3, "));
+    EXPECT_NE(std::string::npos, second->find("Link \"Ticket Queue A\", Percentage 0, EntityTypes {}, "
+                                              "FinalDestinations {}, FromStairTop false"));
+}
+
+TEST_F(CommandInterpreterTest, AScriptThatEditsNothingReportsNoChanges)
+{
+    const Lines printed = Run("show \"Main Stair\"\nshow \"Street Entrance\"\nlist Stairs\nclasses\nchanges\n");
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ("no changes since the project was loaded", printed.back());
 }
 
 TEST_F(CommandInterpreterTest, ShowPrintsEveryValueOfAnyClass)
