@@ -147,6 +147,22 @@ TEST_P(ModelClassTest, ValuesReadIntoNewObjectAreEqual)
     EXPECT_TRUE(loaded->IsEqualTo(*m_object));
 }
 
+TEST_P(ModelClassTest, EveryTruncationOfItsFileIsRefused)
+{
+    ArchiveBuffer file;
+    file.Store([&](CVantelArchive& archive) { archive.WriteObject(m_object.get()); });
+    const std::vector<unsigned char>& bytes = file.GetBytes();
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        const ArchiveBuffer truncated(
+            std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(length)));
+        std::unique_ptr<CGenericObject> loaded;
+        EXPECT_NE(-1, ArchiveBuffer::ArchiveFailure([&] {
+            truncated.Load([&](CVantelArchive& archive) { loaded.reset(archive.ReadObject(GetParam())); });
+        })) << "cut after "
+            << length << " of " << bytes.size() << " bytes";
+    }
+}
+
 TEST_P(ModelClassTest, ChangingAnyValueBreaksEqualityAndCopyRestoresIt)
 {
     const std::unique_ptr<CGenericObject> copy(m_object->Clone());
