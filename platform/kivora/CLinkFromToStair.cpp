@@ -8,9 +8,8 @@ std::unique_ptr<CVantelUlvoLink> CLinkFromStair::Clone() const
     return std::unique_ptr<CVantelUlvoLink>(new CLinkFromStair(*this));
 }
 
-void CLinkFromStair::AddParts(ObjectFieldList& parts)
+void CLinkFromStair::AddEnds(ObjectFieldList& parts)
 {
-    CVantelUlvoLink::AddParts(parts);
     parts.AddPart("FromStairTop", &m_fromTop);
 }
 
@@ -24,9 +23,8 @@ CModelObject* CLinkToStair::Link() const
     return CNewStairObject::EndFor(CVantelUlvoLink::Link(), m_forDown);
 }
 
-void CLinkToStair::AddParts(ObjectFieldList& parts)
+void CLinkToStair::AddEnds(ObjectFieldList& parts)
 {
-    CVantelUlvoLink::AddParts(parts);
     parts.AddPart("ForStairsDown", &m_forDown);
 }
 
@@ -40,9 +38,8 @@ CModelObject* CLinkFromToStair::Link() const
     return CNewStairObject::EndFor(CVantelUlvoLink::Link(), m_forDown);
 }
 
-void CLinkFromToStair::AddParts(ObjectFieldList& parts)
+void CLinkFromToStair::AddEnds(ObjectFieldList& parts)
 {
-    CVantelUlvoLink::AddParts(parts);
     parts.AddPart("FromStairTop", &m_fromTop);
     parts.AddPart("ForStairsDown", &m_forDown);
 }

@@ -16,9 +16,8 @@ public:
     bool IsLinkFromStairTop() const { return m_fromTop; }
     void SetLinkFromStairTop(bool fromTop) { m_fromTop = fromTop; }
 
-    void AddParts(ObjectFieldList& parts) override;
-
 protected:
+    void AddEnds(ObjectFieldList& parts) override;
     CLinkFromStair(const CLinkFromStair&) = default;
 
 private:
@@ -37,9 +36,8 @@ public:
     bool IsLinkForStairsDown() const { return m_forDown; }
     void SetLinkForStairsDown(bool forDown) { m_forDown = forDown; }
 
-    void AddParts(ObjectFieldList& parts) override;
-
 protected:
+    void AddEnds(ObjectFieldList& parts) override;
     CLinkToStair(const CLinkToStair&) = default;
 
 private:
@@ -60,9 +58,8 @@ public:
     bool IsLinkForStairsDown() const { return m_forDown; }
     void SetLinkForStairsDown(bool forDown) { m_forDown = forDown; }
 
-    void AddParts(ObjectFieldList& parts) override;
-
 protected:
+    void AddEnds(ObjectFieldList& parts) override;
     CLinkFromToStair(const CLinkFromToStair&) = default;
 
 private:

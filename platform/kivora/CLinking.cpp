@@ -80,28 +80,6 @@ void AddUnlinked(const CGenericObjectArray& objects, const CVantelUlvoLinkArray&
 
 } // namespace
 
-CLinking::CLinking(const CLinking& source)
-    : CompoundValue(source), m_entityChoiceMethod(source.m_entityChoiceMethod),
-      m_useTargetAvailability(source.m_useTargetAvailability), m_description(source.m_description),
-      m_linkMethod(source.m_linkMethod), m_links(source.m_links), m_percentOfLeaders(source.m_percentOfLeaders),
-      m_percentOfFollowers(source.m_percentOfFollowers), m_linkProperties(source.m_linkProperties)
-{
-}
-
-CLinking& CLinking::operator=(const CLinking& source)
-{
-    if (&source == this) return *this;
-    m_entityChoiceMethod = source.m_entityChoiceMethod;
-    m_useTargetAvailability = source.m_useTargetAvailability;
-    m_description = source.m_description;
-    m_linkMethod = source.m_linkMethod;
-    m_links = source.m_links;
-    m_percentOfLeaders = source.m_percentOfLeaders;
-    m_percentOfFollowers = source.m_percentOfFollowers;
-    m_linkProperties = source.m_linkProperties;
-    return *this;
-}
-
 CLinking::~CLinking() = default;
 
 void CLinking::SetPercentOfLeaders(std::int32_t percent)
@@ -154,7 +132,7 @@ void CLinking::GetAvailableFinalDestinations(const CGenericObjectArray& possible
 void CLinking::PostPropertySheetEditUpdateLinks(CModelObject* node, CProxyObjectBase* proxy,
                                                 const CVantelUlvoLinkArray& links, Graph* graph, LinkMethod mode)
 {
-    m_editUpdates.push_back({node, proxy, links, graph, mode});
+    m_editUpdates.calls.push_back({node, proxy, links, graph, mode});
     m_linkMethod = mode;
 }
 

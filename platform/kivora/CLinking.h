@@ -44,8 +44,8 @@ public:
     };
 
     CLinking() = default;
-    CLinking(const CLinking& source);
-    CLinking& operator=(const CLinking& source);
+    CLinking(const CLinking&) = default;
+    CLinking& operator=(const CLinking&) = default;
     ~CLinking() override;
 
     const CString& GetDescription() const { return m_description; }
@@ -78,7 +78,7 @@ public:
     // After an editor wrote the routing: takes the method the editor shows. The calls are kept (GetEditUpdates).
     void PostPropertySheetEditUpdateLinks(CModelObject* node, CProxyObjectBase* proxy,
                                           const CVantelUlvoLinkArray& links, Graph* graph, LinkMethod mode);
-    const std::vector<EditUpdate>& GetEditUpdates() const { return m_editUpdates; }
+    const std::vector<EditUpdate>& GetEditUpdates() const { return m_editUpdates.calls; }
 
     void AddParts(ObjectFieldList& parts) override;
     void Transfer(CVantelArchive& archive) override;
@@ -94,6 +94,16 @@ public:
     bool m_useTargetAvailability = false;
 
 private:
+    // The calls are what happened to this routing, not one of its values: a copy starts without them.
+    struct EditUpdateLog
+    {
+        EditUpdateLog() = default;
+        EditUpdateLog(const EditUpdateLog&) {}
+        EditUpdateLog& operator=(const EditUpdateLog&) { return *this; }
+
+        std::vector<EditUpdate> calls;
+    };
+
     // The settings, the links left out.
     void AddSettings(ObjectFieldList& parts);
 
@@ -103,5 +113,5 @@ private:
     std::int32_t m_percentOfLeaders = 0;
     std::int32_t m_percentOfFollowers = 0;
     CLinkRoutingProperties m_linkProperties;
-    std::vector<EditUpdate> m_editUpdates;
+    EditUpdateLog m_editUpdates;
 };

@@ -76,10 +76,13 @@ std::unique_ptr<CVantelUlvoLink> CVantelUlvoLink::Create(Kind kind)
 void CVantelUlvoLink::AddParts(ObjectFieldList& parts)
 {
     parts.AddPart("Link", &m_target);
+    AddEnds(parts);
     parts.AddPart("Percentage", &m_percentage);
     parts.AddPart("EntityTypes", &m_entityTypes);
     parts.AddPart("FinalDestinations", &m_finalDestinations);
 }
+
+void CVantelUlvoLink::AddEnds(ObjectFieldList&) {}
 
 void CVantelUlvoLink::Transfer(CVantelArchive& archive)
 {

@@ -56,14 +56,16 @@ public:
     ModelReferenceList<CModelObject>& GetFinalDestinations() { return m_finalDestinations; }
     const ModelReferenceList<CModelObject>& GetFinalDestinations() const { return m_finalDestinations; }
 
-    // Everything the link holds, in the order it is written.
-    virtual void AddParts(ObjectFieldList& parts);
+    // Everything the link holds, in the order it is written: the target, its stair ends, then its data.
+    void AddParts(ObjectFieldList& parts);
     void Transfer(CVantelArchive& archive);
     // Same class and every value equal.
     bool IsEqualTo(const CVantelUlvoLink& other) const;
 
 protected:
     CVantelUlvoLink(const CVantelUlvoLink& source);
+    // The stair ends the link's class adds to its parts; none here.
+    virtual void AddEnds(ObjectFieldList& parts);
 
 private:
     ModelReference<CModelObject> m_target;

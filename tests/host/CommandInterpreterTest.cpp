@@ -117,18 +117,18 @@ TEST_F(CommandInterpreterTest, ShowPrintsANodesRoutingWithItsMethodTargetsAndPer
                                       [](const std::string& line) { return line.rfind("  Routing ", 0) == 0; });
     ASSERT_NE(shown.end(), routing);
     EXPECT_NE(std::string::npos, routing->find("Method 1, "));
-    EXPECT_NE(std::string::npos, routing->find("Link \"Main Stair\", Percentage 80, EntityTypes {}, "
-                                               "FinalDestinations {}, ForStairsDown true"));
-    EXPECT_NE(std::string::npos, routing->find("Link \"East Stair\", Percentage 20, EntityTypes {}, "
-                                               "FinalDestinations {}, ForStairsDown false"));
+    EXPECT_NE(std::string::npos, routing->find("Link \"Main Stair\", ForStairsDown true, Percentage 80, "
+                                               "EntityTypes {}, FinalDestinations {}"));
+    EXPECT_NE(std::string::npos, routing->find("Link \"East Stair\", ForStairsDown false, Percentage 20, "
+                                               "EntityTypes {}, FinalDestinations {}"));
 
     const Lines stair = Execute("show \"Main Stair\"");
     const auto second = std::find_if(stair.begin(), stair.end(),
                                      [](const std::string& line) { return line.rfind("  SecondaryRouting ", 0) == 0; });
     ASSERT_NE(stair.end(), second);
     EXPECT_NE(std::string::npos, second->find("Method 3, "));
-    EXPECT_NE(std::string::npos, second->find("Link \"Ticket Queue A\", Percentage 0, EntityTypes {}, "
-                                              "FinalDestinations {}, FromStairTop false"));
+    EXPECT_NE(std::string::npos, second->find("Link \"Ticket Queue A\", FromStairTop false, Percentage 0, "
+                                              "EntityTypes {}, FinalDestinations {}"));
 }
 
 TEST_F(CommandInterpreterTest, AScriptThatEditsNothingReportsNoChanges)
