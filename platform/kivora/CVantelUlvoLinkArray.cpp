@@ -38,6 +38,14 @@ std::string SortKey(const CVantelUlvoLink& link)
 
 CVantelUlvoLink::CVantelUlvoLink(CModelObject* target)
 {
+    SetLink(target);
+}
+
+void CVantelUlvoLink::SetLink(CModelObject* target)
+{
+    if (target != nullptr && target->IsProxy())
+        throw std::invalid_argument(std::string("CVantelUlvoLink::SetLink: a proxy: ") +
+                                    target->GetDescription().GetString());
     m_target = target;
 }
 

@@ -45,7 +45,9 @@ public:
     // Null for none and while a link read from a file awaits resolution. A link to a stair answers the stair's end it
     // enters by, when the stair has it.
     virtual CModelObject* Link() const { return m_target.Get(); }
-    void SetLink(CModelObject* target) { m_target = target; }
+    // A proxy is refused (std::invalid_argument): it is no object of the project, so a file could not name it; links
+    // to a stair's end name the stair and the way it is entered.
+    void SetLink(CModelObject* target);
     // For the project, which resolves and clears the links of its objects.
     ObjectReference& GetReference() { return m_target; }
 

@@ -113,6 +113,20 @@ TEST_F(CLinkingTest, AddLinkAnswersTheNewLinksIndexOrMinusOneWhenItAddsNothing)
     EXPECT_EQ(m_otherStair.GetProxyUp(), m_linking.GetLinks().GetAt(3).Link());
 }
 
+TEST_F(CLinkingTest, ALinkNeverNamesAProxyWhichNoFileCouldName)
+{
+    try {
+        m_linking.GetLinks().Add(m_otherStair.GetProxyUp());
+        FAIL() << "accepted";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_EQ(std::string("CVantelUlvoLink::SetLink: a proxy: East Stair (Up)"), error.what());
+    }
+    EXPECT_EQ(0, m_linking.GetLinks().GetSize());
+    CVantelUlvoLink link(&m_exit);
+    EXPECT_THROW(link.SetLink(m_otherStair.GetProxyDown()), std::invalid_argument);
+    EXPECT_EQ(&m_exit, link.Link());
+}
+
 TEST_F(CLinkingTest, DeleteLinkRemovesTheLinkToTheTargetWhateverItsStairEnds)
 {
     m_linking.AddLink(Info(&m_desk, &m_exit));
