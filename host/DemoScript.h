@@ -13,6 +13,8 @@ classes
 list "Entity Types"
 show Tourist
 show "Ticket Barriers"
+# A node of the network prints its routing: the method, then each link with its target and share.
+show "Main Stair"
 show "Platform 1 Occupancy"
 # An entity type's sheet, the host playing its user: each step prints the dialog as it is then. Controls are named
 # by id, text or label.

@@ -2,6 +2,7 @@
 
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectReference.h"
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
@@ -51,6 +52,17 @@ std::string ReferenceText(const ObjectReference& reference, const CProjectDataba
     return target != nullptr ? ValueText::Quoted(target->GetDescription()) : "(not in the project)";
 }
 
+// "{Method 1, Link "North Exit", Percentage 60}": the parts held now, each named, in braces.
+std::string CompoundText(CompoundValue& value, const CProjectDatabase& project)
+{
+    ObjectFieldList parts;
+    value.AddParts(parts);
+    std::string text = "{";
+    for (const ObjectField& part : parts)
+        text += (text.size() > 1 ? ", " : "") + std::string(part.name) + ' ' + ValueText::Of(part.value, project);
+    return text + '}';
+}
+
 } // namespace
 
 std::string ValueText::Of(const ObjectValue& value, const CProjectDatabase& project)
@@ -64,6 +76,8 @@ std::string ValueText::Of(const ObjectValue& value, const CProjectDatabase& proj
                 return Quoted(*field);
             else if constexpr (std::is_same_v<T, ObjectReference>)
                 return ReferenceText(*field, project);
+            else if constexpr (std::is_same_v<T, CompoundValue>)
+                return CompoundText(*field, project);
             else if constexpr (requires { field->GetCounts(); })
                 return HistogramText(*field);
             else

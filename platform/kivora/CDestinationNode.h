@@ -1,10 +1,10 @@
 #pragma once
-// A model object that entities can target: it may limit the flow through it and may be reached by focal-point
+// A node that entities can target: it may limit the flow through it and may be reached by focal-point
 // navigation.
 
-#include "platform/kivora/CModelObject.h"
+#include "platform/kivora/CAbstractNode.h"
 
-class CDestinationNode : public CModelObject
+class CDestinationNode : public CAbstractNode
 {
     DECLARE_SMART_CLASS(CDestinationNode)
 

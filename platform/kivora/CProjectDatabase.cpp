@@ -2,17 +2,29 @@
 
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CNewEscalatorObject.h"
+#include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/CTrainService.h"
+#include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
+#include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/LevelExit.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CSmartTimeClass.h"
+#include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectReference.h"
 
 #include <algorithm>
@@ -30,8 +42,19 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CSizeProfileEntity::classCSizeProfileEntity,
     &CSizeProfileLuggage::classCSizeProfileLuggage,
     &CSpeedProfile::classCSpeedProfile,
+    &CSupplyType::classCSupplyType,
     &Exit::classExit,
     &Delay_Point::classDelay_Point,
+    &Entrance::classEntrance,
+    &CModelQueue::classCModelQueue,
+    &CQueueGroup::classCQueueGroup,
+    &Focal_Node::classFocal_Node,
+    &CWaitingZone::classCWaitingZone,
+    &LevelExit::classLevelExit,
+    &Direction_Modifier::classDirection_Modifier,
+    &CNewStairObject::classCNewStairObject,
+    &CNewEscalatorObject::classCNewEscalatorObject,
+    &Vantel::UI::Kivora::CGroup::classCGroup,
     &CGateModeProfile::classCGateModeProfile,
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
@@ -43,8 +66,7 @@ template <class Visit> void ForEachReference(const std::vector<std::unique_ptr<D
 {
     for (const auto& databaseClass : classes)
         for (CGenericObject* object : databaseClass->GetObjects()) {
-            for (const ObjectField& field : object->GetFields())
-                if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value)) visit(**reference);
+            object->GetFields().ForEachReference(visit);
             // Only AddObject fills the arrays, and it takes database objects only.
             for (ObjectReference* reference : static_cast<CDatabaseObject*>(object)->GetListedReferences())
                 visit(*reference);
@@ -238,10 +260,62 @@ bool CProjectDatabase::RemoveObject(CDatabaseObject* object)
     DatabaseClass* databaseClass = GetClass(object->GetSmartTimeClass());
     if (databaseClass == nullptr || !databaseClass->GetObjects().Remove(object)) return false;
     m_byIdentity.erase(object->GetGUID());
+    for (const auto& holder : m_classes)
+        for (CGenericObject* other : holder->GetObjects())
+            for (const ObjectField& field : other->GetFields())
+                if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value))
+                    (*compound)->RemoveElementsReferringTo(object->GetGUID());
     ForEachReference(m_classes, [&](ObjectReference& reference) {
         if (reference.GetIdentity() == object->GetGUID()) reference.Clear();
     });
     return true;
+}
+
+template <class Keep> CGenericObjectArray* CProjectDatabase::CreateListing(Keep keep) const
+{
+    auto* listing = new CGenericObjectArray(CGenericObjectArray::DefaultName);
+    for (const auto& databaseClass : m_classes)
+        for (CGenericObject* object : databaseClass->GetObjects()) {
+            auto* model = dynamic_cast<CModelObject*>(object);
+            if (model == nullptr || !keep(*model)) continue;
+            // Links start and end at an object's parts where it has them.
+            if (model->GetProxyCount() == 0) listing->Add(model);
+            for (int i = 0; i < model->GetProxyCount(); ++i)
+                listing->Add(model->GetProxyObject(i));
+        }
+    return listing;
+}
+
+CGenericObjectArray* CProjectDatabase::GetPossibleLinkTargets() const
+{
+    return GetPossibleTargets({});
+}
+
+CGenericObjectArray* CProjectDatabase::GetPossibleTargets(const std::vector<const CSmartTimeClass*>& classes) const
+{
+    return CreateListing([&classes](const CModelObject& object) {
+        const bool ofClass =
+            classes.empty() || std::any_of(classes.begin(), classes.end(),
+                                           [&](const auto* smartClass) { return object.IsSmartKindOf(smartClass); });
+        return ofClass && object.IsSmartKindOf(&CAbstractNode::classCAbstractNode) &&
+               !object.IsSmartKindOf(&CSourceNode::classCSourceNode);
+    });
+}
+
+CGenericObjectArray* CProjectDatabase::GetLinkSources() const
+{
+    return CreateListing([](const CModelObject& object) {
+        return dynamic_cast<const Vantel::UI::Kivora::ILinkSource*>(&object) != nullptr;
+    });
+}
+
+CGenericObjectArray* CProjectDatabase::GetPossibleFinalDestinations() const
+{
+    return CreateListing([](const CModelObject& object) {
+        return object.IsSmartKindOf(&Exit::classExit) || object.IsSmartKindOf(&CWaitingZone::classCWaitingZone) ||
+               object.IsSmartKindOf(&Vantel::UI::Kivora::CGroup::classCGroup) ||
+               object.IsSmartKindOf(&CTrainService::classCTrainService);
+    });
 }
 
 bool CProjectDatabase::AreConditionalAnalysesHidden() const

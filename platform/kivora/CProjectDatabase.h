@@ -42,6 +42,16 @@ public:
     // A new array, owned by the caller, of the objects of the class and of the classes derived from it.
     CGenericObjectArray* CreateArray(const CSmartTimeClass* smartClass) const;
 
+    // Listings for routings, new arrays owned by the caller, in the project's order; an object with parts that links
+    // start and end at (a stair's ends) is listed by those parts. The nodes links may lead to (not the origins):
+    // all, or those of the classes (or classes derived from them).
+    CGenericObjectArray* GetPossibleLinkTargets() const;
+    CGenericObjectArray* GetPossibleTargets(const std::vector<const CSmartTimeClass*>& classes) const;
+    // The objects with a routing.
+    CGenericObjectArray* GetLinkSources() const;
+    // What entities may be sent to as their final destination: exits, waiting zones, groups and train services.
+    CGenericObjectArray* GetPossibleFinalDestinations() const;
+
     // Gives every reference read from a file that awaits resolution the object of the project its identity stands
     // for; false when some identity names no object of the project, or one of another class (those stay pending).
     bool ResolveReferences();
@@ -49,8 +59,9 @@ public:
     // Takes ownership. Refused (std::invalid_argument): null, an object whose class is not a model class of the
     // project, an object already held or one whose identifier another object has.
     void AddObject(CDatabaseObject* object);
-    // Gives ownership back to the caller; false when the project does not hold the object. The references the
-    // project's other objects hold to it are cleared, so none is left pointing at an object the caller may destroy.
+    // Gives ownership back to the caller; false when the project does not hold the object. The links and list entries
+    // of the project's other objects that exist only for it are dropped and their other references to it cleared, so
+    // none is left pointing at an object the caller may destroy.
     bool RemoveObject(CDatabaseObject* object);
 
     // Whole seconds: the start after midnight, the duration of the run.
@@ -69,6 +80,7 @@ public:
     void SetConditionalAnalysesHidden(bool hidden) { m_conditionalAnalysesHidden = hidden; }
 
 private:
+    template <class Keep> CGenericObjectArray* CreateListing(Keep keep) const;
     // The model classes that are the class or derive from it, in the project's order.
     std::vector<DatabaseClass*> ClassesOf(const CSmartTimeClass* smartClass) const;
 

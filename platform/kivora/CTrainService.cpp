@@ -45,8 +45,11 @@ std::vector<ObjectReference*> CTrainService::GetListedReferences()
 {
     std::vector<ObjectReference*> references;
     for (Entry& entry : m_entries)
-        for (CVantelUlvoLinkArray* links : entry.GetLinkLists())
-            for (CVantelUlvoLink& link : *links)
-                references.push_back(&link.GetReference());
+        for (CVantelUlvoLinkArray* links : entry.GetLinkLists()) {
+            // The links' targets and the references in their lists alike.
+            ObjectFieldList parts;
+            links->AddParts(parts);
+            parts.ForEachReference([&references](ObjectReference& reference) { references.push_back(&reference); });
+        }
     return references;
 }

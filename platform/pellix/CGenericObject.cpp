@@ -1,11 +1,11 @@
 #include "platform/pellix/CGenericObject.h"
 
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectReference.h"
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
 
-#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,12 +23,12 @@ ObjectFieldList FieldsOf(const CGenericObject& object)
     return const_cast<CGenericObject&>(object).GetFields();
 }
 
-template <class T> bool SameValue(const T& left, const T& right)
+template <class T> void AssignValue(T& target, const T& source)
 {
-    if constexpr (std::is_floating_point_v<T>)
-        return left == right || (std::isnan(left) && std::isnan(right));
+    if constexpr (std::is_same_v<T, CompoundValue>)
+        target.Assign(source);
     else
-        return left == right;
+        target = source;
 }
 
 } // namespace
@@ -39,8 +39,7 @@ CGenericObject::~CGenericObject() = default;
 
 void CGenericObject::SmartBase(CVantelArchive& archive)
 {
-    for (const ObjectField& field : GetFields())
-        std::visit([&](auto* value) { archive.Transfer(*value); }, field.value);
+    GetFields().Transfer(archive);
 }
 
 void CGenericObject::SetDescription(const CString& description)
@@ -85,7 +84,8 @@ void CGenericObject::Copy(const CGenericObject& source)
     const ObjectFieldList values = FieldsOf(source);
     // Fields of shared classes form the same leading run in both lists; the first other owner ends it.
     for (std::size_t i = 0; i < target.GetSize() && i < values.GetSize() && target[i].owner == values[i].owner; ++i)
-        std::visit([&](auto* value) { *value = *std::get<decltype(value)>(values[i].value); }, target[i].value);
+        std::visit([&](auto* value) { AssignValue(*value, *std::get<decltype(value)>(values[i].value)); },
+                   target[i].value);
 }
 
 CGenericObject* CGenericObject::Clone() const
@@ -104,14 +104,7 @@ bool CGenericObject::IsEqualTo(const CGenericObject& other) const
 {
     if (&other == this) return true;
     if (GetSmartTimeClass() != other.GetSmartTimeClass()) return false;
-    const ObjectFieldList mine = FieldsOf(*this);
-    const ObjectFieldList theirs = FieldsOf(other);
-    for (std::size_t i = 0; i < mine.GetSize(); ++i) {
-        const bool same = std::visit(
-            [&](auto* value) { return SameValue(*value, *std::get<decltype(value)>(theirs[i].value)); }, mine[i].value);
-        if (!same) return false;
-    }
-    return true;
+    return ObjectFieldList::AreEqual(FieldsOf(*this), FieldsOf(other));
 }
 
 int CGenericObject::GetStatus() const

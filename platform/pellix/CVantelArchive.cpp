@@ -4,6 +4,7 @@
 #include "platform/mfc/CException.h"
 #include "platform/pellix/CGenericObject.h"
 #include "platform/pellix/CSmartTimeClass.h"
+#include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectReference.h"
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
@@ -128,6 +129,11 @@ CVantelArchive& CVantelArchive::operator>>(CString& text)
 {
     m_archive >> text;
     return *this;
+}
+
+void CVantelArchive::Transfer(CompoundValue& value)
+{
+    value.Transfer(*this);
 }
 
 void CVantelArchive::WriteCount(std::size_t count)

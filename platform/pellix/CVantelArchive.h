@@ -17,6 +17,7 @@
 
 class CGenericObject;
 class CSmartTimeClass;
+class CompoundValue;
 class ObjectReference;
 
 namespace Vantel::Math {
@@ -88,6 +89,8 @@ public:
         else
             *this >> value;
     }
+    // A value of varying parts transfers itself.
+    void Transfer(CompoundValue& value);
 
     // A count of elements that follow, each at least one byte long.
     void WriteCount(std::size_t count);

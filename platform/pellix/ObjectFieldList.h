@@ -13,6 +13,8 @@
 #include <vector>
 
 class CSmartTimeClass;
+class CVantelArchive;
+class CompoundValue;
 class ObjectReference;
 
 namespace Vantel::Math {
@@ -20,15 +22,16 @@ template <typename T> class Histogram1D;
 } // namespace Vantel::Math
 
 // A pointer to one value inside a live object: a number or text, a decimal fixed-point number, a histogram of
-// profile percentages or size bins, or a reference to another object.
+// profile percentages or size bins, a reference to another object, or a value of varying parts.
 using ObjectValue =
     std::variant<bool*, std::int32_t*, std::uint32_t*, float*, double*, CString*, Vantel::Utility::FixedPoint2*,
                  Vantel::Utility::FixedPoint3*, Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint2>*,
-                 Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>*, ObjectReference*>;
+                 Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>*, ObjectReference*, CompoundValue*>;
 
 struct ObjectField
 {
-    // The class that declares the value; fields of the classes two objects share come first, in the same order.
+    // The class that declares the value (null for a part of a compound value); fields of the classes two objects share
+    // come first, in the same order.
     const CSmartTimeClass* owner;
     const char* name;
     ObjectValue value;
@@ -49,11 +52,33 @@ public:
             m_fields.push_back({&owner, entry.name, entry.value});
     }
 
+    // A part of a compound value, which belongs to no class of its own.
+    void AddPart(const char* name, ObjectValue value) { m_fields.push_back({nullptr, name, value}); }
+
     std::size_t GetSize() const { return m_fields.size(); }
     const ObjectField& operator[](std::size_t index) const { return m_fields.at(index); }
     std::vector<ObjectField>::const_iterator begin() const { return m_fields.begin(); }
     std::vector<ObjectField>::const_iterator end() const { return m_fields.end(); }
 
+    // Every value written or read in order, whichever way the archive goes.
+    void Transfer(CVantelArchive& archive) const;
+    // Both lists hold the same kinds of values with equal contents (NaN equals NaN, so an unchanged copy always
+    // compares equal).
+    static bool AreEqual(const ObjectFieldList& a, const ObjectFieldList& b);
+    // Every reference among the values and the parts of compound values, at any depth.
+    template <class Visit> void ForEachReference(Visit&& visit) const;
+
 private:
+    static ObjectFieldList PartsOf(CompoundValue& compound);
+
     std::vector<ObjectField> m_fields;
 };
+
+template <class Visit> void ObjectFieldList::ForEachReference(Visit&& visit) const
+{
+    for (const ObjectField& field : m_fields) {
+        if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value)) visit(**reference);
+        if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value))
+            PartsOf(**compound).ForEachReference(visit);
+    }
+}

@@ -81,8 +81,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 23 objects to station.kvproject",
-         "loaded 23 objects from station.kvproject",
+         "saved 45 objects to station.kvproject",
+         "loaded 45 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});
@@ -111,9 +111,9 @@ TEST(HostProgram, ScriptStopsAtItsFirstErrorWithTheLine)
 
 TEST(HostProgram, PipedInputRunsWithoutAPromptAndGoesOnAfterAnError)
 {
-    const Outcome run = RunHost("", "list Escalator\\nreadonly on\\nchanges\\n");
+    const Outcome run = RunHost("", "list Lift\\nreadonly on\\nchanges\\n");
     EXPECT_EQ(0, run.exitStatus);
-    ExpectInOrder(run.output, {"error: unknown class 'Escalator' (see classes)", "the project is read-only",
+    ExpectInOrder(run.output, {"error: unknown class 'Lift' (see classes)", "the project is read-only",
                                "setting ReadOnly false -> true"});
     EXPECT_EQ(std::string::npos, run.output.find("kivora>"));
 }

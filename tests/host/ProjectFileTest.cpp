@@ -6,14 +6,18 @@
 #include "host/HostDocument.h"
 #include "host/HostError.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/ObjectReference.h"
 #include "tests/support/ArchiveBuffer.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModelBuilder.h"
@@ -122,6 +126,39 @@ protected:
     const std::string path = folder.File("station.kvproject");
     HostDocument document;
 };
+
+TEST_F(ProjectFileTest, RoutingsLoadBackLinkingTheLoadedObjects)
+{
+    document.Save(path);
+    HostDocument loaded;
+    loaded.Load(path);
+    const CProjectDatabase& database = *loaded.GetProjectDatabase();
+    int references = 0;
+    for (INT_PTR i = 0; i < database.GetClassCount(); ++i)
+        for (CGenericObject* object : database.GetClassAt(i)->GetObjects())
+            object->GetFields().ForEachReference([&](const ObjectReference& reference) {
+                if (reference.IsEmpty()) return;
+                ++references;
+                EXPECT_EQ(reference.GetTarget(),
+                          database.FindDatabaseObject(&reference.GetTargetClass(), reference.GetIdentity()))
+                    << object->GetDescription().GetString();
+            });
+    EXPECT_GT(references, 40) << "links, demand lines, members and profiles";
+
+    const auto named = [&](const CSmartTimeClass& smartClass, const char* name) {
+        return database.GetPool(&smartClass)->Find(CString(name));
+    };
+    auto* stair = static_cast<CNewStairObject*>(named(CNewStairObject::classCNewStairObject, SampleProject::MainStair));
+    auto* barriers = static_cast<Delay_Point*>(named(Delay_Point::classDelay_Point, SampleProject::TicketBarriers));
+    const CVantelUlvoLinkArray& links = barriers->GetLinking(true)->GetLinks();
+    ASSERT_EQ(2, links.GetSize());
+    EXPECT_EQ(stair->GetProxyDown(), links.GetAt(0).Link()) << "into the loaded stair, going down";
+    EXPECT_EQ(80.0f, links.GetAt(0).GetPercentage());
+    const CVantelUlvoLinkArray& down = stair->GetSecondaryRouting()->GetLinks();
+    ASSERT_EQ(2, down.GetSize());
+    EXPECT_EQ(named(CModelQueue::classCModelQueue, SampleProject::TicketQueueA), down.GetAt(0).Link());
+    EXPECT_EQ(CLinking::e_linkEntityChoice, stair->GetSecondaryRouting()->GetRouteMode());
+}
 
 TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)
 {

@@ -1,17 +1,32 @@
 #include "tests/support/SampleProject.h"
 
+#include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CLinkInfo.h"
+#include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CNewEscalatorObject.h"
+#include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/CTrainService.h"
+#include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
+#include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/LevelExit.h"
+
 #include "tests/support/ModelBuilder.h"
+#include <boost/make_shared.hpp>
 
 #include <cstdint>
 #include <initializer_list>
@@ -48,6 +63,51 @@ CSizeProfileBase::Histogram Bins(std::uint64_t firstBin, std::initializer_list<d
     CSizeProfileBase::Histogram histogram = Profile().GetHistogram();
     Fill(histogram, firstBin, percentages);
     return histogram;
+}
+
+struct Share
+{
+    CModelObject* target;
+    float percentage;
+};
+
+// Links of the routing from the node to the targets, through AddLink as an editor adds them. A stair end as target
+// enters the stair its way; from a stair, fromTop tells which end the links leave.
+void Route(CLinking& routing, CModelObject* from, CLinking::LinkMethod method, std::initializer_list<Share> shares,
+           bool fromTop = false)
+{
+    routing.SetRouteMode(method);
+    const auto* fromStair = dynamic_cast<const CNewStairObject*>(from);
+    for (const Share& share : shares) {
+        CLinkInfo info;
+        info.SetFromInfo(from, fromStair != nullptr, fromStair != nullptr && !fromStair->IsSpatiallySeparate(),
+                         fromTop);
+        const bool toStair = share.target->IsProxy();
+        info.SetToInfo(share.target, toStair, toStair, dynamic_cast<CStairProxyDown*>(share.target) != nullptr);
+        routing.GetLinks().GetAt(routing.AddLink(info)).SetPercentage(share.percentage);
+    }
+}
+
+CLinking& RoutingOf(CAbstractNode* node)
+{
+    return *node->GetLinking(true);
+}
+
+boost::shared_ptr<IDemandData> DemandLine(unsigned population, CDatabaseObject* entities,
+                                          std::initializer_list<Share> destinations)
+{
+    auto line = boost::make_shared<CDemandData>(population);
+    line->SetEntityObject(entities);
+    Route(*line->GetFinalDestinations(), nullptr, CLinking::e_linkPercentage, destinations);
+    return line;
+}
+
+CVantelQuantity Quantity(Entity_Type* type, double percentage)
+{
+    CVantelQuantity quantity;
+    quantity.m_entityType = type;
+    quantity.m_percentage = FixedPoint2(percentage);
+    return quantity;
 }
 
 } // namespace
@@ -147,6 +207,100 @@ void SampleProject::Fill(CProjectDatabase& database)
     stop.m_alightingLinks.Add(north);
     stop.m_alightingLinks.Add(taxiRank);
     stop.m_transferLinks.Add(southbound->GetAsFinalDestination());
+
+    FillNetwork(database);
+}
+
+void SampleProject::FillNetwork(CProjectDatabase& database)
+{
+    const auto find = [&database](const CSmartTimeClass& smartClass, const char* name) {
+        return database.GetPool(&smartClass)->Find(CString(name));
+    };
+    auto* commuter = static_cast<Entity_Type*>(find(Entity_Type::classEntity_Type, Commuter));
+    auto* tourist = static_cast<Entity_Type*>(find(Entity_Type::classEntity_Type, Tourist));
+    auto* wheelchairUser = static_cast<Entity_Type*>(find(Entity_Type::classEntity_Type, WheelchairUser));
+    auto* south = static_cast<Exit*>(find(Exit::classExit, SouthExit));
+    auto* taxiRank = static_cast<Exit*>(find(Exit::classExit, TaxiRankExit));
+    auto* barriers = static_cast<Delay_Point*>(find(Delay_Point::classDelay_Point, TicketBarriers));
+    auto* desk = static_cast<Delay_Point*>(find(Delay_Point::classDelay_Point, InformationDesk));
+    auto* southbound = static_cast<CTrainService*>(find(CTrainService::classCTrainService, Southbound));
+
+    auto* commuterMix = Build<CSupplyType>(CommuterMix).AddTo(database);
+    commuterMix->GetQuantities() = {Quantity(commuter, 80), Quantity(tourist, 20)};
+    auto* leisureMix = Build<CSupplyType>(LeisureMix).AddTo(database);
+    leisureMix->GetQuantities() = {Quantity(tourist, 70), Quantity(wheelchairUser, 30)};
+
+    auto* queueA = Build<CModelQueue>(TicketQueueA).Set(&CModelQueue::SetCapacity, 20).AddTo(database);
+    auto* queueB = Build<CModelQueue>(TicketQueueB)
+                       .Set(&CModelQueue::SetCapacity, 20)
+                       .Set(&CModelQueue::m_growthDirection, 90.0f)
+                       .AddTo(database);
+    Build<CQueueGroup>(TicketQueues)
+        .Set(&CQueueGroup::SetGroupMembers, std::vector<CModelQueue*>{queueA, queueB})
+        .Set(&CQueueGroup::m_useQueueManagement, true)
+        .AddTo(database);
+    Build<CQueueGroup>(SpareQueues).AddTo(database);
+    auto* concourseFocus =
+        Build<Focal_Node>(ConcourseFocus).Set(&Focal_Node::SetUseFocalPointNavigation, true).AddTo(database);
+    auto* platformFocus = Build<Focal_Node>(PlatformFocus).AddTo(database);
+    auto* platformWaiting = Build<CWaitingZone>(PlatformWaiting).Set(&CWaitingZone::m_capacity, 150).AddTo(database);
+    Build<CWaitingZone>(LoungeWaiting).Set(&CWaitingZone::m_capacity, 40).AddTo(database);
+    Build<LevelExit>(ConcourseLevelExit).AddTo(database);
+    Build<LevelExit>(PlatformLevelExit).Set(&LevelExit::m_transitionCost, 12.5).AddTo(database);
+    auto* transfer = Build<Direction_Modifier>(SouthboundTransfer)
+                         .Set(&Direction_Modifier::m_changeTarget, false)
+                         .Set(&Direction_Modifier::m_changeFinalDestination, true)
+                         .AddTo(database);
+    auto* retype = Build<Direction_Modifier>(LeisureRetype)
+                       .Set(&Direction_Modifier::m_changeEntityType, true)
+                       .Set(&Direction_Modifier::m_supplyType, leisureMix)
+                       .Set(&Direction_Modifier::m_percentage, 25.0f)
+                       .AddTo(database);
+    auto* mainStair = Build<CNewStairObject>(MainStair).AddTo(database);
+    auto* eastStair = Build<CNewStairObject>(EastStair)
+                          .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)
+                          .Set(&CNewStairObject::SetSpatiallySeparate, true)
+                          .AddTo(database);
+    auto* concourseEscalator = Build<CNewEscalatorObject>(ConcourseEscalator).AddTo(database);
+    Build<CNewEscalatorObject>(PlatformEscalator)
+        .Set(&CNewEscalatorObject::SetEscalatorDirection, 2)
+        .Set(&CNewEscalatorObject::SetEscalatorStandingSide, CNewEscalatorObject::e_standLeft)
+        .AddTo(database);
+    Build<Vantel::UI::Kivora::CGroup>(ExitsGroup)
+        .Set(&Vantel::UI::Kivora::CGroup::SetObjects, std::vector<CModelObject*>{south, taxiRank})
+        .AddTo(database);
+    Build<Vantel::UI::Kivora::CGroup>(ConcourseGroup)
+        .Set(&Vantel::UI::Kivora::CGroup::SetObjects, std::vector<CModelObject*>{concourseFocus})
+        .AddTo(database);
+
+    auto* street = Build<Entrance>(StreetEntrance).AddTo(database);
+    street->SetDemandLines(
+        {DemandLine(500, commuter, {{south, 60}, {taxiRank, 40}}), DemandLine(120, tourist, {{south, 100}})});
+    auto* arrivals = Build<Entrance>(PlatformArrivals).AddTo(database);
+    arrivals->SetDemandLines({DemandLine(300, commuterMix, {{taxiRank, 50}, {south, 50}})});
+
+    Route(RoutingOf(street), street, CLinking::e_linkPercentage, {{barriers, 100}});
+    Route(RoutingOf(arrivals), arrivals, CLinking::e_linkPercentage,
+          {{mainStair->GetProxyUp(), 70}, {concourseEscalator, 30}});
+    Route(RoutingOf(barriers), barriers, CLinking::e_linkPercentage,
+          {{mainStair->GetProxyDown(), 80}, {eastStair->GetProxyUp(), 20}});
+    // Up the main stair to the concourse and out; down it to the ticket queues.
+    Route(*mainStair->GetLinkingFor(mainStair->GetProxyUp()), mainStair, CLinking::e_linkPercentage,
+          {{south, 50}, {taxiRank, 50}}, true);
+    Route(*mainStair->GetLinkingFor(mainStair->GetProxyDown()), mainStair, CLinking::e_linkEntityChoice,
+          {{queueA, 0}, {queueB, 0}}, false);
+    Route(RoutingOf(eastStair), eastStair, CLinking::e_linkPercentage, {{concourseFocus, 100}}, true);
+    Route(RoutingOf(concourseEscalator), concourseEscalator, CLinking::e_linkPercentage, {{desk, 100}});
+    Route(RoutingOf(concourseFocus), concourseFocus, CLinking::e_linkPercentage, {{retype, 100}});
+    // The queues lead to the information desk by entity choice.
+    for (CModelQueue* queue : {queueA, queueB})
+        Route(RoutingOf(queue), queue, CLinking::e_linkEntityChoice, {{desk, 0}});
+    Route(RoutingOf(desk), desk, CLinking::e_linkPercentage, {{transfer, 75}, {platformFocus, 25}});
+    Route(RoutingOf(transfer), transfer, CLinking::e_linkPercentage, {{platformWaiting, 100}});
+    Route(*transfer->GetFinalDestinationRouting(), transfer, CLinking::e_linkPercentage,
+          {{southbound->GetAsFinalDestination(), 100}});
+    Route(RoutingOf(retype), retype, CLinking::e_linkPercentage, {{south, 100}});
+    Route(RoutingOf(platformFocus), platformFocus, CLinking::e_linkPercentage, {{south, 100}});
 }
 
 } // namespace KivoraTest

@@ -37,8 +37,36 @@ public:
     static constexpr const char* Northbound = "07.42 Northbound";
     static constexpr const char* Southbound = "08.05 Southbound";
 
+    // The routed network: passengers come in from the street and off the platform, pass the barriers, the stairs,
+    // the escalators, the queues and the information desk, and leave by the exits or change trains.
+    static constexpr const char* CommuterMix = "Commuter Mix";
+    static constexpr const char* LeisureMix = "Leisure Mix";
+    static constexpr const char* StreetEntrance = "Street Entrance";
+    static constexpr const char* PlatformArrivals = "Platform 1 Arrivals";
+    static constexpr const char* TicketQueueA = "Ticket Queue A";
+    static constexpr const char* TicketQueueB = "Ticket Queue B";
+    static constexpr const char* TicketQueues = "Ticket Queues";
+    static constexpr const char* SpareQueues = "Spare Queues";
+    static constexpr const char* ConcourseFocus = "Concourse Focal Point";
+    static constexpr const char* PlatformFocus = "Platform Focal Point";
+    static constexpr const char* PlatformWaiting = "Platform 1 Waiting Area";
+    static constexpr const char* LoungeWaiting = "Lounge";
+    static constexpr const char* ConcourseLevelExit = "Concourse Level Exit";
+    static constexpr const char* PlatformLevelExit = "Platform Level Exit";
+    static constexpr const char* SouthboundTransfer = "Southbound Transfer";
+    static constexpr const char* LeisureRetype = "Leisure Retype";
+    static constexpr const char* MainStair = "Main Stair";
+    static constexpr const char* EastStair = "East Stair";
+    static constexpr const char* ConcourseEscalator = "Concourse Escalator";
+    static constexpr const char* PlatformEscalator = "Platform Escalator";
+    static constexpr const char* ExitsGroup = "Street Exits";
+    static constexpr const char* ConcourseGroup = "Concourse Area";
+
     // Adds the station's objects and sets its run window; the database should be empty.
     static void Fill(CProjectDatabase& database);
+
+private:
+    static void FillNetwork(CProjectDatabase& database);
 };
 
 } // namespace KivoraTest

@@ -5,15 +5,26 @@
 #include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CGateModeProfile.h"
+#include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CNewEscalatorObject.h"
+#include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/CTrainService.h"
+#include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
+#include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/LevelExit.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
 #include "tests/support/ArchiveBuffer.h"
@@ -54,8 +65,19 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CSizeProfileEntity::classCSizeProfileEntity,
                                                           &CSizeProfileLuggage::classCSizeProfileLuggage,
                                                           &CSpeedProfile::classCSpeedProfile,
+                                                          &CSupplyType::classCSupplyType,
                                                           &Exit::classExit,
                                                           &Delay_Point::classDelay_Point,
+                                                          &Entrance::classEntrance,
+                                                          &CModelQueue::classCModelQueue,
+                                                          &CQueueGroup::classCQueueGroup,
+                                                          &Focal_Node::classFocal_Node,
+                                                          &CWaitingZone::classCWaitingZone,
+                                                          &LevelExit::classLevelExit,
+                                                          &Direction_Modifier::classDirection_Modifier,
+                                                          &CNewStairObject::classCNewStairObject,
+                                                          &CNewEscalatorObject::classCNewEscalatorObject,
+                                                          &Vantel::UI::Kivora::CGroup::classCGroup,
                                                           &CGateModeProfile::classCGateModeProfile,
                                                           &CKivTimeAnalysis::classCKivTimeAnalysis,
                                                           &CTrainService::classCTrainService,
@@ -115,7 +137,8 @@ TEST_F(CProjectDatabaseTest, CreateArrayGivesTheCallerItsOwnArrayOfClassAndDeriv
     const std::unique_ptr<CGenericObjectArray> nodes(m_database.CreateArray(&CDestinationNode::classCDestinationNode));
     const CGenericObjectArray& exits = *m_database.GetPool(&Exit::classExit);
     const CGenericObjectArray& delays = *m_database.GetPool(&Delay_Point::classDelay_Point);
-    ASSERT_EQ(exits.GetSize() + delays.GetSize(), nodes->GetSize());
+    ASSERT_EQ(13, nodes->GetSize()) << "three exits, two each of delay points, queues, focal nodes, waiting zones and "
+                                       "level exits";
     EXPECT_EQ(exits.ElementAt(0), nodes->ElementAt(0)) << "classes in the project's order";
     EXPECT_EQ(delays.ElementAt(0), nodes->ElementAt(exits.GetSize()));
 

@@ -75,6 +75,8 @@ TEST_F(CTrainServiceTest, AWorkingCopyLinksToTheSameTargetsAndARepointedLinkIsAC
 
 TEST_F(CTrainServiceTest, LinksReadFromAFileAreResolvedByTheProjectAndClearedWithTheirTarget)
 {
+    // A link's own lists hold references too.
+    Alighting().GetAt(0).GetFinalDestinations().Add(m_southbound);
     ArchiveBuffer file;
     file.Store([&](CVantelArchive& archive) { m_northbound->SmartBase(archive); });
     auto* loaded = new CTrainService;
@@ -86,6 +88,7 @@ TEST_F(CTrainServiceTest, LinksReadFromAFileAreResolvedByTheProjectAndClearedWit
     ASSERT_TRUE(m_database.ResolveReferences());
     EXPECT_EQ(1, loaded->GetEntries().at(0).m_alightingLinks.FindLinkTo(m_taxiRank));
     EXPECT_EQ(0, loaded->GetEntries().at(0).m_transferLinks.FindLinkTo(m_southbound));
+    EXPECT_TRUE(loaded->GetEntries().at(0).m_alightingLinks.GetAt(0).GetFinalDestinations().Contains(m_southbound));
 
     ASSERT_TRUE(m_database.RemoveObject(m_taxiRank));
     const std::unique_ptr<Exit> removed(m_taxiRank);

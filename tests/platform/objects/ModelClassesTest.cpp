@@ -7,6 +7,7 @@
 #include "platform/kivora/Exit.h"
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectReference.h"
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
@@ -36,14 +37,29 @@ std::vector<const CSmartTimeClass*> RegisteredModelClasses()
 
 std::unique_ptr<CDatabaseObject> Create(const CSmartTimeClass* smartClass)
 {
+    // A reference may name a base class; any registered class derived from it will do.
+    if (!smartClass->CanCreateObject())
+        for (const CSmartTimeClass* derived : RegisteredModelClasses())
+            if (derived->IsDerivedFrom(smartClass)) return Create(derived);
     auto* object = dynamic_cast<CDatabaseObject*>(smartClass->CreateObject());
     if (object == nullptr) throw std::logic_error("not a database object class");
     return std::unique_ptr<CDatabaseObject>(object);
 }
 
+void Perturb(const ObjectField& field);
+
 // A value certainly different from the one held.
 struct Perturbation
 {
+    // One element more, whose every value differs from a new element's.
+    void operator()(CompoundValue* value) const
+    {
+        value->AppendElement();
+        ObjectFieldList parts;
+        value->AddParts(parts);
+        for (const ObjectField& part : parts)
+            Perturb(part);
+    }
     void operator()(bool* value) const { *value = !*value; }
     void operator()(CString* value) const { *value += "+"; }
     template <class F, class S, class R> void operator()(geometrix::fixed_point<F, S, R>* value) const { ++*value; }
@@ -129,6 +145,22 @@ TEST_P(ModelClassTest, ValuesReadIntoNewObjectAreEqual)
     const std::unique_ptr<CDatabaseObject> loaded = Create(GetParam());
     file.Load([&](CVantelArchive& archive) { loaded->SmartBase(archive); });
     EXPECT_TRUE(loaded->IsEqualTo(*m_object));
+}
+
+TEST_P(ModelClassTest, EveryTruncationOfItsFileIsRefused)
+{
+    ArchiveBuffer file;
+    file.Store([&](CVantelArchive& archive) { archive.WriteObject(m_object.get()); });
+    const std::vector<unsigned char>& bytes = file.GetBytes();
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        const ArchiveBuffer truncated(
+            std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(length)));
+        std::unique_ptr<CGenericObject> loaded;
+        EXPECT_NE(-1, ArchiveBuffer::ArchiveFailure([&] {
+            truncated.Load([&](CVantelArchive& archive) { loaded.reset(archive.ReadObject(GetParam())); });
+        })) << "cut after "
+            << length << " of " << bytes.size() << " bytes";
+    }
 }
 
 TEST_P(ModelClassTest, ChangingAnyValueBreaksEqualityAndCopyRestoresIt)

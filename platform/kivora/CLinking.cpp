@@ -1,0 +1,194 @@
+#include "platform/kivora/CLinking.h"
+
+#include "platform/kivora/CLinkFromToStair.h"
+#include "platform/kivora/CLinkInfo.h"
+#include "platform/kivora/Entity_Type.h"
+#include "platform/mfc/CException.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "platform/pellix/CVantelArchive.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+std::int32_t CheckedPercent(std::int32_t percent, const char* function)
+{
+    if (percent < 0 || percent > 100)
+        throw std::invalid_argument(std::string(function) + ": percentage " + std::to_string(percent));
+    return percent;
+}
+
+// The stair ends a link starts and ends at, for telling links between the same objects apart.
+struct Ends
+{
+    CModelObject* target;
+    CVantelUlvoLink::Kind kind;
+    bool fromTop;
+    bool forDown;
+
+    explicit Ends(const CVantelUlvoLink& link)
+        : target(link.Link()), kind(link.GetKind()), fromTop(false), forDown(false)
+    {
+        if (const auto* from = dynamic_cast<const CLinkFromStair*>(&link)) fromTop = from->IsLinkFromStairTop();
+        if (const auto* to = dynamic_cast<const CLinkToStair*>(&link)) forDown = to->IsLinkForStairsDown();
+        if (const auto* both = dynamic_cast<const CLinkFromToStair*>(&link)) {
+            fromTop = both->IsLinkFromStairTop();
+            forDown = both->IsLinkForStairsDown();
+        }
+    }
+    friend bool operator==(const Ends&, const Ends&) = default;
+};
+
+std::unique_ptr<CVantelUlvoLink> MakeLink(const CLinkInfo& info)
+{
+    CModelObject* to = info.GetTo();
+    // A stair's ends belong to the stair, so a link to one names the stair and the way it is entered.
+    const bool toStair = info.IsToStair() || to->IsProxy();
+    if (toStair) to = to->GetLinkedNode();
+    if (info.IsFromStair() && toStair) {
+        auto link = std::make_unique<CLinkFromToStair>(to);
+        link->SetLinkFromStairTop(info.IsFromTop());
+        link->SetLinkForStairsDown(info.IsForDown());
+        return link;
+    }
+    if (info.IsFromStair()) {
+        auto link = std::make_unique<CLinkFromStair>(to);
+        link->SetLinkFromStairTop(info.IsFromTop());
+        return link;
+    }
+    if (toStair) {
+        auto link = std::make_unique<CLinkToStair>(to);
+        link->SetLinkForStairsDown(info.IsForDown());
+        return link;
+    }
+    return std::make_unique<CVantelUlvoLink>(to);
+}
+
+void AddUnlinked(const CGenericObjectArray& objects, const CVantelUlvoLinkArray& links, const CSmartTimeClass* kind,
+                 CGenericObjectArray& into)
+{
+    for (CGenericObject* object : objects) {
+        if (const CGenericObjectArray* nested = object->IsArray()) {
+            AddUnlinked(*nested, links, kind, into);
+            continue;
+        }
+        if (kind != nullptr && !object->IsSmartKindOf(kind)) continue;
+        if (links.FindLinkTo(object) < 0 && into.Find(object) < 0) into.Add(object);
+    }
+}
+
+} // namespace
+
+CLinking::~CLinking() = default;
+
+void CLinking::SetPercentOfLeaders(std::int32_t percent)
+{
+    m_percentOfLeaders = CheckedPercent(percent, "CLinking::SetPercentOfLeaders");
+}
+
+void CLinking::SetPercentOfFollowers(std::int32_t percent)
+{
+    m_percentOfFollowers = CheckedPercent(percent, "CLinking::SetPercentOfFollowers");
+}
+
+INT_PTR CLinking::AddLink(const CLinkInfo& info)
+{
+    CModelObject* to = info.GetTo();
+    if (to == nullptr) return -1;
+    if (info.GetFrom() != nullptr && to->GetLinkedNode() == info.GetFrom()->GetLinkedNode()) return -1;
+    std::unique_ptr<CVantelUlvoLink> link = MakeLink(info);
+    const Ends ends(*link);
+    for (const CVantelUlvoLink& existing : m_links)
+        if (Ends(existing) == ends) return -1;
+    return m_links.Add(std::move(link));
+}
+
+bool CLinking::DeleteLink(const CLinkInfo& info)
+{
+    CModelObject* to = info.GetTo();
+    if (to == nullptr) return false;
+    for (INT_PTR i = 0; i < m_links.GetSize(); ++i) {
+        CModelObject* target = m_links.GetAt(i).Link();
+        if (target == to || (target != nullptr && !to->IsProxy() && target->GetLinkedNode() == to)) {
+            m_links.Remove(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CLinking::GetAvailableEntityTypes(const CGenericObjectArray& entityTypes, CGenericObjectArray& available) const
+{
+    // Links may share entity types while they are edited; only the editor keeps them apart.
+    AddUnlinked(entityTypes, CVantelUlvoLinkArray(), &Entity_Type::classEntity_Type, available);
+}
+
+void CLinking::GetAvailableFinalDestinations(const CGenericObjectArray& possible, CGenericObjectArray& available) const
+{
+    AddUnlinked(possible, m_links, nullptr, available);
+}
+
+void CLinking::PostPropertySheetEditUpdateLinks(CModelObject* node, CProxyObjectBase* proxy,
+                                                const CVantelUlvoLinkArray& links, Graph* graph, LinkMethod mode)
+{
+    m_editUpdates.calls.push_back({node, proxy, links, graph, mode});
+    m_linkMethod = mode;
+}
+
+void CLinking::AddSettings(ObjectFieldList& parts)
+{
+    parts.AddPart("Description", &m_description);
+    parts.AddPart("Method", &m_linkMethod);
+    parts.AddPart("EntityChoiceMethod", &m_entityChoiceMethod);
+    parts.AddPart("UseTargetAvailability", &m_useTargetAvailability);
+    parts.AddPart("PercentOfLeaders", &m_percentOfLeaders);
+    parts.AddPart("PercentOfFollowers", &m_percentOfFollowers);
+    parts.AddPart("LinkPropertyMode", &m_linkProperties.LinkPropertyMode);
+}
+
+void CLinking::AddParts(ObjectFieldList& parts)
+{
+    AddSettings(parts);
+    m_links.AddParts(parts);
+}
+
+void CLinking::Transfer(CVantelArchive& archive)
+{
+    ObjectFieldList settings;
+    AddSettings(settings);
+    settings.Transfer(archive);
+    if (archive.IsLoading() &&
+        (m_percentOfLeaders < 0 || m_percentOfLeaders > 100 || m_percentOfFollowers < 0 || m_percentOfFollowers > 100))
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    m_links.Transfer(archive);
+}
+
+void CLinking::AppendElement()
+{
+    m_links.Add(nullptr);
+}
+
+void CLinking::RemoveElementsReferringTo(const GUID& identity)
+{
+    for (INT_PTR i = m_links.GetSize() - 1; i >= 0; --i)
+        if (m_links.GetAt(i).GetReference().GetIdentity() == identity) m_links.Remove(i);
+    CompoundValue::RemoveElementsReferringTo(identity);
+}
+
+void CLinking::Assign(const CompoundValue& source)
+{
+    *this = static_cast<const CLinking&>(source);
+}
+
+bool CLinking::IsEqualTo(const CompoundValue& other) const
+{
+    auto& mine = const_cast<CLinking&>(*this);
+    auto& theirs = const_cast<CLinking&>(static_cast<const CLinking&>(other));
+    // Only read through the pointers the lists hand out.
+    ObjectFieldList a;
+    ObjectFieldList b;
+    mine.AddSettings(a);
+    theirs.AddSettings(b);
+    return ObjectFieldList::AreEqual(a, b) && m_links == theirs.m_links;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A stair between two levels, travelled up, down or both ways. Each way of travel has an end (a proxy) that links
+// enter and leave by: the primary routing holds the links leaving the top after travelling up (or, for a stair
+// travelled only down, those leaving the bottom), the secondary routing of a two-way stair those leaving the bottom.
+
+#include "platform/kivora/CLowerLevelObject.h"
+#include "platform/kivora/CNewStairUpperLevel.h"
+#include "platform/kivora/CStairProxyBase.h"
+#include "platform/kivora/ObjectPicture.h"
+
+#include <cstdint>
+
+class CNewStairObject : public CLowerLevelObject
+{
+    DECLARE_SMART_DYNCREATE(CNewStairObject)
+
+public:
+    enum StairDirection : std::int32_t
+    {
+        e_stairUp = 1,
+        e_stairDown = 2,
+        e_stairBoth = 3,
+    };
+
+    CNewStairObject();
+    int GetLogicalId() const override { return e_pictureStair; }
+
+    StairDirection GetStairDirection() const { return static_cast<StairDirection>(m_stairDirection); }
+    // Anything but the three directions: std::invalid_argument.
+    void SetStairDirection(std::int32_t direction);
+    // The ends the direction has: up for up and both, down for down and both; null otherwise.
+    CStairProxyUp* GetProxyUp() const;
+    CStairProxyDown* GetProxyDown() const;
+    // The ends the direction has, up first.
+    int GetProxyCount() const override;
+    CProxyObjectBase* GetProxyObject(int index) const override;
+    CModelObject* GetUpperLevelObject() const override;
+    CLinking* GetSecondaryRouting() { return &m_secondaryRouting; }
+    // Primary: the primary routing; otherwise the secondary routing, which only a two-way stair has.
+    CLinking* GetLinking(bool primary, int which = 0) override;
+    // The routing whose links leave by the end the proxy stands for; null for another object's proxy or an end the
+    // direction does not have.
+    CLinking* GetLinkingFor(const CProxyObjectBase* proxy);
+    // A link target as links to a stair reach it: the stair's end for the way of travel when it has that end.
+    static CModelObject* EndFor(CModelObject* target, bool forDown);
+
+    // Metres of walking one metre of the stair is worth, per way of travel.
+    double m_distanceFactorUp = 1.0;
+    double m_distanceFactorDown = 1.0;
+
+protected:
+    void AddFields(ObjectFieldList& fields) override;
+
+private:
+    std::int32_t m_stairDirection = e_stairBoth;
+    CLinking m_secondaryRouting;
+    CStairProxyUp m_proxyUp{this};
+    CStairProxyDown m_proxyDown{this};
+    CNewStairUpperLevel m_upperLevel{this};
+};

@@ -1,0 +1,21 @@
+#pragma once
+// A stair as it appears on its upper level; it belongs to the stair, and links to it reach the stair.
+
+#include "platform/kivora/CModelObject.h"
+
+class CNewStairObject;
+
+class CNewStairUpperLevel : public CModelObject
+{
+    DECLARE_SMART_CLASS(CNewStairUpperLevel)
+
+public:
+    explicit CNewStairUpperLevel(CNewStairObject* stair) : m_stair(stair) {}
+
+    CNewStairObject* GetLowerLevelObject() const { return m_stair; }
+    CString GetDescription() const override;
+    CModelObject* GetLinkedNode() override;
+
+private:
+    CNewStairObject* m_stair;
+};

@@ -1,0 +1,18 @@
+#include "platform/kivora/CProxyObjectBase.h"
+
+IMPLEMENT_SMART_CLASS(CProxyObjectBase, CModelObject, "Proxy Object", "Proxy Objects", "ProxyObject")
+
+bool CProxyObjectBase::IsProxy() const
+{
+    return true;
+}
+
+CModelObject* CProxyObjectBase::GetLinkedNode()
+{
+    return m_representee != nullptr ? m_representee->GetLinkedNode() : this;
+}
+
+void CProxyObjectBase::SetProxyRepresentee(CModelObject* representee)
+{
+    m_representee = representee;
+}

@@ -1,0 +1,3 @@
+#include "platform/kivora/CSourceNode.h"
+
+IMPLEMENT_SMART_CLASS(CSourceNode, CAbstractNode, "Source Node", "Source Nodes", "SourceNode")

@@ -1,0 +1,31 @@
+#pragma once
+// An area where entities wait (a final destination): how many it holds, where in it they stand and for how long.
+
+#include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/ObjectPicture.h"
+
+#include <cstdint>
+
+class CWaitingZone : public CDestinationNode
+{
+    DECLARE_SMART_DYNCREATE(CWaitingZone)
+
+public:
+    int GetLogicalId() const override { return e_pictureWaitingZone; }
+
+    // Read and written directly by the waiting-zone editors.
+    std::int32_t m_capacity = 200;
+    std::int32_t m_decision = 0;
+    // 0 linear, 1 Boltzmann.
+    std::int32_t m_dispersion = 0;
+    // Seconds.
+    float m_maxTime = 0.0f;
+    float m_boltzmannRatio = 1.0f;
+    float m_dispersionFactor = 1.0f;
+    // Named by imported destination data.
+    bool m_importedDestination = false;
+    bool m_useAvailability = false;
+
+protected:
+    void AddFields(ObjectFieldList& fields) override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A model object whose entities leave it by links: its routings (a primary one, and for some a second one, such as
+// a two-way stair's other end or the links into a group), and how its links are chosen.
+
+#include "platform/kivora/CLinkRoutingProperties.h"
+
+class CLinking;
+class CVantelUlvoLinkArray;
+
+namespace Vantel::UI::Kivora {
+
+class ILinkSource
+{
+public:
+    virtual ~ILinkSource() = default;
+
+    // primary true: the routing editors edit first; false: the second routing, null when there is none. The second
+    // argument picks a further routing where a class has one (the links into a group).
+    virtual CLinking* GetLinking(bool primary, int which = 0) = 0;
+    CVantelUlvoLinkArray* GetLinks(bool primary, int which = 0);
+    bool HasSecondRouting() { return GetLinking(false) != nullptr; }
+    // Of the routing primary picks; -1 when there is none.
+    int GetLinkPropertyMode(bool primary);
+    void SetLinkPropertyMode(const CLinkRoutingProperties& properties, bool primary);
+    // Whether entities may leave by entity choice (choosing the target themselves).
+    virtual bool MayRouteByEntityChoice() const { return true; }
+
+protected:
+    ILinkSource() = default;
+    ILinkSource(const ILinkSource&) = default;
+    ILinkSource& operator=(const ILinkSource&) = default;
+};
+
+} // namespace Vantel::UI::Kivora

@@ -1,0 +1,11 @@
+#include "platform/kivora/LevelExit.h"
+
+IMPLEMENT_SMART_DYNCREATE(LevelExit, CDestinationNode, "Level Exit", "Level Exits", "LevelExit")
+
+void LevelExit::AddFields(ObjectFieldList& fields)
+{
+    CDestinationNode::AddFields(fields);
+    fields.Add(
+        classLevelExit,
+        {{"UseExitProfile", &m_useExitProfile}, {"TransitionCost", &m_transitionCost}, {"NoFilter", &m_noFilter}});
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Where entities leave a level for another (through its level entrance), optionally at an exit profile's rates.
+
+#include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/ObjectPicture.h"
+
+class LevelExit : public CDestinationNode
+{
+    DECLARE_SMART_DYNCREATE(LevelExit)
+
+public:
+    int GetLogicalId() const override { return e_pictureLevelExit; }
+
+    // Read and written directly by the level-exit editors.
+    bool m_useExitProfile = false;
+    // Seconds of walking the transition to the other level is worth.
+    double m_transitionCost = 0.0;
+    bool m_noFilter = true;
+
+protected:
+    void AddFields(ObjectFieldList& fields) override;
+};

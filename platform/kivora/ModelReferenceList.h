@@ -1,0 +1,90 @@
+#pragma once
+// A list of references to objects of the project of a known class (the entity types of a link, the members of a
+// group): one value of its owner's field list, whose parts are the references it holds now.
+
+#include "platform/kivora/ModelReference.h"
+#include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/CompoundValue.h"
+#include "platform/pellix/ObjectFieldList.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+template <class T> class ModelReferenceList : public CompoundValue
+{
+public:
+    explicit ModelReferenceList(const char* partName = "Object") : m_partName(partName) {}
+    ModelReferenceList(const ModelReferenceList&) = default;
+    ModelReferenceList& operator=(const ModelReferenceList& other)
+    {
+        m_references = other.m_references;
+        return *this;
+    }
+
+    std::size_t GetSize() const { return m_references.size(); }
+    bool IsEmpty() const { return m_references.empty(); }
+    // Null while a reference read from a file awaits resolution.
+    T* GetAt(std::size_t index) const { return m_references.at(index).Get(); }
+    void Add(T* object) { m_references.emplace_back() = object; }
+    bool Contains(const CGenericObject* object) const
+    {
+        return object != nullptr && std::any_of(m_references.begin(), m_references.end(),
+                                                [object](const ModelReference<T>& r) { return r.Get() == object; });
+    }
+    // Removes every reference to the object; false when there was none.
+    bool Remove(const CGenericObject* object)
+    {
+        const auto before = m_references.size();
+        std::erase_if(m_references, [object](const ModelReference<T>& r) { return r.Get() == object; });
+        return m_references.size() != before;
+    }
+    void RemoveAll() { m_references.clear(); }
+    // The objects themselves, in order, those awaiting resolution left out.
+    std::vector<T*> GetObjects() const
+    {
+        std::vector<T*> objects;
+        for (const ModelReference<T>& reference : m_references)
+            if (reference.Get() != nullptr) objects.push_back(reference.Get());
+        return objects;
+    }
+
+    void AddParts(ObjectFieldList& parts) override
+    {
+        for (ModelReference<T>& reference : m_references)
+            parts.AddPart(m_partName, &reference);
+    }
+    void Transfer(CVantelArchive& archive) override
+    {
+        if (archive.IsStoring()) {
+            archive.WriteCount(m_references.size());
+            for (ModelReference<T>& reference : m_references)
+                archive << reference;
+            return;
+        }
+        // Read one by one: the count is bounded by the file's size, not by what a reference takes in memory.
+        std::vector<ModelReference<T>> references;
+        for (std::size_t count = archive.ReadCount(); count > 0; --count)
+            archive >> references.emplace_back();
+        m_references = std::move(references);
+    }
+    void AppendElement() override { m_references.emplace_back(); }
+    void RemoveElementsReferringTo(const GUID& identity) override
+    {
+        std::erase_if(m_references, [&](const ModelReference<T>& r) { return r.GetIdentity() == identity; });
+    }
+    void Assign(const CompoundValue& source) override { *this = static_cast<const ModelReferenceList&>(source); }
+    bool IsEqualTo(const CompoundValue& other) const override
+    {
+        return m_references == static_cast<const ModelReferenceList&>(other).m_references;
+    }
+
+    friend bool operator==(const ModelReferenceList& a, const ModelReferenceList& b)
+    {
+        return a.m_references == b.m_references;
+    }
+
+private:
+    const char* m_partName;
+    std::vector<ModelReference<T>> m_references;
+};
