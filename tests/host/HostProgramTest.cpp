@@ -75,7 +75,7 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "> select List1 Commuter",
          "message box \"Error\" (stop): \"Please enter a male gender ratio between zero and 100%.\" [ok]",
          "> click Delete",
-         "OK: 3 objects written",
+         "OK: 4 objects written",
          "removed Entity Type \"Wheelchair User\"",
          "created Entity Type \"Day Tripper\"",
          "created Entity Type \"Coach Tourist\"",
