@@ -18,13 +18,21 @@ template <class Interface> _com_ptr_t<Interface> CreateHostedControl(REFCLSID cl
 }
 
 // The control created, embedded in the host's window and sized to the rectangle; false when it cannot be created or
-// the window cannot be made. A failing call of the control raises _com_error.
+// the window cannot be made. A size the control refuses (a reversed rectangle) raises _com_error, leaving neither
+// window nor control.
 template <class Interface>
 bool CreateHostedWindow(CQuendraWinFormsCtrlHost& host, _com_ptr_t<Interface>& control, REFCLSID clsid,
                         CWnd* pParentWnd, const RECT& rect, UINT nID, DWORD dwStyle)
 {
     control = CreateHostedControl<Interface>(clsid);
     if (!control || !host.Create(control, dwStyle, rect, pParentWnd, nID)) return false;
-    ComCheck(control->SetSize(rect.right - rect.left, rect.bottom - rect.top));
+    try {
+        ComCheck(control->SetSize(rect.right - rect.left, rect.bottom - rect.top));
+    } catch (...) {
+        // Nothing half-made stays behind: no window without a size, no control without a window.
+        host.DestroyWindow();
+        control = nullptr;
+        throw;
+    }
     return true;
 }

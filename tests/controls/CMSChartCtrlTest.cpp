@@ -3,10 +3,12 @@
 #include "controls/CDataGridCtrl.h"
 #include "controls/CHistogramCtrl.h"
 #include "platform/hosted/HostedControlsInstallation.h"
+#include "platform/mfc/AfxGetModuleState.h"
 #include "platform/ui-driver/DialogView.h"
 #include "platform/win/ComObject.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
+#include "platform/win/WinWindowClass.h"
 #include "platform/win/_bstr_t.h"
 #include "tests/controls/HostedControlsFixture.h"
 
@@ -156,6 +158,25 @@ TEST(ChartWindows, AChartThatCannotBeMadeLeavesNoWindowAndTrackersRaiseAnInvalid
     }
 }
 
+TEST_F(HostedControls, AControlRefusingItsSizeLeavesNeitherWindowNorControl)
+{
+    const CRect reversed(100, 100, 0, 0);
+    CMSChartCtrl chart;
+    EXPECT_FALSE(chart.Create(&m_dialog, reversed, IDC_CHART, WS_VISIBLE));
+    EXPECT_EQ(nullptr, chart.GetSafeHwnd());
+    EXPECT_FALSE(chart.GetChart());
+    // The grid window lets the error through to its caller.
+    CDataGridCtrl grid;
+    try {
+        grid.Create(&m_dialog, reversed, IDC_HISTOGRAM, WS_VISIBLE);
+        ADD_FAILURE() << "no _com_error";
+    } catch (const _com_error& error) {
+        EXPECT_EQ(E_INVALIDARG, error.Error());
+    }
+    EXPECT_EQ(nullptr, grid.GetSafeHwnd());
+    EXPECT_FALSE(grid.GetInterface());
+}
+
 TEST(ChartLibrary, IsInstalledWhileTheClassesAndTheirManifestAre)
 {
     struct InstallCase
@@ -173,6 +194,15 @@ TEST(ChartLibrary, IsInstalledWhileTheClassesAndTheirManifestAre)
         if (c.withManifest) installed.emplace(*c.withManifest);
         EXPECT_EQ(c.installed, CMSChartCtrl::IsChartLibraryInstalled());
         EXPECT_EQ(c.installed, CMSChartCtrlExistenceChecker::IsChartLibraryInstalled());
+    }
+}
+
+TEST(HostedControlWindows, TheirClassesAreKnownOnceTheLibraryIsLoaded)
+{
+    for (const char* name : {"CMSChartCtrl", "CHistogramCtrl", "CDataGridCtrl", "CFlowLayoutPanel"}) {
+        SCOPED_TRACE(name);
+        WNDCLASS windowClass{};
+        EXPECT_TRUE(GetClassInfo(AfxGetModuleState()->m_hCurrentInstanceHandle, name, &windowClass));
     }
 }
 
