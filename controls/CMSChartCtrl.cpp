@@ -72,12 +72,3 @@ void CMSChartCtrl::CheckInstall()
 {
     m_chart = CreateHostedControl<IChartCtrl>(CLSID_ChartCtrl);
 }
-
-bool CMSChartCtrlExistenceChecker::IsChartLibraryInstalled()
-{
-    try {
-        return CMSChartCtrl::IsChartLibraryInstalled();
-    } catch (...) {
-        return false;
-    }
-}

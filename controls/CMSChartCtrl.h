@@ -32,10 +32,3 @@ private:
     DECLARE_DYNAMIC(CMSChartCtrl)
     DECLARE_MESSAGE_MAP()
 };
-
-class CMSChartCtrlExistenceChecker
-{
-public:
-    // False on any failure of the check.
-    static bool IsChartLibraryInstalled();
-};

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <tuple>
 
 struct HandlerKey
 {

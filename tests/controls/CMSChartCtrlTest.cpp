@@ -2,6 +2,7 @@
 
 #include "controls/CDataGridCtrl.h"
 #include "controls/CHistogramCtrl.h"
+#include "controls/CMSChartCtrlExistenceChecker.h"
 #include "platform/hosted/HostedControlsInstallation.h"
 #include "platform/mfc/AfxGetModuleState.h"
 #include "platform/ui-driver/DialogView.h"
