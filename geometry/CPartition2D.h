@@ -4,6 +4,7 @@
 
 #include "geometry/CPoint2D.h"
 #include "geometry/PointExtremes.h"
+#include "geometry/TriangleGridRuns.h"
 
 #include <array>
 #include <cstddef>
@@ -92,13 +93,28 @@ private:
                double mergeTolerance);
     void AdoptTriangles();
     void BuildAdjacency();
+    bool LinkSimpleEdges();
+    void LinkEdgesInPointOrder();
     void BuildGrid();
-    size_t Column(double x) const;
-    size_t Row(double y) const;
-    template <class Visit> void ForEachCell(const CTriangle2D& triangle, Visit&& visit) const;
+    // Rows of the grid, each filled on the first query that needs it.
+    struct GridRow
+    {
+        bool built = false;
+        std::vector<uint32_t> offsets;   // per column, into triangles, and one past the last
+        std::vector<uint32_t> triangles; // ascending in each cell
+    };
+    static constexpr size_t RowsPerBand = 32;
 
-    std::vector<size_t> m_cellOffsets;
-    std::vector<uint32_t> m_cellTriangles;
+    detail::GridFrame Frame() const;
+    const GridRow& Row(size_t row) const;
+    size_t ColumnOf(double x) const;
+    size_t RowOf(double y) const;
+
+    // Not for concurrent use: queries fill the rows they need.
+    mutable std::vector<GridRow> m_gridRows;
+    // Per band of RowsPerBand rows, the triangles whose rows reach into it, ascending.
+    std::vector<uint32_t> m_bandOffsets;
+    std::vector<uint32_t> m_bandTriangles;
     double m_gridScale = 1.0;
     double m_originX = 0.0;
     double m_originY = 0.0;
@@ -111,6 +127,8 @@ private:
     std::vector<size_t> m_boundaryEdgeTriangles;
     std::vector<CPoint2D> m_points;
     std::vector<CTriangle2D> m_triangles;
+    // The triangles' corners by value, in triangle order, for the point tests of the grid and of Locate.
+    std::vector<detail::TriangleCorners> m_corners;
     std::vector<bool> m_concaveCorners;
     std::vector<float> m_bisectorAngles;
 };

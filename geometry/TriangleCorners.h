@@ -1,0 +1,20 @@
+#pragma once
+// A triangle's three corners held by value, so that point tests over many triangles read one compact array.
+
+#include "geometry/CPoint2D.h"
+
+namespace Geo::detail {
+
+struct TriangleCorners
+{
+    CPoint2D a;
+    CPoint2D b;
+    CPoint2D c;
+
+    // Either winding. Near an edge line (a cross product within the tolerance) a flat triangle contains nothing,
+    // a point within the tolerance of a corner is contained and one outside the box is not; otherwise a point is
+    // contained when it lies on the inner side of all three edges or on one of them.
+    bool Contains(const CPoint2D& p, double tolerance) const;
+};
+
+} // namespace Geo::detail
