@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -25,12 +24,6 @@ using detail::SquaredDistance;
 constexpr double Epsilon = 1e-10;
 constexpr double MaxCellsPerAxis = 300.0;
 constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
-
-CPoint2D Offset(const CPoint2D& origin, double distance, double angle)
-{
-    const CPoint2D step(distance, angle, true);
-    return {origin.x + step.x, origin.y + step.y};
-}
 
 void MergePoints(std::vector<CPoint2D>& points, double tolerance)
 {
@@ -100,7 +93,7 @@ CPoint2D CPartition2D::CTriangle2D::GetRandomPosition(double u, double v) const
         const double baseSquared = SquaredDistance(bc, be);
         if (baseSquared <= Epsilon) {
             if (SquaredDistance(bc, bd) <= Epsilon) return bc;
-            return Offset(bc, u * std::sqrt(SquaredDistance(bc, bd)), DirectionAngle(bc, bd));
+            return {bc.x + u * (bd.x - bc.x), bc.y + u * (bd.y - bc.y)};
         }
         const double foot = (bd.x - bc.x) * (be.x - bc.x) + (bd.y - bc.y) * (be.y - bc.y);
         if (foot > Epsilon && foot <= baseSquared) {
@@ -132,9 +125,11 @@ CPoint2D CPartition2D::CTriangle2D::GetRandomPosition(double u, double v) const
         x = footDistance * std::sqrt(wanted / areaToFoot);
         y = v * 2 * wanted / x;
     }
-    const double phi = std::atan(y / x);
-    const double r = y > 0.0 ? y / std::sin(phi) : x;
-    return Offset(*c, r, phi + DirectionAngle(*c, *e));
+    // x along the base from c and y across it, to its left: the point at distance sqrt(x^2 + y^2) from c in the
+    // direction of the base turned by atan(y / x), without the angles.
+    const double alongX = (e->x - c->x) / length;
+    const double alongY = (e->y - c->y) / length;
+    return {c->x + x * alongX - y * alongY, c->y + x * alongY + y * alongX};
 }
 
 CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_t>& indexes, bool counterClockwise,

@@ -1,5 +1,7 @@
 #include "geometry/Matrix4.h"
 
+#include "geometry/GeometryError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,8 +12,10 @@ namespace Geo {
 namespace {
 
 constexpr size_t N = 4;
-// The replacement pivot is the single-precision value of 1e-20, as the stored results have always used.
-constexpr double TinyPivot = static_cast<double>(1e-20f);
+[[noreturn]] void RefuseSingular()
+{
+    throw detail::GeometryError("InvertMatrix4", "The matrix is singular and has no inverse.");
+}
 
 struct Decomposition
 {
@@ -58,7 +62,8 @@ Decomposition Decompose(const Matrix4& matrix)
             scale[pivot] = scale[j];
         }
         d.permutation[j] = pivot;
-        if (a[j][j] == 0.0) a[j][j] = TinyPivot;
+        // A zero pivot would be replaced by a tiny one and give a meaningless inverse.
+        if (a[j][j] == 0.0) RefuseSingular();
         if (j + 1 < N) {
             const double inverse = 1.0 / a[j][j];
             for (size_t i = j + 1; i < N; ++i)
@@ -96,6 +101,8 @@ void Solve(const Decomposition& d, double b[N])
 
 Matrix4 InvertMatrix4(const Matrix4& matrix)
 {
+    if (!std::all_of(matrix.begin(), matrix.end(), [](double x) { return std::isfinite(x); }))
+        throw detail::GeometryError("InvertMatrix4", "The matrix has an element that is not a finite number.");
     const Decomposition d = Decompose(matrix);
     Matrix4 inverse{};
     for (size_t j = 0; j < N; ++j) {
@@ -105,6 +112,8 @@ Matrix4 InvertMatrix4(const Matrix4& matrix)
         for (size_t i = 0; i < N; ++i)
             inverse[i * N + j] = column[i];
     }
+    // Nearly singular matrices can overflow without meeting a zero pivot.
+    if (!std::all_of(inverse.begin(), inverse.end(), [](double x) { return std::isfinite(x); })) RefuseSingular();
     return inverse;
 }
 

@@ -7,8 +7,8 @@ namespace Geo {
 
 using Matrix4 = std::array<double, 16>;
 
-// LU decomposition with implicit row scaling and partial pivoting; a singular matrix gives a meaningless result
-// rather than an error (a zero pivot is replaced by a tiny one).
+// LU decomposition with implicit row scaling and partial pivoting. A singular matrix (a zero pivot, or an inverse
+// that overflows) and one with an element that is not a finite number throw StandardException.
 Matrix4 InvertMatrix4(const Matrix4& matrix);
 
 } // namespace Geo

@@ -1,6 +1,12 @@
 #include "geometry/Matrix4.h"
 
+#include "framework/StandardException.h"
+
+#include "ExceptionText.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <random>
 
@@ -51,6 +57,30 @@ TEST(Matrix4Test, PivotingHandlesAZeroLeadingElement)
 {
     const Matrix4 swap = {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0};
     EXPECT_EQ(swap, Geo::InvertMatrix4(swap));
+}
+
+TEST(Matrix4Test, SingularMatricesAreRefused)
+{
+    struct Case
+    {
+        const char* label;
+        Matrix4 matrix;
+        const char* message;
+    };
+    const char* singular = "Exception in InvertMatrix4\n\rMessage: The matrix is singular and has no inverse.";
+    const Case cases[] = {
+        {"zero", {}, singular},
+        {"flattened onto the ground plane", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 3, 4, 5, 1}, singular},
+        {"two equal rows", {1, 2, 3, 4, 1, 2, 3, 4, 0, 0, 1, 0, 0, 0, 0, 1}, singular},
+        {"a column the sum of two others", {1, 0, 1, 0, 0, 1, 1, 0, 2, 3, 5, 0, 0, 0, 0, 1}, singular},
+        {"an element that is not a number",
+         {1, 0, 0, 0, 0, NAN, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+         "Exception in InvertMatrix4\n\rMessage: The matrix has an element that is not a finite number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.message, GeoTest::ExceptionText([&] { Geo::InvertMatrix4(c.matrix); }));
+    }
 }
 
 } // namespace
