@@ -43,10 +43,15 @@ bool AccessibleSpaceArea::ContainsPoint(double x, double y)
 
 void AccessibleSpaceArea::BuildPartition()
 {
-    std::vector<CPolyLine2D> rounded;
-    MakeRoundedPolylines(rounded);
+    // The boundary and the holes as they are: rounded to single precision, surveyed coordinates of some 1e6 m would
+    // move the walls by up to a quarter of a metre.
+    std::vector<CPolyLine2D> contours;
+    contours.reserve(m_holes.size() + 1);
+    contours.emplace_back(m_outerBoundary.GetPoints(), true);
+    for (const CPolyLine2D& hole : m_holes)
+        contours.emplace_back(hole.GetPoints(), true);
     GeoTesselator tesselator(TesselatorTolerance);
-    std::shared_ptr<CPartition2D> partition = tesselator.PerformPartition(rounded);
+    std::shared_ptr<CPartition2D> partition = tesselator.PerformPartition(contours);
 
     const size_t n = partition->GetPoints().size();
     std::vector<bool> concave(n, false);
