@@ -141,10 +141,11 @@ CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_
 CPartition2D::CPartition2D(const CPartition2D& other)
     : m_gridRows(other.m_gridRows), m_bandOffsets(other.m_bandOffsets), m_bandTriangles(other.m_bandTriangles),
       m_gridScale(other.m_gridScale), m_originX(other.m_originX), m_originY(other.m_originY),
-      m_columns(other.m_columns), m_rows(other.m_rows), m_extremes(other.m_extremes), m_adjacency(other.m_adjacency),
-      m_totalArea(other.m_totalArea), m_boundaryEdges(other.m_boundaryEdges),
-      m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles), m_points(other.m_points), m_triangles(other.m_triangles),
-      m_corners(other.m_corners), m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
+      m_columns(other.m_columns), m_rows(other.m_rows), m_extremes(other.m_extremes),
+      m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
+      m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
+      m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners),
+      m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
 {
     AdoptTriangles();
 }
@@ -165,6 +166,7 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
     m_columns = fresh.m_columns;
     m_rows = fresh.m_rows;
     m_extremes = fresh.m_extremes;
+    m_adjacencyBuilt = fresh.m_adjacencyBuilt;
     m_adjacency = std::move(fresh.m_adjacency);
     m_totalArea = fresh.m_totalArea;
     m_boundaryEdges = std::move(fresh.m_boundaryEdges);
@@ -211,7 +213,6 @@ void CPartition2D::Build(std::vector<CPoint2D> points, const std::vector<size_t>
         m_triangles.emplace_back(this, i0, i1, i2);
         m_corners.push_back({p0, p1, p2});
     }
-    BuildAdjacency();
     BuildGrid();
 }
 
@@ -224,8 +225,9 @@ void CPartition2D::AdoptTriangles()
 // Neighbours are linked pair by pair, point by point, later triangles after earlier ones, the last link winning
 // where more than two triangles share an edge. When every edge has at most two triangles and no two triangles share
 // more than one edge, no link can overwrite another, so one pass over the edges gives the same neighbours.
-void CPartition2D::BuildAdjacency()
+void CPartition2D::BuildAdjacency() const
 {
+    if (m_adjacencyBuilt) return;
     const size_t n = m_triangles.size();
     m_adjacency.assign(n, Neighbours{None, None, None});
     if (!LinkSimpleEdges()) {
@@ -243,11 +245,30 @@ void CPartition2D::BuildAdjacency()
                 m_boundaryEdges.emplace_back(m_triangles[t].m_indexes[j], m_triangles[t].m_indexes[(j + 1) % 3]);
                 m_boundaryEdgeTriangles.push_back(t);
             }
+    m_adjacencyBuilt = true;
+}
+
+const std::vector<CPartition2D::Neighbours>& CPartition2D::GetAdjacency() const
+{
+    BuildAdjacency();
+    return m_adjacency;
+}
+
+const std::vector<CPartition2D::Edge>& CPartition2D::GetBoundaryEdges() const
+{
+    BuildAdjacency();
+    return m_boundaryEdges;
+}
+
+const std::vector<size_t>& CPartition2D::GetBoundaryEdgeTriangles() const
+{
+    BuildAdjacency();
+    return m_boundaryEdgeTriangles;
 }
 
 // Edges in an open-addressing table keyed by their two point indexes; false when an edge has more than two
 // triangles or two triangles share more than one edge.
-bool CPartition2D::LinkSimpleEdges()
+bool CPartition2D::LinkSimpleEdges() const
 {
     const size_t n = m_triangles.size();
     if (m_points.size() > UINT32_MAX || n > UINT32_MAX) return false;
@@ -295,7 +316,7 @@ bool CPartition2D::LinkSimpleEdges()
     return true;
 }
 
-void CPartition2D::LinkEdgesInPointOrder()
+void CPartition2D::LinkEdgesInPointOrder() const
 {
     const size_t n = m_triangles.size();
     struct EdgeUse

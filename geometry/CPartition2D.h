@@ -68,10 +68,11 @@ public:
     size_t GetTriangleCount() const { return m_triangles.size(); }
     // Checked: a number past the triangles throws.
     const CTriangle2D& GetTriangle(size_t i) const;
-    const std::vector<Neighbours>& GetAdjacency() const { return m_adjacency; }
+    // Built on first use, as are the boundary lists.
+    const std::vector<Neighbours>& GetAdjacency() const;
     // One entry per triangle edge without a neighbour, in triangle then edge order, with its triangle.
-    const std::vector<Edge>& GetBoundaryEdges() const { return m_boundaryEdges; }
-    const std::vector<size_t>& GetBoundaryEdgeTriangles() const { return m_boundaryEdgeTriangles; }
+    const std::vector<Edge>& GetBoundaryEdges() const;
+    const std::vector<size_t>& GetBoundaryEdgeTriangles() const;
     double GetTotalArea() const { return m_totalArea; }
     const PointExtremes& GetExtremes() const { return m_extremes; }
 
@@ -92,9 +93,9 @@ private:
     void Build(std::vector<CPoint2D> points, const std::vector<size_t>& indexes, bool counterClockwise,
                double mergeTolerance);
     void AdoptTriangles();
-    void BuildAdjacency();
-    bool LinkSimpleEdges();
-    void LinkEdgesInPointOrder();
+    void BuildAdjacency() const;
+    bool LinkSimpleEdges() const;
+    void LinkEdgesInPointOrder() const;
     void BuildGrid();
     // Rows of the grid, each filled on the first query that needs it.
     struct GridRow
@@ -121,10 +122,12 @@ private:
     size_t m_columns = 1;
     size_t m_rows = 1;
     PointExtremes m_extremes;
-    std::vector<Neighbours> m_adjacency;
+    // Not for concurrent use either: the first caller builds them.
+    mutable bool m_adjacencyBuilt = false;
+    mutable std::vector<Neighbours> m_adjacency;
     double m_totalArea = 0.0;
-    std::vector<Edge> m_boundaryEdges;
-    std::vector<size_t> m_boundaryEdgeTriangles;
+    mutable std::vector<Edge> m_boundaryEdges;
+    mutable std::vector<size_t> m_boundaryEdgeTriangles;
     std::vector<CPoint2D> m_points;
     std::vector<CTriangle2D> m_triangles;
     // The triangles' corners by value, in triangle order, for the point tests of the grid and of Locate.

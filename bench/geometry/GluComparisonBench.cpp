@@ -57,6 +57,20 @@ void PartitionToGlu(benchmark::State& state, const Outline& outline)
         [&] { benchmark::DoNotOptimize(Geo::GeoTesselator(1e-5).PerformPartition(polyline)); });
 }
 
+// As above, with the adjacency, the boundary lists and every row of the grid built before the partition is used.
+void PartitionBuiltInFullToGlu(benchmark::State& state, const Outline& outline)
+{
+    const Geo::CPolyLine2D polyline(outline, true);
+    Compare(
+        state, [&] { benchmark::DoNotOptimize(GeoBench::BareGluTriangles(outline)); },
+        [&] {
+            const auto partition = Geo::GeoTesselator(1e-5).PerformPartition(polyline);
+            benchmark::DoNotOptimize(partition->GetAdjacency().data());
+            for (size_t row = 0; row < partition->GetGridRows(); ++row)
+                benchmark::DoNotOptimize(partition->GetCellTriangles(row, 0));
+        });
+}
+
 void EarClippingToGlu(benchmark::State& state, const Outline& outline)
 {
     const Geo::CPolyLine2D polyline(outline, true);
@@ -86,6 +100,9 @@ const std::vector<GeoBench::NamedOutline>& GrowthOutlines()
 const bool registered = [] {
     for (const GeoBench::NamedOutline& o : GeoBench::RealWorldOutlines()) {
         benchmark::RegisterBenchmark(("PartitionToGlu/" + o.name).c_str(), PartitionToGlu, o.points)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("PartitionBuiltInFullToGlu/" + o.name).c_str(), PartitionBuiltInFullToGlu,
+                                     o.points)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("EarClippingToGlu/" + o.name).c_str(), EarClippingToGlu, o.points)
             ->Unit(benchmark::kMicrosecond);
