@@ -188,6 +188,17 @@ TEST(CPartition2DTest, TriangleSegmentsAndRandomPositionEnds)
     EXPECT_THROW(p.GetTriangle(1), Vantel::Exception::StandardException);
 }
 
+TEST(CPartition2DTest, SmallTrianglesAreFlatOnlyRelativeToTheirSize)
+{
+    // A micrometre triangle: an absolute flatness threshold would take it for a line and lose its corners and edges.
+    const CPartition2D tiny({{0, 0}, {1e-6, 0}, {0, 1e-6}}, {0, 1, 2}, true, 0.0);
+    EXPECT_EQ(0u, tiny.Locate({0, 0}, 0.0));
+    EXPECT_EQ(0u, tiny.Locate({5e-7, 0}, 0.0));
+    // From a metre up the threshold is the absolute one: a sliver of 1e-11 m over one metre is flat.
+    const CPartition2D sliver({{0, 0}, {1, 0}, {0.5, 1e-11}}, {0, 1, 2}, true, 0.0);
+    EXPECT_EQ(CPartition2D::None, sliver.Locate({0.5, 0}, 0.0));
+}
+
 TEST(CPartition2DTest, CopyIsIndependent)
 {
     auto original = std::make_unique<CPartition2D>(UnitSquare());
