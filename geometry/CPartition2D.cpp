@@ -144,7 +144,7 @@ CPartition2D::CPartition2D(const CPartition2D& other)
       m_columns(other.m_columns), m_rows(other.m_rows), m_extremes(other.m_extremes),
       m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
       m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
-      m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners),
+      m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners), m_reach(other.m_reach),
       m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
 {
     AdoptTriangles();
@@ -174,6 +174,7 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
     m_points = std::move(fresh.m_points);
     m_triangles = std::move(fresh.m_triangles);
     m_corners = std::move(fresh.m_corners);
+    m_reach = std::move(fresh.m_reach);
     m_concaveCorners.clear();
     m_bisectorAngles.clear();
     AdoptTriangles();
@@ -427,6 +428,12 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
 {
     GridRow& built = m_gridRows[row];
     if (built.built) return built;
+    if (m_reach.size() != m_corners.size()) {
+        m_reach.clear();
+        m_reach.reserve(m_corners.size());
+        for (const detail::TriangleCorners& t : m_corners)
+            m_reach.push_back(t.Reach());
+    }
     const detail::GridFrame frame = Frame();
     const auto r = static_cast<int64_t>(row);
     struct Entry
@@ -488,9 +495,15 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
     const uint32_t* first = row.triangles.data() + row.offsets[column];
     const uint32_t* last = row.triangles.data() + row.offsets[column + 1];
     const detail::TriangleCorners* corners = m_corners.data();
+    const detail::TriangleCorners::Box* reach = m_reach.data();
     auto find = [&](double t) -> size_t {
-        for (const uint32_t* it = first; it != last; ++it)
+        const double wide = std::max(t, 0.0);
+        for (const uint32_t* it = first; it != last; ++it) {
+            const detail::TriangleCorners::Box& box = reach[*it];
+            if (p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide || p.y > box.top + wide)
+                continue;
             if (corners[*it].Contains(p, t)) return *it;
+        }
         return None;
     };
     for (const double step : LocateLadder) {

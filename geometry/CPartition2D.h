@@ -132,6 +132,8 @@ private:
     std::vector<CTriangle2D> m_triangles;
     // The triangles' corners by value, in triangle order, for the point tests of the grid and of Locate.
     std::vector<detail::TriangleCorners> m_corners;
+    // Per triangle, where its point test can hold; made with the first grid row.
+    mutable std::vector<detail::TriangleCorners::Box> m_reach;
     std::vector<bool> m_concaveCorners;
     std::vector<float> m_bisectorAngles;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Geo::detail {
 
@@ -35,6 +36,19 @@ bool TriangleCorners::Contains(const CPoint2D& p, double t) const
     if (inside) return true;
     return IsPointOnSegment(a, b, p, true, t) || IsPointOnSegment(b, c, p, true, t) ||
            IsPointOnSegment(c, a, p, true, t);
+}
+
+TriangleCorners::Box TriangleCorners::Reach() const
+{
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const double longest = std::max({SquaredDistance(a, b), SquaredDistance(b, c), SquaredDistance(c, a)});
+    if (!(std::fabs(Cross(a, b, c)) > 1e-6 * longest) || !std::isfinite(longest))
+        return {-Infinity, Infinity, -Infinity, Infinity};
+    const double magnitude =
+        std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y), std::fabs(c.x), std::fabs(c.y)});
+    const double margin = 1e-9 * (std::sqrt(longest) + magnitude);
+    return {std::min({a.x, b.x, c.x}) - margin, std::max({a.x, b.x, c.x}) + margin, std::min({a.y, b.y, c.y}) - margin,
+            std::max({a.y, b.y, c.y}) + margin};
 }
 
 } // namespace Geo::detail

@@ -15,6 +15,14 @@ struct TriangleCorners
     // a point within the tolerance of a corner is contained and one outside the box is not; otherwise a point is
     // contained when it lies on the inner side of all three edges or on one of them.
     bool Contains(const CPoint2D& p, double tolerance) const;
+
+    struct Box
+    {
+        double left, right, bottom, top;
+    };
+    // Beyond this box, widened by the tolerance, Contains does not hold. It is the triangle's box with a margin for
+    // rounding; a triangle nearly flat for its size, whose sides rounding alone may decide, reaches everywhere.
+    Box Reach() const;
 };
 
 } // namespace Geo::detail
