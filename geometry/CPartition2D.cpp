@@ -389,7 +389,15 @@ void CPartition2D::BuildGrid()
         m_originY = std::floor(m_extremes.bottom);
     }
 
-    // Rows are filled on their first query; the bands say which triangles can have cells in a row.
+    // Rows, and the bands that say which triangles can have cells in a row, are made on the first query.
+    m_gridRows.clear();
+    m_bandOffsets.clear();
+    m_bandTriangles.clear();
+    m_reach.clear();
+}
+
+void CPartition2D::BuildBands() const
+{
     m_gridRows.assign(m_rows, GridRow{});
     const size_t bands = (m_rows + RowsPerBand - 1) / RowsPerBand;
     // A band may list a triangle that has no cells in it; rows are filled from the exact ranges.
@@ -417,6 +425,10 @@ void CPartition2D::BuildGrid()
         for (size_t b = first; b <= last; ++b)
             m_bandTriangles[--m_bandOffsets[b]] = static_cast<uint32_t>(i);
     }
+    m_reach.clear();
+    m_reach.reserve(m_corners.size());
+    for (const detail::TriangleCorners& t : m_corners)
+        m_reach.push_back(t.Reach());
 }
 
 detail::GridFrame CPartition2D::Frame() const
@@ -426,14 +438,9 @@ detail::GridFrame CPartition2D::Frame() const
 
 const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
 {
+    if (m_gridRows.empty()) BuildBands();
     GridRow& built = m_gridRows[row];
     if (built.built) return built;
-    if (m_reach.size() != m_corners.size()) {
-        m_reach.clear();
-        m_reach.reserve(m_corners.size());
-        for (const detail::TriangleCorners& t : m_corners)
-            m_reach.push_back(t.Reach());
-    }
     const detail::GridFrame frame = Frame();
     const auto r = static_cast<int64_t>(row);
     struct Entry

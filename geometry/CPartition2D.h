@@ -106,6 +106,7 @@ private:
     };
     static constexpr size_t RowsPerBand = 32;
 
+    void BuildBands() const;
     detail::GridFrame Frame() const;
     const GridRow& Row(size_t row) const;
     size_t ColumnOf(double x) const;
@@ -114,8 +115,8 @@ private:
     // Not for concurrent use: queries fill the rows they need.
     mutable std::vector<GridRow> m_gridRows;
     // Per band of RowsPerBand rows, the triangles whose rows reach into it, ascending.
-    std::vector<uint32_t> m_bandOffsets;
-    std::vector<uint32_t> m_bandTriangles;
+    mutable std::vector<uint32_t> m_bandOffsets;
+    mutable std::vector<uint32_t> m_bandTriangles;
     double m_gridScale = 1.0;
     double m_originX = 0.0;
     double m_originY = 0.0;
@@ -132,7 +133,7 @@ private:
     std::vector<CTriangle2D> m_triangles;
     // The triangles' corners by value, in triangle order, for the point tests of the grid and of Locate.
     std::vector<detail::TriangleCorners> m_corners;
-    // Per triangle, where its point test can hold; made with the first grid row.
+    // Per triangle, where its point test can hold; made with the bands.
     mutable std::vector<detail::TriangleCorners::Box> m_reach;
     std::vector<bool> m_concaveCorners;
     std::vector<float> m_bisectorAngles;
