@@ -110,7 +110,7 @@ const bool registered = [] {
     for (const GeoBench::NamedOutline& o : GrowthOutlines())
         benchmark::RegisterBenchmark(("PartitionGrowth/" + o.name).c_str(), PartitionToGlu, o.points)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(o.points.size() > 50000 ? 3 : 20);
+            ->Iterations(o.points.size() > 50000 ? 1 : 20);
     return true;
 }();
 
