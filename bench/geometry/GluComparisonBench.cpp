@@ -83,15 +83,16 @@ void EarClippingToGlu(benchmark::State& state, const Outline& outline)
         });
 }
 
-// Growth from 1,000 to 100,000 vertices over the sliver-heavy shapes.
+// Growth from 1,000 to 100,000 vertices over the sliver-heavy shapes; GLU's sweep needs minutes for a rough circle
+// of 100,000 vertices, so that one stops at 30,000.
 const std::vector<GeoBench::NamedOutline>& GrowthOutlines()
 {
     static const std::vector<GeoBench::NamedOutline> outlines = [] {
         std::vector<GeoBench::NamedOutline> list;
-        for (const size_t n : {1000, 10000, 100000}) {
+        for (const size_t n : {1000, 10000, 100000})
             list.push_back({"convex " + std::to_string(n), GeoBench::Convex(n, 100)});
+        for (const size_t n : {1000, 10000, 30000})
             list.push_back({"rough circle " + std::to_string(n), GeoBench::RoughCircle(n, 100, 7)});
-        }
         return list;
     }();
     return outlines;
@@ -110,7 +111,7 @@ const bool registered = [] {
     for (const GeoBench::NamedOutline& o : GrowthOutlines())
         benchmark::RegisterBenchmark(("PartitionGrowth/" + o.name).c_str(), PartitionToGlu, o.points)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(o.points.size() > 50000 ? 1 : 20);
+            ->Iterations(o.points.size() > 20000 ? 1 : 20);
     return true;
 }();
 
