@@ -20,29 +20,12 @@ double RoundToSingle(double value)
     return static_cast<double>(boost::numeric_cast<float>(value));
 }
 
-// Raises the same conversion errors as the rounding, but keeps the value exact.
-double WithinSingleRange(double value)
+CPolyLine2D Rounded(const CPolyLine2D& polyline)
 {
-    static_cast<void>(boost::numeric_cast<float>(value));
-    return value;
-}
-
-// Closed copies of the boundary and then each hole, every coordinate passed through `convert`.
-std::vector<CPolyLine2D> ClosedCopies(const CPolyLine2D& outerBoundary, const std::vector<CPolyLine2D>& holes,
-                                      double (*convert)(double))
-{
-    std::vector<CPolyLine2D> copies;
-    copies.reserve(holes.size() + 1);
-    const auto copy = [&](const CPolyLine2D& polyline) {
-        std::vector<CPoint2D> points = polyline.GetPoints();
-        for (CPoint2D& p : points)
-            p = {convert(p.x), convert(p.y)};
-        copies.emplace_back(std::move(points), true);
-    };
-    copy(outerBoundary);
-    for (const CPolyLine2D& hole : holes)
-        copy(hole);
-    return copies;
+    std::vector<CPoint2D> points = polyline.GetPoints();
+    for (CPoint2D& p : points)
+        p = {RoundToSingle(p.x), RoundToSingle(p.y)};
+    return CPolyLine2D(std::move(points), true);
 }
 
 } // namespace
@@ -60,11 +43,15 @@ bool AccessibleSpaceArea::ContainsPoint(double x, double y)
 
 void AccessibleSpaceArea::BuildPartition()
 {
-    // The coordinates must fit single precision, as the stored model geometry does, but the partition keeps them
-    // exact: rounded, surveyed coordinates near 5e6 m move by up to 0.25 m and points near an edge are misplaced.
+    // The boundary and the holes as they are: rounded to single precision, surveyed coordinates of some 1e6 m would
+    // move the walls by up to a quarter of a metre.
+    std::vector<CPolyLine2D> contours;
+    contours.reserve(m_holes.size() + 1);
+    contours.emplace_back(m_outerBoundary.GetPoints(), true);
+    for (const CPolyLine2D& hole : m_holes)
+        contours.emplace_back(hole.GetPoints(), true);
     GeoTesselator tesselator(TesselatorTolerance);
-    std::shared_ptr<CPartition2D> partition =
-        tesselator.PerformPartition(ClosedCopies(m_outerBoundary, m_holes, WithinSingleRange));
+    std::shared_ptr<CPartition2D> partition = tesselator.PerformPartition(contours);
 
     const size_t n = partition->GetPoints().size();
     std::vector<bool> concave(n, false);
@@ -93,7 +80,11 @@ void AccessibleSpaceArea::BuildPartition()
 
 void AccessibleSpaceArea::MakeRoundedPolylines(std::vector<CPolyLine2D>& polylines) const
 {
-    std::vector<CPolyLine2D> rounded = ClosedCopies(m_outerBoundary, m_holes, RoundToSingle);
+    std::vector<CPolyLine2D> rounded;
+    rounded.reserve(m_holes.size() + 1);
+    rounded.push_back(Rounded(m_outerBoundary));
+    for (const CPolyLine2D& hole : m_holes)
+        rounded.push_back(Rounded(hole));
     polylines.swap(rounded);
 }
 

@@ -20,9 +20,8 @@ public:
 
     // Partitions on first use; later changes of the polylines are not seen.
     bool ContainsPoint(double x, double y);
-    // The partition's points are the boundary's points then each hole's, in order, with their coordinates as given.
-    // A coordinate beyond single precision raises the numeric-conversion overflow, as the rounded polylines do, and
-    // leaves the area without a partition.
+    // The partition's points are the boundary's points then each hole's, in order, at full precision. Leaves the
+    // area without a partition when it throws.
     void BuildPartition();
     // Replaces the list with closed copies of the boundary and the holes whose coordinates are rounded to single
     // precision; a coordinate beyond its range raises the numeric-conversion overflow and leaves the list alone.

@@ -2,11 +2,12 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/GridIndex.h"
+#include "geometry/PointArithmetic.h"
+#include "geometry/TriangleGridRuns.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -17,28 +18,12 @@ namespace Geo {
 
 namespace {
 
+using detail::Cross;
+using detail::SquaredDistance;
+
 constexpr double Epsilon = 1e-10;
 constexpr double MaxCellsPerAxis = 300.0;
 constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-
-double Cross(const CPoint2D& origin, const CPoint2D& a, const CPoint2D& b)
-{
-    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
-}
-
-double SquaredDistance(const CPoint2D& a, const CPoint2D& b)
-{
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    return dx * dx + dy * dy;
-}
-
-CPoint2D Offset(const CPoint2D& origin, double distance, double angle)
-{
-    const CPoint2D step(distance, angle, true);
-    return {origin.x + step.x, origin.y + step.y};
-}
 
 void MergePoints(std::vector<CPoint2D>& points, double tolerance)
 {
@@ -90,26 +75,7 @@ int CPartition2D::CTriangle2D::SharedEdge(const CTriangle2D& other) const
 
 bool CPartition2D::CTriangle2D::Contains(const CPoint2D& p, double t) const
 {
-    const CPoint2D& a = GetCorner(0);
-    const CPoint2D& b = GetCorner(1);
-    const CPoint2D& c = GetCorner(2);
-    const double e1 = Cross(a, b, p);
-    const double e2 = Cross(b, c, p);
-    const double e3 = Cross(c, a, p);
-    if (std::fabs(e1) <= t || std::fabs(e2) <= t || std::fabs(e3) <= t) {
-        // Degenerate relative to the triangle's size, so that small triangles are not all taken for lines.
-        const double longest = std::max({SquaredDistance(a, b), SquaredDistance(b, c), SquaredDistance(c, a)});
-        const double flat = Epsilon * std::min(1.0, longest);
-        const double area2 = Cross(a, b, c);
-        if (area2 >= -flat && area2 < flat) return false;
-        if (IsWithinDistance(p, a, t) || IsWithinDistance(p, b, t) || IsWithinDistance(p, c, t)) return true;
-        if (p.x < std::min({a.x, b.x, c.x}) || p.x > std::max({a.x, b.x, c.x}) || p.y < std::min({a.y, b.y, c.y}) ||
-            p.y > std::max({a.y, b.y, c.y}))
-            return false;
-    }
-    if ((e1 >= -t && e2 >= -t && e3 >= -t) || (e1 <= t && e2 <= t && e3 <= t)) return true;
-    return IsPointOnSegment(a, b, p, true, t) || IsPointOnSegment(b, c, p, true, t) ||
-           IsPointOnSegment(c, a, p, true, t);
+    return detail::TriangleCorners{GetCorner(0), GetCorner(1), GetCorner(2)}.Contains(p, t);
 }
 
 CPoint2D CPartition2D::CTriangle2D::GetRandomPosition(double u, double v) const
@@ -127,7 +93,7 @@ CPoint2D CPartition2D::CTriangle2D::GetRandomPosition(double u, double v) const
         const double baseSquared = SquaredDistance(bc, be);
         if (baseSquared <= Epsilon) {
             if (SquaredDistance(bc, bd) <= Epsilon) return bc;
-            return Offset(bc, u * std::sqrt(SquaredDistance(bc, bd)), DirectionAngle(bc, bd));
+            return {bc.x + u * (bd.x - bc.x), bc.y + u * (bd.y - bc.y)};
         }
         const double foot = (bd.x - bc.x) * (be.x - bc.x) + (bd.y - bc.y) * (be.y - bc.y);
         if (foot > Epsilon && foot <= baseSquared) {
@@ -159,9 +125,11 @@ CPoint2D CPartition2D::CTriangle2D::GetRandomPosition(double u, double v) const
         x = footDistance * std::sqrt(wanted / areaToFoot);
         y = v * 2 * wanted / x;
     }
-    const double phi = std::atan(y / x);
-    const double r = y > 0.0 ? y / std::sin(phi) : x;
-    return Offset(*c, r, phi + DirectionAngle(*c, *e));
+    // x along the base from c and y across it, to its left: the point at distance sqrt(x^2 + y^2) from c in the
+    // direction of the base turned by atan(y / x), without the angles.
+    const double alongX = (e->x - c->x) / length;
+    const double alongY = (e->y - c->y) / length;
+    return {c->x + x * alongX - y * alongY, c->y + x * alongY + y * alongX};
 }
 
 CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_t>& indexes, bool counterClockwise,
@@ -171,12 +139,13 @@ CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_
 }
 
 CPartition2D::CPartition2D(const CPartition2D& other)
-    : m_cellOffsets(other.m_cellOffsets), m_cellTriangles(other.m_cellTriangles), m_gridScale(other.m_gridScale),
-      m_originX(other.m_originX), m_originY(other.m_originY), m_columns(other.m_columns), m_rows(other.m_rows),
-      m_extremes(other.m_extremes), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
+    : m_gridRows(other.m_gridRows), m_bandOffsets(other.m_bandOffsets), m_bandTriangles(other.m_bandTriangles),
+      m_gridScale(other.m_gridScale), m_originX(other.m_originX), m_originY(other.m_originY),
+      m_columns(other.m_columns), m_rows(other.m_rows), m_extremes(other.m_extremes),
+      m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
       m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
-      m_points(other.m_points), m_triangles(other.m_triangles), m_concaveCorners(other.m_concaveCorners),
-      m_bisectorAngles(other.m_bisectorAngles)
+      m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners), m_reach(other.m_reach),
+      m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
 {
     AdoptTriangles();
 }
@@ -188,20 +157,24 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
 {
     CPartition2D fresh;
     fresh.Build(std::move(points), indexes, counterClockwise, mergeTolerance);
-    m_cellOffsets = std::move(fresh.m_cellOffsets);
-    m_cellTriangles = std::move(fresh.m_cellTriangles);
+    m_gridRows = std::move(fresh.m_gridRows);
+    m_bandOffsets = std::move(fresh.m_bandOffsets);
+    m_bandTriangles = std::move(fresh.m_bandTriangles);
     m_gridScale = fresh.m_gridScale;
     m_originX = fresh.m_originX;
     m_originY = fresh.m_originY;
     m_columns = fresh.m_columns;
     m_rows = fresh.m_rows;
     m_extremes = fresh.m_extremes;
+    m_adjacencyBuilt = fresh.m_adjacencyBuilt;
     m_adjacency = std::move(fresh.m_adjacency);
     m_totalArea = fresh.m_totalArea;
     m_boundaryEdges = std::move(fresh.m_boundaryEdges);
     m_boundaryEdgeTriangles = std::move(fresh.m_boundaryEdgeTriangles);
     m_points = std::move(fresh.m_points);
     m_triangles = std::move(fresh.m_triangles);
+    m_corners = std::move(fresh.m_corners);
+    m_reach = std::move(fresh.m_reach);
     m_concaveCorners.clear();
     m_bisectorAngles.clear();
     AdoptTriangles();
@@ -221,6 +194,8 @@ void CPartition2D::Build(std::vector<CPoint2D> points, const std::vector<size_t>
     m_extremes = PointExtremes::Of(m_points);
     if (mergeTolerance > 0.0) MergePoints(m_points, mergeTolerance);
 
+    m_triangles.reserve(indexes.size() / 3);
+    m_corners.reserve(indexes.size() / 3);
     for (size_t k = 0; k < indexes.size(); k += 3) {
         size_t i0 = indexes[k], i1 = indexes[k + 1], i2 = indexes[k + 2];
         const CPoint2D& p0 = m_points[i0];
@@ -237,8 +212,8 @@ void CPartition2D::Build(std::vector<CPoint2D> points, const std::vector<size_t>
         if (std::isnan(area)) throw detail::GeometryError("CPartition2D::Set", "Invalid Triangle Partition.");
         m_totalArea += area;
         m_triangles.emplace_back(this, i0, i1, i2);
+        m_corners.push_back({p0, p1, p2});
     }
-    BuildAdjacency();
     BuildGrid();
 }
 
@@ -249,13 +224,102 @@ void CPartition2D::AdoptTriangles()
 }
 
 // Neighbours are linked pair by pair, point by point, later triangles after earlier ones, the last link winning
-// where more than two triangles share an edge. Only pairs that share an edge link anything, so the pairs are found
-// through the edges instead of through every pair of triangles at a point, which a fan would make quadratic.
-void CPartition2D::BuildAdjacency()
+// where more than two triangles share an edge. When every edge has at most two triangles and no two triangles share
+// more than one edge, no link can overwrite another, so one pass over the edges gives the same neighbours.
+void CPartition2D::BuildAdjacency() const
 {
+    if (m_adjacencyBuilt) return;
     const size_t n = m_triangles.size();
     m_adjacency.assign(n, Neighbours{None, None, None});
+    if (!LinkSimpleEdges()) {
+        m_adjacency.assign(n, Neighbours{None, None, None});
+        LinkEdgesInPointOrder();
+    }
+    size_t boundary = 0;
+    for (const Neighbours& neighbours : m_adjacency)
+        boundary += static_cast<size_t>(std::count(neighbours.begin(), neighbours.end(), None));
+    m_boundaryEdges.reserve(boundary);
+    m_boundaryEdgeTriangles.reserve(boundary);
+    for (size_t t = 0; t < n; ++t)
+        for (size_t j = 0; j < 3; ++j)
+            if (m_adjacency[t][j] == None) {
+                m_boundaryEdges.emplace_back(m_triangles[t].m_indexes[j], m_triangles[t].m_indexes[(j + 1) % 3]);
+                m_boundaryEdgeTriangles.push_back(t);
+            }
+    m_adjacencyBuilt = true;
+}
 
+const std::vector<CPartition2D::Neighbours>& CPartition2D::GetAdjacency() const
+{
+    BuildAdjacency();
+    return m_adjacency;
+}
+
+const std::vector<CPartition2D::Edge>& CPartition2D::GetBoundaryEdges() const
+{
+    BuildAdjacency();
+    return m_boundaryEdges;
+}
+
+const std::vector<size_t>& CPartition2D::GetBoundaryEdgeTriangles() const
+{
+    BuildAdjacency();
+    return m_boundaryEdgeTriangles;
+}
+
+// Edges in an open-addressing table keyed by their two point indexes; false when an edge has more than two
+// triangles or two triangles share more than one edge.
+bool CPartition2D::LinkSimpleEdges() const
+{
+    const size_t n = m_triangles.size();
+    if (m_points.size() > UINT32_MAX || n > UINT32_MAX) return false;
+    constexpr uint32_t Empty = UINT32_MAX;
+    struct Slot
+    {
+        uint64_t key;
+        uint32_t first;
+        uint32_t second;
+    };
+    size_t capacity = 16;
+    while (capacity < 6 * n)
+        capacity *= 2;
+    std::vector<Slot> slots(capacity, Slot{0, Empty, Empty});
+    const size_t mask = capacity - 1;
+    for (size_t t = 0; t < n; ++t)
+        for (size_t j = 0; j < 3; ++j) {
+            const size_t a = m_triangles[t].m_indexes[j];
+            const size_t b = m_triangles[t].m_indexes[(j + 1) % 3];
+            const uint64_t key = (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+            size_t at = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+            while (slots[at].first != Empty && slots[at].key != key)
+                at = (at + 1) & mask;
+            Slot& slot = slots[at];
+            if (slot.first == Empty) {
+                slot = {key, static_cast<uint32_t>(t), Empty};
+            } else if (slot.second == Empty) {
+                slot.second = static_cast<uint32_t>(t);
+                const int jp = m_triangles[slot.first].SharedEdge(m_triangles[t]);
+                const int jq = m_triangles[t].SharedEdge(m_triangles[slot.first]);
+                const size_t low = std::min(a, b);
+                const size_t high = std::max(a, b);
+                auto edgeIs = [&](size_t tri, int k) {
+                    const size_t u = m_triangles[tri].m_indexes[static_cast<size_t>(k)];
+                    const size_t v = m_triangles[tri].m_indexes[(static_cast<size_t>(k) + 1) % 3];
+                    return std::min(u, v) == low && std::max(u, v) == high;
+                };
+                if (!edgeIs(slot.first, jp) || !edgeIs(t, jq)) return false;
+                m_adjacency[slot.first][static_cast<size_t>(jp)] = t;
+                m_adjacency[t][static_cast<size_t>(jq)] = slot.first;
+            } else {
+                return false;
+            }
+        }
+    return true;
+}
+
+void CPartition2D::LinkEdgesInPointOrder() const
+{
+    const size_t n = m_triangles.size();
     struct EdgeUse
     {
         size_t low, high, triangle;
@@ -293,17 +357,10 @@ void CPartition2D::BuildAdjacency()
         m_adjacency[p][j] = q;
         m_adjacency[q][m_triangles[q].SharedEdge(m_triangles[p])] = p;
     }
-
-    for (size_t t = 0; t < n; ++t)
-        for (size_t j = 0; j < 3; ++j)
-            if (m_adjacency[t][j] == None) {
-                m_boundaryEdges.emplace_back(m_triangles[t].m_indexes[j], m_triangles[t].m_indexes[(j + 1) % 3]);
-                m_boundaryEdgeTriangles.push_back(t);
-            }
 }
 
 // Cells of scale by scale model units from the floor of the box's corner; large boxes get coarser cells so that no
-// axis has more than about 300. Every cell lists, ascending, the triangles whose closed area meets it.
+// axis has more than about 300.
 void CPartition2D::BuildGrid()
 {
     m_gridScale = 1.0;
@@ -332,75 +389,128 @@ void CPartition2D::BuildGrid()
         m_originY = std::floor(m_extremes.bottom);
     }
 
-    std::vector<size_t> counts(m_columns * m_rows + 1, 0);
-    for (const CTriangle2D& t : m_triangles)
-        ForEachCell(t, [&](size_t cell) { ++counts[cell + 1]; });
-    for (size_t k = 1; k < counts.size(); ++k)
-        counts[k] += counts[k - 1];
-    m_cellOffsets = counts;
-    m_cellTriangles.resize(counts.back());
-    for (size_t i = 0; i < m_triangles.size(); ++i)
-        ForEachCell(m_triangles[i], [&](size_t cell) { m_cellTriangles[counts[cell]++] = static_cast<uint32_t>(i); });
+    // Rows, and the bands that say which triangles can have cells in a row, are made on the first query.
+    m_gridRows.clear();
+    m_bandOffsets.clear();
+    m_bandTriangles.clear();
+    m_reach.clear();
 }
 
-size_t CPartition2D::Column(double x) const
+void CPartition2D::BuildBands() const
 {
-    return detail::ClampedCellIndex(std::floor((x - m_originX) / m_gridScale), m_columns);
-}
-
-size_t CPartition2D::Row(double y) const
-{
-    return detail::ClampedCellIndex(std::floor((y - m_originY) / m_gridScale), m_rows);
-}
-
-// Row by row, the triangle's part within the band (clipped at the band's edges) gives the columns. The outer rows
-// and columns reach to infinity, as lookups outside the grid are clamped into it; a small margin absorbs rounding.
-template <class Visit> void CPartition2D::ForEachCell(const CTriangle2D& triangle, Visit&& visit) const
-{
-    const CPoint2D corners[3] = {triangle.GetCorner(0), triangle.GetCorner(1), triangle.GetCorner(2)};
-    const double low = std::min({corners[0].y, corners[1].y, corners[2].y});
-    const double high = std::max({corners[0].y, corners[1].y, corners[2].y});
-    const double margin =
-        1e-12 * (m_gridScale + std::fabs(m_originX) + std::fabs(m_originY) + std::fabs(low) + std::fabs(high));
-    const size_t firstRow = Row(low - margin);
-    const size_t lastRow = Row(high + margin);
-    for (size_t r = firstRow; r <= lastRow; ++r) {
-        const double bandLow = r == 0 ? -Infinity : m_originY + static_cast<double>(r) * m_gridScale - margin;
-        const double bandHigh =
-            r + 1 == m_rows ? Infinity : m_originY + static_cast<double>(r + 1) * m_gridScale + margin;
-        double left = Infinity;
-        double right = -Infinity;
-        for (size_t k = 0; k < 3; ++k) {
-            const CPoint2D& p = corners[k];
-            const CPoint2D& q = corners[(k + 1) % 3];
-            if (p.y >= bandLow && p.y <= bandHigh) {
-                left = std::min(left, p.x);
-                right = std::max(right, p.x);
-            }
-            for (const double edgeY : {bandLow, bandHigh}) {
-                if (std::isinf(edgeY) || p.y == q.y || (p.y - edgeY) * (q.y - edgeY) > 0.0) continue;
-                const double x = p.x + (edgeY - p.y) * (q.x - p.x) / (q.y - p.y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        if (left > right) continue;
-        const double slack = 1e-12 * (m_gridScale + std::fabs(left) + std::fabs(right));
-        const size_t lastColumn = Column(right + slack);
-        for (size_t c = Column(left - slack); c <= lastColumn; ++c)
-            visit(r * m_columns + c);
+    m_gridRows.assign(m_rows, GridRow{});
+    const size_t bands = (m_rows + RowsPerBand - 1) / RowsPerBand;
+    // A band may list a triangle that has no cells in it; rows are filled from the exact ranges.
+    auto bandsOf = [&](const detail::TriangleCorners& t) {
+        const double low = (std::min({t.a.y, t.b.y, t.c.y}) - m_originY) / m_gridScale;
+        const double high = (std::max({t.a.y, t.b.y, t.c.y}) - m_originY) / m_gridScale;
+        const auto last = static_cast<double>(m_rows - 1);
+        const auto first = static_cast<size_t>(std::clamp(low - 1, 0.0, last));
+        return std::pair(first / RowsPerBand, static_cast<size_t>(std::clamp(high + 1, 0.0, last)) / RowsPerBand);
+    };
+    // Each band's end first; filled from the last triangle back, every end moves to its band's start and every
+    // band lists its triangles ascending.
+    m_bandOffsets.assign(bands + 1, 0);
+    for (const detail::TriangleCorners& t : m_corners) {
+        const auto [first, last] = bandsOf(t);
+        for (size_t b = first; b <= last; ++b)
+            ++m_bandOffsets[b];
     }
+    for (size_t b = 1; b < bands; ++b)
+        m_bandOffsets[b] += m_bandOffsets[b - 1];
+    m_bandOffsets[bands] = bands > 0 ? m_bandOffsets[bands - 1] : 0;
+    m_bandTriangles.resize(m_bandOffsets[bands]);
+    for (size_t i = m_corners.size(); i-- > 0;) {
+        const auto [first, last] = bandsOf(m_corners[i]);
+        for (size_t b = first; b <= last; ++b)
+            m_bandTriangles[--m_bandOffsets[b]] = static_cast<uint32_t>(i);
+    }
+    m_reach.clear();
+    m_reach.reserve(m_corners.size());
+    for (const detail::TriangleCorners& t : m_corners)
+        m_reach.push_back(t.Reach());
+}
+
+detail::GridFrame CPartition2D::Frame() const
+{
+    return {m_originX, m_originY, m_gridScale, m_columns, m_rows};
+}
+
+const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
+{
+    if (m_gridRows.empty()) BuildBands();
+    GridRow& built = m_gridRows[row];
+    if (built.built) return built;
+    const detail::GridFrame frame = Frame();
+    const auto r = static_cast<int64_t>(row);
+    struct Entry
+    {
+        uint32_t triangle;
+        detail::TriangleGridRuns::Run run;
+    };
+    std::vector<Entry> entries;
+    const size_t band = row / RowsPerBand;
+    for (uint32_t k = m_bandOffsets[band]; k < m_bandOffsets[band + 1]; ++k) {
+        const uint32_t i = m_bandTriangles[k];
+        const detail::TriangleGridRuns::Range range = detail::TriangleGridRuns::RangeOf(frame, m_corners[i]);
+        if (r < range.firstRow || r > range.lastRow) continue;
+        const detail::TriangleGridRuns::Run run = detail::TriangleGridRuns::RunInRow(frame, m_corners[i], range, r);
+        if (run.first <= run.last) entries.push_back({i, run});
+    }
+    std::vector<uint32_t> offsets(m_columns + 1, 0);
+    for (const Entry& e : entries) {
+        offsets[static_cast<size_t>(e.run.first)] += 1;
+        offsets[static_cast<size_t>(e.run.last) + 1] -= 1;
+    }
+    // From the changes along the row to counts, and from counts to the cells' starts.
+    uint32_t count = 0;
+    uint32_t start = 0;
+    for (size_t c = 0; c < m_columns; ++c) {
+        count += offsets[c];
+        offsets[c] = start;
+        start += count;
+    }
+    offsets[m_columns] = start;
+    std::vector<uint32_t> triangles(start);
+    std::vector<uint32_t> cursor(offsets.begin(), offsets.end() - 1);
+    for (const Entry& e : entries)
+        for (auto c = static_cast<size_t>(e.run.first); c <= static_cast<size_t>(e.run.last); ++c)
+            triangles[cursor[c]++] = e.triangle;
+    built.offsets = std::move(offsets);
+    built.triangles = std::move(triangles);
+    built.built = true;
+    return built;
+}
+
+size_t CPartition2D::ColumnOf(double x) const
+{
+    const double cell = std::floor(x - m_originX);
+    return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_columns);
+}
+
+size_t CPartition2D::RowOf(double y) const
+{
+    const double cell = std::floor(y - m_originY);
+    return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_rows);
 }
 
 size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
 {
     if (!IsFinite(p) || m_triangles.empty()) return None;
-    const size_t cell = Row(p.y) * m_columns + Column(p.x);
-    const auto first = m_cellTriangles.begin() + static_cast<std::ptrdiff_t>(m_cellOffsets[cell]);
-    const auto last = m_cellTriangles.begin() + static_cast<std::ptrdiff_t>(m_cellOffsets[cell + 1]);
+    const GridRow& row = Row(RowOf(p.y));
+    const size_t column = ColumnOf(p.x);
+    const uint32_t* first = row.triangles.data() + row.offsets[column];
+    const uint32_t* last = row.triangles.data() + row.offsets[column + 1];
+    const detail::TriangleCorners* corners = m_corners.data();
+    const detail::TriangleCorners::Box* reach = m_reach.data();
     auto find = [&](double t) -> size_t {
-        for (auto it = first; it != last; ++it)
-            if (m_triangles[*it].Contains(p, t)) return *it;
+        const double wide = std::max(t, 0.0);
+        for (const uint32_t* it = first; it != last; ++it) {
+            const detail::TriangleCorners::Box& box = reach[*it];
+            if (p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide || p.y > box.top + wide)
+                continue;
+            if (corners[*it].Contains(p, t)) return *it;
+        }
         return None;
     };
     for (const double step : LocateLadder) {
@@ -424,9 +534,8 @@ std::vector<size_t> CPartition2D::GetCellTriangles(size_t row, size_t column) co
     if (row >= m_rows || column >= m_columns)
         throw std::out_of_range("CPartition2D::GetCellTriangles: no cell at row " + std::to_string(row) + ", column " +
                                 std::to_string(column));
-    const size_t cell = row * m_columns + column;
-    return {m_cellTriangles.begin() + static_cast<std::ptrdiff_t>(m_cellOffsets[cell]),
-            m_cellTriangles.begin() + static_cast<std::ptrdiff_t>(m_cellOffsets[cell + 1])};
+    const GridRow& cells = Row(row);
+    return {cells.triangles.begin() + cells.offsets[column], cells.triangles.begin() + cells.offsets[column + 1]};
 }
 
 void CPartition2D::SetConcaveCorners(std::vector<bool> flags, std::vector<float> bisectorAngles)

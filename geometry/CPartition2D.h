@@ -4,6 +4,7 @@
 
 #include "geometry/CPoint2D.h"
 #include "geometry/PointExtremes.h"
+#include "geometry/TriangleGridRuns.h"
 
 #include <array>
 #include <cstddef>
@@ -67,10 +68,11 @@ public:
     size_t GetTriangleCount() const { return m_triangles.size(); }
     // Checked: a number past the triangles throws.
     const CTriangle2D& GetTriangle(size_t i) const;
-    const std::vector<Neighbours>& GetAdjacency() const { return m_adjacency; }
+    // Built on first use, as are the boundary lists.
+    const std::vector<Neighbours>& GetAdjacency() const;
     // One entry per triangle edge without a neighbour, in triangle then edge order, with its triangle.
-    const std::vector<Edge>& GetBoundaryEdges() const { return m_boundaryEdges; }
-    const std::vector<size_t>& GetBoundaryEdgeTriangles() const { return m_boundaryEdgeTriangles; }
+    const std::vector<Edge>& GetBoundaryEdges() const;
+    const std::vector<size_t>& GetBoundaryEdgeTriangles() const;
     double GetTotalArea() const { return m_totalArea; }
     const PointExtremes& GetExtremes() const { return m_extremes; }
 
@@ -91,26 +93,48 @@ private:
     void Build(std::vector<CPoint2D> points, const std::vector<size_t>& indexes, bool counterClockwise,
                double mergeTolerance);
     void AdoptTriangles();
-    void BuildAdjacency();
+    void BuildAdjacency() const;
+    bool LinkSimpleEdges() const;
+    void LinkEdgesInPointOrder() const;
     void BuildGrid();
-    size_t Column(double x) const;
-    size_t Row(double y) const;
-    template <class Visit> void ForEachCell(const CTriangle2D& triangle, Visit&& visit) const;
+    // Rows of the grid, each filled on the first query that needs it.
+    struct GridRow
+    {
+        bool built = false;
+        std::vector<uint32_t> offsets;   // per column, into triangles, and one past the last
+        std::vector<uint32_t> triangles; // ascending in each cell
+    };
+    static constexpr size_t RowsPerBand = 32;
 
-    std::vector<size_t> m_cellOffsets;
-    std::vector<uint32_t> m_cellTriangles;
+    void BuildBands() const;
+    detail::GridFrame Frame() const;
+    const GridRow& Row(size_t row) const;
+    size_t ColumnOf(double x) const;
+    size_t RowOf(double y) const;
+
+    // Not for concurrent use: queries fill the rows they need.
+    mutable std::vector<GridRow> m_gridRows;
+    // Per band of RowsPerBand rows, the triangles whose rows reach into it, ascending.
+    mutable std::vector<uint32_t> m_bandOffsets;
+    mutable std::vector<uint32_t> m_bandTriangles;
     double m_gridScale = 1.0;
     double m_originX = 0.0;
     double m_originY = 0.0;
     size_t m_columns = 1;
     size_t m_rows = 1;
     PointExtremes m_extremes;
-    std::vector<Neighbours> m_adjacency;
+    // Not for concurrent use either: the first caller builds them.
+    mutable bool m_adjacencyBuilt = false;
+    mutable std::vector<Neighbours> m_adjacency;
     double m_totalArea = 0.0;
-    std::vector<Edge> m_boundaryEdges;
-    std::vector<size_t> m_boundaryEdgeTriangles;
+    mutable std::vector<Edge> m_boundaryEdges;
+    mutable std::vector<size_t> m_boundaryEdgeTriangles;
     std::vector<CPoint2D> m_points;
     std::vector<CTriangle2D> m_triangles;
+    // The triangles' corners by value, in triangle order, for the point tests of the grid and of Locate.
+    std::vector<detail::TriangleCorners> m_corners;
+    // Per triangle, where its point test can hold; made with the bands.
+    mutable std::vector<detail::TriangleCorners::Box> m_reach;
     std::vector<bool> m_concaveCorners;
     std::vector<float> m_bisectorAngles;
 };

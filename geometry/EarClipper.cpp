@@ -45,7 +45,8 @@ double SignedArea(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c)
 // The active points of one pass and their edges, which stay the same for the whole pass.
 struct EarClipper::Pass
 {
-    const GeoGraph& graph;
+    // Per point, its node where the outline passes the point more than once; null elsewhere.
+    const std::vector<const GeoNode*>& sharedNodes;
     const std::vector<size_t>& list;
     const SegmentGrid& edges;
     mutable std::vector<uint32_t> candidates;
@@ -66,6 +67,10 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
         return true;
     }
 
+    std::vector<const GeoNode*> sharedNodes(n, nullptr);
+    for (size_t i = 0; i < n; ++i)
+        if (const GeoNode* node = graph.FindNode(m_points[i]); node && node->GetEdgeCount() > 2) sharedNodes[i] = node;
+
     std::vector<bool> active(n, true);
     size_t activeCount = n;
     std::vector<size_t> list;
@@ -78,7 +83,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
         for (size_t k = 0; k < l; ++k)
             segments[k] = {m_points[list[k]], m_points[list[(k + 1) % l]]};
         const SegmentGrid edges(std::move(segments), Epsilon);
-        const Pass pass{graph, list, edges, {}};
+        const Pass pass{sharedNodes, list, edges, {}};
 
         bool clippedAny = false;
         for (size_t c = 0; c + 1 < l;) {
@@ -123,17 +128,15 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
         if (ClassifySegments(edge.a, edge.b, pm, po, Epsilon) != SegmentContact::None) return false;
     }
 
-    return BridgeStaysOutside(pass.graph, m, DirectionAngle(pm, pn), DirectionAngle(pm, po)) &&
-           BridgeStaysOutside(pass.graph, o, DirectionAngle(po, pm), DirectionAngle(po, pn)) &&
-           BridgeStaysOutside(pass.graph, next, DirectionAngle(pn, po), DirectionAngle(pn, pm));
+    return BridgeStaysOutside(pass.sharedNodes[m], m, pn, po) && BridgeStaysOutside(pass.sharedNodes[o], o, pm, pn) &&
+           BridgeStaysOutside(pass.sharedNodes[next], next, po, pm);
 }
 
 // At a point the outline passes more than once, the doubled segment that continues the walk must not point into
 // the ear's corner there.
-bool EarClipper::BridgeStaysOutside(const GeoGraph& graph, size_t w, double from, double to) const
+bool EarClipper::BridgeStaysOutside(const GeoNode* node, size_t w, const CPoint2D& from, const CPoint2D& to) const
 {
-    const GeoNode* node = graph.FindNode(m_points[w]);
-    if (!node || node->GetEdgeCount() <= 2) return true;
+    if (!node) return true;
     const GeoEdge* own = nullptr;
     for (const std::vector<GeoEdge>* list : {&node->GetOutgoing(), &node->GetIncoming()}) {
         for (const GeoEdge& e : *list)
@@ -147,7 +150,8 @@ bool EarClipper::BridgeStaysOutside(const GeoGraph& graph, size_t w, double from
     const size_t n = m_points.size();
     const auto f = static_cast<size_t>(own->followIndex);
     const size_t towards = f < w ? (f + 1) % n : (f + n - 1) % n;
-    return !InSector(DirectionAngle(m_points[f], m_points[towards]), from, to);
+    const CPoint2D& pw = m_points[w];
+    return !InSector(DirectionAngle(m_points[f], m_points[towards]), DirectionAngle(pw, from), DirectionAngle(pw, to));
 }
 
 } // namespace Geo

@@ -10,7 +10,7 @@
 namespace Geo {
 
 class CPolyLine2D;
-class GeoGraph;
+class GeoNode;
 class SegmentGrid;
 
 class EarClipper
@@ -26,7 +26,9 @@ private:
     struct Pass;
 
     bool IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t o, double alpha, double omega) const;
-    bool BridgeStaysOutside(const GeoGraph& graph, size_t w, double from, double to) const;
+    // At a point the outline passes more than once (its node given), the doubled segment that continues the walk
+    // must not point into the ear's corner at w, the sector from the direction w->from to w->to.
+    bool BridgeStaysOutside(const GeoNode* node, size_t w, const CPoint2D& from, const CPoint2D& to) const;
 
     const CPolyLine2D& m_polyline;
     const std::vector<CPoint2D>& m_points;

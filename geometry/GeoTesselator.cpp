@@ -57,7 +57,6 @@ struct GeoTesselator::Callbacks
     {
         GeoTesselator& self = Of(data);
         try {
-            self.m_records.push_back({coords[0], coords[1], 0.0});
             self.m_vertices.emplace_back(coords[0], coords[1]);
             *out = AsVertexData(self.m_vertices.size() - 1);
         } catch (const std::bad_alloc&) {
@@ -118,6 +117,13 @@ std::unique_ptr<CPartition2D> GeoTesselator::Tessellate(const std::vector<const 
     gluTessNormal(tess.get(), 0.0, 0.0, 1.0);
     gluTessProperty(tess.get(), GLU_TESS_TOLERANCE, m_mergeTolerance);
 
+    size_t count = 0;
+    for (const CPolyLine2D* contour : contours)
+        count += contour->GetPointCount();
+    // Reserved in full, so that the coordinates GLU holds on to never move.
+    m_records.reserve(count);
+    m_vertices.reserve(count + 8);
+    m_corners.reserve(3 * count);
     for (const CPolyLine2D* contour : contours)
         for (const CPoint2D& p : contour->GetPoints()) {
             m_vertices.push_back(p);
@@ -137,7 +143,7 @@ std::unique_ptr<CPartition2D> GeoTesselator::Tessellate(const std::vector<const 
     if (!m_failure.empty())
         throw detail::GeometryError("GeoTesselator::PerformPartition", "Tessellation failed: " + m_failure + ".");
     try {
-        return std::make_unique<CPartition2D>(m_vertices, m_corners, false, 0.0);
+        return std::make_unique<CPartition2D>(std::move(m_vertices), m_corners, false, 0.0);
     } catch (const std::bad_alloc&) {
         throw detail::GeometryError("GeoTesselator::PerformPartition", "Out of memory.");
     }

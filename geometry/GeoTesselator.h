@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +36,8 @@ private:
 
     std::vector<size_t> m_corners;
     std::vector<CPoint2D> m_vertices;
-    // The coordinates handed to GLU, which must stay where they are while it runs.
-    std::deque<std::array<double, 3>> m_records;
+    // The coordinates of the input points handed to GLU, which must stay where they are while it runs.
+    std::vector<std::array<double, 3>> m_records;
     double m_mergeTolerance;
     // What went wrong inside a callback, reported once the tessellator has returned.
     std::string m_failure;

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <sstream>
-#include <string>
 #include <utility>
 
 namespace Geo {
@@ -14,19 +12,9 @@ namespace Geo {
 namespace {
 
 constexpr size_t N = 4;
-// A pivot at most this share of its row's largest element is rounding noise: the matrix is singular to double
-// precision. A model frame's translation would have to exceed its scale 1e14 times to come near it.
-constexpr double SingularPivot = 1e-14;
-
-[[noreturn]] void Refuse(const Matrix4& matrix, const char* fault)
+[[noreturn]] void RefuseSingular()
 {
-    std::ostringstream text;
-    text.precision(17);
-    text << "Cannot invert the matrix (";
-    for (size_t k = 0; k < matrix.size(); ++k)
-        text << (k == 0 ? "" : ", ") << matrix[k];
-    text << "): " << fault << ".";
-    throw detail::GeometryError("InvertMatrix4", text.str());
+    throw detail::GeometryError("InvertMatrix4", "The matrix is singular and has no inverse.");
 }
 
 struct Decomposition
@@ -44,10 +32,8 @@ Decomposition Decompose(const Matrix4& matrix)
         double largest = 0.0;
         for (size_t j = 0; j < N; ++j) {
             a[i][j] = matrix[i * N + j];
-            if (!std::isfinite(a[i][j])) Refuse(matrix, "it holds a value that is not finite");
             largest = std::max(largest, std::fabs(a[i][j]));
         }
-        if (largest == 0.0) Refuse(matrix, "it is singular");
         scale[i] = 1.0 / largest;
     }
     for (size_t j = 0; j < N; ++j) {
@@ -76,8 +62,8 @@ Decomposition Decompose(const Matrix4& matrix)
             scale[pivot] = scale[j];
         }
         d.permutation[j] = pivot;
-        // Rather than a tiny stand-in pivot that turns the result into noise.
-        if (best <= SingularPivot) Refuse(matrix, "it is singular");
+        // A zero pivot would be replaced by a tiny one and give a meaningless inverse.
+        if (a[j][j] == 0.0) RefuseSingular();
         if (j + 1 < N) {
             const double inverse = 1.0 / a[j][j];
             for (size_t i = j + 1; i < N; ++i)
@@ -115,6 +101,8 @@ void Solve(const Decomposition& d, double b[N])
 
 Matrix4 InvertMatrix4(const Matrix4& matrix)
 {
+    if (!std::all_of(matrix.begin(), matrix.end(), [](double x) { return std::isfinite(x); }))
+        throw detail::GeometryError("InvertMatrix4", "The matrix has an element that is not a finite number.");
     const Decomposition d = Decompose(matrix);
     Matrix4 inverse{};
     for (size_t j = 0; j < N; ++j) {
@@ -124,8 +112,8 @@ Matrix4 InvertMatrix4(const Matrix4& matrix)
         for (size_t i = 0; i < N; ++i)
             inverse[i * N + j] = column[i];
     }
-    for (const double element : inverse)
-        if (!std::isfinite(element)) Refuse(matrix, "its inverse lies beyond the range of a double");
+    // Nearly singular matrices can overflow without meeting a zero pivot.
+    if (!std::all_of(inverse.begin(), inverse.end(), [](double x) { return std::isfinite(x); })) RefuseSingular();
     return inverse;
 }
 

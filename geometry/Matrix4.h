@@ -7,9 +7,8 @@ namespace Geo {
 
 using Matrix4 = std::array<double, 16>;
 
-// LU decomposition with implicit row scaling and partial pivoting. A matrix that is singular to double precision (a
-// pivot at most 1e-14 of its row's largest element), one that holds a value that is not finite and one whose
-// inverse overflows throw StandardException rather than answering noise.
+// LU decomposition with implicit row scaling and partial pivoting. A singular matrix (a zero pivot, or an inverse
+// that overflows) and one with an element that is not a finite number throw StandardException.
 Matrix4 InvertMatrix4(const Matrix4& matrix);
 
 } // namespace Geo

@@ -89,7 +89,32 @@ TEST(AccessibleSpaceAreaTest, RoundedPolylinesReplaceTheList)
     EXPECT_EQ(static_cast<double>(0.3f), rounded[1].GetPoint(0).y);
 }
 
-TEST(AccessibleSpaceAreaTest, CoordinatesBeyondSinglePrecisionLeaveNoPartition)
+TEST(AccessibleSpaceAreaTest, SurveyedCoordinatesKeepTheirWalls)
+{
+    // Single precision is half a metre apart here: every wall would move to the nearest half metre.
+    const double x = 5e6 + 0.3;
+    const double y = 4.9e6 + 0.3;
+    AccessibleSpaceArea area(CPolyLine2D(GeoTest::Square(x, y, 10.1), true),
+                             {CPolyLine2D(GeoTest::Square(x + 4.1, y + 4.1, 2.1), true)});
+    struct Case
+    {
+        const char* label;
+        double px, py;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"just inside the left wall", x + 0.05, y + 5, true},
+        {"just outside the left wall", x - 0.05, y + 5, false},
+        {"just inside the right wall", x + 10.05, y + 5, true},
+        {"just outside the right wall", x + 10.15, y + 5, false},
+        {"just inside the hole", x + 4.15, y + 5, false},
+        {"just outside the hole", x + 4.05, y + 5, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.inside, area.ContainsPoint(c.px, c.py)) << c.label;
+}
+
+TEST(AccessibleSpaceAreaTest, CoordinatesBeyondSinglePrecisionCannotBeRounded)
 {
     struct Case
     {
@@ -110,8 +135,8 @@ TEST(AccessibleSpaceAreaTest, CoordinatesBeyondSinglePrecisionLeaveNoPartition)
             EXPECT_STREQ(c.message, e.what());
         }
         EXPECT_EQ(3u, rounded.size());
-        EXPECT_THROW(area.ContainsPoint(0.1, 0.1), boost::numeric::bad_numeric_cast);
-        EXPECT_EQ(nullptr, area.GetPartition());
+        // The partition keeps full precision, so such an area still answers.
+        EXPECT_TRUE(area.ContainsPoint(c.coordinate / 4, 0.25));
     }
 }
 

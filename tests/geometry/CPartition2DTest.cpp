@@ -109,6 +109,67 @@ TEST(CPartition2DTest, CounterClockwiseFixAndDroppedTriangles)
     EXPECT_DOUBLE_EQ(0.5, dropped.GetTotalArea());
 }
 
+// Neighbours linked point by point, for each pair of an earlier and a later triangle at the point.
+std::vector<CPartition2D::Neighbours> LinkedPointByPoint(const CPartition2D& partition)
+{
+    const size_t n = partition.GetTriangleCount();
+    std::vector<CPartition2D::Neighbours> adjacency(n, {CPartition2D::None, CPartition2D::None, CPartition2D::None});
+    std::vector<std::vector<size_t>> atPoint(partition.GetPoints().size());
+    for (size_t t = 0; t < n; ++t)
+        for (size_t j = 0; j < 3; ++j)
+            atPoint[partition.GetTriangle(t).GetIndex(j)].push_back(t);
+    for (const std::vector<size_t>& list : atPoint)
+        for (size_t a = 0; a < list.size(); ++a)
+            for (size_t b = a + 1; b < list.size(); ++b) {
+                const auto& p = partition.GetTriangle(list[a]);
+                const auto& q = partition.GetTriangle(list[b]);
+                const int j = p.SharedEdge(q);
+                if (j == -1) continue;
+                adjacency[list[a]][static_cast<size_t>(j)] = list[b];
+                adjacency[list[b]][static_cast<size_t>(q.SharedEdge(p))] = list[a];
+            }
+    return adjacency;
+}
+
+TEST(CPartition2DTest, AdjacencyAsLinkedPointByPoint)
+{
+    struct Case
+    {
+        const char* label;
+        std::vector<size_t> indexes;
+    };
+    const Outline points = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 1}, {1, -1}, {3, 1}, {1, 3}, {-1, 1}};
+    std::vector<Case> cases = {
+        {"fan around the centre", {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}},
+        {"an edge with three triangles", {0, 1, 2, 0, 1, 5, 1, 0, 4, 2, 3, 0}},
+        {"the same triangle twice", {0, 1, 2, 0, 2, 3, 2, 0, 1, 1, 6, 2}},
+        {"edges in both directions", {0, 1, 4, 1, 0, 5, 1, 2, 4, 2, 1, 6}},
+    };
+    std::mt19937 random(37);
+    for (int k = 0; k < 20; ++k) {
+        Case soup{"random triangles over few points", {}};
+        for (int t = 0; t < 12; ++t) {
+            std::vector<size_t> corners = {random() % points.size(), random() % points.size(),
+                                           random() % points.size()};
+            soup.indexes.insert(soup.indexes.end(), corners.begin(), corners.end());
+        }
+        cases.push_back(soup);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const CPartition2D partition(points, c.indexes, true, 0.0);
+        const auto expected = LinkedPointByPoint(partition);
+        EXPECT_EQ(expected, partition.GetAdjacency());
+        std::vector<CPartition2D::Edge> boundary;
+        for (size_t t = 0; t < expected.size(); ++t)
+            for (size_t j = 0; j < 3; ++j)
+                if (expected[t][j] == CPartition2D::None)
+                    boundary.emplace_back(partition.GetTriangle(t).GetIndex(j),
+                                          partition.GetTriangle(t).GetIndex((j + 1) % 3));
+        EXPECT_EQ(boundary, partition.GetBoundaryEdges());
+    }
+}
+
 TEST(CPartition2DTest, MergingSnapsPointsAndRestoresTheTolerance)
 {
     const Outline points = {{0, 0}, {1, 0}, {0, 1}, {0.004, -0.003}, {1, 1}};
@@ -136,6 +197,17 @@ TEST(CPartition2DTest, TriangleSegmentsAndRandomPositionEnds)
         EXPECT_EQ(CPoint2D(4, 0), t.GetRandomPosition(1.0, v));
     }
     EXPECT_THROW(p.GetTriangle(1), Vantel::Exception::StandardException);
+}
+
+TEST(CPartition2DTest, SmallTrianglesAreFlatOnlyRelativeToTheirSize)
+{
+    // A micrometre triangle: an absolute flatness threshold would take it for a line and lose its corners and edges.
+    const CPartition2D tiny({{0, 0}, {1e-6, 0}, {0, 1e-6}}, {0, 1, 2}, true, 0.0);
+    EXPECT_EQ(0u, tiny.Locate({0, 0}, 0.0));
+    EXPECT_EQ(0u, tiny.Locate({5e-7, 0}, 0.0));
+    // From a metre up the threshold is the absolute one: a sliver of 1e-11 m over one metre is flat.
+    const CPartition2D sliver({{0, 0}, {1, 0}, {0.5, 1e-11}}, {0, 1, 2}, true, 0.0);
+    EXPECT_EQ(CPartition2D::None, sliver.Locate({0.5, 0}, 0.0));
 }
 
 TEST(CPartition2DTest, CopyIsIndependent)

@@ -3,12 +3,18 @@
 #include "geometry/CPartition2D.h"
 #include "geometry/CPolyLine2D.h"
 #include "geometry/CPolyLineException.h"
+#include "geometry/GeoGraph.h"
+#include "geometry/SegmentIntersection.h"
 
 #include "PolygonGenerators.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -71,6 +77,142 @@ TEST(EarClipperTest, HoleJoinedByADoubledBridge)
     ASSERT_TRUE(Geo::EarClipper(CPolyLine2D(bridged, true)).Clip(corners));
     const CPartition2D partition(bridged, corners, true, 0.0);
     EXPECT_NEAR(84.0, partition.GetTotalArea(), 1e-9);
+}
+
+// The ear clipping step by step as described, every edge of the pass against every diagonal: the corners, or
+// nothing where the outline has to be reversed.
+class LiteralEarClipping
+{
+public:
+    explicit LiteralEarClipping(const Outline& points) : m_points(points), m_polyline(points, true)
+    {
+        m_graph.AddPolyline(m_polyline);
+    }
+
+    std::optional<std::vector<size_t>> Clip() const
+    {
+        const size_t n = m_points.size();
+        std::vector<size_t> corners;
+        if (n == 3) {
+            if (Area(0, 1, 2) < -Epsilon) return std::nullopt;
+            return std::vector<size_t>{0, 1, 2};
+        }
+        std::vector<bool> active(n, true);
+        size_t count = n;
+        while (count >= 3) {
+            std::vector<size_t> list;
+            for (size_t i = 0; i < n; ++i)
+                if (active[i]) list.push_back(i);
+            const size_t l = list.size();
+            bool clippedAny = false;
+            size_t c = 0;
+            while (c < l - 1) {
+                const size_t m = list[c];
+                size_t next = list[c + 1];
+                const size_t prev = list[c == 0 ? l - 1 : c - 1];
+                const double alpha = Direction(m, next);
+                const double omega = Direction(m, prev);
+                size_t clipped = 0;
+                for (size_t k = c + 2; k <= (c == 0 ? l - 1 : l); ++k) {
+                    const size_t o = list[k == l ? 0 : k];
+                    if (!Valid(list, m, next, o, alpha, omega)) break;
+                    if (Area(m, next, o) < -Epsilon) return std::nullopt;
+                    active[next] = false;
+                    --count;
+                    corners.insert(corners.end(), {m, next, o});
+                    next = o;
+                    ++clipped;
+                }
+                clippedAny = clippedAny || clipped > 0;
+                c += 1 + clipped;
+            }
+            if (!clippedAny) return std::nullopt;
+        }
+        return corners;
+    }
+
+private:
+    static constexpr double Epsilon = 1e-10;
+
+    double Area(size_t a, size_t b, size_t c) const
+    {
+        const CPoint2D &p = m_points[a], &q = m_points[b], &r = m_points[c];
+        return ((q.x - p.x) * (r.y - q.y) - (q.y - p.y) * (r.x - q.x)) / 2;
+    }
+    double Direction(size_t from, size_t to) const { return Geo::DirectionAngle(m_points[from], m_points[to]); }
+
+    static bool InSector(double angle, double a, double b)
+    {
+        const auto near = [](double x, double y) { return std::fabs(x - y) <= Epsilon; };
+        if (near(angle, a) || near(angle, b) || near(angle, a + 2 * std::numbers::pi)) return false;
+        return a <= b ? angle > a && angle < b : angle > a || angle < b;
+    }
+
+    bool Valid(const std::vector<size_t>& list, size_t m, size_t next, size_t o, double alpha, double omega) const
+    {
+        const double d = Direction(m, o);
+        const bool inCorner =
+            omega < alpha ? d >= alpha - Epsilon || d <= omega + Epsilon : d >= alpha - Epsilon && d <= omega + Epsilon;
+        if (!inCorner) return false;
+        const CPoint2D &pm = m_points[m], &po = m_points[o];
+        for (size_t k = 0; k < list.size(); ++k) {
+            const CPoint2D& a = m_points[list[k]];
+            const CPoint2D& b = m_points[list[(k + 1) % list.size()]];
+            if (Geo::PointsCoincide(a, pm) || Geo::PointsCoincide(a, po) || Geo::PointsCoincide(b, pm) ||
+                Geo::PointsCoincide(b, po))
+                continue;
+            if (Geo::ClassifySegments(a, b, pm, po, Epsilon) != Geo::SegmentContact::None) return false;
+        }
+        return BridgeOutside(m, next, o) && BridgeOutside(o, m, next) && BridgeOutside(next, o, m);
+    }
+
+    // At w, the sector from the direction w->from to w->to must not hold the doubled segment that continues there.
+    bool BridgeOutside(size_t w, size_t from, size_t to) const
+    {
+        const Geo::GeoNode* node = m_graph.FindNode(m_points[w]);
+        if (node->GetEdgeCount() <= 2) return true;
+        const Geo::GeoEdge* own = nullptr;
+        for (const auto* edges : {&node->GetOutgoing(), &node->GetIncoming()})
+            for (const Geo::GeoEdge& e : *edges)
+                if (!own && e.contour == 0 && e.startIndex == static_cast<int32_t>(w)) own = &e;
+        if (!own || own->followIndex < 0) return true;
+        const auto f = static_cast<size_t>(own->followIndex);
+        const size_t n = m_points.size();
+        const size_t towards = f < w ? (f + 1) % n : (f + n - 1) % n;
+        return !InSector(Direction(f, towards), Direction(w, from), Direction(w, to));
+    }
+
+    Outline m_points;
+    CPolyLine2D m_polyline;
+    Geo::GeoGraph m_graph;
+};
+
+TEST(EarClipperTest, EarsComeInTheOrderOfTheStepByStepClipping)
+{
+    std::mt19937 random(53);
+    std::vector<std::pair<std::string, Outline>> outlines = {
+        {"square", GeoTest::Square(0, 0, 1)},
+        {"clockwise square", GeoTest::Reversed(GeoTest::Square(0, 0, 1))},
+        {"convex", GeoTest::ConvexPolygon(40, 10)},
+        {"thin", GeoTest::ThinPolygon(30, 100, 0.05)},
+        {"collinear runs", GeoTest::WithCollinearRuns(GeoTest::StarPolygon(random, 20), 3)},
+        {"bridged hole", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}}},
+        {"comb", {{0, 0}, {9, 0}, {9, 3}, {8, 3}, {8, 6}, {6, 6}, {6, 3}, {5, 3}, {5, 6}, {3, 6}, {3, 3}, {0, 3}}},
+    };
+    for (int k = 0; k < 30; ++k) {
+        const Outline star = GeoTest::StarPolygon(random, 5 + random() % 60, 0.2);
+        outlines.emplace_back("star " + std::to_string(k), k % 3 == 0 ? GeoTest::Reversed(star) : star);
+    }
+    for (const auto& [label, points] : outlines) {
+        SCOPED_TRACE(label);
+        const auto expected = LiteralEarClipping(points).Clip();
+        std::vector<size_t> corners;
+        const bool clipped = Geo::EarClipper(CPolyLine2D(points, true)).Clip(corners);
+        ASSERT_EQ(expected.has_value(), clipped);
+        if (clipped) {
+            EXPECT_EQ(*expected, corners);
+        }
+    }
 }
 
 TEST(EarClipperTest, GivingUpLeavesThePolylineAndTheFlag)

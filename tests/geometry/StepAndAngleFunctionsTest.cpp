@@ -21,8 +21,8 @@ TEST(StepAndAngleFunctionsTest, RoundsToTheNearestMultipleAndTiesAwayFromZero)
         double value, step, expected;
     };
     // A negative step rounds as its magnitude: taken as it is, every value would go towards zero (8 by -5 to 5).
-    const Case cases[] = {{7, 5, 5},    {8, 5, 10},  {-7, 5, -5}, {10, 5, 10},   {2.5, 1, 3}, {-2.5, 1, -3},
-                          {-8, 5, -10}, {8, -5, 10}, {7, -5, 5},  {-8, -5, -10}, {0, 5, 0},   {0.26, 0.25, 0.25}};
+    const Case cases[] = {{7, 5, 5},    {8, 5, 10},  {-7, 5, -5}, {10, 5, 10},        {2.5, 1, 3},   {-2.5, 1, -3},
+                          {-8, 5, -10}, {8, -5, 10}, {0, 5, 0},   {0.26, 0.25, 0.25}, {-8, -5, -10}, {7, -5, 5}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(c.expected, Geo::RoundToNearestMultiple(c.value, c.step)) << c.value << " by " << c.step;
 }

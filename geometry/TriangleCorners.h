@@ -1,0 +1,28 @@
+#pragma once
+// A triangle's three corners held by value, so that point tests over many triangles read one compact array.
+
+#include "geometry/CPoint2D.h"
+
+namespace Geo::detail {
+
+struct TriangleCorners
+{
+    CPoint2D a;
+    CPoint2D b;
+    CPoint2D c;
+
+    // Either winding. Near an edge line (a cross product within the tolerance) a flat triangle contains nothing,
+    // a point within the tolerance of a corner is contained and one outside the box is not; otherwise a point is
+    // contained when it lies on the inner side of all three edges or on one of them.
+    bool Contains(const CPoint2D& p, double tolerance) const;
+
+    struct Box
+    {
+        double left, right, bottom, top;
+    };
+    // Beyond this box, widened by the tolerance, Contains does not hold. It is the triangle's box with a margin for
+    // rounding; a triangle nearly flat for its size, whose sides rounding alone may decide, reaches everywhere.
+    Box Reach() const;
+};
+
+} // namespace Geo::detail

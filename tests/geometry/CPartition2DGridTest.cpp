@@ -1,0 +1,250 @@
+// The partition's grid, built by runs along the rows, against a literal cell-by-cell reading of the grid's rules:
+// the same size, scale and origin, the same triangles in every cell in the same order, the same Locate answers.
+#include "geometry/CPartition2D.h"
+#include "geometry/CPolyLine2D.h"
+#include "geometry/GeoTesselator.h"
+
+#include "PolygonGenerators.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using Geo::CPartition2D;
+using Geo::CPoint2D;
+using GeoTest::Outline;
+
+// Every cell of every triangle's row and column range visited in turn, as the rules describe it.
+class LiteralGrid
+{
+public:
+    explicit LiteralGrid(const CPartition2D& partition) : m_partition(partition)
+    {
+        const Geo::PointExtremes& box = partition.GetExtremes();
+        double columns = std::floor(std::fabs(box.right - box.left)) + 2;
+        double rows = std::floor(std::fabs(box.top - box.bottom)) + 2;
+        const double n = std::max(columns, rows);
+        if (n > 300) {
+            m_scale = std::floor(n / 300) + 1;
+            rows = std::floor(rows / m_scale) + 1;
+            columns = std::floor(columns / m_scale) + 1;
+        }
+        m_columns = static_cast<long>(columns);
+        m_rows = static_cast<long>(rows);
+        m_originX = std::floor(box.left);
+        m_originY = std::floor(box.bottom);
+        m_cells.assign(static_cast<size_t>(m_columns * m_rows), {});
+        for (size_t i = 0; i < partition.GetTriangleCount(); ++i)
+            Enter(i);
+    }
+
+    double Scale() const { return m_scale; }
+    long Columns() const { return m_columns; }
+    long Rows() const { return m_rows; }
+    const std::vector<size_t>& Cell(long row, long column) const
+    {
+        return m_cells[static_cast<size_t>(row * m_columns + column)];
+    }
+
+    size_t Locate(const CPoint2D& p, double tolerance) const
+    {
+        auto index = [&](double v, double origin, long count) {
+            double cell = std::floor(v - origin);
+            if (m_scale != 1.0) cell = std::floor(cell / m_scale);
+            return static_cast<long>(std::clamp(cell, 0.0, static_cast<double>(count - 1)));
+        };
+        const std::vector<size_t>& cell = Cell(index(p.y, m_originY, m_rows), index(p.x, m_originX, m_columns));
+        auto find = [&](double t) {
+            for (const size_t i : cell)
+                if (m_partition.GetTriangle(i).Contains(p, t)) return i;
+            return CPartition2D::None;
+        };
+        for (const double step : {0.0, 1e-10, 1e-5, 0.01, 0.1}) {
+            if (!(step < tolerance)) break;
+            if (const size_t hit = find(step); hit != CPartition2D::None) return hit;
+        }
+        return find(tolerance);
+    }
+
+private:
+    void Enter(size_t i)
+    {
+        const auto& t = m_partition.GetTriangle(i);
+        CPoint2D corner[3] = {t.GetCorner(0), t.GetCorner(1), t.GetCorner(2)};
+        CPoint2D sorted[3] = {corner[0], corner[1], corner[2]};
+        std::sort(sorted, sorted + 3, [](const CPoint2D& a, const CPoint2D& b) { return a.y < b.y; });
+        const double leastX = std::min({corner[0].x, corner[1].x, corner[2].x});
+        const double greatestX = std::max({corner[0].x, corner[1].x, corner[2].x});
+        const long firstRow = static_cast<long>(std::floor((std::floor(sorted[0].y) - m_originY) / m_scale));
+        const long lastRow =
+            std::min(m_rows - 1, static_cast<long>(std::ceil((std::floor(sorted[2].y) - m_originY) / m_scale)) + 2);
+        const long firstColumn = static_cast<long>(std::floor((std::floor(leastX) - m_originX) / m_scale));
+        const long lastColumn =
+            std::min(m_columns - 1, static_cast<long>(std::ceil((std::floor(greatestX) - m_originX) / m_scale)) + 2);
+        for (long r = firstRow; r <= lastRow; ++r) {
+            bool running = false;
+            for (long c = firstColumn; c <= lastColumn; ++c) {
+                const double left = m_originX + static_cast<double>(c) * m_scale;
+                const double bottom = m_originY + static_cast<double>(r) * m_scale;
+                bool touched = false;
+                for (int k = 0; k < 3; ++k)
+                    touched = touched ||
+                              Touches(corner[k], corner[(k + 1) % 3], left, left + m_scale, bottom, bottom + m_scale);
+                if (touched) {
+                    running = true;
+                } else if (!running) {
+                    continue;
+                } else if (!t.Contains({left + 0.5, bottom + 0.5}, 0.0)) {
+                    break;
+                }
+                m_cells[static_cast<size_t>(r * m_columns + c)].push_back(i);
+            }
+        }
+    }
+
+    static bool Touches(const CPoint2D& p, const CPoint2D& q, double left, double right, double bottom, double top)
+    {
+        const double edgeLow = std::min(p.y, q.y);
+        const double edgeHigh = std::max(p.y, q.y);
+        if (p.x == q.x) return p.x >= left && p.x <= right && std::min(edgeHigh, top) - std::max(edgeLow, bottom) > 0.0;
+        const double slope = (q.y - p.y) / (q.x - p.x);
+        const double atLeft = p.y + (left - p.x) * slope;
+        const double atRight = p.y + (right - p.x) * slope;
+        return std::max({std::min(atLeft, atRight), bottom, edgeLow}) <=
+               std::min({std::max(atLeft, atRight), top, edgeHigh});
+    }
+
+    const CPartition2D& m_partition;
+    double m_scale = 1.0;
+    long m_columns = 0;
+    long m_rows = 0;
+    double m_originX = 0.0;
+    double m_originY = 0.0;
+    std::vector<std::vector<size_t>> m_cells;
+};
+
+struct Shape
+{
+    std::string label;
+    std::unique_ptr<CPartition2D> partition;
+};
+
+std::unique_ptr<CPartition2D> Tessellated(const Outline& outline)
+{
+    return Geo::GeoTesselator(1e-5).PerformPartition(Geo::CPolyLine2D(outline, true));
+}
+
+std::unique_ptr<CPartition2D> Fan(const Outline& outline, const CPoint2D& centre)
+{
+    Outline points = outline;
+    points.push_back(centre);
+    std::vector<size_t> indexes;
+    for (size_t i = 0; i < outline.size(); ++i)
+        indexes.insert(indexes.end(), {outline.size(), i, (i + 1) % outline.size()});
+    return std::make_unique<CPartition2D>(points, indexes, true, 0.0);
+}
+
+Outline Translated(Outline outline, double dx, double dy)
+{
+    for (CPoint2D& p : outline)
+        p = {p.x + dx, p.y + dy};
+    return outline;
+}
+
+Outline RoughCircle(std::mt19937& random, size_t n, double radius)
+{
+    std::uniform_real_distribution<double> rough(0.995, 1.0);
+    Outline points = GeoTest::ConvexPolygon(n, radius);
+    for (CPoint2D& p : points) {
+        const double f = rough(random);
+        p = {p.x * f, p.y * f};
+    }
+    return points;
+}
+
+std::vector<Shape> Shapes()
+{
+    std::mt19937 random(41);
+    std::vector<Shape> shapes;
+    // Slivers: GLU cuts convex outlines into long thin triangles.
+    shapes.push_back({"convex 200-gon, radius 40", Tessellated(GeoTest::ConvexPolygon(200, 40))});
+    shapes.push_back({"rough near-circle, radius 120", Tessellated(RoughCircle(random, 300, 120))});
+    shapes.push_back({"fan of a convex 90-gon", Fan(GeoTest::ConvexPolygon(90, 25), {0.3, -0.2})});
+    shapes.push_back({"star", Tessellated(GeoTest::StarPolygon(random, 80, 0.3, 30))});
+    // Small polygons with a wide box, and a box wide enough for cells of several units.
+    shapes.push_back(
+        {"small polygon, wide box", Tessellated({{0, 0}, {250, 1}, {251, 3}, {120, 2.5}, {60, 40}, {1, 2}})});
+    shapes.push_back({"coarse cells", Tessellated(GeoTest::StarPolygon(random, 60, 0.5, 2500))});
+    shapes.push_back({"thin", Tessellated(GeoTest::ThinPolygon(40, 180, 0.05))});
+    // Axis-parallel edges, corners on cell borders, negative and far-away coordinates.
+    shapes.push_back(
+        {"lattice squares",
+         std::make_unique<CPartition2D>(
+             Outline{{0, 0}, {3, 0}, {6, 0}, {0, 3}, {3, 3}, {6, 3}, {0, 6}, {3, 6}, {6, 6}},
+             std::vector<size_t>{0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4, 3, 4, 7, 3, 7, 6, 4, 5, 8, 4, 8, 7}, true, 0.0)});
+    shapes.push_back({"negative, off the cell borders",
+                      Tessellated(Translated(GeoTest::StarPolygon(random, 40, 0.4, 9), -17.3, -4.6))});
+    shapes.push_back(
+        {"far from the origin", Tessellated(Translated(GeoTest::StarPolygon(random, 40, 0.4, 50), 5.2e6, -3.7e5))});
+    return shapes;
+}
+
+TEST(CPartition2DGridTest, RunsGiveTheCellByCellGrid)
+{
+    for (const Shape& shape : Shapes()) {
+        SCOPED_TRACE(shape.label);
+        ASSERT_TRUE(shape.partition);
+        const CPartition2D& partition = *shape.partition;
+        const LiteralGrid literal(partition);
+        ASSERT_EQ(literal.Scale(), partition.GetGridScale());
+        ASSERT_EQ(static_cast<size_t>(literal.Columns()), partition.GetGridColumns());
+        ASSERT_EQ(static_cast<size_t>(literal.Rows()), partition.GetGridRows());
+        std::vector<std::string> differing;
+        for (long r = 0; r < literal.Rows(); ++r)
+            for (long c = 0; c < literal.Columns(); ++c)
+                if (literal.Cell(r, c) != partition.GetCellTriangles(static_cast<size_t>(r), static_cast<size_t>(c)))
+                    differing.push_back(std::to_string(r) + ", " + std::to_string(c));
+        EXPECT_TRUE(differing.empty()) << differing.size() << " cells differ, the first at row and column "
+                                       << differing.front();
+    }
+}
+
+TEST(CPartition2DGridTest, LocateAnswersAsTheCellByCellGrid)
+{
+    std::mt19937 random(43);
+    for (const Shape& shape : Shapes()) {
+        SCOPED_TRACE(shape.label);
+        const CPartition2D& partition = *shape.partition;
+        const LiteralGrid literal(partition);
+        const Geo::PointExtremes& box = partition.GetExtremes();
+        const double w = box.right - box.left;
+        const double h = box.top - box.bottom;
+        std::uniform_real_distribution<double> x(box.left - 0.05 * w, box.right + 0.05 * w);
+        std::uniform_real_distribution<double> y(box.bottom - 0.05 * h, box.top + 0.05 * h);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::vector<CPoint2D> queries;
+        for (int k = 0; k < 400; ++k)
+            queries.push_back({x(random), y(random)});
+        // Corners and edge points, where the lower-numbered triangle and the tolerance ladder decide.
+        for (size_t i = 0; i < partition.GetTriangleCount(); i += 3) {
+            const auto& t = partition.GetTriangle(i);
+            const CPoint2D a = t.GetCorner(0), b = t.GetCorner(1);
+            const double f = unit(random);
+            queries.push_back(a);
+            queries.push_back({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)});
+            queries.push_back({a.x + f * (b.x - a.x) + 1e-7, a.y + f * (b.y - a.y) - 1e-7});
+        }
+        for (const CPoint2D& p : queries)
+            for (const double tolerance : {0.0, 1e-9, 1e-3, 0.05, 0.5})
+                ASSERT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
+                    << p.x << ", " << p.y << " at " << tolerance;
+    }
+}
+
+} // namespace
