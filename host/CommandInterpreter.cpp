@@ -4,6 +4,7 @@
 #include "framework/CKivUIDataClonesDialog.h"
 #include "host/HostDocument.h"
 #include "host/HostError.h"
+#include "host/LibraryDialogs.h"
 #include "host/ValueText.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -36,6 +37,8 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      static_cast<std::size_t>(-1), InProject, &CommandInterpreter::Edit},
     {"clones", "CLASS", "open the editor of all the class's objects (and of its derived classes)", 1, 1, InProject,
      &CommandInterpreter::Clones},
+    {"open", "[DIALOG]", "open one of the library's own dialogs by name, or list them", 0, 1, InProject,
+     &CommandInterpreter::Open},
     {"readonly", "on|off", "make the project read-only, or writable again", 1, 1, InProject,
      &CommandInterpreter::ReadOnly},
     {"save", "FILE", "save the whole project to FILE", 1, 1, InProject, &CommandInterpreter::Save},
@@ -479,6 +482,20 @@ void CommandInterpreter::Clones(const Arguments& arguments)
     // Apply writes at once, so a Cancel after an Apply still leaves the applied changes in the project.
     m_out << (editor.IsCommitted() ? "the editor's changes were written to the project\n"
                                    : "cancelled: nothing was changed\n");
+}
+
+void CommandInterpreter::Open(const Arguments& arguments)
+{
+    if (arguments.empty()) {
+        std::vector<Row> rows;
+        for (const LibraryDialog& dialog : LibraryDialogs())
+            rows.push_back({dialog.name, dialog.summary});
+        WriteTable(m_out, rows);
+        return;
+    }
+    const LibraryDialog* dialog = LibraryDialogs::Find(arguments[0]);
+    if (dialog == nullptr) throw HostError("unknown dialog " + ValueText::InMessage(arguments[0]) + " (see open)");
+    dialog->run(m_out);
 }
 
 template <class Action> void CommandInterpreter::OnDialog(Action action)
