@@ -142,6 +142,8 @@ void Math_Function_Dialog::DrawArrows()
 {
     CWnd* frame = GetDlgItem(IDC_FUNCTION_DIRECTION_PICTURE);
     if (frame == nullptr) return;
+    // The frame paints itself first, so that its own painting does not cover the arrows afterwards.
+    frame->UpdateWindow();
     RECT area{};
     frame->GetClientRect(&area);
     CDC* dc = frame->GetDC();

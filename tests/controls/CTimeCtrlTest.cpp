@@ -5,10 +5,12 @@
 
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
+#include "platform/win/DrawingRecord.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinTimers.h"
 #include "platform/win/WinUpDown.h"
+#include "platform/win/WinUserDraw.h"
 #include "platform/win/WinWindow.h"
 #include "tests/controls/TimeCtrlTestDialogs.h"
 
@@ -114,6 +116,27 @@ TEST_F(CTimeCtrlTest, TheDownButtonStepsDownUntilReleased)
     ui.AdvanceClock(500);
     EXPECT_EQ("09:58:00", time.GetWindowText());
     EXPECT_EQ(2U, owner.ChangedIndexes().size());
+}
+
+// The two buttons as last painted: the DrawFrameControl states of the up and the down button.
+std::pair<UINT, UINT> PaintedButtons(CTimeCtrlSpinButtonCtrl& spin)
+{
+    spin.UpdateWindow();
+    std::vector<UINT> states;
+    for (const Headless::DrawOp& op : Headless::RecordOf(spin.GetSafeHwnd()))
+        if (op.kind == Headless::DrawOpKind::FrameControl && op.type == DFC_SCROLL) states.push_back(op.state);
+    if (states.size() < 2) return {~0U, ~0U};
+    return {states[states.size() - 2], states.back()};
+}
+
+TEST_F(CTimeCtrlTest, AHeldButtonIsPaintedPushed)
+{
+    CTimeCtrlSpinButtonCtrl& spin = time.GetSpinCtrl();
+    EXPECT_EQ(std::make_pair(DFCS_SCROLLUP, DFCS_SCROLLDOWN), PaintedButtons(spin));
+    spin.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointIn(spin.GetDownRect()));
+    EXPECT_EQ(std::make_pair(DFCS_SCROLLUP, DFCS_SCROLLDOWN | DFCS_PUSHED), PaintedButtons(spin));
+    spin.SendMessage(WM_LBUTTONUP, 0, PointIn(spin.GetDownRect()));
+    EXPECT_EQ(std::make_pair(DFCS_SCROLLUP, DFCS_SCROLLDOWN), PaintedButtons(spin));
 }
 
 TEST_F(CTimeCtrlTest, SpinButtonLayout)

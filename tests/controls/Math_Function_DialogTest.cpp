@@ -5,6 +5,8 @@
 
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/DrawingRecord.h"
+#include "platform/win/WinGeometry.h"
+#include "platform/win/WinWindow.h"
 #include "resources/tables/FunctionDialog.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,56 @@ TEST(Math_Function_DialogTest, TheEquationIsLaidOutForTheChosenType)
                 d.Click(id);
             EXPECT_EQ(c.row, EquationRow(d));
             EXPECT_EQ(c.adjustmentLabel, d.Text(IDC_FUNCTION_ADJUSTMENT_LABEL));
+            d.Cancel();
+        });
+        Math_Function_Dialog dialog;
+        EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    }
+}
+
+TEST(Math_Function_DialogTest, TheArrowsPointTheChosenWays)
+{
+    struct ArrowCase
+    {
+        const char* name;
+        std::vector<int> clicks;
+        bool top;
+        bool left;
+    };
+    const ArrowCase cases[] = {
+        {"first opening: down and right", {}, false, false},
+        {"top and left", {IDC_FUNCTION_TOP, IDC_FUNCTION_LEFT}, true, true},
+        {"top, then bottom again", {IDC_FUNCTION_TOP, IDC_FUNCTION_RIGHT, IDC_FUNCTION_BOTTOM}, false, false},
+    };
+    for (const ArrowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiDriver ui;
+        ui.OnDialog(Resources::Dialog::IDD_MATH_FUNCTION, [&](DialogView& d) {
+            for (int id : c.clicks)
+                d.Click(id);
+            const HWND frame = d.Control(IDC_FUNCTION_DIRECTION_PICTURE);
+            RECT area{};
+            GetClientRect(frame, &area);
+            area = {area.left + 2, area.top + 2, area.right - 2, area.bottom - 2};
+            std::vector<const Headless::DrawOp*> lines;
+            for (const Headless::DrawOp& op : Headless::RecordOf(frame))
+                if (op.kind == Headless::DrawOpKind::Line) lines.push_back(&op);
+            ASSERT_GE(lines.size(), 6U);
+            // The last drawing: the two axes, then the vertical arrow's two strokes and the horizontal one's.
+            const LONG centreX = (area.left + area.right) / 2;
+            const LONG centreY = (area.top + area.bottom) / 2;
+            const POINT verticalTip{centreX, c.top ? area.top : area.bottom};
+            const POINT horizontalTip{c.left ? area.left : area.right, centreY};
+            const auto last = lines.end() - 4;
+            for (auto stroke = last; stroke != last + 2; ++stroke) {
+                EXPECT_EQ(verticalTip.x, (*stroke)->points.front().x);
+                EXPECT_EQ(verticalTip.y, (*stroke)->points.front().y);
+                EXPECT_EQ(0x00FF00U, (*stroke)->pen.lopnColor);
+            }
+            for (auto stroke = last + 2; stroke != lines.end(); ++stroke) {
+                EXPECT_EQ(horizontalTip.x, (*stroke)->points.front().x);
+                EXPECT_EQ(horizontalTip.y, (*stroke)->points.front().y);
+            }
             d.Cancel();
         });
         Math_Function_Dialog dialog;
