@@ -2,6 +2,7 @@
 
 #include "platform/mfc/WinControls.h"
 #include "platform/quendra/ApplicationRegistration.h"
+#include "platform/utility/PropertyAccessorHolder.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinUpDown.h"
 
@@ -16,6 +17,11 @@ END_MESSAGE_MAP()
 
 CTimeCtrl::CTimeCtrl()
 {
+    auto& properties = Vantel::Utility::Detail::PropertyRegistry<CTimeCtrl>::Instance();
+    properties.AddIfMissing("Alignment", &CTimeCtrl::GetAlignment);
+    properties.AddIfMissing("ArrowKeysEnabled", &CTimeCtrl::GetArrowKeysEnabled);
+    properties.AddIfMissing("HorizontalSpin", &CTimeCtrl::GetHorizontalSpin);
+    properties.AddIfMissing("Format", &CTimeCtrl::GetFormat);
     Vantel::Application::RegisterCtrl("CTimeCtrl");
 }
 
@@ -68,6 +74,11 @@ CTimeCtrl::SpinAlignment CTimeCtrl::GetAlignment() const
 void CTimeCtrl::PutAlignment(SpinAlignment alignment)
 {
     m_alignment = alignment;
+}
+
+boost::any CTimeCtrl::GetProperty(const std::string& name) const
+{
+    return Vantel::Utility::Detail::PropertyRegistry<CTimeCtrl>::Instance().Get(*this, name);
 }
 
 bool CTimeCtrl::GetArrowKeysEnabled() const

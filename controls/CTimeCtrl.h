@@ -6,6 +6,8 @@
 #include "controls/CTimeCtrlSpinButtonCtrl.h"
 #include "platform/mfc/CWnd.h"
 
+#include <boost/any.hpp>
+
 #include <cstddef>
 #include <string>
 
@@ -37,6 +39,8 @@ public:
     SpinAlignment GetAlignment() const;
     void PutAlignment(SpinAlignment alignment);
     // Held for the owner; the keys and the spin buttons follow the edit's own property.
+    // A named property as stored ("Format", "ArrowKeysEnabled", ...); empty for a name the class lacks.
+    boost::any GetProperty(const std::string& name) const;
     bool GetArrowKeysEnabled() const;
     void PutArrowKeysEnabled(bool enabled);
     bool GetHorizontalSpin() const;

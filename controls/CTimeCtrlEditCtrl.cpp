@@ -5,6 +5,7 @@
 #include "platform/mfc/CClientDC.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/quendra/ApplicationRegistration.h"
+#include "platform/utility/PropertyAccessorHolder.h"
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageBox.h"
@@ -129,6 +130,9 @@ bool CTimeCtrlEditCtrl::SpanOrder::operator()(const Span& a, const Span& b) cons
 
 CTimeCtrlEditCtrl::CTimeCtrlEditCtrl()
 {
+    auto& properties = Vantel::Utility::Detail::PropertyRegistry<CTimeCtrlEditCtrl>::Instance();
+    properties.AddIfMissing("ArrowKeysEnabled", &CTimeCtrlEditCtrl::GetArrowKeysEnabled);
+    properties.AddIfMissing("Format", &CTimeCtrlEditCtrl::GetFormat);
     Vantel::Application::RegisterCtrl("CTimeCtrlEditCtrl");
     m_times.push_back(ToPtime(CTime(2000, 1, 1, 0, 0, 0)));
     m_arrowKeysEnabled = true;
@@ -172,6 +176,11 @@ void CTimeCtrlEditCtrl::RestoreSelectedText()
     if (!m_selectionPresent) return;
     SetSel(m_selectionStart, m_selectionEnd + 1);
     SendMessage(EM_SCROLLCARET);
+}
+
+boost::any CTimeCtrlEditCtrl::GetProperty(const std::string& name) const
+{
+    return Vantel::Utility::Detail::PropertyRegistry<CTimeCtrlEditCtrl>::Instance().Get(*this, name);
 }
 
 bool CTimeCtrlEditCtrl::GetArrowKeysEnabled() const

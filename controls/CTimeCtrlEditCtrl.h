@@ -9,6 +9,8 @@
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <boost/numeric/interval.hpp>
 
+#include <boost/any.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -48,6 +50,8 @@ public:
     std::size_t GetTimeCount() const;
     void RestoreSelectedText();
 
+    // A named property as stored ("Format", "ArrowKeysEnabled", ...); empty for a name the class lacks.
+    boost::any GetProperty(const std::string& name) const;
     bool GetArrowKeysEnabled() const;
     void PutArrowKeysEnabled(bool enabled);
     const std::string& GetFormat() const;

@@ -180,6 +180,22 @@ TEST_F(CTimeCtrlTest, LeavingForAnotherControlTellsTheDialogButTheOwnSpinButtons
     EXPECT_EQ(TimeId, n.id);
 }
 
+TEST_F(CTimeCtrlTest, NamedPropertiesReadTheStoredValues)
+{
+    time.PutAlignment(CTimeCtrl::AlignedLeft);
+    time.PutHorizontalSpin(true);
+    time.PutFormat("HH:mm");
+    time.GetEditCtrl().PutArrowKeysEnabled(false);
+    EXPECT_EQ(CTimeCtrl::AlignedLeft, boost::any_cast<CTimeCtrl::SpinAlignment>(time.GetProperty("Alignment")));
+    EXPECT_TRUE(boost::any_cast<bool>(time.GetProperty("HorizontalSpin")));
+    EXPECT_TRUE(boost::any_cast<bool>(time.GetProperty("ArrowKeysEnabled")));
+    EXPECT_EQ("HH:mm", boost::any_cast<std::string>(time.GetProperty("Format")));
+    EXPECT_FALSE(boost::any_cast<bool>(time.GetEditCtrl().GetProperty("ArrowKeysEnabled")));
+    EXPECT_EQ("HH:mm", boost::any_cast<std::string>(time.GetEditCtrl().GetProperty("Format")));
+    EXPECT_TRUE(time.GetProperty("Colour").empty());
+    EXPECT_TRUE(time.GetEditCtrl().GetProperty("Alignment").empty());
+}
+
 TEST_F(CTimeCtrlTest, DisablingTheControlDisablesBothChildren)
 {
     time.EnableWindow(FALSE);
