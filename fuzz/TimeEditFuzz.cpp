@@ -1,7 +1,8 @@
 // Formats and keystroke sequences through the time edit of a time control, in a zone with daylight saving, starting
 // near its changes. Input: a start byte (which day), the hour and the minute, then the format up to a newline, then
 // the keys: 0 up, 1 down, 2 left, 3 right, 4 backspace, 5 delete, 6 caret to the position the next byte names, 7 the
-// day of the value the next byte names becomes its allowed interval; any other byte is a typed character.
+// day of the value the next byte names becomes its allowed interval, 8 the same interval given backwards (refused);
+// any other byte is a typed character.
 // Must hold: the line keeps its length and its literal characters, no value leaves its allowed interval, and each
 // keystroke that changes the line sends exactly one change notification, naming a value that exists.
 
@@ -126,14 +127,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int position = static_cast<std::uint8_t>(keys[++k]) % static_cast<int>(before.size() + 1);
             edit.SetSel(position, position);
             continue;
-        } else if (key == 7 && k + 1 < keys.size()) {
+        } else if ((key == 7 || key == 8) && k + 1 < keys.size()) {
             const std::size_t index = static_cast<std::uint8_t>(keys[++k]) % edit.GetTimeCount();
             try {
                 const CTime now = time.GetTime(index);
                 const CTime dayStart(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
                 const CTime dayEnd(now.GetYear(), now.GetMonth(), now.GetDay(), 23, 59, 59);
-                time.SetTimeRange(index, dayStart, dayEnd);
-                allowed[index] = std::make_pair(dayStart, dayEnd);
+                if (key == 7) {
+                    time.SetTimeRange(index, dayStart, dayEnd);
+                    allowed[index] = std::make_pair(dayStart, dayEnd);
+                } else {
+                    bool refused = false;
+                    try {
+                        time.SetTimeRange(index, dayEnd, dayStart);
+                    } catch (const std::runtime_error&) {
+                        refused = true;
+                    }
+                    Check(refused && time.GetTime(index) == now);
+                }
             } catch (const CAtlException&) {
                 // A value outside what CTime holds gets no interval.
             }
