@@ -3,7 +3,10 @@
 
 #include "platform/mfc/AfxInitRichEdit2.h"
 #include "platform/mfc/CDynLinkLibrary.h"
+#include "platform/quendra/ApplicationRegistration.h"
 #include "platform/win/ModuleEntry.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -17,6 +20,9 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
         AfxInitRichEdit2();
         // The chain owns the record from here on; terminating the module deletes it.
         new CDynLinkLibrary(g_kivoraUIModule);
+        // Dialog templates may name the time control's classes before any of its objects exists.
+        for (const char* className : {"CTimeCtrl", "CTimeCtrlEditCtrl", "CTimeCtrlSpinButtonCtrl"})
+            Vantel::Application::AttachAfxRegistration("KivoraUI", className);
         break;
     case DLL_PROCESS_DETACH:
         AfxTermExtensionModule(g_kivoraUIModule);

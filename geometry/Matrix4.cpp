@@ -34,6 +34,8 @@ Decomposition Decompose(const Matrix4& matrix)
             a[i][j] = matrix[i * N + j];
             largest = std::max(largest, std::fabs(a[i][j]));
         }
+        // A row of zeros has no scale, and the matrix no inverse.
+        if (largest == 0.0) RefuseSingular();
         scale[i] = 1.0 / largest;
     }
     for (size_t j = 0; j < N; ++j) {

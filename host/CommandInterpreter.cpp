@@ -8,6 +8,7 @@
 #include "host/HostDocument.h"
 #include "host/HostError.h"
 #include "host/ProjectChanges.h"
+#include "host/LibraryDialogs.h"
 #include "host/ValueText.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -43,6 +44,8 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"clones", "CLASS [MAX]",
      "open the editor of all the class's objects (and of its derived classes), holding at most MAX of them if told", 1,
      2, InProject, &CommandInterpreter::Clones},
+    {"open", "[DIALOG]", "open one of the library's own dialogs by name, or list them", 0, 1, InProject,
+     &CommandInterpreter::Open},
     {"readonly", "on|off", "make the project read-only, or writable again", 1, 1, InProject,
      &CommandInterpreter::ReadOnly},
     {"save", "FILE", "save the whole project to FILE", 1, 1, InProject, &CommandInterpreter::Save},
@@ -531,6 +534,20 @@ std::string CommandInterpreter::WrittenSinceLast()
     const std::size_t changed = m_document.DescribeChanges(*m_sinceWritten).size();
     m_sinceWritten = m_document.Remember();
     return changed == 0 ? "nothing changed" : Counted(changed, "object") + " written";
+}
+
+void CommandInterpreter::Open(const Arguments& arguments)
+{
+    if (arguments.empty()) {
+        std::vector<Row> rows;
+        for (const LibraryDialog& dialog : LibraryDialogs())
+            rows.push_back({dialog.name, dialog.summary});
+        WriteTable(m_out, rows);
+        return;
+    }
+    const LibraryDialog* dialog = LibraryDialogs::Find(arguments[0]);
+    if (dialog == nullptr) throw HostError("unknown dialog " + ValueText::InMessage(arguments[0]) + " (see open)");
+    dialog->run(m_out);
 }
 
 template <class Action> void CommandInterpreter::OnDialog(Action action)

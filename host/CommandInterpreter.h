@@ -75,6 +75,7 @@ private:
     void Show(const Arguments& arguments);
     void Edit(const Arguments& arguments);
     void Clones(const Arguments& arguments);
+    void Open(const Arguments& arguments);
     void ReadOnly(const Arguments& arguments);
     void Save(const Arguments& arguments);
     void Load(const Arguments& arguments);

@@ -1,6 +1,7 @@
 #include "framework/CDataImportManagerAccessor.h"
 
 #include "platform/mfc/CDynLinkLibrary.h"
+#include "platform/win/WinWindowClass.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,15 @@ TEST(ModuleStartUpTest, TheLoadedLibraryIsAnExtensionModuleOfItsHost)
     for (const CDynLinkLibrary* record = CDynLinkLibrary::First(); record; record = record->m_pNextDLL)
         if (record->m_hModule == library) ++records;
     EXPECT_EQ(1, records) << "one record in the host's chain of libraries, made as the library loaded";
+}
+
+// Dialog templates may name the time control before any of its objects exists in the process.
+TEST(ModuleStartUpTest, TheTimeControlsClassesExistOnceTheLibraryIsLoaded)
+{
+    for (const char* className : {"CTimeCtrl", "CTimeCtrlEditCtrl", "CTimeCtrlSpinButtonCtrl"}) {
+        WNDCLASS windowClass{};
+        EXPECT_TRUE(GetClassInfo(nullptr, className, &windowClass)) << className;
+    }
 }
 
 } // namespace

@@ -167,6 +167,26 @@ TEST_F(HostDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels)
               Said());
 }
 
+TEST_F(HostDialogTest, OpenShowsTheFunctionDialogAndPrintsWhatItCollected)
+{
+    ASSERT_EQ(0, Run("open\n"
+                     "open function\n"
+                     "click \"y = a sin(x) + b\"\n"
+                     "click 1091\n"
+                     "type 1001 3\n"
+                     "type 1057 0.5\n"
+                     "click Top\n"
+                     "click Left\n"
+                     "ok\n"))
+        << errors.str();
+    const Lines said = Said();
+    ASSERT_GE(said.size(), 5u);
+    EXPECT_EQ(Lines({"function type: sine", "equate as: x =", "coefficients: a 0, b 3, c 0, d 0", "adjustment: 0.5",
+                     "direction: top, left"}),
+              Lines(said.end() - 5, said.end()));
+    EXPECT_NE(std::string::npos, out.str().find("function  \"Mathematics Function\": a function's type")) << out.str();
+}
+
 TEST_F(HostDialogTest, DumpPrintsTheDialogAgainAndSnapshotSavesAPicture)
 {
     const TemporaryFolder folder;

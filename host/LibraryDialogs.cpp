@@ -1,0 +1,69 @@
+#include "host/LibraryDialogs.h"
+
+#include "controls/Math_Function_Dialog.h"
+
+#include <cctype>
+#include <iterator>
+#include <ostream>
+
+namespace KivoraHost {
+
+namespace {
+
+const char* Choice(int value, std::initializer_list<const char*> names)
+{
+    if (value < 0 || value >= static_cast<int>(names.size())) return "none";
+    return *std::next(names.begin(), value);
+}
+
+void RunFunctionDialog(std::ostream& out)
+{
+    Math_Function_Dialog dialog;
+    if (dialog.DoModal() != IDOK) {
+        out << "cancelled: nothing was collected\n";
+        return;
+    }
+    out << "function type: " << Choice(dialog.m_functionType, {"quadratic", "cubic", "sine", "cosine"}) << '\n'
+        << "equate as: " << Choice(dialog.m_equateAs, {"y =", "x ="}) << '\n'
+        << "coefficients: a " << dialog.m_a << ", b " << dialog.m_b << ", c " << dialog.m_c << ", d " << dialog.m_d
+        << '\n'
+        << "adjustment: " << dialog.m_adjustment << '\n'
+        << "direction: " << Choice(dialog.m_verticalDirection, {"top", "bottom"}) << ", "
+        << Choice(dialog.m_horizontalDirection, {"left", "right"}) << '\n';
+}
+
+const LibraryDialog Dialogs[] = {
+    {"function", "\"Mathematics Function\": a function's type, coefficients, adjustment and apply direction",
+     &RunFunctionDialog},
+};
+
+bool SameIgnoringCase(const std::string& a, const char* b)
+{
+    const std::string other(b);
+    if (a.size() != other.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(other[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+const LibraryDialog* LibraryDialogs::begin()
+{
+    return std::begin(Dialogs);
+}
+
+const LibraryDialog* LibraryDialogs::end()
+{
+    return std::end(Dialogs);
+}
+
+const LibraryDialog* LibraryDialogs::Find(const std::string& name)
+{
+    for (const LibraryDialog& dialog : Dialogs)
+        if (SameIgnoringCase(name, dialog.name)) return &dialog;
+    return nullptr;
+}
+
+} // namespace KivoraHost

@@ -1,0 +1,27 @@
+#pragma once
+// The library's dialogs a host opens on their own, not on an object: each by a name, with what it shows, and the
+// run that opens it modally and writes what it collected.
+
+#include <iosfwd>
+#include <string>
+
+namespace KivoraHost {
+
+struct LibraryDialog
+{
+    const char* name;
+    const char* summary;
+    // Runs the dialog modally; a dialog it opens reads the host's next commands.
+    void (*run)(std::ostream& out);
+};
+
+class LibraryDialogs
+{
+public:
+    static const LibraryDialog* begin();
+    static const LibraryDialog* end();
+    // By name, ignoring case; nullptr when there is none.
+    static const LibraryDialog* Find(const std::string& name);
+};
+
+} // namespace KivoraHost
