@@ -86,9 +86,9 @@ INT_PTR CKivUIDataClonePropertySheet::DoModal()
         page.SetDataProviderManager(m_providerManager);
     }
     if (m_object != nullptr)
-        TransObjectData(m_object, 0);
+        TransObjectData(m_object, e_objectIntoPages);
     else
-        TransObjectArrayData(&m_objects, 0);
+        TransObjectArrayData(&m_objects, e_objectIntoPages);
     // Each run decides its own write-back: an OK accepted in an earlier run must not write back after a Cancel.
     m_okAccepted = false;
     return CQuendraPropertySheet::DoModal();
@@ -211,9 +211,9 @@ void CKivUIDataClonePropertySheet::OnDestroy()
 {
     if (m_okAccepted) {
         if (m_object != nullptr)
-            TransObjectData(m_object, 1);
+            TransObjectData(m_object, e_pagesIntoObject);
         else
-            TransObjectArrayData(&m_objects, 1);
+            TransObjectArrayData(&m_objects, e_pagesIntoObject);
     }
     CQuendraPropertySheet::OnDestroy();
 }

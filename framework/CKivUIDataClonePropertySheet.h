@@ -4,6 +4,7 @@
 // loop, and copies the pages back only when the sheet closes through an accepted OK.
 
 #include "framework/IModelRuntimeProvider.h"
+#include "framework/UIObjectTransferDirection.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/quendra/CQuendraPropertySheet.h"
 
@@ -54,7 +55,8 @@ public:
     // The sheet's own page for a standard page; null when it has none.
     virtual CPropertyPage* GetPropertyPage(PageIndex index);
     virtual void RefreshEnableDisableState();
-    // Direction 0 copies the object into the pages, 1 the pages into the object. By default every page transfers.
+    // Direction e_objectIntoPages (0) copies the object into the pages, e_pagesIntoObject (1) the pages into the
+    // object. By default every page transfers.
     virtual int TransObjectData(CGenericObject* object, int direction);
     // The same for the objects edited together. Nothing by default.
     virtual int TransObjectArrayData(CGenericObjectArray* objects, int direction);
@@ -94,6 +96,15 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+
+    // The group edit of a sheet: each page, in the order given, is marked as group editing and hands the objects
+    // in the direction its typed transfer counts. Answers 1.
+    template <class... Pages> int TransPagesArrayData(CGenericObjectArray* objects, int direction, Pages&... pages)
+    {
+        const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);
+        ((pages.SetGroupEdit(true), pages.TransObjectArrayData(objects, pageDirection)), ...);
+        return 1;
+    }
 
     afx_msg void OnDestroy();
 

@@ -271,7 +271,7 @@ void CKivUIDataClonesDialog::OnListItemChanging(NMHDR* pNMHDR, LRESULT* pResult)
         const bool losesFocus = (change->uOldState & LVIS_FOCUSED) != 0 && change->uNewState == 0;
         if (losesFocus && m_list.GetSelectedObjects().GetSize() > 0 && CurrentIsEditable()) {
             CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
-            if (sheet != nullptr && !SavePages(*sheet)) {
+            if (sheet != nullptr && !ExchangePages(*sheet, PageExchange::Every)) {
                 m_refuseNextSelectionChange = true;
                 *pResult = TRUE;
             }
@@ -298,11 +298,7 @@ void CKivUIDataClonesDialog::OnListItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
         return;
     }
     ShowHint(false);
-    if (CurrentIsEditable()) {
-        CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
-        if (sheet != nullptr && !SavePages(*sheet)) return;
-        SaveCurrentObject();
-    }
+    if (!SaveCurrentObject()) return;
     m_currentObject = selected.ElementAt(0);
     ShowTypeOfObject(m_currentObject->GetSmartTimeClass());
     LoadCurrentObject();
@@ -391,7 +387,8 @@ void CKivUIDataClonesDialog::OnCopy()
         AfxMessageBox("Unable to create a copy of this object", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    SaveCurrentObject();
+    // Valid, so the pages were exchanged just now.
+    StoreCurrentObject();
     const CString name = copy->GetDescription();
     copy->Copy(*m_currentObject);
     copy->SetDescription(name);
@@ -418,12 +415,7 @@ bool CKivUIDataClonesDialog::IsCurrentObjectValid()
 {
     if (m_currentObject == nullptr || IsOriginalImmutable(m_currentObject)) return true;
     CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
-    if (sheet == nullptr) return true;
-    for (int index = 0; index < sheet->GetPageCount(); ++index) {
-        CPropertyPage* page = sheet->GetPage(index);
-        if (page->GetSafeHwnd() != nullptr && !page->UpdateData(TRUE)) return false;
-    }
-    return true;
+    return sheet == nullptr || ExchangePages(*sheet, PageExchange::UpToTheFirstRefusal);
 }
 
 bool CKivUIDataClonesDialog::CheckDuplicateNames(bool rename)
@@ -584,7 +576,7 @@ void CKivUIDataClonesDialog::DeleteCurrentObject()
     bool answered = false;
     const UINT answer = m_document->QueryDeleteObject(record->original != nullptr ? record->original : m_currentObject,
                                                       true, &answered);
-    if (answer > 1) return;
+    if (!CKivUIDataFactory::AllowsDeletion(answer)) return;
     CGenericObject* doomed = m_currentObject;
     const int position = m_list.GetNextItem(-1, LVNI_SELECTED);
     // Cleared first, so the selection change does not save pages into the object that goes.
@@ -870,12 +862,14 @@ CRect CKivUIDataClonesDialog::ClientRectOf(const CWnd& child) const
     return rect;
 }
 
-bool CKivUIDataClonesDialog::SavePages(CKivUIDataClonePropertySheet& sheet)
+bool CKivUIDataClonesDialog::ExchangePages(CKivUIDataClonePropertySheet& sheet, PageExchange pages)
 {
     bool saved = true;
     for (int index = 0; index < sheet.GetPageCount(); ++index) {
         CPropertyPage* page = sheet.GetPage(index);
-        if (page->GetSafeHwnd() != nullptr && !page->UpdateData(TRUE)) saved = false;
+        if (page->GetSafeHwnd() == nullptr || page->UpdateData(TRUE)) continue;
+        if (pages == PageExchange::UpToTheFirstRefusal) return false;
+        saved = false;
     }
     return saved;
 }
@@ -884,20 +878,27 @@ bool CKivUIDataClonesDialog::SaveCurrentObject()
 {
     if (!CurrentIsEditable()) return true;
     CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
-    if (sheet == nullptr) return true;
-    if (!SavePages(*sheet)) return false;
-    sheet->TransObjectData(m_currentObject, 1);
+    if (sheet != nullptr && !ExchangePages(*sheet, PageExchange::Every)) return false;
+    StoreCurrentObject();
+    return true;
+}
+
+void CKivUIDataClonesDialog::StoreCurrentObject()
+{
+    if (!CurrentIsEditable()) return;
+    CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
+    if (sheet == nullptr) return;
+    sheet->TransObjectData(m_currentObject, e_pagesIntoObject);
     CKivUICloneObjectRecord* record = RecordOf(m_currentObject);
     if (record != nullptr && (record->original == nullptr || !m_currentObject->IsEqualTo(*record->original)))
         record->modified = true;
-    return true;
 }
 
 void CKivUIDataClonesDialog::LoadCurrentObject()
 {
     CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
     if (sheet == nullptr) return;
-    sheet->TransObjectData(m_currentObject, 0);
+    sheet->TransObjectData(m_currentObject, e_objectIntoPages);
     const int active = sheet->GetActiveIndex();
     for (int index = 0; index < sheet->GetPageCount(); ++index)
         if (sheet->GetPage(index)->GetSafeHwnd() == nullptr) sheet->SetActivePage(index);

@@ -82,6 +82,12 @@ protected:
 
 private:
     using ClassSheet = std::pair<const CSmartTimeClass*, std::unique_ptr<CKivUIDataClonePropertySheet>>;
+    // How far the pages' saving exchange goes once a page refuses.
+    enum class PageExchange
+    {
+        UpToTheFirstRefusal,
+        Every
+    };
     enum class CommitStep
     {
         Untouched,
@@ -171,9 +177,14 @@ private:
     void MoveBy(CWnd& child, int dx, int dy);
     // OK, Apply and Cancel, which keep to the bottom right corner.
     void MoveCommitButtons(int dx, int dy);
-    // Saving data exchange of every page of the sheet that has a window, all of them even after a failure.
-    static bool SavePages(CKivUIDataClonePropertySheet& sheet);
+    // The saving data exchange of the sheet's pages that have a window, in order; false when one refused.
+    static bool ExchangePages(CKivUIDataClonePropertySheet& sheet, PageExchange pages);
+    // The pages' saving exchange (every page, even after a refusal), then StoreCurrentObject; true when there is
+    // nothing to save.
     bool SaveCurrentObject();
+    // Right after the pages' exchange succeeded: the pages into the working copy, and the record marked modified when
+    // the copy no longer equals its original.
+    void StoreCurrentObject();
     void LoadCurrentObject();
     bool CurrentIsEditable() const;
     void ShowHint(bool show);

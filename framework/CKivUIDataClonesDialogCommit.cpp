@@ -78,7 +78,7 @@ bool CKivUIDataClonesDialog::AskAboutProtectedObjects(bool closing)
 {
     if (m_currentObject != nullptr) {
         if (!IsCurrentObjectValid()) return false;
-        SaveCurrentObject();
+        StoreCurrentObject();
     }
     CString names;
     for (const CKivUICloneObjectRecord& record : m_records)
@@ -106,6 +106,8 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
     }
     bool continueStep = false;
     std::size_t index = 0;
+    // What the host said when it failed, for the message.
+    CString cause;
     try {
         for (; index < m_records.size(); ++index) {
             const CommitStep step = CommitRecord(m_records[index], continueStep);
@@ -113,8 +115,11 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
             if (step == CommitStep::Written) continueStep = true;
         }
     } catch (CException* exception) {
+        TCHAR text[512] = "";
+        if (exception->GetErrorMessage(text, sizeof text)) cause = text;
         exception->Delete();
-    } catch (const std::exception&) {
+    } catch (const std::exception& exception) {
+        cause = exception.what();
     }
     if (index == m_records.size()) {
         m_committed = true;
@@ -128,6 +133,7 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
     CString failure;
     failure.Format("Unable to write \"%s\" to the project. The changes not yet written are kept in the editor.",
                    failed != nullptr ? failed->GetDescription().GetString() : "");
+    if (!cause.IsEmpty()) failure += "\n\nThe project answered: " + cause;
     KeepUnwrittenRecords();
     MessageBox(failure, "Error", MB_ICONEXCLAMATION);
     return false;

@@ -38,8 +38,8 @@ void CKivUIDataClonesDialog::OnExport()
         MessageBox("Please select an item for exporting", "Error", MB_ICONEXCLAMATION);
         return;
     }
-    // What the pages show is what goes to the file.
-    if (!SaveCurrentObject()) return;
+    // What the pages show, exchanged by the validity check, is what goes to the file.
+    StoreCurrentObject();
     // A save dialog must accept a file that does not exist yet, so the must-exist flag is left out.
     CFileDialog dialog(FALSE, ObjectFile::Extension, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
                        ObjectFileFilter(), this);

@@ -32,7 +32,8 @@ public:
     virtual void HandleEnablePageContent(bool disable);
     virtual void OnPropertyPageEnable();
     virtual void OnPropertyPageDisable();
-    // Direction 0 copies the object into the controls, 1 the controls into the object. Nothing by default.
+    // Direction e_objectIntoPages (0) copies the object into the controls, e_pagesIntoObject (1) the controls into
+    // the object. Nothing by default.
     virtual int TransObjectData(CGenericObject* object, int direction);
     // Re-evaluates which controls are enabled; each activation of the page runs it first.
     virtual void RefreshEnableDisableState();

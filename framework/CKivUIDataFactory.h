@@ -78,6 +78,13 @@ public:
     // 0 and 1 allow the deletion; any higher code refuses it, silently. The library passes true and a flag it has
     // set to false.
     virtual UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) = 0;
+    // QueryDeleteObject's answers as hosts give them, and the rule that reads them.
+    enum DeleteAnswer : UINT
+    {
+        e_deleteAllowed = 0,
+        e_deleteRefused = 2,
+    };
+    static bool AllowsDeletion(UINT answer) { return answer <= 1; }
     // The entity attributes of the results, handed on to sheets as their result-entity data manager.
     virtual CVornResEntityDataManagerBase* GetAttributeProvider() = 0;
     // Turns the imported demand lines of the origin into demand data of the class, appended to demandData, which

@@ -1,8 +1,9 @@
 #pragma once
 // The entity-type editor: the appearance page and the profile page. The sheet moves every value between the entity
-// type and the pages itself; neither page has a transfer of its own.
+// type and the pages itself, through its field table; neither page has a transfer of its own.
 
 #include "framework/CKivUIDataClonePropertySheet.h"
+#include "framework/CObjectFields.h"
 #include "profiles/CEntityTypeAdvancedPage.h"
 #include "profiles/Entity_Type_Dialog.h"
 
@@ -15,8 +16,8 @@ public:
     explicit CEntityTypePropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
     CEntityTypePropertySheet();
 
-    // The object must be an entity type (std::invalid_argument otherwise). Direction 0 loads the pages, 1 writes
-    // them back; both answer 1.
+    // The object must be an entity type (StandardException otherwise). Direction e_objectIntoPages loads the pages,
+    // e_pagesIntoObject writes them back; both answer 1.
     int TransObjectData(CGenericObject* object, int direction) override;
     // Proposes 522 by 564 for a page.
     bool DoPageResize(CSize* size, CPoint* position, CDialog* page) override;
@@ -26,8 +27,10 @@ public:
 
 private:
     void AddPages();
-    void LoadPages(const Entity_Type& type);
-    void SavePages(Entity_Type& type);
+    // Each value of the entity type, with where it goes in a page and back, in the pages' order.
+    void DeclareFields();
+
+    CObjectFields<Entity_Type> m_fields;
 
     DECLARE_DYNCREATE(CEntityTypePropertySheet)
 };

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -132,10 +133,19 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, Integer& value, LPCTSTR forma
     const CString text = TextOf(control);
     // An unsigned field refuses a sign outright, as "-0" is no positive integer either.
     if (std::is_unsigned_v<Integer> && Trimmed(text.GetString()).starts_with('-')) FailWith(pDX, prompt);
-    const auto parsed =
-        ParseInteger(text.GetString(), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
-    if (!parsed) FailWith(pDX, prompt);
-    value = static_cast<Integer>(*parsed);
+    if constexpr (std::is_same_v<Integer, ULONGLONG>) {
+        // Beyond the signed range: digits only, read as unsigned.
+        const std::string_view digits = Trimmed(text.GetString());
+        ULONGLONG parsed = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) FailWith(pDX, prompt);
+        value = parsed;
+    } else {
+        const auto parsed =
+            ParseInteger(text.GetString(), std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+        if (!parsed) FailWith(pDX, prompt);
+        value = static_cast<Integer>(*parsed);
+    }
 }
 
 template <typename Real> void ExchangeReal(CDataExchange* pDX, int nIDC, Real& value, LPCTSTR format)
@@ -215,6 +225,11 @@ void CDataExchange::Fail()
     AfxThrowUserException();
 }
 
+void DDX_Text(CDataExchange* pDX, int nIDC, short& value)
+{
+    ExchangeInteger(pDX, nIDC, value, "%hd", AFX_IDP_PARSE_INT);
+}
+
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {
     ExchangeInteger(pDX, nIDC, value, "%d", AFX_IDP_PARSE_INT);
@@ -230,6 +245,16 @@ void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
     std::int32_t windowsLong = static_cast<std::int32_t>(value);
     ExchangeInteger(pDX, nIDC, windowsLong, "%ld", AFX_IDP_PARSE_INT);
     value = windowsLong;
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value)
+{
+    ExchangeInteger(pDX, nIDC, value, "%lld", AFX_IDP_PARSE_INT);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, ULONGLONG& value)
+{
+    ExchangeInteger(pDX, nIDC, value, "%llu", AFX_IDP_PARSE_UINT);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
@@ -308,6 +333,11 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
     if (!rControl.SubclassWindow(pDX->PrepareCtrl(nIDC))) AfxThrowNotSupportedException();
 }
 
+void DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal)
+{
+    CheckRange<int>(pDX, value, minVal, maxVal, "%d", AFX_IDP_PARSE_INT_RANGE);
+}
+
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
     CheckRange(pDX, value, minVal, maxVal, "%d", AFX_IDP_PARSE_INT_RANGE);
@@ -321,6 +351,16 @@ void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
 {
     CheckRange(pDX, value, minVal, maxVal, "%ld", AFX_IDP_PARSE_INT_RANGE);
+}
+
+void DDV_MinMaxLongLong(CDataExchange* pDX, LONGLONG value, LONGLONG minVal, LONGLONG maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal, "%lld", AFX_IDP_PARSE_INT_RANGE);
+}
+
+void DDV_MinMaxULongLong(CDataExchange* pDX, ULONGLONG value, ULONGLONG minVal, ULONGLONG maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal, "%llu", AFX_IDP_PARSE_INT_RANGE);
 }
 
 void DDV_MinMaxFloat(CDataExchange* pDX, float const& value, float minVal, float maxVal)

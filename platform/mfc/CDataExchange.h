@@ -31,11 +31,14 @@ public:
 };
 
 // Numbers are written in the C locale; saving reads one decimal number with optional surrounding blanks and fails
-// with "Please enter an integer." (a positive one for UINT) or "Please enter a number." for anything else. long has
-// the 32 bits it has on Windows; float and double must be finite.
+// with "Please enter an integer." (a positive one for the unsigned types) or "Please enter a number." for anything
+// else. long has the 32 bits it has on Windows; float and double must be finite.
+void DDX_Text(CDataExchange* pDX, int nIDC, short& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, ULONGLONG& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
@@ -53,9 +56,12 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
 // When saving, a value outside minVal..maxVal (inclusive) shows "Please enter an integer between %1 and %2." or
 // "Please enter a number between %1 and %2." and fails. Call each right after the DDX_ of its control.
+void DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);
+void DDV_MinMaxLongLong(CDataExchange* pDX, LONGLONG value, LONGLONG minVal, LONGLONG maxVal);
+void DDV_MinMaxULongLong(CDataExchange* pDX, ULONGLONG value, ULONGLONG minVal, ULONGLONG maxVal);
 void DDV_MinMaxFloat(CDataExchange* pDX, float const& value, float minVal, float maxVal);
 void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal);
 // When loading, limits what the user can type into the edit (or combo box) exchanged last; when saving, a longer

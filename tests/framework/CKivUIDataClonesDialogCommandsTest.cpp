@@ -11,7 +11,6 @@
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
-#include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
@@ -19,12 +18,12 @@
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/MessageMap.h"
-#include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageBox.h"
 #include "platform/win/WinSystem.h"
 #include "platform/win/WinWindow.h"
 #include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/DelayPointTestSheet.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/RecordingDataFactory.h"
@@ -165,25 +164,16 @@ CRect InEditor(HWND window, const CWnd& editor)
     return rect;
 }
 
-class CKivUIDataClonesDialogCommandsTest : public testing::Test
+class CKivUIDataClonesDialogCommandsTest : public KivoraTest::DataClonesEditorTest<CommandFactory>
 {
 protected:
     CKivUIDataClonesDialogCommandsTest() { Register(Delay_Point::GetThisSmartTimeClass()); }
-    ~CKivUIDataClonesDialogCommandsTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
 
-    static void Register(const CSmartTimeClass* smartClass)
+    void Register(const CSmartTimeClass* smartClass)
     {
-        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(
-            smartClass, CKivUIDefinition([] { return new DelayPointTestSheet; }));
+        DataClonesEditorTest::Register<DelayPointTestSheet>(smartClass);
     }
     void OnEditor(std::function<void(DialogView&)> run) { ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, run); }
-    INT_PTR Open(const CSmartTimeClass* smartClass = Delay_Point::GetThisSmartTimeClass(), unsigned int maximum = 0,
-                 bool includeDerived = false, CGenericObject* initial = nullptr,
-                 boost::shared_ptr<CObjectUIVisibilityInterface> visibility = {})
-    {
-        return editor.DoModal(false, &factory, nullptr, smartClass, maximum, includeDerived, initial, visibility);
-    }
-    Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
     void AddPoint(const char* name) { Build<Delay_Point>(name).AddTo(factory.Database()); }
     std::vector<std::string> CallsOf(const std::string& operation) const
     {
@@ -192,10 +182,6 @@ protected:
             if (call.starts_with(operation + "(")) calls.push_back(call);
         return calls;
     }
-
-    CommandFactory factory;
-    UiDriver ui;
-    CKivUIDataClonesDialog editor;
 };
 
 // A fixture run over a table of cases.
@@ -827,8 +813,7 @@ END_MESSAGE_MAP()
 
 TEST_F(CKivUIDataClonesDialogCommandsTest, TheIdleMessageReachesTheEmbeddedSheet)
 {
-    CKivUIPropertyDefinitions::GetInstance()->SetDefinition(Delay_Point::GetThisSmartTimeClass(),
-                                                            CKivUIDefinition([] { return new IdleCountingSheet; }));
+    DataClonesEditorTest::Register<IdleCountingSheet>(Delay_Point::GetThisSmartTimeClass());
     IdleCountingSheet::idles = 0;
     OnEditor([](DialogView& d) {
         EXPECT_GT(IdleCountingSheet::idles, 0);

@@ -5,15 +5,13 @@
 #include "framework/CKivUIDataClonesDialog.h"
 
 #include "platform/kivora/CDestinationNode.h"
-#include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Exit.h"
-#include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinMessageBox.h"
 #include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/DelayPointTestSheet.h"
-#include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 
 #include <gmock/gmock.h>
@@ -27,7 +25,6 @@ namespace {
 using namespace KivoraTest::DelayPointTest;
 using namespace Resources::Control;
 using KivoraTest::DelayPointTestSheet;
-using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -35,32 +32,16 @@ using testing::IsEmpty;
 constexpr const char* DuplicateNames =
     "There are duplicate names in the object list. Please rename or delete duplicate objects before proceeding.";
 
-class CKivUIDataClonesDialogCommitTest : public testing::Test
+class CKivUIDataClonesDialogCommitTest : public KivoraTest::DataClonesEditorTest<>
 {
 protected:
-    CKivUIDataClonesDialogCommitTest()
-    {
-        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(
-            Delay_Point::GetThisSmartTimeClass(), CKivUIDefinition([] { return new DelayPointTestSheet; }));
-    }
-    ~CKivUIDataClonesDialogCommitTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
+    CKivUIDataClonesDialogCommitTest() { Register<DelayPointTestSheet>(Delay_Point::GetThisSmartTimeClass()); }
 
-    INT_PTR Open()
-    {
-        return editor.DoModal(false, &factory, nullptr, Delay_Point::GetThisSmartTimeClass(), 0, false, nullptr);
-    }
-    Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
-    // The writes the host received, without the working copies the editor asked it to make.
-    std::vector<std::string> Writes() const { return factory.CallsWithout("CreateObject"); }
     static void SetCapacity(DialogView& d, const char* point, const char* capacity)
     {
         d.SelectItem(IDC_CLONES_LIST, point);
         d.SetText(IDC_CAPACITY, capacity);
     }
-
-    RecordingDataFactory factory;
-    UiDriver ui;
-    CKivUIDataClonesDialog editor;
 };
 
 TEST_F(CKivUIDataClonesDialogCommitTest, OkWritesTheChangedObjectsInRecordOrderAsOneStep)
@@ -241,8 +222,7 @@ TEST_F(CKivUIDataClonesDialogCommitTest, DuplicateNamesIgnoringCaseRefuseTheComm
 TEST_F(CKivUIDataClonesDialogCommitTest, ANameATypeChangeGaveToEndADuplicateIsWritten)
 {
     // Exits are only listed here, never shown.
-    CKivUIPropertyDefinitions::GetInstance()->SetDefinition(Exit::GetThisSmartTimeClass(),
-                                                            CKivUIDefinition([] { return new DelayPointTestSheet; }));
+    Register<DelayPointTestSheet>(Exit::GetThisSmartTimeClass());
     ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
         d.SelectItem(IDC_CLONES_TYPE, "Delay Point");
         d.SelectItem(IDC_CLONES_LIST, SampleProject::InformationDesk);
@@ -250,8 +230,7 @@ TEST_F(CKivUIDataClonesDialogCommitTest, ANameATypeChangeGaveToEndADuplicateIsWr
         d.SelectItem(IDC_CLONES_TYPE, "All types");
         d.Ok();
     });
-    EXPECT_EQ(IDOK,
-              editor.DoModal(false, &factory, nullptr, CDestinationNode::GetThisSmartTimeClass(), 0, true, nullptr));
+    EXPECT_EQ(IDOK, Open(CDestinationNode::GetThisSmartTimeClass(), 0, true));
     std::vector<std::string> names;
     for (CGenericObject* point : *factory.Database().GetPool(Delay_Point::GetThisSmartTimeClass()))
         names.push_back(point->GetDescription().GetString());
@@ -265,7 +244,8 @@ TEST_F(CKivUIDataClonesDialogCommitTest, AHostFailingPartWayKeepsWhatItDidNotTak
         SetCapacity(d, SampleProject::InformationDesk, "7");
         SetCapacity(d, SampleProject::TicketBarriers, "55");
         ui.ExpectMessageBox("Unable to write \"Information Desk\" to the project. The changes not yet written are "
-                            "kept in the editor.")
+                            "kept in the editor.\n\nThe project answered: the host failed "
+                            "BeginModifyObject(\"Information Desk\", true, null, true)")
             .Caption("Error")
             .Flags(MB_ICONEXCLAMATION);
         d.Ok();

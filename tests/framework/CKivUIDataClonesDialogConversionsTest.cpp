@@ -6,18 +6,16 @@
 
 #include "framework/IConversionUI.h"
 #include "platform/kivora/CDestinationNode.h"
-#include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/pellix/CGenericObjectArray.h"
-#include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
 #include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/DelayPointTestSheet.h"
-#include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +30,6 @@ namespace {
 using namespace KivoraTest::DelayPointTest;
 using namespace Resources::Control;
 using KivoraTest::DelayPointTestSheet;
-using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 using testing::ElementsAre;
 
@@ -85,21 +82,16 @@ protected:
 
 IMPLEMENT_DYNCREATE(TestConversionDialog, CDialog)
 
-class CKivUIDataClonesDialogConversionsTest : public testing::Test
+class CKivUIDataClonesDialogConversionsTest : public KivoraTest::DataClonesEditorTest<>
 {
 protected:
     CKivUIDataClonesDialogConversionsTest()
     {
         // Exits are only listed here, never shown, so the delay points' sheet can stand for theirs.
         for (const CSmartTimeClass* smartClass : {Delay_Point::GetThisSmartTimeClass(), Exit::GetThisSmartTimeClass()})
-            CKivUIPropertyDefinitions::GetInstance()->SetDefinition(
-                smartClass, CKivUIDefinition([] { return new DelayPointTestSheet; }));
+            Register<DelayPointTestSheet>(smartClass);
     }
-    ~CKivUIDataClonesDialogConversionsTest() override
-    {
-        CKivUIPropertyDefinitions::GetInstance()->RemoveAll();
-        TestConversionDialog::Work = nullptr;
-    }
+    ~CKivUIDataClonesDialogConversionsTest() override { TestConversionDialog::Work = nullptr; }
 
     // A conversion of delay points through the test dialog, offered from (4136) or to (4137) the other class.
     void Offer(UINT commandId, const CSmartTimeClass* otherClass)
@@ -112,20 +104,10 @@ protected:
         (commandId == IDC_CLONES_CONVERT_FROM ? from : to).push_back(conversion);
         factory.SetConversions(from, to);
     }
-    INT_PTR Open(const CSmartTimeClass* smartClass, bool includeDerived)
-    {
-        return editor.DoModal(false, &factory, nullptr, smartClass, 0, includeDerived, nullptr);
-    }
     // The command as the context menu sends it.
     void Command(UINT commandId) { editor.SendMessage(WM_COMMAND, commandId, 0); }
-    Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
-    std::vector<std::string> Writes() const { return factory.CallsWithout("CreateObject"); }
-
-    RecordingDataFactory factory;
     std::vector<CKivUIDataFactory::Conversion> from;
     std::vector<CKivUIDataFactory::Conversion> to;
-    UiDriver ui;
-    CKivUIDataClonesDialog editor;
 };
 
 TEST_F(CKivUIDataClonesDialogConversionsTest, AConversionUpdatingTheSelectedCopyShowsItInThePagesAgain)
@@ -150,7 +132,7 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, AConversionUpdatingTheSelectedCopy
         EXPECT_EQ("99", d.Text(IDC_CAPACITY));
         d.Cancel();
     });
-    EXPECT_EQ(IDCANCEL, Open(Delay_Point::GetThisSmartTimeClass(), false));
+    EXPECT_EQ(IDCANCEL, Open());
     EXPECT_EQ(40, Point(SampleProject::TicketBarriers).m_capacity);
 }
 
@@ -176,7 +158,7 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ANewObjectFromAConversionIsListedU
         d.SetText(IDC_CAPACITY, "77");
         d.Ok();
     });
-    EXPECT_EQ(IDOK, Open(Delay_Point::GetThisSmartTimeClass(), false));
+    EXPECT_EQ(IDOK, Open());
     EXPECT_THAT(Writes(), ElementsAre("BeginModifyObject(\"Ticket Barriers\", false, null, true)",
                                       "EndModifyObject(\"Ticket Barriers\")",
                                       "AddObject(\"Converted Point #001\", true, null, true, true)"));
@@ -196,7 +178,7 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ACancelledConversionChangesNothing
                     ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
         d.Ok();
     });
-    EXPECT_EQ(IDOK, Open(Delay_Point::GetThisSmartTimeClass(), false));
+    EXPECT_EQ(IDOK, Open());
     EXPECT_THAT(Writes(), testing::IsEmpty());
 }
 
@@ -219,7 +201,7 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ConvertingToAnotherClassSwitchesTh
         EXPECT_EQ(nullptr, editor.GetObject());
         d.Cancel();
     });
-    EXPECT_EQ(IDCANCEL, Open(CDestinationNode::GetThisSmartTimeClass(), true));
+    EXPECT_EQ(IDCANCEL, Open(CDestinationNode::GetThisSmartTimeClass(), 0, true));
     EXPECT_THAT(Writes(), testing::IsEmpty());
 }
 
@@ -241,7 +223,7 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, ResultsTheEditorOrTheProjectAlread
                     ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
         d.Cancel();
     });
-    EXPECT_EQ(IDCANCEL, Open(Delay_Point::GetThisSmartTimeClass(), false));
+    EXPECT_EQ(IDCANCEL, Open());
     EXPECT_NE(nullptr, factory.Find<Exit>(SampleProject::NorthExit));
 }
 
@@ -258,7 +240,7 @@ TEST_F(CKivUIDataClonesDialogConversionsTest, WithoutADialogForTheSelectedClassT
         Command(IDC_CLONES_CONVERT_FROM);
         d.Cancel();
     });
-    EXPECT_EQ(IDCANCEL, Open(Delay_Point::GetThisSmartTimeClass(), false));
+    EXPECT_EQ(IDCANCEL, Open());
 }
 
 } // namespace

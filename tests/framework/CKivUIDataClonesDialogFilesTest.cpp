@@ -6,19 +6,17 @@
 
 #include "framework/ObjectFile.h"
 #include "platform/kivora/CDatabaseObject.h"
-#include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/DatabaseClass.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CFile.h"
-#include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinMessageBox.h"
 #include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/DelayPointTestSheet.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NameOnlySheet.h"
-#include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -36,7 +34,6 @@ using namespace KivoraTest::DelayPointTest;
 using namespace Resources::Control;
 using KivoraTest::DelayPointTestSheet;
 using KivoraTest::FileSizeLimit;
-using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 using KivoraTest::TemporaryFolder;
 using testing::ElementsAre;
@@ -45,21 +42,11 @@ using testing::IsEmpty;
 
 using Bytes = std::vector<unsigned char>;
 
-class CKivUIDataClonesDialogFilesTest : public testing::Test
+class CKivUIDataClonesDialogFilesTest : public KivoraTest::DataClonesEditorTest<>
 {
 protected:
-    CKivUIDataClonesDialogFilesTest()
-    {
-        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(
-            Delay_Point::GetThisSmartTimeClass(), CKivUIDefinition([] { return new DelayPointTestSheet; }));
-    }
-    ~CKivUIDataClonesDialogFilesTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
+    CKivUIDataClonesDialogFilesTest() { Register<DelayPointTestSheet>(Delay_Point::GetThisSmartTimeClass()); }
 
-    INT_PTR Open(unsigned int maximum = 0)
-    {
-        return editor.DoModal(false, &factory, nullptr, Delay_Point::GetThisSmartTimeClass(), maximum, false, nullptr);
-    }
-    Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
     // An object file written as the library writes one.
     void WriteFile(const std::string& path, const CSmartTimeClass& smartClass, CGenericObject& object) const
     {
@@ -80,10 +67,7 @@ protected:
         return false;
     }
 
-    RecordingDataFactory factory;
     TemporaryFolder folder;
-    UiDriver ui;
-    CKivUIDataClonesDialog editor;
 };
 
 TEST_F(CKivUIDataClonesDialogFilesTest, AnExportedObjectImportsAsAnEqualNewObjectUnderTheNameTheProjectProposes)
@@ -120,8 +104,7 @@ TEST_F(CKivUIDataClonesDialogFilesTest, EveryExportableClassComesBackEqual)
         const CGenericObjectArray& objects = database.GetClassAt(index)->GetObjects();
         if (!prototype->IsExportable() || objects.GetSize() == 0) continue;
         SCOPED_TRACE(smartClass->GetClassName().GetString());
-        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(
-            smartClass, CKivUIDefinition([] { return new KivoraTest::NameOnlySheet; }));
+        Register<KivoraTest::NameOnlySheet>(smartClass);
         const CGenericObject& original = *objects.ElementAt(0);
         const std::string path = folder.File(std::string(smartClass->GetClassName().GetString()) + ".exp");
         const CString proposed = database.CreateName(smartClass, original.GetDescription(), nullptr, true);
@@ -298,7 +281,7 @@ TEST_F(CKivUIDataClonesDialogFilesTest, ImportRefusesBeyondTheMaximumAndACancell
                     ElementsAre(SampleProject::InformationDesk, SampleProject::TicketBarriers));
         d.Ok();
     });
-    EXPECT_EQ(IDOK, Open(2));
+    EXPECT_EQ(IDOK, Open(Delay_Point::GetThisSmartTimeClass(), 2));
     EXPECT_FALSE(HostAddedAnything());
 }
 

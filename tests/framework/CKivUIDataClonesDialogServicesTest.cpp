@@ -6,15 +6,13 @@
 
 #include "framework/CDataImportManagerAccessor.h"
 #include "platform/kivora/CDataImportManager.h"
-#include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CTrainService.h"
 #include "platform/kivora/Exit.h"
 #include "platform/kivora/IDataImportDatabaseConnector.h"
 #include "platform/pellix/CGenericObjectArray.h"
-#include "platform/ui-driver/UiDriver.h"
 #include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/NameOnlySheet.h"
-#include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 
 #include <gmock/gmock.h>
@@ -27,29 +25,20 @@ namespace {
 
 using namespace Resources::Control;
 using KivoraTest::NameOnlySheet;
-using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 using KivoraTest::NameOnlyTest::IDC_NAME;
 using testing::ElementsAre;
 
-class CKivUIDataClonesDialogServicesTest : public testing::Test
+class CKivUIDataClonesDialogServicesTest : public KivoraTest::DataClonesEditorTest<>
 {
 protected:
-    CKivUIDataClonesDialogServicesTest()
-    {
-        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(CTrainService::GetThisSmartTimeClass(),
-                                                                CKivUIDefinition([] { return new NameOnlySheet; }));
-    }
+    CKivUIDataClonesDialogServicesTest() { Register<NameOnlySheet>(CTrainService::GetThisSmartTimeClass()); }
     ~CKivUIDataClonesDialogServicesTest() override
     {
-        CKivUIPropertyDefinitions::GetInstance()->RemoveAll();
         CDataImportManagerAccessor::GetAccessor().RemoveManager(&factory);
     }
 
-    INT_PTR Open()
-    {
-        return editor.DoModal(false, &factory, nullptr, CTrainService::GetThisSmartTimeClass(), 0, false, nullptr);
-    }
+    INT_PTR Open() { return DataClonesEditorTest::Open(CTrainService::GetThisSmartTimeClass()); }
     CTrainService& Service(const char* name) { return *factory.Find<CTrainService>(name); }
     // The listed working copy of that name.
     CTrainService& Copy(const char* name) const
@@ -68,12 +57,7 @@ protected:
         d.SelectItem(IDC_CLONES_LIST, name);
         d.SelectItem(IDC_CLONES_LIST, then);
     }
-    std::vector<std::string> Writes() const { return factory.CallsWithout("CreateObject"); }
-
-    RecordingDataFactory factory;
     VantelDataImport::IDataImportDatabaseConnector connector;
-    UiDriver ui;
-    CKivUIDataClonesDialog editor;
 };
 
 TEST_F(CKivUIDataClonesDialogServicesTest, AServiceCreatedAndDeletedInTheEditorLeavesNoLinkToIt)

@@ -8,17 +8,15 @@
 #include "profiles/CEntityTypePropertySheet.h"
 
 #include "platform/kivora/CDestinationNode.h"
-#include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CRect.h"
 #include "platform/quendra/CQuendraApp.h"
 #include "platform/simulator/CApplicationPermissions.h"
-#include "platform/ui-driver/UiDriver.h"
 #include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/DelayPointTestSheet.h"
-#include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 
 #include <gmock/gmock.h>
@@ -33,39 +31,18 @@ namespace {
 using namespace KivoraTest::DelayPointTest;
 using namespace Resources::Control;
 using KivoraTest::DelayPointTestSheet;
-using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::StartsWith;
 
-class CKivUIDataClonesDialogTest : public testing::Test
+class CKivUIDataClonesDialogTest : public KivoraTest::DataClonesEditorTest<>
 {
 protected:
     CKivUIDataClonesDialogTest() { Register<DelayPointTestSheet>(Delay_Point::GetThisSmartTimeClass()); }
-    ~CKivUIDataClonesDialogTest() override { CKivUIPropertyDefinitions::GetInstance()->RemoveAll(); }
 
-    // The editor owns the sheets it asks for; the test keeps sight of the last one.
-    template <class Sheet> void Register(const CSmartTimeClass* smartClass)
-    {
-        CKivUIPropertyDefinitions::GetInstance()->SetDefinition(smartClass, CKivUIDefinition([this] {
-                                                                    sheet = new Sheet;
-                                                                    return sheet;
-                                                                }));
-    }
-    INT_PTR Open(CGenericObject* initial = nullptr,
-                 const CSmartTimeClass* smartClass = Delay_Point::GetThisSmartTimeClass())
-    {
-        return editor.DoModal(false, &factory, nullptr, smartClass, 0, false, initial);
-    }
-    Delay_Point& Point(const char* name) { return *factory.Find<Delay_Point>(name); }
     const DelayPointTestSheet& PointSheet() const { return dynamic_cast<const DelayPointTestSheet&>(*sheet); }
-
-    RecordingDataFactory factory;
-    UiDriver ui;
-    CKivUIDataClonesDialog editor;
-    CKivUIDataClonePropertySheet* sheet = nullptr;
 };
 
 // A window's rectangle in the editor's client coordinates.
@@ -135,6 +112,20 @@ TEST_F(CKivUIDataClonesDialogTest, EditsReachTheWorkingCopiesOnly)
     EXPECT_THAT(factory.Calls(), Each(StartsWith("CreateObject(")));
 }
 
+// Export checks the pages and saves the object from that one reading of them.
+TEST_F(CKivUIDataClonesDialogTest, SavingTheCurrentObjectReadsItsPagesOnce)
+{
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [this](DialogView& d) {
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
+        const int before = PointSheet().m_linksPage.SavingExchanges();
+        ui.ExpectFileDialog().Saving().Cancel();
+        d.Click(IDC_CLONES_EXPORT);
+        EXPECT_EQ(before + 1, PointSheet().m_linksPage.SavingExchanges());
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+}
+
 TEST_F(CKivUIDataClonesDialogTest, APageThatRefusesItsValueKeepsTheSelection)
 {
     ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
@@ -159,7 +150,7 @@ TEST_F(CKivUIDataClonesDialogTest, TheInitialObjectIsSelectedAsItsWorkingCopy)
         EXPECT_EQ(&Point(SampleProject::TicketBarriers), editor.GetObjectOriginal(editor.GetObject()));
         d.Cancel();
     });
-    EXPECT_EQ(IDCANCEL, Open(&Point(SampleProject::TicketBarriers)));
+    EXPECT_EQ(IDCANCEL, Open(Delay_Point::GetThisSmartTimeClass(), 0, false, &Point(SampleProject::TicketBarriers)));
 }
 
 TEST_F(CKivUIDataClonesDialogTest, TheObjectOfAnImmutableOriginalShowsItsPagesDisabled)
@@ -198,7 +189,7 @@ TEST_F(CKivUIDataClonesDialogTest, TheEditorGrowsToHoldASheetLargerThanTheHintAr
         EXPECT_GT(separator.top, separatorBefore.top);
         d.Cancel();
     });
-    EXPECT_EQ(IDCANCEL, Open(nullptr, Entity_Type::GetThisSmartTimeClass()));
+    EXPECT_EQ(IDCANCEL, Open(Entity_Type::GetThisSmartTimeClass()));
 }
 
 struct SetUpCase

@@ -5,6 +5,7 @@
 
 #include "profiles/CEntityTypePropertySheet.h"
 
+#include "framework/StandardException.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
@@ -533,7 +534,7 @@ TEST(EntityTypePropertySheet, IsCreatableWithItsTwoPagesAndRefusesOtherObjects)
     EXPECT_EQ(CSize(522, 564), size);
     KivoraTest::RecordingDataFactory factory;
     EXPECT_THROW(sheet->TransObjectData(factory.Find<CSpeedProfile>(SampleProject::SlowWalkers), 0),
-                 std::invalid_argument);
+                 Vantel::Exception::StandardException);
 }
 
 } // namespace

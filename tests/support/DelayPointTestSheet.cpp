@@ -7,8 +7,6 @@
 #include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
 
-#include <stdexcept>
-
 namespace KivoraTest {
 
 using namespace DelayPointTest;
@@ -23,6 +21,9 @@ constexpr DWORD Label = WS_CHILD | WS_VISIBLE | SS_LEFT;
 constexpr DWORD Field = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD Check = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD ThreeStateCheck = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTO3STATE;
+constexpr DWORD FirstRadio = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON;
+constexpr DWORD Radio = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr DWORD DropList = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST;
 
 constexpr DialogControl kMainControls[] = {
     {-1, "Static", "&Name:", Label, 0, {7, 9, 70, 8}},
@@ -33,6 +34,10 @@ constexpr DialogControl kMainControls[] = {
     {IDC_MAX_TIME, "Edit", "", Field, WS_EX_CLIENTEDGE, {80, 43, 60, 14}},
     {-1, "Static", "&Boltzmann ratio:", Label, 0, {7, 63, 70, 8}},
     {IDC_BOLTZMANN_RATIO, "Edit", "", Field, WS_EX_CLIENTEDGE, {80, 61, 60, 14}},
+    {IDC_DISPERSION_LINEAR, "Button", "&Linear", FirstRadio, 0, {7, 79, 60, 10}},
+    {IDC_DISPERSION_BOLTZMANN, "Button", "B&oltzmann", Radio, 0, {80, 79, 60, 10}},
+    {-1, "Static", "&Decision:", Label | WS_GROUP, 0, {7, 95, 70, 8}},
+    {IDC_DECISION, "ComboBox", "", DropList, 0, {80, 93, 120, 60}},
 };
 
 constexpr DialogControl kFlowControls[] = {
@@ -52,7 +57,7 @@ constexpr DialogControl kRoutingControls[] = {
 };
 
 constexpr DialogTemplate kDialogs[] = {
-    {MainTemplate, "Main", PageStyle, 0, {0, 0, 220, 90}, {8, "MS Shell Dlg"}, kMainControls},
+    {MainTemplate, "Main", PageStyle, 0, {0, 0, 220, 112}, {8, "MS Shell Dlg"}, kMainControls},
     {FlowTemplate, "Flow", PageStyle, 0, {0, 0, 220, 90}, {8, "MS Shell Dlg"}, kFlowControls},
     {LinksTemplate, "Links", PageStyle, 0, {0, 0, 220, 90}, {8, "MS Shell Dlg"}, kLinksControls},
     {RoutingTemplate,
@@ -67,79 +72,7 @@ constexpr DialogTemplate kDialogs[] = {
 const Resources::ResourceTable kTable{"delay point test sheet", kDialogs, {}, {}, nullptr};
 const Resources::ResourceRegistrar kRegistrar(kTable);
 
-Delay_Point& AsDelayPoint(CGenericObject* object)
-{
-    auto* point = dynamic_cast<Delay_Point*>(object);
-    if (point == nullptr)
-        throw std::invalid_argument("DelayPointTestSheet: not a delay point: " +
-                                    std::string(object == nullptr ? "null" : object->GetDescription().GetString()));
-    return *point;
-}
-
-std::vector<Delay_Point*> PointsOf(const CGenericObjectArray& objects)
-{
-    std::vector<Delay_Point*> points;
-    for (CGenericObject* object : objects)
-        points.push_back(&AsDelayPoint(object));
-    return points;
-}
-
 } // namespace
-
-DelayPointNumberFields::DelayPointNumberFields(std::vector<Field> fields)
-{
-    for (const Field& field : fields)
-        m_rows.emplace_back().field = field;
-}
-
-void DelayPointNumberFields::Load(const std::vector<Delay_Point*>& points)
-{
-    for (Row& row : m_rows) {
-        row.changed = false;
-        for (const Delay_Point* point : points) {
-            if (point == points.front())
-                row.value.Start(row.field.get(*point));
-            else
-                row.value.Merge(row.field.get(*point));
-        }
-    }
-}
-
-void DelayPointNumberFields::Save(const std::vector<Delay_Point*>& points) const
-{
-    for (const Row& row : m_rows)
-        if (row.changed)
-            for (Delay_Point* point : points)
-                row.field.set(*point, row.value.Value());
-}
-
-void DelayPointNumberFields::Exchange(CDataExchange* pDX)
-{
-    const bool intoControls = !pDX->m_bSaveAndValidate;
-    for (Row& row : m_rows)
-        DDX_Control(pDX, row.field.control, row.edit);
-    for (Row& row : m_rows) {
-        if (!intoControls && !row.edit.GetModify()) continue;
-        if (intoControls && row.value.Differs()) {
-            row.edit.SetWindowText("");
-            continue;
-        }
-        double value = row.value.Value();
-        if (row.field.whole) {
-            int whole = static_cast<int>(value);
-            DDX_Text(pDX, row.field.control, whole);
-            DDV_MinMaxInt(pDX, whole, static_cast<int>(row.field.minimum), static_cast<int>(row.field.maximum));
-            value = whole;
-        } else {
-            DDX_Text(pDX, row.field.control, value);
-            DDV_MinMaxDouble(pDX, value, row.field.minimum, row.field.maximum);
-        }
-        if (!intoControls) {
-            row.value.SetFromUser(value);
-            row.changed = true;
-        }
-    }
-}
 
 IMPLEMENT_DYNAMIC(DelayPointPage, CKivUIDataClonesPropertyPage)
 
@@ -147,59 +80,42 @@ DelayPointPage::DelayPointPage(UINT nIDTemplate) : CKivUIDataClonesPropertyPage(
 
 int DelayPointPage::TransObjectData(CGenericObject* object, int direction)
 {
-    Transfer({&AsDelayPoint(object)}, direction == 0);
-    return 1;
+    return m_fields.TransObjectData(object, direction);
 }
 
 int DelayPointPage::TransObjectArrayData(CGenericObjectArray* objects, UIObjectTransferDirection direction)
 {
-    Transfer(PointsOf(*objects), direction == e_objectToControls);
-    return 1;
+    return m_fields.TransObjectArrayData(objects, direction);
+}
+
+void DelayPointPage::DoDataExchange(CDataExchange* pDX)
+{
+    CKivUIDataClonesPropertyPage::DoDataExchange(pDX);
+    m_fields.DoDataExchange(pDX);
 }
 
 IMPLEMENT_DYNAMIC(DelayPointMainPage, DelayPointPage)
 
 DelayPointMainPage::DelayPointMainPage()
-    : DelayPointPage(MainTemplate), m_nameChanged(false),
-      m_fields({
-          {IDC_CAPACITY, [](const Delay_Point& p) -> double { return p.m_capacity; },
-           [](Delay_Point& p, double v) { p.m_capacity = static_cast<std::int32_t>(v); }, true, MinCapacity,
-           MaxCapacity},
-          {IDC_MAX_TIME, [](const Delay_Point& p) -> double { return p.m_maxTime; },
-           [](Delay_Point& p, double v) { p.m_maxTime = static_cast<float>(v); }, false, 0, 86400},
-          {IDC_BOLTZMANN_RATIO, [](const Delay_Point& p) -> double { return p.m_boltzmannRatio; },
-           [](Delay_Point& p, double v) { p.m_boltzmannRatio = static_cast<float>(v); }, false, 0, 1},
-      })
+    : DelayPointPage(MainTemplate), m_capacityEdit(false, false, -1, false), m_maxTimeEdit(false, true, -1, false),
+      m_boltzmannRatioEdit(false, true, -1, false)
 {
-}
-
-void DelayPointMainPage::Transfer(const std::vector<Delay_Point*>& points, bool intoControls)
-{
-    if (points.empty()) return;
-    if (intoControls) {
-        m_fields.Load(points);
-        m_nameChanged = false;
-        m_name = GroupEdit() ? "Multiple " + Delay_Point::classDelay_Point.GetPluralName()
-                             : points.front()->GetDescription();
-        return;
-    }
-    m_fields.Save(points);
-    if (m_nameChanged) points.front()->SetDescription(m_name);
-}
-
-void DelayPointMainPage::RefreshEnableDisableState()
-{
-    if (m_nameEdit.GetSafeHwnd() != nullptr) m_nameEdit.EnableWindow(!GroupEdit());
+    m_fields.Name(IDC_NAME, m_nameEdit)
+        .Number(IDC_CAPACITY, m_capacityEdit, &Delay_Point::m_capacity, {MinCapacity, MaxCapacity})
+        .Number(IDC_MAX_TIME, m_maxTimeEdit, &Delay_Point::m_maxTime, {0, 86400})
+        .Number(IDC_BOLTZMANN_RATIO, m_boltzmannRatioEdit, &Delay_Point::m_boltzmannRatio, {0, 1})
+        .Radio(IDC_DISPERSION_LINEAR, &Delay_Point::m_dispersion)
+        .ComboIndex(IDC_DECISION, m_decisionCombo, &Delay_Point::m_decision);
 }
 
 void DelayPointMainPage::DoDataExchange(CDataExchange* pDX)
 {
+    DDX_Control(pDX, IDC_DECISION, m_decisionCombo);
+    // Listed before the table selects the point's decision.
+    if (m_decisionCombo.GetCount() == 0)
+        for (const char* decision : Decisions)
+            m_decisionCombo.AddString(decision);
     DelayPointPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_NAME, m_nameEdit);
-    m_fields.Exchange(pDX);
-    if (pDX->m_bSaveAndValidate && (GroupEdit() || !m_nameEdit.GetModify())) return;
-    DDX_Text(pDX, IDC_NAME, m_name);
-    if (pDX->m_bSaveAndValidate) m_nameChanged = true;
 }
 
 BEGIN_MESSAGE_MAP(DelayPointFlowPage, DelayPointPage)
@@ -208,49 +124,21 @@ END_MESSAGE_MAP()
 
 IMPLEMENT_DYNAMIC(DelayPointFlowPage, DelayPointPage)
 
-DelayPointFlowPage::DelayPointFlowPage()
-    : DelayPointPage(FlowTemplate), m_limitFlow(false),
-      m_fields({
-          {IDC_MAX_FLOW, [](const Delay_Point& p) { return p.GetMaxFlowPerMinute(); },
-           [](Delay_Point& p, double v) { p.SetMaxFlowPerMinute(v); }, false, 0, 10000},
-      })
+DelayPointFlowPage::DelayPointFlowPage() : DelayPointPage(FlowTemplate), m_maxFlowEdit(false, true, 2, false)
 {
-}
-
-void DelayPointFlowPage::Transfer(const std::vector<Delay_Point*>& points, bool intoControls)
-{
-    if (points.empty()) return;
-    if (intoControls) {
-        m_fields.Load(points);
-        m_limitFlow = points.front()->IsFlowRateLimited();
-        for (const Delay_Point* point : points)
-            m_limitFlow.Combine(point->IsFlowRateLimited());
-        return;
-    }
-    m_fields.Save(points);
-    // Indeterminate: the user left the points as they were.
-    if (m_limitFlow == CTriBool::e_indeterminate) return;
-    for (Delay_Point* point : points)
-        point->LimitFlowRate(static_cast<bool>(m_limitFlow));
+    m_fields.Check(IDC_LIMIT_FLOW, Accessors(&Delay_Point::IsFlowRateLimited, &Delay_Point::LimitFlowRate))
+        .Number(IDC_MAX_FLOW, m_maxFlowEdit,
+                Accessors(&Delay_Point::GetMaxFlowPerMinute, &Delay_Point::SetMaxFlowPerMinute), {0, 10000});
 }
 
 void DelayPointFlowPage::RefreshEnableDisableState()
 {
-    if (GetSafeHwnd() == nullptr) return;
-    GetDlgItem(IDC_MAX_FLOW)->EnableWindow(m_limitFlow != CTriBool::e_false);
-}
-
-void DelayPointFlowPage::DoDataExchange(CDataExchange* pDX)
-{
-    DelayPointPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_LIMIT_FLOW, m_limitFlowCheck);
-    m_fields.Exchange(pDX);
-    m_limitFlow.DDX(pDX, IDC_LIMIT_FLOW);
+    if (m_maxFlowEdit.GetSafeHwnd() != nullptr)
+        m_maxFlowEdit.EnableWindow(m_fields.State(IDC_LIMIT_FLOW) != CTriBool::e_false);
 }
 
 void DelayPointFlowPage::OnLimitFlowClicked()
 {
-    m_limitFlow.FromBST(m_limitFlowCheck.GetCheck());
     RefreshEnableDisableState();
 }
 
@@ -272,6 +160,12 @@ BOOL DelayPointLinksPage::OnInitDialog()
     const BOOL result = CKivUIDataClonesPropertyPage::OnInitDialog();
     m_routing.Create(RoutingTemplate, this);
     return result;
+}
+
+void DelayPointLinksPage::DoDataExchange(CDataExchange* pDX)
+{
+    CKivUIDataClonesPropertyPage::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate) ++m_savingExchanges;
 }
 
 void DelayPointLinksPage::OnHoldClicked()
@@ -313,14 +207,7 @@ int DelayPointTestSheet::TransObjectData(CGenericObject* object, int direction)
 int DelayPointTestSheet::TransObjectArrayData(CGenericObjectArray* objects, int direction)
 {
     m_transfers.push_back("TransObjectArrayData(" + std::to_string(direction) + ")");
-    // The typed page transfers count the other way round.
-    const auto pageDirection = direction == 0 ? e_objectToControls : e_controlsToObject;
-    for (DelayPointPage* page :
-         {static_cast<DelayPointPage*>(&m_mainPage), static_cast<DelayPointPage*>(&m_flowPage)}) {
-        page->SetGroupEdit(true);
-        page->TransObjectArrayData(objects, pageDirection);
-    }
-    return 1;
+    return TransPagesArrayData(objects, direction, m_mainPage, m_flowPage);
 }
 
 bool DelayPointTestSheet::CanGroupEdit()

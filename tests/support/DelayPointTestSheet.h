@@ -1,19 +1,17 @@
 #pragma once
 // A small object sheet over delay points, built on the library's sheet and page bases the way its editors are: a
-// main page whose plain fields are declared once in a table, a flow page with a tri-state box that the rate edit
+// main page whose fields are declared once in a field table, a flow page with a tri-state box that the rate edit
 // follows, and a links page that embeds a child dialog and can hold the sheet open on OK. The sheet writes down the
 // sheet-level transfers it is asked for.
 
-#include "framework/CCommonValue.h"
+#include "framework/CCommonComboBox.h"
+#include "framework/CCommonNumberEdit.h"
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataClonesPropertyPage.h"
-#include "framework/CTriBool.h"
-#include "framework/UIObjectTransferDirection.h"
-#include "platform/mfc/CButton.h"
+#include "framework/CObjectFields.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CEdit.h"
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -33,6 +31,9 @@ constexpr int IDC_NAME = 1001;
 constexpr int IDC_CAPACITY = 1002;
 constexpr int IDC_MAX_TIME = 1003;
 constexpr int IDC_BOLTZMANN_RATIO = 1004;
+constexpr int IDC_DISPERSION_LINEAR = 1005;
+constexpr int IDC_DISPERSION_BOLTZMANN = 1006;
+constexpr int IDC_DECISION = 1007;
 constexpr int IDC_LIMIT_FLOW = 1101;
 constexpr int IDC_MAX_FLOW = 1102;
 constexpr int IDC_HOLD = 1201;
@@ -41,45 +42,12 @@ constexpr int IDC_ROUTE = 1301;
 // Capacity is checked against this range when it is saved.
 constexpr int MinCapacity = 1;
 constexpr int MaxCapacity = 1000;
+// The decision combo's items, by the point's decision index.
+constexpr const char* Decisions[] = {"First free place", "Random place", "Nearest place"};
 
 } // namespace DelayPointTest
 
-// Number fields of delay points shown in edits: loaded as the value the points share (empty when they differ) and
-// written back only where the user changed the edit.
-class DelayPointNumberFields
-{
-public:
-    struct Field
-    {
-        int control;
-        double (*get)(const Delay_Point&);
-        void (*set)(Delay_Point&, double);
-        // Whole numbers are exchanged as integers; both are checked against the range on saving.
-        bool whole;
-        double minimum;
-        double maximum;
-    };
-
-    explicit DelayPointNumberFields(std::vector<Field> fields);
-
-    void Load(const std::vector<Delay_Point*>& points);
-    void Save(const std::vector<Delay_Point*>& points) const;
-    // Subclasses the edits; then, loading, shows each value and, saving, reads and checks the edits the user changed.
-    void Exchange(CDataExchange* pDX);
-
-private:
-    struct Row
-    {
-        Field field;
-        CEdit edit;
-        CCommonValue<double> value;
-        bool changed = false;
-    };
-
-    std::deque<Row> m_rows;
-};
-
-// A page that edits one delay point or several together through one transfer.
+// A page that edits one delay point or several together through its field table.
 class DelayPointPage : public CKivUIDataClonesPropertyPage
 {
 public:
@@ -89,7 +57,9 @@ public:
     int TransObjectArrayData(CGenericObjectArray* objects, UIObjectTransferDirection direction);
 
 protected:
-    virtual void Transfer(const std::vector<Delay_Point*>& points, bool intoControls) = 0;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    CObjectFields<Delay_Point> m_fields;
 
     DECLARE_DYNAMIC(DelayPointPage)
 };
@@ -99,17 +69,15 @@ class DelayPointMainPage : public DelayPointPage
 public:
     DelayPointMainPage();
 
-    void RefreshEnableDisableState() override;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void Transfer(const std::vector<Delay_Point*>& points, bool intoControls) override;
 
 private:
     CEdit m_nameEdit;
-    CString m_name;
-    bool m_nameChanged;
-    DelayPointNumberFields m_fields;
+    CCommonNumberEdit m_capacityEdit;
+    CCommonNumberEdit m_maxTimeEdit;
+    CCommonNumberEdit m_boltzmannRatioEdit;
+    CCommonComboBox m_decisionCombo;
 
     DECLARE_DYNAMIC(DelayPointMainPage)
 };
@@ -119,19 +87,14 @@ class DelayPointFlowPage : public DelayPointPage
 public:
     DelayPointFlowPage();
 
-    // The rate applies only while the flow is limited.
+    // The rate applies unless the flow is plainly not limited.
     void RefreshEnableDisableState() override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    void Transfer(const std::vector<Delay_Point*>& points, bool intoControls) override;
-
     afx_msg void OnLimitFlowClicked();
 
 private:
-    CButton m_limitFlowCheck;
-    CTriBool m_limitFlow;
-    DelayPointNumberFields m_fields;
+    CCommonNumberEdit m_maxFlowEdit;
 
     DECLARE_DYNAMIC(DelayPointFlowPage)
     DECLARE_MESSAGE_MAP()
@@ -145,15 +108,19 @@ public:
 
     // While "Hold" is ticked.
     int HoldDialog() override;
+    // How often the page's controls were read: once each time the page is saved.
+    int SavingExchanges() const { return m_savingExchanges; }
 
 protected:
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
 
     afx_msg void OnHoldClicked();
 
 private:
     CDialog m_routing;
     bool m_hold;
+    int m_savingExchanges = 0;
 
     DECLARE_DYNAMIC(DelayPointLinksPage)
     DECLARE_MESSAGE_MAP()

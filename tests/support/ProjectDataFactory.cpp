@@ -63,7 +63,7 @@ void ProjectDataFactory::EndModifyObject(CDatabaseObject* object)
 UINT ProjectDataFactory::QueryDeleteObject(CGenericObject* object, bool, bool*)
 {
     const auto* databaseObject = dynamic_cast<const CDatabaseObject*>(object);
-    return databaseObject != nullptr && databaseObject->IsImmutable() ? 2 : 0;
+    return databaseObject != nullptr && databaseObject->IsImmutable() ? e_deleteRefused : e_deleteAllowed;
 }
 
 CVornResEntityDataManagerBase* ProjectDataFactory::GetAttributeProvider()
