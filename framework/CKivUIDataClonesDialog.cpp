@@ -6,7 +6,9 @@
 #include "framework/CKivUIDataFactory.h"
 #include "framework/CObjectUIVisibilityInterface.h"
 #include "framework/ICloneDialogItemRenameObserver.h"
+#include "framework/ModalBoundary.h"
 #include "framework/ObjectNameRules.h"
+#include "framework/ObjectProtection.h"
 #include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CKivGraphFx.h"
@@ -148,7 +150,11 @@ INT_PTR CKivUIDataClonesDialog::DoModal(bool forNewObjects, CKivUIDataFactory* d
         m_sheets.emplace_back(candidate, std::move(sheet));
     }
     m_caption.Format("Edit %s", smartClass->GetDisplayName().GetString());
-    return CDialog::DoModal();
+    // What is not yet committed is lost with a failure, but the program and the project stay as they were.
+    INT_PTR result = IDCANCEL;
+    const HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    if (!ModalBoundary::Run(owner, [this, &result] { result = CDialog::DoModal(); })) return IDCANCEL;
+    return result;
 }
 
 CGenericObjectArray CKivUIDataClonesDialog::GetCurrentListedObjects() const
@@ -725,13 +731,7 @@ CGenericObject* CKivUIDataClonesDialog::MakeWorkingCopy(const CGenericObject& or
     CGenericObject* copy = m_document->CreateObject(original.GetSmartTimeClass(), m_edited, CString(), nullptr);
     if (copy == nullptr) return nullptr;
     copy->Copy(original);
-    // Protection is not a value: Copy leaves it, and the copy must show it as the original has it.
-    auto* copyObject = dynamic_cast<CDatabaseObject*>(copy);
-    const auto* originalObject = dynamic_cast<const CDatabaseObject*>(&original);
-    if (copyObject != nullptr && originalObject != nullptr) {
-        copyObject->SetReadOnly(originalObject->IsReadOnly());
-        copyObject->SetSystemImmutable(originalObject->IsSystemImmutable());
-    }
+    CopyObjectProtection(original, *copy);
     return copy;
 }
 
@@ -899,15 +899,22 @@ void CKivUIDataClonesDialog::LoadCurrentObject()
     CKivUIDataClonePropertySheet* sheet = SheetOf(m_currentObject->GetSmartTimeClass());
     if (sheet == nullptr) return;
     sheet->TransObjectData(m_currentObject, e_objectIntoPages);
-    const int active = sheet->GetActiveIndex();
-    for (int index = 0; index < sheet->GetPageCount(); ++index)
-        if (sheet->GetPage(index)->GetSafeHwnd() == nullptr) sheet->SetActivePage(index);
+    sheet->MakePageWindows();
     for (int index = 0; index < sheet->GetPageCount(); ++index) {
         CPropertyPage* page = sheet->GetPage(index);
+        if (page->GetSafeHwnd() == nullptr) continue;
         page->UpdateData(FALSE);
         page->Invalidate();
     }
-    sheet->SetActivePage(active);
+    // A value a page refuses (read from a file, say) is told at once, on the page that holds it.
+    if (CurrentIsEditable()) {
+        for (int index = 0; index < sheet->GetPageCount(); ++index) {
+            CPropertyPage* page = sheet->GetPage(index);
+            if (page->GetSafeHwnd() == nullptr || page->UpdateData(TRUE)) continue;
+            sheet->ShowPageWithoutExchange(index);
+            break;
+        }
+    }
     sheet->HandleEnablePageContent(IsOriginalImmutable(m_currentObject));
     sheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }

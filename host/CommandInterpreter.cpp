@@ -2,6 +2,7 @@
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataClonesDialog.h"
+#include "framework/ObjectProtection.h"
 #include "host/HostDocument.h"
 #include "host/HostError.h"
 #include "host/ValueText.h"
@@ -453,6 +454,7 @@ void CommandInterpreter::Edit(const Arguments& arguments)
     CGenericObjectArray edited;
     for (const CDatabaseObject* original : originals) {
         copies.emplace_back(original->Clone());
+        CopyObjectProtection(*original, *copies.back());
         edited.Add(copies.back().get());
     }
     const INT_PTR result = copies.size() == 1 ? sheet->DoModal(&m_document, nullptr, copies.front().get())
@@ -461,12 +463,24 @@ void CommandInterpreter::Edit(const Arguments& arguments)
         m_out << "cancelled: nothing was changed\n";
         return;
     }
+    // Only what changed is written, and nothing at all when a changed object may not be overwritten.
+    std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < originals.size(); ++i) {
-        m_document.BeginModifyObject(originals[i], i > 0, nullptr, true);
+        if (copies[i]->IsEqualTo(*originals[i])) continue;
+        if (originals[i]->IsImmutable() || m_document.IsReadOnly())
+            throw HostError(ValueText::Quoted(originals[i]->GetDescription()) + " is protected: nothing was written");
+        changed.push_back(i);
+    }
+    if (changed.empty()) {
+        m_out << "OK: nothing changed\n";
+        return;
+    }
+    for (const std::size_t i : changed) {
+        m_document.BeginModifyObject(originals[i], i != changed.front(), nullptr, true);
         originals[i]->Copy(*copies[i]);
         m_document.EndModifyObject(originals[i]);
     }
-    m_out << "OK: " << Counted(originals.size(), "object") << " written back\n";
+    m_out << "OK: " << Counted(changed.size(), "object") << " written back\n";
 }
 
 void CommandInterpreter::Clones(const Arguments& arguments)

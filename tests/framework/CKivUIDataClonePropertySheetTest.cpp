@@ -329,11 +329,13 @@ TEST_F(CKivUIDataClonePropertySheetTest, EveryPageMustBeAnObjectPage)
                  Vantel::Exception::StandardException);
 }
 
-TEST_F(CKivUIDataClonePropertySheetTest, ASheetWithoutADocumentDoesNotOpen)
+TEST_F(CKivUIDataClonePropertySheetTest, ASheetWithoutADocumentSaysSoAndDoesNotOpen)
 {
     DelayPointTestSheet sheet;
-    EXPECT_THROW(sheet.DoModal(nullptr, nullptr, &Point(SampleProject::TicketBarriers)),
-                 Vantel::Exception::StandardException);
+    ui.ExpectMessageBox("Exception in CKivUIDataClonePropertySheet::OnInitDialog\n\rMessage: no document is set")
+        .Caption("Error")
+        .Answer(IDOK);
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(nullptr, nullptr, &Point(SampleProject::TicketBarriers)));
 }
 
 } // namespace
