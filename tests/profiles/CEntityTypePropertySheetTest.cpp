@@ -18,7 +18,9 @@
 #include "platform/win/WinMessageBox.h"
 #include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
+#include "resources/tables/DataClonesEditor.h"
 #include "resources/tables/EntityTypeEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
@@ -535,6 +537,57 @@ TEST(EntityTypePropertySheet, IsCreatableWithItsTwoPagesAndRefusesOtherObjects)
     KivoraTest::RecordingDataFactory factory;
     EXPECT_THROW(sheet->TransObjectData(factory.Find<CSpeedProfile>(SampleProject::SlowWalkers), 0),
                  Vantel::Exception::StandardException);
+}
+
+// The data-clones editor on entity types, as a user meets it.
+class EntityTypeEditorTest : public KivoraTest::DataClonesEditorTest<>
+{
+protected:
+    EntityTypeEditorTest() { Register<CEntityTypePropertySheet>(Entity_Type::GetThisSmartTimeClass()); }
+    INT_PTR OpenOn(Entity_Type& type) { return Open(Entity_Type::GetThisSmartTimeClass(), 0, false, &type); }
+    Entity_Type& Type(const char* name) { return *factory.Find<Entity_Type>(name); }
+};
+
+constexpr const char* MaleShareOutOfRange = "Please enter a male gender ratio between zero and 100%.";
+
+TEST_F(EntityTypeEditorTest, AFirstObjectThePagesRefuseIsShownOnItsPageAndNothingIsWritten)
+{
+    Entity_Type& commuter = Type(SampleProject::Commuter);
+    commuter.SetGenderRatio(Share(150), Share(-50));
+    const std::unique_ptr<Entity_Type> before(static_cast<Entity_Type*>(commuter.Clone()));
+    // Told once as the editor opens on it, and again when the user tries to leave the page.
+    ui.ExpectMessageBox(MaleShareOutOfRange).Caption("Error");
+    ui.ExpectMessageBox(MaleShareOutOfRange).Caption("Error");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        EXPECT_EQ("150", d.Text(IDC_RATIO_MALES));
+        d.SelectTab("Profile");
+        EXPECT_TRUE(d.IsVisible(IDC_RATIO_MALES)) << "the page that refuses stays in front";
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, OpenOn(commuter));
+    EXPECT_FALSE(editor.IsCommitted());
+    EXPECT_THAT(Writes(), IsEmpty());
+    EXPECT_TRUE(before->IsEqualTo(commuter));
+}
+
+TEST_F(EntityTypeEditorTest, EveryPageOfTheFirstObjectShowsItsValuesOnceCorrected)
+{
+    Entity_Type& commuter = Type(SampleProject::Commuter);
+    commuter.SetGenderRatio(Share(150), Share(-50));
+    ui.ExpectMessageBox(MaleShareOutOfRange).Caption("Error");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SetText(IDC_RATIO_MALES, "60");
+        d.SetText(IDC_RATIO_FEMALES, "40");
+        d.SelectTab("Profile");
+        EXPECT_TRUE(d.IsChecked(IDC_PROFILE_USER) || d.IsChecked(IDC_PROFILE_SYSTEM)) << "the page was loaded";
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, OpenOn(commuter));
+    Share male;
+    Share female;
+    commuter.GetGenderRatio(male, female);
+    EXPECT_EQ(Share(60), male);
+    EXPECT_EQ(Share(40), female);
 }
 
 } // namespace
