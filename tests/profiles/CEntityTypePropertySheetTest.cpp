@@ -5,6 +5,7 @@
 
 #include "profiles/CEntityTypePropertySheet.h"
 
+#include "framework/ObjectFile.h"
 #include "framework/StandardException.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CSizeProfileEntity.h"
@@ -12,6 +13,7 @@
 #include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/mfc/CDialog.h"
+#include "platform/mfc/CFile.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
@@ -24,6 +26,7 @@
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -588,6 +591,59 @@ TEST_F(EntityTypeEditorTest, EveryPageOfTheFirstObjectShowsItsValuesOnceCorrecte
     commuter.GetGenderRatio(male, female);
     EXPECT_EQ(Share(60), male);
     EXPECT_EQ(Share(40), female);
+}
+
+TEST_F(EntityTypeEditorTest, AnExportedEntityTypeImportsWithEveryReferenceItHad)
+{
+    KivoraTest::TemporaryFolder folder;
+    const std::string path = folder.File("commuter.exp");
+    Entity_Type& commuter = Type(SampleProject::Commuter);
+    ASSERT_NE(nullptr, commuter.GetEntitySizeProfileMales());
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        ui.ExpectFileDialog().Saving().Answer(path);
+        d.Click(IDC_CLONES_EXPORT);
+        ui.ExpectFileDialog().Saving(false).Answer(path);
+        d.Click(IDC_CLONES_IMPORT);
+        EXPECT_EQ(SampleProject::AdultMales, Selected(d, IDC_SIZE_PROFILE_MALES));
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, OpenOn(commuter));
+    Entity_Type* imported = nullptr;
+    for (CGenericObject* object : *factory.Database().GetPool(Entity_Type::GetThisSmartTimeClass()))
+        if (object != &commuter && object->GetDescription().Find(SampleProject::Commuter) == 0)
+            imported = static_cast<Entity_Type*>(object);
+    ASSERT_NE(nullptr, imported);
+    EXPECT_EQ(commuter.GetEntitySizeProfileMales(), imported->GetEntitySizeProfileMales());
+    EXPECT_EQ(commuter.GetEntitySizeProfileFemales(), imported->GetEntitySizeProfileFemales());
+    EXPECT_EQ(commuter.GetLuggageSizeProfile(), imported->GetLuggageSizeProfile());
+    imported->SetDescription(commuter.GetDescription());
+    EXPECT_TRUE(imported->IsEqualTo(commuter));
+}
+
+TEST_F(EntityTypeEditorTest, ReferencesToAnotherProjectsObjectsAreClearedAndNamedInOneMessage)
+{
+    KivoraTest::TemporaryFolder folder;
+    const std::string path = folder.File("elsewhere.exp");
+    Entity_Type& commuter = Type(SampleProject::Commuter);
+    const std::unique_ptr<Entity_Type> elsewhere(static_cast<Entity_Type*>(commuter.Clone()));
+    CSizeProfileEntity foreignMales;
+    elsewhere->SetEntitySizeProfileMales(&foreignMales);
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(ObjectFile::Write(file, *Entity_Type::GetThisSmartTimeClass(), *elsewhere));
+    }
+    ui.ExpectMessageBox("The file refers to objects this project does not have. These references were cleared: "
+                        "MaleSizeProfile.")
+        .Caption("Error");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        ui.ExpectFileDialog().Saving(false).Answer(path);
+        d.Click(IDC_CLONES_IMPORT);
+        EXPECT_EQ(SampleProject::AdultFemales, Selected(d, IDC_SIZE_PROFILE_FEMALES)) << "the others are kept";
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, OpenOn(commuter));
+    EXPECT_THAT(Writes(), IsEmpty());
 }
 
 } // namespace
