@@ -646,4 +646,36 @@ TEST_F(EntityTypeEditorTest, ReferencesToAnotherProjectsObjectsAreClearedAndName
     EXPECT_THAT(Writes(), IsEmpty());
 }
 
+TEST_F(EntityTypeEditorTest, TheSystemSpeedProfilesOfferedAreThoseOfTheObjectShown)
+{
+    factory.Database().SetDatabaseVersion(1);
+    Entity_Type& tourist = Type(SampleProject::Tourist);
+    const CString touristKey = tourist.GetDistributionKey();
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectTab("Profile");
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::Tourist);
+        d.Click(IDC_PROFILE_SYSTEM);
+        EXPECT_EQ(Texts({GeneralFlat, LeisureFlat}), d.Items(IDC_SYSTEM_SPEED_PROFILE))
+            << "the leisure travellers' profiles, not the commuters'";
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, OpenOn(Type(SampleProject::Commuter)));
+    EXPECT_TRUE(tourist.m_useSystemSpeedProfiles);
+    EXPECT_EQ(touristKey, tourist.GetDistributionKey()) << "no commuter's key the user never chose";
+}
+
+TEST_F(EntityTypeEditorTest, ChangingTheEntityProfileWithTheProjectsProfilesKeepsTheSystemKey)
+{
+    Entity_Type& tourist = Type(SampleProject::Tourist);
+    tourist.SetDistributionKey("SP_LEISURE_FLAT");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectTab("Profile");
+        d.SelectItem(IDC_ENTITY_PROFILE, "UK Commuters");
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, OpenOn(tourist));
+    EXPECT_EQ(CString("UK Commuters"), tourist.GetProfile());
+    EXPECT_EQ(CString("SP_LEISURE_FLAT"), tourist.GetDistributionKey());
+}
+
 } // namespace
