@@ -10,6 +10,8 @@
 #include "platform/mfc/WinPropertySheet.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
+#include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/DelayPointTestSheet.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/RecordingDataFactory.h"
@@ -342,7 +344,7 @@ TEST_F(CKivUIDataClonePropertySheetTest, ASheetWithoutADocumentSaysSoAndDoesNotO
 class FailingTransferSheet : public DelayPointTestSheet
 {
 public:
-    explicit FailingTransferSheet(int failingDirection) : m_failingDirection(failingDirection) {}
+    explicit FailingTransferSheet(int failingDirection = e_objectIntoPages) : m_failingDirection(failingDirection) {}
     int TransObjectData(CGenericObject* object, int direction) override
     {
         DelayPointTestSheet::TransObjectData(object, direction);
@@ -380,6 +382,23 @@ TEST_F(CKivUIDataClonePropertySheetTest, AFailedWriteBackIsAnErrorBoxAndAnswersC
     EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, copy.get()));
     EXPECT_EQ(55, copy->m_capacity);
     EXPECT_THAT(factory.Calls(), IsEmpty());
+}
+
+class EditorWithAFailingSheetTest : public KivoraTest::DataClonesEditorTest<>
+{
+protected:
+    EditorWithAFailingSheetTest() { Register<FailingTransferSheet>(Delay_Point::GetThisSmartTimeClass()); }
+};
+
+TEST_F(EditorWithAFailingSheetTest, ALoadThatFailsInTheEditorEndsItWithAnErrorBoxAndWritesNothing)
+{
+    ui.ExpectMessageBox(TransferFailed).Caption("Error");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectItem(Resources::Control::IDC_CLONES_LIST, SampleProject::TicketBarriers);
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+    EXPECT_FALSE(editor.IsCommitted());
+    EXPECT_THAT(Writes(), IsEmpty());
 }
 
 } // namespace
