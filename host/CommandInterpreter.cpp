@@ -2,6 +2,7 @@
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataClonesDialog.h"
+#include "framework/ModalBoundary.h"
 #include "framework/ObjectProtection.h"
 #include "host/HostDocument.h"
 #include "host/HostError.h"
@@ -255,7 +256,14 @@ void CommandInterpreter::Execute(const std::string& line)
         const Command* outer;
         ~Restore() { running = outer; }
     } restore{m_running, outer};
-    (this->*command->run)(arguments);
+    try {
+        (this->*command->run)(arguments);
+    } catch (const Mfc::ModalDriverFailure&) {
+        throw;
+    } catch (...) {
+        // Whatever else a command's work throws is one error line as well, never an abort.
+        throw HostError(ModalBoundary::CurrentFailureText().GetString());
+    }
 }
 
 int CommandInterpreter::RunScript(std::istream& script, const std::string& name, std::ostream& errors)
