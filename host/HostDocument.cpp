@@ -44,6 +44,13 @@ std::vector<std::string> HostDocument::DescribeChanges() const
     return m_changes->Describe(*GetProjectDatabase(), GetSettings());
 }
 
+bool HostDocument::AddObject(CGenericObject* object, bool continueStep, LPCTSTR description, bool undoable,
+                             bool notifyViews)
+{
+    if (IsReadOnly()) return false;
+    return ProjectDataFactory::AddObject(object, continueStep, description, undoable, notifyViews);
+}
+
 bool HostDocument::ReportInvalidName(CGenericObject*, UINT, LPCTSTR context, CWnd* parent)
 {
     CString text = "This name cannot be used";

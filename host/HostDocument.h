@@ -31,6 +31,10 @@ public:
     // What changed since the project was loaded (the sample project counts as loaded at the start), one line each.
     std::vector<std::string> DescribeChanges() const;
 
+    // A read-only project refuses the add by the answer false, which the editors report; an object the project
+    // cannot take still throws, with its cause.
+    bool AddObject(CGenericObject* object, bool continueStep, LPCTSTR description, bool undoable,
+                   bool notifyViews) override;
     // An error box saying the name cannot be used, and the name stays refused.
     bool ReportInvalidName(CGenericObject* object, UINT nameCheckFlags, LPCTSTR context, CWnd* parent) override;
 
