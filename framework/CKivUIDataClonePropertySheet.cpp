@@ -2,6 +2,7 @@
 
 #include "framework/CKivUIDataClonesPropertyPage.h"
 #include "framework/CKivUIDataFactory.h"
+#include "framework/ModalBoundary.h"
 #include "framework/StandardException.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WindowMessageMap.h"
@@ -51,6 +52,8 @@ void CKivUIDataClonePropertySheet::CommonConstruct()
     m_object = nullptr;
     m_objects.SetDescription(CGenericObjectArray::DefaultName);
     m_okAccepted = false;
+    m_writeBackFailed = false;
+    m_makingPageWindows = false;
     m_forNewStuff = false;
     m_providerManager = nullptr;
     m_undo = nullptr;
@@ -85,13 +88,20 @@ INT_PTR CKivUIDataClonePropertySheet::DoModal()
         page.SetPageIsForNewStuff(m_forNewStuff);
         page.SetDataProviderManager(m_providerManager);
     }
-    if (m_object != nullptr)
-        TransObjectData(m_object, e_objectIntoPages);
-    else
-        TransObjectArrayData(&m_objects, e_objectIntoPages);
+    const HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    const bool loaded = ModalBoundary::Run(owner, [this] {
+        if (m_object != nullptr)
+            TransObjectData(m_object, e_objectIntoPages);
+        else
+            TransObjectArrayData(&m_objects, e_objectIntoPages);
+    });
+    if (!loaded) return IDCANCEL;
     // Each run decides its own write-back: an OK accepted in an earlier run must not write back after a Cancel.
     m_okAccepted = false;
-    return CQuendraPropertySheet::DoModal();
+    m_writeBackFailed = false;
+    INT_PTR result = IDCANCEL;
+    if (!ModalBoundary::Run(owner, [this, &result] { result = CQuendraPropertySheet::DoModal(); })) return IDCANCEL;
+    return m_writeBackFailed ? IDCANCEL : result;
 }
 
 CPropertyPage* CKivUIDataClonePropertySheet::GetPropertyPage(PageIndex)
@@ -123,6 +133,22 @@ void CKivUIDataClonePropertySheet::ObjectDataChanged(CGenericObject*) {}
 bool CKivUIDataClonePropertySheet::CanGroupEdit()
 {
     return false;
+}
+
+void CKivUIDataClonePropertySheet::MakePageWindows()
+{
+    const int active = GetActiveIndex();
+    for (int index = 0; index < GetPageCount(); ++index)
+        if (GetPage(index)->GetSafeHwnd() == nullptr) ShowPageWithoutExchange(index);
+    if (active >= 0) ShowPageWithoutExchange(active);
+}
+
+void CKivUIDataClonePropertySheet::ShowPageWithoutExchange(int index)
+{
+    const bool outer = m_makingPageWindows;
+    m_makingPageWindows = true;
+    SetActivePage(index);
+    m_makingPageWindows = outer;
 }
 
 void CKivUIDataClonePropertySheet::EnablePage(CPropertyPage* page, bool enable)
@@ -210,10 +236,12 @@ BOOL CKivUIDataClonePropertySheet::OnInitDialog()
 void CKivUIDataClonePropertySheet::OnDestroy()
 {
     if (m_okAccepted) {
-        if (m_object != nullptr)
-            TransObjectData(m_object, e_pagesIntoObject);
-        else
-            TransObjectArrayData(&m_objects, e_pagesIntoObject);
+        m_writeBackFailed = !ModalBoundary::Run(GetSafeHwnd(), [this] {
+            if (m_object != nullptr)
+                TransObjectData(m_object, e_pagesIntoObject);
+            else
+                TransObjectArrayData(&m_objects, e_pagesIntoObject);
+        });
     }
     CQuendraPropertySheet::OnDestroy();
 }

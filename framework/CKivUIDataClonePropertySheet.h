@@ -43,7 +43,9 @@ public:
     CKivUIDataClonePropertySheet();
     ~CKivUIDataClonePropertySheet() override;
 
-    // Edits the object; IDOK after the pages were written back into it, IDCANCEL with nothing written.
+    // Edits the object; IDOK after the pages were written back into it, IDCANCEL with nothing written. A failure
+    // while the pages load ends it with IDCANCEL after an "Error" box with its text; one while they are written back
+    // is shown the same way and answers IDCANCEL, the pages before the failing one having written into the object.
     INT_PTR DoModal(CKivUIDataFactory* document, CUndoableGeometryReconfigurationInterface* undo,
                     CGenericObject* object);
     // Edits the objects together. They are added to those the sheet already holds; the single edited object is left
@@ -64,6 +66,15 @@ public:
     virtual bool DoPageResize(CSize* size, CPoint* position, CDialog* page);
     virtual void ObjectDataChanged(CGenericObject* object);
     virtual bool CanGroupEdit();
+
+    // While the sheet shows: a window for every page that has none, made without the leaving exchange of the page
+    // shown (the pages were just loaded, so what their controls showed before must not be saved over it), and the
+    // page shown comes back.
+    void MakePageWindows();
+    // Shows the page and leaves the one shown without its exchange, as MakePageWindows does.
+    void ShowPageWithoutExchange(int index);
+    // True while MakePageWindows or ShowPageWithoutExchange switches pages: their pages let go unasked.
+    bool IsMakingPageWindows() const { return m_makingPageWindows; }
 
     // Enables or disables the page's tab; nothing for a page the sheet does not hold.
     void EnablePage(CPropertyPage* page, bool enable);
@@ -121,6 +132,9 @@ private:
     CGenericObject* m_object;
     CGenericObjectArray m_objects;
     bool m_okAccepted;
+    // The write-back of the run that is ending failed.
+    bool m_writeBackFailed;
+    bool m_makingPageWindows;
     bool m_forNewStuff;
     CVornResEntityDataManagerBase* m_providerManager;
     CUndoableGeometryReconfigurationInterface* m_undo;

@@ -6,6 +6,7 @@
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataClonesImportedDataPropertyPage.h"
 #include "framework/CKivUIDataFactory.h"
+#include "framework/ModalBoundary.h"
 #include "platform/kivora/CDataImportManager.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CTrainService.h"
@@ -114,12 +115,8 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
             if (step == CommitStep::Refused) break;
             if (step == CommitStep::Written) continueStep = true;
         }
-    } catch (CException* exception) {
-        TCHAR text[512] = "";
-        if (exception->GetErrorMessage(text, sizeof text)) cause = text;
-        exception->Delete();
-    } catch (const std::exception& exception) {
-        cause = exception.what();
+    } catch (...) {
+        cause = ModalBoundary::CurrentFailureText();
     }
     if (index == m_records.size()) {
         m_committed = true;

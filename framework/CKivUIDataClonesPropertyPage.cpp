@@ -150,6 +150,13 @@ BOOL CKivUIDataClonesPropertyPage::OnSetActive()
     return CQuendraPropertyPage::OnSetActive();
 }
 
+BOOL CKivUIDataClonesPropertyPage::OnKillActive()
+{
+    const CKivUIDataClonePropertySheet* sheet = GetSheet();
+    if (sheet != nullptr && sheet->IsMakingPageWindows()) return TRUE;
+    return CQuendraPropertyPage::OnKillActive();
+}
+
 void CKivUIDataClonesPropertyPage::DoDataExchange(CDataExchange* pDX)
 {
     CQuendraPropertyPage::DoDataExchange(pDX);

@@ -65,6 +65,8 @@ public:
 
 protected:
     BOOL OnSetActive() override;
+    // Lets go unasked while the sheet makes its page windows.
+    BOOL OnKillActive() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
     // The work of OnPropertyPageEnable and OnPropertyPageDisable, for pages that must not dispatch to overrides.

@@ -1,11 +1,15 @@
 #include "framework/ObjectFile.h"
 
+#include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"
 #include "platform/pellix/CGenericObject.h"
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/ObjectFieldList.h"
+#include "platform/pellix/ObjectReference.h"
 
 #include <stdexcept>
 
@@ -79,4 +83,26 @@ ObjectFileResult ObjectFile::ReadValues(CGenericObject& into)
         return ObjectFileResult::Unreadable;
     }
     return ObjectFileResult::Ok;
+}
+
+std::vector<CString> ObjectFile::ResolveReferences(CGenericObject& object, const CProjectDatabase& project)
+{
+    std::vector<CString> dropped;
+    const auto resolve = [&](ObjectReference& reference, const CString& name) {
+        if (!reference.IsPending()) return;
+        CDatabaseObject* target = project.FindDatabaseObject(&reference.GetTargetClass(), reference.GetIdentity());
+        if (target != nullptr) {
+            reference.Resolve(target);
+            return;
+        }
+        reference.Clear();
+        dropped.push_back(name);
+    };
+    for (const ObjectField& field : object.GetFields())
+        if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value))
+            resolve(**reference, field.name);
+    if (auto* databaseObject = dynamic_cast<CDatabaseObject*>(&object))
+        for (ObjectReference* reference : databaseObject->GetListedReferences())
+            resolve(*reference, reference->GetTargetClass().GetDisplayName());
+    return dropped;
 }

@@ -3,11 +3,15 @@
 // header, the class name of the object's class record, then the object's own values. Reading comes in two steps, so
 // the editor checks the class before it asks the document for an object to read into.
 
+#include "platform/mfc/CString.h"
+
 #include <memory>
+#include <vector>
 
 class CArchive;
 class CFile;
 class CGenericObject;
+class CProjectDatabase;
 class CSmartTimeClass;
 class CVantelArchive;
 
@@ -31,6 +35,11 @@ public:
     static bool Write(CFile& file, const CSmartTimeClass& smartClass, CGenericObject& object);
     // Both steps of reading, into an object the caller made of the expected class.
     static ObjectFileResult Read(CFile& file, const CSmartTimeClass& expected, CGenericObject& into);
+
+    // The references an object read from a file carries are identities: each one that names an object of the
+    // project (of the class the reference takes) is given it, every other one is cleared. Answers the names of the
+    // cleared ones, in field order, as the user is to be told of them.
+    static std::vector<CString> ResolveReferences(CGenericObject& object, const CProjectDatabase& project);
 
     // Reads from the file's current position; nothing is read before ReadClass.
     explicit ObjectFile(CFile& file);

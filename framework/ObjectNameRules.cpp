@@ -59,7 +59,9 @@ UINT ObjectNameRules::CharacterFlags(const CGenericObject& object)
 {
     const CString name = object.GetDescription();
     UINT flags = 0;
-    if (name.FindOneOf(FileNameForbidden) >= 0) flags |= ForbiddenCharacter;
+    const bool control = std::any_of(name.GetString(), name.GetString() + name.GetLength(),
+                                     [](char ch) { return std::iscntrl(static_cast<unsigned char>(ch)) != 0; });
+    if (control || name.FindOneOf(FileNameForbidden) >= 0) flags |= ForbiddenCharacter;
     if (object.NameContainsCharactersRestrictedByObjectType(name)) flags |= RestrictedByClass;
     return flags;
 }

@@ -24,7 +24,8 @@ public:
     // duplicates do, so the result never clashes with a name in another case. Numbers of more than nine digits are left
     // out: no name reaches them by numbering, and the sum stays within an int.
     static CString GenerateName(const CString& base, const std::vector<CString>& names);
-    // ForbiddenCharacter for a character file names forbid, RestrictedByClass for one the object's class forbids.
+    // ForbiddenCharacter for a control character or one file names forbid, RestrictedByClass for one the object's class
+    // forbids.
     static UINT CharacterFlags(const CGenericObject& object);
     static bool SameName(const CString& left, const CString& right);
 };

@@ -1,7 +1,8 @@
 // Imports arbitrary bytes as an object file, the way the data-clones editor does: the first byte chooses the class
 // of the editor's current type among the project's model classes, the rest is the file. Any refusal is fine; a crash,
 // a sanitizer report, a leak or an unbounded allocation is not, and an object imported whole must export and import
-// again to an equal object.
+// again to an equal object. Its references then go through the editor's resolution against the project, after which
+// none is left waiting.
 
 #include "framework/ObjectFile.h"
 #include "platform/kivora/CDatabaseObject.h"
@@ -40,5 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<CGenericObject> again = Create(smartClass);
     if (ObjectFile::Read(exported, smartClass, *again) != ObjectFileResult::Ok || !again->IsEqualTo(*imported))
         std::abort();
+    ObjectFile::ResolveReferences(*imported, project);
+    if (!ObjectFile::ResolveReferences(*imported, project).empty()) std::abort();
     return 0;
 }

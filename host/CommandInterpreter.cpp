@@ -2,13 +2,15 @@
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataClonesDialog.h"
+#include "framework/ModalBoundary.h"
+#include "framework/ObjectProtection.h"
 #include "host/ControlNames.h"
 #include "host/DialogPrinter.h"
 #include "host/HostConversion.h"
 #include "host/HostDocument.h"
 #include "host/HostError.h"
-#include "host/ProjectChanges.h"
 #include "host/LibraryDialogs.h"
+#include "host/ProjectChanges.h"
 #include "host/ValueText.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -282,7 +284,14 @@ void CommandInterpreter::Execute(const std::string& line)
         const Command* outer;
         ~Restore() { running = outer; }
     } restore{m_running, outer};
-    (this->*command->run)(arguments);
+    try {
+        (this->*command->run)(arguments);
+    } catch (const Mfc::ModalDriverFailure&) {
+        throw;
+    } catch (...) {
+        // Whatever else a command's work throws is one error line as well, never an abort.
+        throw HostError(ModalBoundary::CurrentFailureText().GetString());
+    }
 }
 
 int CommandInterpreter::RunScript(std::istream& script, const std::string& name, std::ostream& errors)
@@ -481,6 +490,7 @@ void CommandInterpreter::Edit(const Arguments& arguments)
     CGenericObjectArray edited;
     for (const CDatabaseObject* original : originals) {
         copies.emplace_back(original->Clone());
+        CopyObjectProtection(*original, *copies.back());
         edited.Add(copies.back().get());
     }
     // The host gives the caption: the object's name, as lists and messages show it.
@@ -492,15 +502,24 @@ void CommandInterpreter::Edit(const Arguments& arguments)
         m_out << "cancelled: nothing was changed\n";
         return;
     }
-    std::size_t written = 0;
+    // Only what changed is written, and nothing at all when a changed object may not be overwritten.
+    std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < originals.size(); ++i) {
-        if (originals[i]->IsEqualTo(*copies[i])) continue;
-        m_document.BeginModifyObject(originals[i], written > 0, nullptr, true);
+        if (copies[i]->IsEqualTo(*originals[i])) continue;
+        if (originals[i]->IsImmutable() || m_document.IsReadOnly())
+            throw HostError(ValueText::Quoted(originals[i]->GetDescription()) + " is protected: nothing was written");
+        changed.push_back(i);
+    }
+    if (changed.empty()) {
+        m_out << "OK: nothing changed\n";
+        return;
+    }
+    for (const std::size_t i : changed) {
+        m_document.BeginModifyObject(originals[i], i != changed.front(), nullptr, true);
         originals[i]->Copy(*copies[i]);
         m_document.EndModifyObject(originals[i]);
-        ++written;
     }
-    m_out << "OK: " << (written == 0 ? "nothing changed" : Counted(written, "object") + " written") << '\n';
+    m_out << "OK: " << Counted(changed.size(), "object") << " written\n";
 }
 
 void CommandInterpreter::Clones(const Arguments& arguments)

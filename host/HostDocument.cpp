@@ -54,6 +54,13 @@ std::vector<std::string> HostDocument::DescribeChanges(const ProjectChanges& sin
     return since.Describe(*GetProjectDatabase(), GetSettings());
 }
 
+bool HostDocument::AddObject(CGenericObject* object, bool continueStep, LPCTSTR description, bool undoable,
+                             bool notifyViews)
+{
+    if (IsReadOnly()) return false;
+    return ProjectDataFactory::AddObject(object, continueStep, description, undoable, notifyViews);
+}
+
 bool HostDocument::ReportInvalidName(CGenericObject*, UINT, LPCTSTR context, CWnd* parent)
 {
     CString text = "This name cannot be used";

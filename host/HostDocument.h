@@ -34,6 +34,10 @@ public:
     std::unique_ptr<ProjectChanges> Remember() const;
     std::vector<std::string> DescribeChanges(const ProjectChanges& since) const;
 
+    // A read-only project refuses the add by the answer false, which the editors report; an object the project
+    // cannot take still throws, with its cause.
+    bool AddObject(CGenericObject* object, bool continueStep, LPCTSTR description, bool undoable,
+                   bool notifyViews) override;
     // An error box saying the name cannot be used, and the name stays refused.
     bool ReportInvalidName(CGenericObject* object, UINT nameCheckFlags, LPCTSTR context, CWnd* parent) override;
 

@@ -102,11 +102,11 @@ void CEntityTypeAdvancedPage::DoDataExchange(CDataExchange* pDX)
     }
 
     if (intoControls) {
-        if (m_source == e_systemDefined) {
-            FillSpeedProfileCombo(m_systemSpeedProfileCombo, true, m_entityProfileKey);
-            m_systemSpeedProfileCombo.SetCurSel(
-                GetIndexMatchingDistribution(m_systemSpeedProfileCombo, m_systemIdentifier));
-        }
+        // Whatever the source, the list is the object's own: the user may switch to system profiles after loading,
+        // and must never be offered (or have written) what another object's entity profile offers.
+        FillSpeedProfileCombo(m_systemSpeedProfileCombo, true, m_entityProfileKey);
+        m_systemSpeedProfileCombo.SetCurSel(
+            GetIndexMatchingDistribution(m_systemSpeedProfileCombo, m_systemIdentifier));
         for (int terrain = 0; terrain < e_terrainCount; ++terrain)
             m_terrainCombos[terrain].SetCurSel(GetIndexMatchingProfile(m_terrainCombos[terrain], m_current[terrain]));
         library.SelectEntityProfileComboBox(m_entityProfileCombo, m_entityProfileKey);
@@ -134,8 +134,9 @@ void CEntityTypeAdvancedPage::OnSelchangeEntityProfileKey()
     UpdateData(TRUE);
     UpdateInterface();
     FillSpeedProfileCombo(m_systemSpeedProfileCombo, true, m_entityProfileKey);
-    // The refill drops the choice, which was one of the former entity profile's.
-    m_systemIdentifier.Empty();
+    // The refill drops the choice, which was one of the former entity profile's. With the project's own profiles the
+    // system choice is not used, and stays as loaded.
+    if (m_source == e_systemDefined) m_systemIdentifier.Empty();
 }
 
 void CEntityTypeAdvancedPage::OnProfileUser()

@@ -15,6 +15,10 @@ std::vector<ModalDriver*>& Drivers()
 
 } // namespace
 
+ModalDriverFailure::ModalDriverFailure(const std::string& message) : std::runtime_error(message) {}
+
+ModalDriverFailure::~ModalDriverFailure() = default;
+
 ModalDriver::ModalDriver()
 {
     Drivers().push_back(this);

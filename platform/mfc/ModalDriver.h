@@ -6,9 +6,21 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <stdexcept>
+#include <string>
+
 class CWnd;
 
 namespace Mfc {
+
+// What a driver throws when it gives up: the user, not the program, failed, so it passes every boundary that turns
+// the program's failures into messages, up to whoever installed the driver.
+class ModalDriverFailure : public std::runtime_error
+{
+public:
+    explicit ModalDriverFailure(const std::string& message);
+    ~ModalDriverFailure() override;
+};
 
 class ModalDriver
 {

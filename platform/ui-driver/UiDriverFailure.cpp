@@ -1,3 +1,3 @@
 #include "platform/ui-driver/UiDriverFailure.h"
 
-UiDriverFailure::UiDriverFailure(const std::string& message) : std::runtime_error(message) {}
+UiDriverFailure::UiDriverFailure(const std::string& message) : Mfc::ModalDriverFailure(message) {}

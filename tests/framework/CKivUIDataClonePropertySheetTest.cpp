@@ -10,6 +10,8 @@
 #include "platform/mfc/WinPropertySheet.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
+#include "resources/tables/DataClonesEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/DelayPointTestSheet.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/RecordingDataFactory.h"
@@ -329,11 +331,74 @@ TEST_F(CKivUIDataClonePropertySheetTest, EveryPageMustBeAnObjectPage)
                  Vantel::Exception::StandardException);
 }
 
-TEST_F(CKivUIDataClonePropertySheetTest, ASheetWithoutADocumentDoesNotOpen)
+TEST_F(CKivUIDataClonePropertySheetTest, ASheetWithoutADocumentSaysSoAndDoesNotOpen)
 {
     DelayPointTestSheet sheet;
-    EXPECT_THROW(sheet.DoModal(nullptr, nullptr, &Point(SampleProject::TicketBarriers)),
-                 Vantel::Exception::StandardException);
+    ui.ExpectMessageBox("Exception in CKivUIDataClonePropertySheet::OnInitDialog\n\rMessage: no document is set")
+        .Caption("Error")
+        .Answer(IDOK);
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(nullptr, nullptr, &Point(SampleProject::TicketBarriers)));
+}
+
+// A sheet whose transfer fails in one direction, after its pages did their part.
+class FailingTransferSheet : public DelayPointTestSheet
+{
+public:
+    explicit FailingTransferSheet(int failingDirection = e_objectIntoPages) : m_failingDirection(failingDirection) {}
+    int TransObjectData(CGenericObject* object, int direction) override
+    {
+        DelayPointTestSheet::TransObjectData(object, direction);
+        if (direction == m_failingDirection)
+            throw Vantel::Exception::StandardException("FailingTransferSheet::TransObjectData", "the transfer failed",
+                                                       0, true);
+        return 1;
+    }
+
+private:
+    int m_failingDirection;
+};
+
+constexpr const char* TransferFailed =
+    "Exception in FailingTransferSheet::TransObjectData\n\rMessage: the transfer failed";
+
+TEST_F(CKivUIDataClonePropertySheetTest, AFailedLoadIsAnErrorBoxAndTheSheetNeverOpens)
+{
+    FailingTransferSheet sheet(e_objectIntoPages);
+    ui.ExpectMessageBox(TransferFailed).Caption("Error").Flags(MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &Point(SampleProject::TicketBarriers)));
+    EXPECT_THAT(factory.Calls(), IsEmpty());
+}
+
+TEST_F(CKivUIDataClonePropertySheetTest, AFailedWriteBackIsAnErrorBoxAndAnswersCancel)
+{
+    // The pages wrote into the object before the sheet failed, so a host that edits a copy drops it.
+    FailingTransferSheet sheet(e_pagesIntoObject);
+    const std::unique_ptr<Delay_Point> copy = Snapshot(Point(SampleProject::TicketBarriers));
+    ui.OnDialog(Caption, [](DialogView& d) {
+        d.SetText(IDC_CAPACITY, "55");
+        d.Ok();
+    });
+    ui.ExpectMessageBox(TransferFailed).Caption("Error");
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, copy.get()));
+    EXPECT_EQ(55, copy->m_capacity);
+    EXPECT_THAT(factory.Calls(), IsEmpty());
+}
+
+class EditorWithAFailingSheetTest : public KivoraTest::DataClonesEditorTest<>
+{
+protected:
+    EditorWithAFailingSheetTest() { Register<FailingTransferSheet>(Delay_Point::GetThisSmartTimeClass()); }
+};
+
+TEST_F(EditorWithAFailingSheetTest, ALoadThatFailsInTheEditorEndsItWithAnErrorBoxAndWritesNothing)
+{
+    ui.ExpectMessageBox(TransferFailed).Caption("Error");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectItem(Resources::Control::IDC_CLONES_LIST, SampleProject::TicketBarriers);
+    });
+    EXPECT_EQ(IDCANCEL, Open());
+    EXPECT_FALSE(editor.IsCommitted());
+    EXPECT_THAT(Writes(), IsEmpty());
 }
 
 } // namespace

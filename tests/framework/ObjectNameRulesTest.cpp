@@ -31,7 +31,7 @@ constexpr CharacterCase kCharacterCases[] = {
     {"Gate <1>.2", ObjectNameRules::ForbiddenCharacter | ObjectNameRules::RestrictedByClass},
 };
 
-TEST(ObjectNameRulesTest, CharacterFlagsNameWhatFileNamesAndTheClassForbid)
+TEST(ObjectNameRulesTest, CharacterFlagsNameControlCharactersAndWhatFileNamesAndTheClassForbid)
 {
     for (const CharacterCase& c : kCharacterCases) {
         SCOPED_TRACE(c.name);
@@ -42,7 +42,7 @@ TEST(ObjectNameRulesTest, CharacterFlagsNameWhatFileNamesAndTheClassForbid)
     CDatabaseObject unrestricted;
     unrestricted.SetDescription("Gate.1");
     EXPECT_EQ(0u, ObjectNameRules::CharacterFlags(unrestricted));
-    for (const char ch : {'/', '\\', ':', '*', '?', '"', '<', '>', '|'}) {
+    for (const char ch : {'/', '\\', ':', '*', '?', '"', '<', '>', '|', '\t', '\n', '\x7f'}) {
         unrestricted.SetDescription(CString("Gate ") + CString(ch));
         EXPECT_EQ(ObjectNameRules::ForbiddenCharacter, ObjectNameRules::CharacterFlags(unrestricted)) << ch;
     }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,16 @@ TEST_F(HostDialogTest, AtTheTerminalTheEndOfInputCancelsTheOpenDialog)
     interpreter.RunInteractive(input, errors, false);
     EXPECT_EQ("error: the input ended with a dialog open: it was cancelled\n", errors.str());
     EXPECT_TRUE(document.DescribeChanges().empty());
+}
+
+TEST_F(HostDialogTest, AFailureInsideACommandIsOneErrorLineAndTheScriptStops)
+{
+    Registry().SetDefinition(&Delay_Point::classDelay_Point, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        throw std::logic_error("the sheet cannot be made");
+    }));
+    EXPECT_EQ(1, Run(std::string(EditBarriers) + "changes\n"));
+    EXPECT_EQ("test:1: error: the sheet cannot be made\n", errors.str());
+    EXPECT_EQ(Lines({"> edit \"Delay Point\" \"Ticket Barriers\""}), Said());
 }
 
 } // namespace

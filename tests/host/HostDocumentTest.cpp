@@ -117,14 +117,14 @@ TEST_F(HostDocumentTest, ReadOnlyRefusesEveryChangeButStillMakesWorkingCopies)
     std::unique_ptr<CGenericObject> copy(
         document.CreateObject(&Exit::classExit, true, SampleProject::SouthExit, nullptr));
     ASSERT_NE(nullptr, copy) << "the editors make working copies to show objects";
-    EXPECT_THROW(document.AddObject(copy.get(), false, nullptr, true, true), std::logic_error);
+    EXPECT_FALSE(document.AddObject(copy.get(), false, nullptr, true, true)) << "refused by the answer";
     Exit& exit = Find<Exit>(SampleProject::SouthExit);
     EXPECT_THROW(document.RemoveObject(&exit, false, nullptr, true), std::logic_error);
     EXPECT_THROW(document.BeginModifyObject(&exit, false, nullptr, true), std::logic_error);
     EXPECT_EQ(Lines{"setting ReadOnly false -> true"}, document.DescribeChanges()) << "and nothing else";
 
     document.SetReadOnly(false);
-    document.AddObject(copy.get(), false, nullptr, true, true);
+    EXPECT_TRUE(document.AddObject(copy.get(), false, nullptr, true, true));
     copy.release();
     EXPECT_EQ(Lines{"created Exit \"South Exit #001\""}, document.DescribeChanges());
 }

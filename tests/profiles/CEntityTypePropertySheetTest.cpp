@@ -5,6 +5,7 @@
 
 #include "profiles/CEntityTypePropertySheet.h"
 
+#include "framework/ObjectFile.h"
 #include "framework/StandardException.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CSizeProfileEntity.h"
@@ -12,16 +13,20 @@
 #include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/mfc/CDialog.h"
+#include "platform/mfc/CFile.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageBox.h"
 #include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
+#include "resources/tables/DataClonesEditor.h"
 #include "resources/tables/EntityTypeEditor.h"
+#include "tests/support/DataClonesEditorTest.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -535,6 +540,142 @@ TEST(EntityTypePropertySheet, IsCreatableWithItsTwoPagesAndRefusesOtherObjects)
     KivoraTest::RecordingDataFactory factory;
     EXPECT_THROW(sheet->TransObjectData(factory.Find<CSpeedProfile>(SampleProject::SlowWalkers), 0),
                  Vantel::Exception::StandardException);
+}
+
+// The data-clones editor on entity types, as a user meets it.
+class EntityTypeEditorTest : public KivoraTest::DataClonesEditorTest<>
+{
+protected:
+    EntityTypeEditorTest() { Register<CEntityTypePropertySheet>(Entity_Type::GetThisSmartTimeClass()); }
+    INT_PTR OpenOn(Entity_Type& type) { return Open(Entity_Type::GetThisSmartTimeClass(), 0, false, &type); }
+    Entity_Type& Type(const char* name) { return *factory.Find<Entity_Type>(name); }
+};
+
+constexpr const char* MaleShareOutOfRange = "Please enter a male gender ratio between zero and 100%.";
+
+TEST_F(EntityTypeEditorTest, AFirstObjectThePagesRefuseIsShownOnItsPageAndNothingIsWritten)
+{
+    Entity_Type& commuter = Type(SampleProject::Commuter);
+    commuter.SetGenderRatio(Share(150), Share(-50));
+    const std::unique_ptr<Entity_Type> before(static_cast<Entity_Type*>(commuter.Clone()));
+    // Told once as the editor opens on it, and again when the user tries to leave the page.
+    ui.ExpectMessageBox(MaleShareOutOfRange).Caption("Error");
+    ui.ExpectMessageBox(MaleShareOutOfRange).Caption("Error");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        EXPECT_EQ("150", d.Text(IDC_RATIO_MALES));
+        d.SelectTab("Profile");
+        EXPECT_TRUE(d.IsVisible(IDC_RATIO_MALES)) << "the page that refuses stays in front";
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, OpenOn(commuter));
+    EXPECT_FALSE(editor.IsCommitted());
+    EXPECT_THAT(Writes(), IsEmpty());
+    EXPECT_TRUE(before->IsEqualTo(commuter));
+}
+
+TEST_F(EntityTypeEditorTest, EveryPageOfTheFirstObjectShowsItsValuesOnceCorrected)
+{
+    Entity_Type& commuter = Type(SampleProject::Commuter);
+    commuter.SetGenderRatio(Share(150), Share(-50));
+    ui.ExpectMessageBox(MaleShareOutOfRange).Caption("Error");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SetText(IDC_RATIO_MALES, "60");
+        d.SetText(IDC_RATIO_FEMALES, "40");
+        d.SelectTab("Profile");
+        EXPECT_TRUE(d.IsChecked(IDC_PROFILE_USER) || d.IsChecked(IDC_PROFILE_SYSTEM)) << "the page was loaded";
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, OpenOn(commuter));
+    Share male;
+    Share female;
+    commuter.GetGenderRatio(male, female);
+    EXPECT_EQ(Share(60), male);
+    EXPECT_EQ(Share(40), female);
+}
+
+TEST_F(EntityTypeEditorTest, AnExportedEntityTypeImportsWithEveryReferenceItHad)
+{
+    KivoraTest::TemporaryFolder folder;
+    const std::string path = folder.File("commuter.exp");
+    Entity_Type& commuter = Type(SampleProject::Commuter);
+    ASSERT_NE(nullptr, commuter.GetEntitySizeProfileMales());
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        ui.ExpectFileDialog().Saving().Answer(path);
+        d.Click(IDC_CLONES_EXPORT);
+        ui.ExpectFileDialog().Saving(false).Answer(path);
+        d.Click(IDC_CLONES_IMPORT);
+        EXPECT_EQ(SampleProject::AdultMales, Selected(d, IDC_SIZE_PROFILE_MALES));
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, OpenOn(commuter));
+    Entity_Type* imported = nullptr;
+    for (CGenericObject* object : *factory.Database().GetPool(Entity_Type::GetThisSmartTimeClass()))
+        if (object != &commuter && object->GetDescription().Find(SampleProject::Commuter) == 0)
+            imported = static_cast<Entity_Type*>(object);
+    ASSERT_NE(nullptr, imported);
+    EXPECT_EQ(commuter.GetEntitySizeProfileMales(), imported->GetEntitySizeProfileMales());
+    EXPECT_EQ(commuter.GetEntitySizeProfileFemales(), imported->GetEntitySizeProfileFemales());
+    EXPECT_EQ(commuter.GetLuggageSizeProfile(), imported->GetLuggageSizeProfile());
+    imported->SetDescription(commuter.GetDescription());
+    EXPECT_TRUE(imported->IsEqualTo(commuter));
+}
+
+TEST_F(EntityTypeEditorTest, ReferencesToAnotherProjectsObjectsAreClearedAndNamedInOneMessage)
+{
+    KivoraTest::TemporaryFolder folder;
+    const std::string path = folder.File("elsewhere.exp");
+    Entity_Type& commuter = Type(SampleProject::Commuter);
+    const std::unique_ptr<Entity_Type> elsewhere(static_cast<Entity_Type*>(commuter.Clone()));
+    CSizeProfileEntity foreignMales;
+    elsewhere->SetEntitySizeProfileMales(&foreignMales);
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+        ASSERT_TRUE(ObjectFile::Write(file, *Entity_Type::GetThisSmartTimeClass(), *elsewhere));
+    }
+    ui.ExpectMessageBox("The file refers to objects this project does not have. These references were cleared: "
+                        "MaleSizeProfile.")
+        .Caption("Error");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [&](DialogView& d) {
+        ui.ExpectFileDialog().Saving(false).Answer(path);
+        d.Click(IDC_CLONES_IMPORT);
+        EXPECT_EQ(SampleProject::AdultFemales, Selected(d, IDC_SIZE_PROFILE_FEMALES)) << "the others are kept";
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, OpenOn(commuter));
+    EXPECT_THAT(Writes(), IsEmpty());
+}
+
+TEST_F(EntityTypeEditorTest, TheSystemSpeedProfilesOfferedAreThoseOfTheObjectShown)
+{
+    factory.Database().SetDatabaseVersion(1);
+    Entity_Type& tourist = Type(SampleProject::Tourist);
+    const CString touristKey = tourist.GetDistributionKey();
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectTab("Profile");
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::Tourist);
+        d.Click(IDC_PROFILE_SYSTEM);
+        EXPECT_EQ(Texts({GeneralFlat, LeisureFlat}), d.Items(IDC_SYSTEM_SPEED_PROFILE))
+            << "the leisure travellers' profiles, not the commuters'";
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, OpenOn(Type(SampleProject::Commuter)));
+    EXPECT_TRUE(tourist.m_useSystemSpeedProfiles);
+    EXPECT_EQ(touristKey, tourist.GetDistributionKey()) << "no commuter's key the user never chose";
+}
+
+TEST_F(EntityTypeEditorTest, ChangingTheEntityProfileWithTheProjectsProfilesKeepsTheSystemKey)
+{
+    Entity_Type& tourist = Type(SampleProject::Tourist);
+    tourist.SetDistributionKey("SP_LEISURE_FLAT");
+    ui.OnDialog(Resources::Dialog::IDD_DATA_CLONES, [](DialogView& d) {
+        d.SelectTab("Profile");
+        d.SelectItem(IDC_ENTITY_PROFILE, "UK Commuters");
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, OpenOn(tourist));
+    EXPECT_EQ(CString("UK Commuters"), tourist.GetProfile());
+    EXPECT_EQ(CString("SP_LEISURE_FLAT"), tourist.GetDistributionKey());
 }
 
 } // namespace
