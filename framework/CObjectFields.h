@@ -393,10 +393,10 @@ private:
         }
         void Exchange(CDataExchange* pDX, bool) override
         {
-            if (m_box == nullptr)
-                ObjectFieldsDetail::ExchangeCheck(pDX, this->m_control, m_state);
-            else
-                m_clicked = ObjectFieldsDetail::ExchangeIndeterminateCheck(pDX, this->m_control, *m_box, m_state);
+            if (m_box == nullptr) ObjectFieldsDetail::ExchangeCheck(pDX, this->m_control, m_state);
+            // Kept until the next load: showing the page again makes the user's state the box's new baseline.
+            else if (ObjectFieldsDetail::ExchangeIndeterminateCheck(pDX, this->m_control, *m_box, m_state))
+                m_clicked = true;
         }
         void Save(Objects objects) const override
         {

@@ -309,6 +309,23 @@ TEST_P(GroupSectionsRuleTest, WritesOnlyWhatTheUserChangedToEveryObject)
 INSTANTIATE_TEST_SUITE_P(Cases, GroupSectionsRuleTest, testing::ValuesIn(kGroupCases),
                          [](const testing::TestParamInfo<GroupCase>& info) { return info.param.name; });
 
+// A property sheet reads a page it leaves and shows it again when it comes back; what the user gave stays given.
+TEST_F(GroupSectionsTest, WhatTheUserGaveSurvivesThePageBeingLeftAndShownAgain)
+{
+    EXPECT_EQ(IDOK, Edit([this](DialogView& d) {
+                  d.SetText(IDC_MAX_FLOW, "20");
+                  d.Click(IDC_LIMIT_FLOW);
+                  d.Click(Facing::IDC_APPLY_FACING);
+                  ASSERT_TRUE(dialog.UpdateData(TRUE));
+                  ASSERT_TRUE(dialog.UpdateData(FALSE));
+                  EXPECT_EQ(BST_UNCHECKED, d.CheckState(IDC_LIMIT_FLOW));
+                  d.Ok();
+              }));
+    EXPECT_THAT(Flows(), testing::Each(NodeFlow{false, 20.0}));
+    for (const WaitingPlace& place : places)
+        EXPECT_FALSE(place.applyFacing);
+}
+
 TEST_F(GroupSectionsTest, CancelWritesNothing)
 {
     const std::array<WaitingPlace, 3> before = places;
