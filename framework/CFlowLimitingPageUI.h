@@ -9,6 +9,8 @@
 #include "framework/UIObjectTransferDirection.h"
 #include "platform/mfc/CStatic.h"
 
+#include <span>
+
 class CDestinationNode;
 
 class CFlowLimitingPageUI
