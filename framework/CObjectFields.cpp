@@ -3,6 +3,7 @@
 #include "framework/CCommonComboBox.h"
 #include "framework/CCommonGenericObjectComboBoxEx.h"
 #include "framework/CCommonNumberEdit.h"
+#include "framework/CIndeterminateCheckbox.h"
 #include "framework/StandardException.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/utility/fixed_point.h"
@@ -141,6 +142,22 @@ template bool ExchangeNumber(CDataExchange*, int, CCommonNumberEdit&, CCommonVal
 void ExchangeCheck(CDataExchange* pDX, int control, CTriBool& state)
 {
     state.DDX(pDX, control);
+}
+
+bool ExchangeIndeterminateCheck(CDataExchange* pDX, int control, CIndeterminateCheckbox& box, CTriBool& state)
+{
+    DDX_Control(pDX, control, box);
+    if (!IsSaving(pDX)) {
+        box.SetValue(state);
+        return false;
+    }
+    box.DoDataExchange(pDX, state);
+    return box.IsChanged();
+}
+
+void ShowLoadedCheck(CIndeterminateCheckbox* box, const CTriBool& state)
+{
+    if (box != nullptr) box->SetValue(state);
 }
 
 bool ExchangeRadio(CDataExchange* pDX, int firstControl, CCommonValue<int>& index)

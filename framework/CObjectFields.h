@@ -23,6 +23,7 @@ class CCommonGenericObjectComboBoxEx;
 class CCommonNumberEdit;
 class CDataExchange;
 class CEdit;
+class CIndeterminateCheckbox;
 class CGenericObject;
 class CGenericObjectArray;
 class CWnd;
@@ -93,6 +94,10 @@ bool ExchangeNumber(CDataExchange* pDX, int control, CCommonNumberEdit& edit, CC
                     const T& maximum);
 // Saving reads the box; the row decides what to write.
 void ExchangeCheck(CDataExchange* pDX, int control, CTriBool& state);
+// Loading sets the box's baseline; saving answers true when the user clicked it away from the loaded state.
+bool ExchangeIndeterminateCheck(CDataExchange* pDX, int control, CIndeterminateCheckbox& box, CTriBool& state);
+// A box whose window exists shows a state loaded now at once, as its new baseline.
+void ShowLoadedCheck(CIndeterminateCheckbox* box, const CTriBool& state);
 // -1 while the objects differ; saving takes a button the user chose.
 bool ExchangeRadio(CDataExchange* pDX, int firstControl, CCommonValue<int>& index);
 bool ExchangeComboIndex(CDataExchange* pDX, int control, CCommonComboBox& combo, CCommonValue<int>& index);
@@ -146,6 +151,11 @@ public:
     template <class Access> CObjectFields& Check(int control, Access access)
     {
         return Add(std::make_unique<CheckRow<Access>>(control, access));
+    }
+    // The same in a box that the user can only check or uncheck; it writes only a state the user clicked.
+    template <class Access> CObjectFields& Check(int control, CIndeterminateCheckbox& box, Access access)
+    {
+        return Add(std::make_unique<CheckRow<Access>>(control, access, &box));
     }
     // An int or enumeration that is the index of the checked button of the group starting at firstControl.
     template <class Access> CObjectFields& Radio(int firstControl, Access access)
@@ -368,22 +378,31 @@ private:
     template <class Access> class CheckRow : public Row
     {
     public:
-        CheckRow(int control, Access access) : Row(control), m_access(access) {}
+        CheckRow(int control, Access access, CIndeterminateCheckbox* box = nullptr)
+            : Row(control), m_access(access), m_box(box)
+        {
+        }
         void Load(Objects objects, bool) override
         {
             m_loaded = objects.empty() ? CTriBool(CTriBool::e_indeterminate) : CTriBool(Get(*objects.front()));
             for (const Object* object : objects.subspan(objects.empty() ? 0 : 1))
                 m_loaded.Combine(Get(*object));
             m_state = m_loaded;
+            m_clicked = false;
+            ObjectFieldsDetail::ShowLoadedCheck(m_box, m_loaded);
         }
         void Exchange(CDataExchange* pDX, bool) override
         {
-            ObjectFieldsDetail::ExchangeCheck(pDX, this->m_control, m_state);
+            if (m_box == nullptr) ObjectFieldsDetail::ExchangeCheck(pDX, this->m_control, m_state);
+            // Kept until the next load: showing the page again makes the user's state the box's new baseline.
+            else if (ObjectFieldsDetail::ExchangeIndeterminateCheck(pDX, this->m_control, *m_box, m_state))
+                m_clicked = true;
         }
         void Save(Objects objects) const override
         {
             const bool definite = m_state == CTriBool::e_false || m_state == CTriBool::e_true;
-            if (!definite || m_state == m_loaded) return;
+            const bool given = m_box == nullptr ? !(m_state == m_loaded) : m_clicked;
+            if (!definite || !given) return;
             for (Object* object : objects)
                 Accessor::Set(m_access, *object, static_cast<bool>(m_state));
         }
@@ -397,8 +416,10 @@ private:
         bool Get(const Object& object) const { return Accessor::Get(m_access, object); }
 
         Access m_access;
+        CIndeterminateCheckbox* m_box;
         CTriBool m_loaded = false;
         CTriBool m_state = false;
+        bool m_clicked = false;
     };
 
     class NameRow : public Row

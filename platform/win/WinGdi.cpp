@@ -12,6 +12,9 @@
 
 namespace {
 
+int g_dpiX = 96;
+int g_dpiY = 96;
+
 using Headless::DrawOp;
 using Headless::DrawOpKind;
 using Headless::detail::BitmapObject;
@@ -455,8 +458,9 @@ int GetDeviceCaps(HDC dc, int index)
     if (!Context(dc)) return 0;
     switch (index) {
     case LOGPIXELSX:
+        return g_dpiX;
     case LOGPIXELSY:
-        return 96;
+        return g_dpiY;
     case BITSPIXEL:
         return 32;
     case PLANES:
@@ -667,3 +671,19 @@ BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics)
     *metrics = Headless::detail::FontMetrics::Of(font).ToTextMetric(font);
     return TRUE;
 }
+
+namespace Headless {
+
+ScreenDpi::ScreenDpi(int x, int y) : m_previousX(g_dpiX), m_previousY(g_dpiY)
+{
+    g_dpiX = x;
+    g_dpiY = y;
+}
+
+ScreenDpi::~ScreenDpi()
+{
+    g_dpiX = m_previousX;
+    g_dpiY = m_previousY;
+}
+
+} // namespace Headless

@@ -241,6 +241,7 @@ UINT SetTextAlign(HDC dc, UINT align);
 UINT GetTextAlign(HDC dc);
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
+// LOGPIXELSX and LOGPIXELSY: 96 unless Headless::ScreenDpi says otherwise.
 int GetDeviceCaps(HDC dc, int index);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
 // A true-colour device maps no palette entries.
@@ -293,3 +294,21 @@ BOOL TransparentBlt(HDC destination, int x, int y, int width, int height, HDC so
 BOOL TextOut(HDC dc, int x, int y, LPCTSTR text, int length);
 BOOL GetTextExtentPoint32(HDC dc, LPCTSTR text, int length, LPSIZE size);
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
+
+namespace Headless {
+
+// Gives the screen other dots per inch for the object's life, for drawing that scales with them.
+class ScreenDpi
+{
+public:
+    ScreenDpi(int x, int y);
+    ~ScreenDpi();
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+private:
+    int m_previousX;
+    int m_previousY;
+};
+
+} // namespace Headless
