@@ -1,9 +1,20 @@
 // The library's entry point: it makes the library an extension module of its host as it loads, so the host's
 // resource and run-time class lookups reach the library's own, and takes it out again as it unloads.
 
+#include "framework/KivoraUIMessages.h"
+
 #include "platform/mfc/AfxInitRichEdit2.h"
 #include "platform/mfc/CDynLinkLibrary.h"
+#include "platform/quendra/GenericObjectMessages.h"
 #include "platform/win/ModuleEntry.h"
+
+namespace KivoraUIMessages {
+
+UINT g_deleteRequest = 0;
+UINT g_dragArrayAvailable = 0;
+UINT g_dropComplete = 0;
+
+} // namespace KivoraUIMessages
 
 namespace {
 
@@ -15,6 +26,9 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
     case DLL_PROCESS_ATTACH:
         if (!AfxInitExtensionModule(g_kivoraUIModule, instance)) return FALSE;
         AfxInitRichEdit2();
+        KivoraUIMessages::g_deleteRequest = GenericObjectMessages::DeleteRequest();
+        KivoraUIMessages::g_dragArrayAvailable = GenericObjectMessages::DragArrayAvailable();
+        KivoraUIMessages::g_dropComplete = GenericObjectMessages::DropComplete();
         // The chain owns the record from here on; terminating the module deletes it.
         new CDynLinkLibrary(g_kivoraUIModule);
         break;

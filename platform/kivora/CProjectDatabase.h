@@ -15,6 +15,7 @@
 class CDatabaseObject;
 class CGenericObject;
 class CGenericObjectArray;
+class CKivTimeAnalysis;
 class CSmartTimeClass;
 
 class CProjectDatabase
@@ -67,6 +68,8 @@ public:
     // Conditional analyses, and their graphs, are kept out of the user interface's lists.
     virtual bool AreConditionalAnalysesHidden() const;
     void SetConditionalAnalysesHidden(bool hidden) { m_conditionalAnalysesHidden = hidden; }
+    // False for null.
+    bool IsAnalysisConditional(const CKivTimeAnalysis* analysis) const;
 
 private:
     // The model classes that are the class or derive from it, in the project's order.

@@ -114,6 +114,11 @@ bool CGenericObject::IsEqualTo(const CGenericObject& other) const
     return true;
 }
 
+std::uint32_t CGenericObject::GetAttributeCategoryClassification() const
+{
+    return 0;
+}
+
 int CGenericObject::GetStatus() const
 {
     return m_status;
