@@ -242,17 +242,16 @@ void CGenericObjectTreeCtrlByType::AddSelectedToTarget(CGenericObjectTreeCtrlByT
 HTREEITEM CGenericObjectTreeCtrlByType::GetItemByObject(HTREEITEM start, const CGenericObject* object)
 {
     if (object == nullptr || GetSafeHwnd() == nullptr) return nullptr;
-    if (start == nullptr) {
-        // An object is shown once, so where it was last shown is what the full search would find.
-        if (const auto known = m_objectItems.find(object); known != m_objectItems.end()) {
-            if (IsHTreeItemValid(known->second) &&
-                reinterpret_cast<const CGenericObject*>(GetItemData(known->second)) == object)
-                return known->second;
-            m_objectItems.erase(known);
-        }
-        start = GetRootItem();
-    }
-    return SearchItem(start, object);
+    if (start != nullptr) return SearchItem(start, object);
+    // Every item the tree inserts is recorded, and an object is shown once, so the record answers as the full search
+    // would; an item that is gone is forgotten.
+    const auto known = m_objectItems.find(object);
+    if (known == m_objectItems.end()) return nullptr;
+    if (IsHTreeItemValid(known->second) &&
+        reinterpret_cast<const CGenericObject*>(GetItemData(known->second)) == object)
+        return known->second;
+    m_objectItems.erase(known);
+    return nullptr;
 }
 
 HTREEITEM CGenericObjectTreeCtrlByType::SearchItem(HTREEITEM start, const CGenericObject* object) const

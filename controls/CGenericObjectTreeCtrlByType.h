@@ -65,7 +65,8 @@ public:
     void AddAllToTarget(CGenericObjectTreeCtrlByType& target);
     void AddSelectedToTarget(CGenericObjectTreeCtrlByType& target);
 
-    // Depth first from the start item and its following siblings; a null start searches the whole tree.
+    // Depth first from the start item and its following siblings; a null start finds the object anywhere in the
+    // tree among the items the tree inserted itself.
     virtual HTREEITEM GetItemByObject(HTREEITEM start, const CGenericObject* object);
     void GetCategoryArrays(std::vector<CGenericObjectCategory*>& categories) const;
     const std::vector<std::uint32_t>* GetCategoryIDs() const;

@@ -12,6 +12,7 @@
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Exit.h"
+#include "platform/mfc/CImageList.h"
 #include "platform/resentity/CVornResEntityDataManagerBase.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
@@ -101,6 +102,15 @@ TEST_F(ObjectTreeTest, ObjectsSitUnderTheirClassBranchesInTextOrder)
                                         SampleProject::Tourist, SampleProject::TicketBarriers}),
               Chosen(m_dialog.m_available));
     EXPECT_EQ(3, m_dialog.m_available.GetArray().GetSize());
+    // The pictures come from the object-type strip, one per logical id.
+    ASSERT_NE(nullptr, m_dialog.m_available.GetImageList(TVSIL_NORMAL));
+    EXPECT_EQ(150, m_dialog.m_available.GetImageList(TVSIL_NORMAL)->GetImageCount());
+    int image = 0;
+    int selected = 0;
+    m_dialog.m_available.GetItemImage(
+        m_dialog.m_available.GetItemByObject(nullptr, Object(Exit::classExit, SampleProject::NorthExit)), image,
+        selected);
+    EXPECT_EQ(Object(Exit::classExit, SampleProject::NorthExit)->GetLogicalId(), image);
 }
 
 TEST_F(ObjectTreeTest, AddingAnObjectTwiceKeepsOneItem)
@@ -228,6 +238,7 @@ const ParentCheckCase kParentChecks[] = {
     {"none checked", {0, 0}, 1},
     {"some checked", {1, 0}, 3},
     {"a mixed child is not a checked one", {1, 2}, 3},
+    {"a child without a box is not a checked one", {1, -1}, 3},
 };
 
 TEST_F(ObjectTreeTest, ParentsShowWhatTheirChildrenAddUpTo)
