@@ -287,19 +287,19 @@ const DeleteCase kDeletes[] = {
      {},
      {MB_ICONHAND},
      {SampleProject::NorthExit, SampleProject::SouthExit}},
-    {"accepted", true, true, 1, {"delete request 67302 with 1"}, {}, {SampleProject::NorthExit}},
+    {"accepted", true, true, 1, {"delete request 1002 with 1"}, {}, {SampleProject::NorthExit}},
     {"refused: nothing goes",
      true,
      true,
      0,
-     {"delete request 67302 with 1"},
+     {"delete request 1002 with 1"},
      {MB_ICONEXCLAMATION},
      {SampleProject::NorthExit, SampleProject::SouthExit}},
     {"nothing selected still asks",
      true,
      false,
      1,
-     {"delete request 67302 with 0"},
+     {"delete request 1002 with 0"},
      {},
      {SampleProject::NorthExit, SampleProject::SouthExit}},
 };
@@ -336,7 +336,7 @@ TEST_F(ObjectTreeTest, ADragBetweenTreesMovesTheObjectsAndTellsTheParentInOrder)
     // A whole category: its objects travel, its check node stays.
     view.SelectTreeItem(IDC_AVAILABLE_TREE, {"Entity Type"});
     view.DragTreeItem(IDC_AVAILABLE_TREE, {"Entity Type"}, IDC_CHOSEN_TREE);
-    EXPECT_EQ((std::vector<std::string>{"drag array available 67302", "drop complete 67302"}), m_dialog.m_log);
+    EXPECT_EQ((std::vector<std::string>{"drag array available 1002", "drop complete 1002"}), m_dialog.m_log);
     EXPECT_TRUE(view.HasTreeItem(IDC_CHOSEN_TREE, {"Entity Type", SampleProject::Commuter}));
     EXPECT_TRUE(view.HasTreeItem(IDC_CHOSEN_TREE, {"Entity Type", SampleProject::Tourist}));
     EXPECT_FALSE(view.HasTreeItem(IDC_AVAILABLE_TREE, {"Entity Type"}));

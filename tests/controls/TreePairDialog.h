@@ -1,7 +1,7 @@
 #pragma once
 // A modeless dialog with two object trees side by side, as the choosers have them: it answers the trees' delete
-// requests as a test tells it and writes every message it hears from them into a log ("delete request 67302 with 2",
-// "drag array available 67302", "drop complete 67302").
+// requests as a test tells it and writes every message it hears from them into a log ("delete request 1002 with 2",
+// "drag array available 1002", "drop complete 1002").
 
 #include "controls/CGenericObjectTreeCtrlByType.h"
 
@@ -13,8 +13,8 @@
 namespace ControlsTest {
 
 constexpr UINT TreePairTemplate = 67300;
-constexpr int IDC_AVAILABLE_TREE = 67301;
-constexpr int IDC_CHOSEN_TREE = 67302;
+constexpr int IDC_AVAILABLE_TREE = 1001;
+constexpr int IDC_CHOSEN_TREE = 1002;
 
 class TreePairDialog : public CDialog
 {
