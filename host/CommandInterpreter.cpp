@@ -64,6 +64,17 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      InDialog, &CommandInterpreter::Rename},
     {"rightclick", "CONTROL [ITEM]", "open the context menu of a control, or of an item of a list", 1, 2, InDialog,
      &CommandInterpreter::RightClick},
+    {"expand", "TREE ITEM [ITEM...]", "open a tree item, named by the texts from its root item down", 2, 32, InDialog,
+     &CommandInterpreter::ExpandTreeItem},
+    {"collapse", "TREE ITEM [ITEM...]", "close a tree item", 2, 32, InDialog, &CommandInterpreter::CollapseTreeItem},
+    {"pick", "TREE ITEM [ITEM...]", "click a tree item, selecting it alone", 2, 32, InDialog,
+     &CommandInterpreter::PickTreeItem},
+    {"ctrlclick", "TREE ITEM [ITEM...]", "Control+click a tree item: add it to the selection or take it out", 2, 32,
+     InDialog, &CommandInterpreter::ToggleTreeItem},
+    {"tick", "TREE ITEM [ITEM...]", "click a tree item's check box", 2, 32, InDialog,
+     &CommandInterpreter::TickTreeItem},
+    {"drag", "TREE ITEM [ITEM...] to CONTROL", "drag what the tree has selected, grabbed at the item, onto a control",
+     4, 34, InDialog, &CommandInterpreter::DragTreeItem},
     {"scroll", "CONTROL vertical|horizontal up|down|pageup|pagedown|POSITION",
      "click a scroll bar's arrow or track, or drag its thumb to a position", 3, 3, InDialog,
      &CommandInterpreter::Scroll},
@@ -650,6 +661,54 @@ void CommandInterpreter::RightClick(const Arguments& arguments)
         const ControlRef control = ControlNamed(dialog, arguments[0]);
         if (arguments.size() == 1) return dialog.RightClick(control);
         dialog.RightClickItem(control, Named<ItemRef>(arguments[1]));
+    });
+}
+
+TreePath CommandInterpreter::TreePathOf(const Arguments& arguments, std::size_t end)
+{
+    return TreePath(arguments.begin() + 1, arguments.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+void CommandInterpreter::OnTreeItem(const Arguments& arguments,
+                                    void (DialogView::*verb)(const ControlRef&, const TreePath&))
+{
+    const TreePath path = TreePathOf(arguments, arguments.size());
+    OnDialog([&](DialogView& dialog) { (dialog.*verb)(ControlNamed(dialog, arguments[0]), path); });
+}
+
+void CommandInterpreter::ExpandTreeItem(const Arguments& arguments)
+{
+    OnTreeItem(arguments, &DialogView::ExpandTreeItem);
+}
+
+void CommandInterpreter::CollapseTreeItem(const Arguments& arguments)
+{
+    OnTreeItem(arguments, &DialogView::CollapseTreeItem);
+}
+
+void CommandInterpreter::PickTreeItem(const Arguments& arguments)
+{
+    OnTreeItem(arguments, &DialogView::SelectTreeItem);
+}
+
+void CommandInterpreter::ToggleTreeItem(const Arguments& arguments)
+{
+    OnTreeItem(arguments, &DialogView::ToggleTreeItem);
+}
+
+void CommandInterpreter::TickTreeItem(const Arguments& arguments)
+{
+    OnTreeItem(arguments, &DialogView::ClickTreeCheckBox);
+}
+
+void CommandInterpreter::DragTreeItem(const Arguments& arguments)
+{
+    const std::size_t to = arguments.size() - 2;
+    if (arguments[to] != "to")
+        throw HostError("drag ends with to CONTROL: " + Usage("drag", "TREE ITEM [ITEM...] to CONTROL"));
+    const TreePath path = TreePathOf(arguments, to);
+    OnDialog([&](DialogView& dialog) {
+        dialog.DragTreeItem(ControlNamed(dialog, arguments[0]), path, ControlNamed(dialog, arguments.back()));
     });
 }
 

@@ -86,6 +86,12 @@ private:
     void Select(const Arguments& arguments);
     void Rename(const Arguments& arguments);
     void RightClick(const Arguments& arguments);
+    void ExpandTreeItem(const Arguments& arguments);
+    void CollapseTreeItem(const Arguments& arguments);
+    void PickTreeItem(const Arguments& arguments);
+    void ToggleTreeItem(const Arguments& arguments);
+    void TickTreeItem(const Arguments& arguments);
+    void DragTreeItem(const Arguments& arguments);
     void Scroll(const Arguments& arguments);
     void Choose(const Arguments& arguments);
     void File(const Arguments& arguments);
@@ -125,6 +131,10 @@ private:
     template <class Action> void OnDialog(Action action);
     // A control by its id, its text, or the text of the label before it; a trailing colon or space may be left out.
     static ControlRef ControlNamed(const DialogView& dialog, const std::string& name);
+    // The item texts after the tree's name, up to the argument end.
+    static std::vector<std::string> TreePathOf(const Arguments& arguments, std::size_t end);
+    void OnTreeItem(const Arguments& arguments,
+                    void (DialogView::*verb)(const ControlRef&, const std::vector<std::string>&));
 
     // The next line of the input being run, echoed when it is a script's; false at its end.
     bool ReadLine(std::string& line);

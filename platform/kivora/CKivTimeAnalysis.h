@@ -18,7 +18,13 @@ public:
     std::uint32_t m_statisticFlags = 0;
     // Seconds.
     double m_accumulationInterval = 60.0;
+    // Collected only while its condition holds; the project may hide such analyses (CProjectDatabase).
+    bool IsConditional() const { return m_conditional; }
+    void SetConditional(bool conditional) { m_conditional = conditional; }
 
 protected:
     void AddFields(ObjectFieldList& fields) override;
+
+private:
+    bool m_conditional = false;
 };

@@ -322,3 +322,8 @@ bool CProjectDatabase::AreConditionalAnalysesHidden() const
 {
     return m_conditionalAnalysesHidden;
 }
+
+bool CProjectDatabase::IsAnalysisConditional(const CKivTimeAnalysis* analysis) const
+{
+    return analysis != nullptr && analysis->IsConditional();
+}

@@ -15,6 +15,7 @@
 class CDatabaseObject;
 class CGenericObject;
 class CGenericObjectArray;
+class CKivTimeAnalysis;
 class CSmartTimeClass;
 
 class CProjectDatabase
@@ -78,6 +79,8 @@ public:
     // Conditional analyses, and their graphs, are kept out of the user interface's lists.
     virtual bool AreConditionalAnalysesHidden() const;
     void SetConditionalAnalysesHidden(bool hidden) { m_conditionalAnalysesHidden = hidden; }
+    // False for null.
+    bool IsAnalysisConditional(const CKivTimeAnalysis* analysis) const;
 
 private:
     template <class Keep> CGenericObjectArray* CreateListing(Keep keep) const;

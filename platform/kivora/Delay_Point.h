@@ -13,6 +13,8 @@ class Delay_Point : public CDestinationNode
 
 public:
     int GetLogicalId() const override { return e_pictureDelayPoint; }
+    // Entities head for a delay point on the way: a target in the results.
+    std::uint32_t GetAttributeCategoryClassification() const override { return 0x200000; }
 
     // Read and written directly by the delay-point editors.
     std::int32_t m_capacity = 100;

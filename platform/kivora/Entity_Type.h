@@ -26,6 +26,8 @@ public:
     };
 
     int GetLogicalId() const override { return e_pictureEntityType; }
+    // Results name entities by their type.
+    std::uint32_t GetAttributeCategoryClassification() const override { return 0x400000; }
 
     // Percentages of males and females; the editor keeps them adding up to 100.
     void GetGenderRatio(Vantel::Utility::FixedPoint2& male, Vantel::Utility::FixedPoint2& female) const;

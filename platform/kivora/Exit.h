@@ -10,6 +10,8 @@ class Exit : public CDestinationNode
 
 public:
     int GetLogicalId() const override { return e_pictureExit; }
+    // Where entities leave the model: their final destination in the results.
+    std::uint32_t GetAttributeCategoryClassification() const override { return 0x20000; }
 
     // Read and written directly by the exit editors.
     bool m_useExitProfile = false;

@@ -107,6 +107,11 @@ bool CGenericObject::IsEqualTo(const CGenericObject& other) const
     return ObjectFieldList::AreEqual(FieldsOf(*this), FieldsOf(other));
 }
 
+std::uint32_t CGenericObject::GetAttributeCategoryClassification() const
+{
+    return 0;
+}
+
 int CGenericObject::GetStatus() const
 {
     return m_status;

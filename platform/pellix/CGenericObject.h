@@ -7,6 +7,8 @@
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/pellix/ObjectFieldList.h"
 
+#include <cstdint>
+
 class CGenericObjectArray;
 class CVantelArchive;
 
@@ -45,6 +47,9 @@ public:
     // The check state that trees show for the object; a view state, not one of its values.
     virtual int GetStatus() const;
     void SetStatus(int status);
+    // The entity-attribute category results name such objects by (activity, target, origin, entity type, final
+    // destination); 0 for objects no result names.
+    virtual std::uint32_t GetAttributeCategoryClassification() const;
     // Whether the name holds a character that names of this class may not hold; none is restricted here.
     virtual bool NameContainsCharactersRestrictedByObjectType(const CString& name) const;
 

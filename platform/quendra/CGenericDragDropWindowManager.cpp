@@ -161,18 +161,22 @@ CWnd* CGenericDragDropWindowManager::TargetAt(HWND source, POINT screen, const C
     for (const auto& entry : m_targets)
         if (std::find(roots.begin(), roots.end(), TopLevelOf(entry.first)) == roots.end())
             roots.push_back(TopLevelOf(entry.first));
+    const auto takes = [&](HWND window) -> CWnd* {
+        CWnd* target = m_targets.at(window);
+        const auto* dropWindow = dynamic_cast<const CGenericDragDropWnd*>(target);
+        const bool taken = CWnd::FromHandlePermanent(window) == target && IsWindowEnabled(window) &&
+                           dropWindow != nullptr && IsValidTargetClass(*target) && dropWindow->AcceptsDrop(objects);
+        return taken ? target : nullptr;
+    };
     for (const HWND root : roots) {
         HWND window = WindowAt(root, screen);
         if (window == nullptr) continue;
-        for (; window != nullptr; window = GetParent(window)) {
-            const auto found = m_targets.find(window);
-            if (found == m_targets.end()) continue;
-            CWnd* target = found->second;
-            const auto* dropWindow = dynamic_cast<const CGenericDragDropWnd*>(target);
-            const bool takes = CWnd::FromHandlePermanent(window) == target && IsWindowEnabled(window) &&
-                               dropWindow != nullptr && IsValidTargetClass(*target) && dropWindow->AcceptsDrop(objects);
-            return takes ? target : nullptr;
-        }
+        for (; window != nullptr; window = GetParent(window))
+            if (m_targets.count(window) != 0) return takes(window);
+        // A frame control drawn beneath a page (a sheet's tab control) comes first among the page's siblings; the
+        // registered window that shows at the point is the one the drop is meant for.
+        for (const auto& [handle, target] : m_targets)
+            if (TopLevelOf(handle) == root && IsWindowVisible(handle) && Contains(handle, screen)) return takes(handle);
         return nullptr;
     }
     return nullptr;

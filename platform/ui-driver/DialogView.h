@@ -179,6 +179,9 @@ public:
     void SelectTreeItem(const ControlRef& control, const TreePath& path);
     // Control+click on the item's label: a tree that selects many items adds it to its selection or takes it out.
     void ToggleTreeItem(const ControlRef& control, const TreePath& path);
+    // Presses on the item's label and drags from there to the middle of the target, as DragAndDrop; the press does
+    // not select, so what is dragged is what the tree had selected.
+    void DragTreeItem(const ControlRef& from, const TreePath& path, const ControlRef& to);
     void DoubleClickTreeItem(const ControlRef& control, const TreePath& path);
     // One click on the item's state image, its check box.
     void ClickTreeCheckBox(const ControlRef& control, const TreePath& path);

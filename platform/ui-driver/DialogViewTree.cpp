@@ -100,6 +100,12 @@ void DialogView::SelectTreeItem(const ControlRef& control, const TreePath& path)
     PointerInput::Click(tree, TreeItems(tree).Label(Reach(*this, tree, control, path)));
 }
 
+void DialogView::DragTreeItem(const ControlRef& from, const TreePath& path, const ControlRef& to)
+{
+    const HWND tree = TreeOf(*this, Usable(from, "drag an item of"), from);
+    DragFrom(tree, TreeItems(tree).Label(Reach(*this, tree, from, path)), from, to);
+}
+
 void DialogView::ToggleTreeItem(const ControlRef& control, const TreePath& path)
 {
     const HWND tree = TreeOf(*this, Usable(control, "select an item of"), control);

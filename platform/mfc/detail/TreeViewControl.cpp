@@ -25,6 +25,8 @@ struct TreeNode
     HTREEITEM handle = nullptr;
     TreeNode* parent = nullptr; // null for the root's own node
     std::vector<TreeNode*> children;
+    // The children stand in text order (none asks its parent for its text), so a sorted insertion can search.
+    bool childrenSorted = true;
     std::string text;
     bool textCallback = false;
     int image = 0;
@@ -310,8 +312,10 @@ HTREEITEM TreeViewControl::Insert(HWND window, TreeViewState& state, const TVINS
         at = siblings.begin();
     } else if (insert.hInsertAfter == TVI_SORT) {
         // Before the first sibling whose text sorts after the new one.
-        at = std::find_if(siblings.begin(), siblings.end(),
-                          [&](const TreeNode* sibling) { return CompareNoCase(sibling->text, node->text) > 0; });
+        const auto after = [&](const TreeNode* sibling) { return CompareNoCase(sibling->text, node->text) > 0; };
+        at = parent->childrenSorted ? std::partition_point(siblings.begin(), siblings.end(),
+                                                           [&](const TreeNode* sibling) { return !after(sibling); })
+                                    : std::find_if(siblings.begin(), siblings.end(), after);
     } else if (insert.hInsertAfter != TVI_LAST && insert.hInsertAfter != nullptr) {
         const auto after = std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode* sibling) {
             return sibling->handle == insert.hInsertAfter;
@@ -319,6 +323,9 @@ HTREEITEM TreeViewControl::Insert(HWND window, TreeViewState& state, const TVINS
         if (after != siblings.end()) at = after + 1;
     }
     TreeNode* added = node.get();
+    parent->childrenSorted = parent->childrenSorted && !added->textCallback &&
+                             (at == siblings.begin() || CompareNoCase((*(at - 1))->text, added->text) <= 0) &&
+                             (at == siblings.end() || CompareNoCase(added->text, (*at)->text) <= 0);
     siblings.insert(at, added);
     state.nodes.emplace(added->handle, std::move(node));
     InvalidateRect(window, nullptr, TRUE);
@@ -370,6 +377,7 @@ BOOL TreeViewControl::Delete(HWND window, HTREEITEM item)
         std::erase(doomed->parent->children, doomed);
     else
         state->root.children.clear();
+    if (all) state->root.childrenSorted = true;
     for (const TreeNode* node : order) {
         if (state->caret == node->handle) state->caret = nullptr;
         if (state->dropHighlight == node->handle) state->dropHighlight = nullptr;
@@ -399,6 +407,7 @@ BOOL TreeViewControl::SetItem(HWND window, TreeViewState& state, const TVITEM& i
     TreeNode* node = state.Find(item.hItem);
     if (node == nullptr) return FALSE;
     if (item.mask & TVIF_TEXT) {
+        node->parent->childrenSorted = false;
         node->textCallback = item.pszText == LPSTR_TEXTCALLBACK;
         node->text = !node->textCallback && item.pszText != nullptr ? item.pszText : "";
     }
@@ -598,6 +607,7 @@ void TreeViewControl::LabelEdited(HWND window, const std::string* text)
     if (TreeNode* renamed = state->Find(item)) {
         renamed->text = buffer;
         renamed->textCallback = false;
+        renamed->parent->childrenSorted = false;
         InvalidateRect(window, nullptr, FALSE);
     }
 }
@@ -789,6 +799,12 @@ LRESULT TreeViewControl::ItemMessage(HWND window, TreeViewState& state, UINT mes
                 return sort != nullptr ? sort->lpfnCompare(a->param, b->param, sort->lParam) < 0
                                        : CompareNoCase(a->text, b->text) < 0;
             });
+            level.childrenSorted =
+                std::all_of(level.children.begin(), level.children.end(),
+                            [](const TreeNode* child) { return !child->textCallback; }) &&
+                std::is_sorted(level.children.begin(), level.children.end(), [](const TreeNode* a, const TreeNode* b) {
+                    return CompareNoCase(a->text, b->text) < 0;
+                });
             if (wParam)
                 for (TreeNode* child : level.children)
                     self(self, *child);

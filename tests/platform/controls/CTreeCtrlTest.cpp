@@ -62,6 +62,16 @@ TEST_F(CTreeCtrlTest, InsertsGoFirstLastAfterAnItemOrInTextOrderIgnoringCase)
     EXPECT_FALSE(tree.ItemHasChildren(exits));
 }
 
+// A sorted insertion among siblings out of order, or renamed out of order, still lands before the first greater one.
+TEST_F(CTreeCtrlTest, ASortedInsertionAmongUnsortedSiblingsGoesBeforeTheFirstGreaterOne)
+{
+    tree.InsertItem("Gates", TVI_ROOT, TVI_SORT);
+    EXPECT_THAT(Texts(tree.GetRootItem()), ElementsAre("Gates", "Zones", "Queue", "Levels", "Exit"));
+    tree.SetItemText(tree.GetChildItem(levels), "Level 9");
+    tree.InsertItem("Level 3", levels, TVI_SORT);
+    EXPECT_THAT(Texts(tree.GetChildItem(levels)), ElementsAre("Level 3", "Level 9", "level 10", "Level 2"));
+}
+
 TEST_F(CTreeCtrlTest, VisibleNavigationSkipsTheItemsOfCollapsedParents)
 {
     EXPECT_EQ(exits, tree.GetNextVisibleItem(levels));

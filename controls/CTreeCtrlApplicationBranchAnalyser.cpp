@@ -1,0 +1,8 @@
+#include "controls/CTreeCtrlApplicationBranchAnalyser.h"
+
+CTreeCtrlApplicationBranchAnalyser::CTreeCtrlApplicationBranchAnalyser() : CGenericObjectSnapShotArray(BranchName) {}
+
+int CTreeCtrlApplicationBranchAnalyser::GetLogicalId() const
+{
+    return 111;
+}

@@ -1,0 +1,11 @@
+#include "controls/CTreeCtrlApplicationBranchModelBuilder.h"
+
+CTreeCtrlApplicationBranchModelBuilder::CTreeCtrlApplicationBranchModelBuilder()
+    : CGenericObjectSnapShotArray(BranchName)
+{
+}
+
+int CTreeCtrlApplicationBranchModelBuilder::GetLogicalId() const
+{
+    return 110;
+}
