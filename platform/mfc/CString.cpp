@@ -152,14 +152,23 @@ private:
     }
 
     // Digits, or '*' taking an int argument, copied into directive.
+    // A width or precision no text needs would make the formatter allocate without bound ("%01547680910X").
+    static constexpr long long MaxFieldWidth = 65536;
+
     const char* Number(const char* p, std::string& directive)
     {
         if (*p == '*') {
-            directive += std::to_string(Truncated(Integer(Take()), Width::Bits32));
+            const long long value = Truncated(Integer(Take()), Width::Bits32);
+            if (value > MaxFieldWidth || value < -MaxFieldWidth) AfxThrowInvalidArgException();
+            directive += std::to_string(value);
             return p + 1;
         }
-        while (*p >= '0' && *p <= '9')
+        long long value = 0;
+        while (*p >= '0' && *p <= '9') {
+            value = value * 10 + (*p - '0');
+            if (value > MaxFieldWidth) AfxThrowInvalidArgException();
             directive.push_back(*p++);
+        }
         return p;
     }
 

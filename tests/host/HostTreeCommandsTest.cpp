@@ -49,6 +49,7 @@ TEST_F(HostTreeCommandsTest, ItemsMoveBetweenTreesByDragAndComeBackWithDelete)
                      "pick Chosen Exit \"North Exit\"\n"
                      "key delete\n"
                      "tick Chosen \"Entity Type\" Commuter\n"
+                     "dump\n"
                      "cancel\n"))
         << errors.str();
     const std::string printed = out.str();
@@ -59,7 +60,8 @@ TEST_F(HostTreeCommandsTest, ItemsMoveBetweenTreesByDragAndComeBackWithDelete)
     EXPECT_NE(std::string::npos, afterDrag.find("SysTreeView32 1002 \"\": item \"Entity Type\" collapsed unchecked, "
                                                 "item \"Entity Type\" > \"Commuter\""))
         << afterDrag;
-    const std::string afterDelete = printed.substr(printed.find("> tick"));
+    // After a step only what changed is printed; the dump shows both trees whole.
+    const std::string afterDelete = printed.substr(printed.find("> dump"));
     EXPECT_NE(std::string::npos, afterDelete.find("item \"Exit\" > \"North Exit\" unchecked")) << afterDelete;
     EXPECT_EQ(std::string::npos, afterDelete.find("SysTreeView32 1002 \"\": item \"Exit\"")) << afterDelete;
     EXPECT_NE(std::string::npos, afterDelete.find("\"Commuter\" checked")) << printed;

@@ -67,6 +67,9 @@ TEST(CStringTest, FormatRefusesArgumentsThatDoNotFit)
     const std::function<void()> calls[] = {
         [] { Formatted("%d %d", 1); }, [] { Formatted("%s", 5); },       [] { Formatted("%d", 1.5); },
         [] { Formatted("%n", 0); },    [] { Formatted("ends with %"); },
+        // Widths and precisions no text needs once made the formatter allocate gigabytes.
+        [] { Formatted("%01547680910X", 1); }, [] { Formatted("%.99999999f", 1.0); },
+        [] { Formatted("%*d", 100000000, 1); },
     };
     for (std::size_t i = 0; i < std::size(calls); ++i) {
         SCOPED_TRACE(i);
