@@ -24,7 +24,6 @@ namespace {
 using Headless::DrawOp;
 using Headless::DrawOpKind;
 
-constexpr COLORREF White = RGB(255, 255, 255);
 
 // The graph's parent: keeps a font as a dialog does, and counts the releases and moves the graph passes on.
 class Host : public CWnd
@@ -395,6 +394,45 @@ TEST_F(CGraphCtrlTest, TheInPlaceEditCommitsByEachPath)
         }
         m_graph.m_modified = false;
     }
+}
+
+TEST_F(CGraphCtrlTest, TheEditIsWhiteOnTheBlackGraph)
+{
+    m_graph.m_horizontal = 1;
+    Create({10});
+    CNumberEdit& edit = OpenEdit(0);
+    CDC* dc = edit.GetDC();
+    const auto brushFor = [&](UINT message, HWND child) {
+        return reinterpret_cast<HGDIOBJ>(
+            m_graph.SendMessage(message, reinterpret_cast<WPARAM>(dc->GetSafeHdc()), reinterpret_cast<LPARAM>(child)));
+    };
+    EXPECT_EQ(GetStockObject(WHITE_BRUSH), brushFor(WM_CTLCOLOREDIT, edit.m_hWnd));
+    EXPECT_EQ(GetStockObject(BLACK_BRUSH), brushFor(WM_CTLCOLORSTATIC, edit.m_hWnd));
+    edit.ReleaseDC(dc);
+}
+
+// The focus leaving the edit keeps what was typed, as it does when the user clicks elsewhere.
+TEST_F(CGraphCtrlTest, ClosingTheGraphWithAnOpenEditKeepsTheTypedValue)
+{
+    m_graph.m_horizontal = 1;
+    Create({10, 20});
+    OpenEdit(1).SetWindowText("70");
+    m_graph.DestroyWindow();
+    EXPECT_EQ(nullptr, m_graph.m_inPlaceEdit);
+    EXPECT_EQ((std::vector<float>{10, 70}), Bars());
+}
+
+TEST_F(CGraphCtrlTest, ARecreatedGraphIsShownWithItsNewBars)
+{
+    CreateRoutingGraph({60, 40});
+    m_graph.m_graph.Release();
+    m_graph.m_graph.CreateGraph(3, Graph::ColourPerBar, 3, 0, 100);
+    m_graph.LoadRaw("20 30 50");
+    Repaint();
+    EXPECT_EQ(3u, DrawnOf(DrawOpKind::Rectangle).size());
+    EXPECT_EQ(1, m_graph.IsVerified());
+    DragRow(2, -10);
+    EXPECT_EQ((std::vector<float>{20, 30, 40}), Bars());
 }
 
 TEST_F(CGraphCtrlTest, ABarRangeNarrowsAClickAwayCommit)
