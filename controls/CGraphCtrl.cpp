@@ -314,6 +314,11 @@ void CGraphCtrl::CalibrateScrollBars()
     // With every bar in view the range is empty, not turned round into negative positions.
     SetScrollRange(BarScrollBar(), 0, std::max(m_graph.m_count - m_visibleBars, 0), FALSE);
     SetScrollRange(ValueScrollBar(), slack < 1 ? slack : 0, 0, FALSE);
+    // As on Windows, where a window's scroll bar shows once its range has something to scroll, so a person can scroll
+    // the bars of a graph created without scroll-bar styles.
+    const bool barsToScroll = m_graph.m_count > m_visibleBars;
+    if (barsToScroll != ((GetStyle() & (m_horizontal ? WS_VSCROLL : WS_HSCROLL)) != 0))
+        ShowScrollBar(BarScrollBar(), barsToScroll);
 }
 
 void CGraphCtrl::Compensate(int bar, int amount)

@@ -24,7 +24,6 @@ namespace {
 using Headless::DrawOp;
 using Headless::DrawOpKind;
 
-
 // The graph's parent: keeps a font as a dialog does, and counts the releases and moves the graph passes on.
 class Host : public CWnd
 {
