@@ -7,6 +7,7 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CPaintDC.h"
 #include "platform/mfc/CPen.h"
+#include "platform/pruvel/GraphBarGeometry.h"
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
@@ -53,6 +54,8 @@ void TextAt(CDC* pDC, int x, int y, const CString& text, UINT align, COLORREF co
     pDC->TextOut(x, y, text);
 }
 
+const UINT BarGeometryMessage = RegisterWindowMessage(GraphBarGeometryMessageName);
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CGraphCtrl, CWnd)
@@ -68,6 +71,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_HSCROLL()
 ON_WM_VSCROLL()
 ON_WM_CTLCOLOR()
+ON_REGISTERED_MESSAGE(BarGeometryMessage, &CGraphCtrl::OnBarGeometry)
 END_MESSAGE_MAP()
 
 CGraphCtrl::CGraphCtrl() : m_editCloseMessage(RegisterWindowMessage(CNumberEdit::GetEditCloseMessageString())) {}
@@ -245,11 +249,8 @@ void CGraphCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     if (m_inPlaceEdit != nullptr) CommitInPlaceEdit(true);
     if (m_horizontal && m_doubleClickSetValues) {
-        const int t = std::max(m_barThickness, 1);
         for (int row = 0; row < m_visibleBars && row + FirstBar() < m_graph.m_count; ++row) {
-            const int centre = m_plot.top + row * t + t / 2;
-            const CRect label(m_client.right - ValueLabelWidth, centre - m_textHeight / 2, m_client.right,
-                              centre + m_textHeight / 2);
+            const CRect label = ValueLabelRect(row);
             if (label.PtInRect(point)) {
                 OpenInPlaceEdit(row, label);
                 return;
@@ -285,6 +286,23 @@ void CGraphCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 HBRUSH CGraphCtrl::OnCtlColor(CDC*, CWnd*, UINT nCtlColor)
 {
     return static_cast<HBRUSH>(GetStockObject(nCtlColor == CTLCOLOR_EDIT ? WHITE_BRUSH : BLACK_BRUSH));
+}
+
+LRESULT CGraphCtrl::OnBarGeometry(WPARAM wParam, LPARAM lParam)
+{
+    auto* geometry = reinterpret_cast<GraphBarGeometry*>(lParam);
+    const int bar = static_cast<int>(wParam);
+    const int position = bar - FirstBar();
+    if (geometry == nullptr || bar >= m_graph.m_count || position < 0 || position >= m_visibleBars) return 0;
+    const int t = m_barThickness;
+    const int s = ValueScroll();
+    geometry->horizontal = m_horizontal ? 1 : 0;
+    geometry->value = m_graph.GetEntry(bar);
+    geometry->zero = m_horizontal ? POINT{m_plot.left + s, m_plot.top + position * t + t / 2}
+                                  : POINT{m_plot.left + position * t + t / 2, m_plot.bottom - s};
+    const bool editable = m_horizontal && m_doubleClickSetValues;
+    geometry->valueLabel = editable ? RECT(ValueLabelRect(position)) : RECT{0, 0, 0, 0};
+    return 1;
 }
 
 void CGraphCtrl::BandFill(int first, int last, float from, float to)
@@ -584,6 +602,14 @@ void CGraphCtrl::OpenInPlaceEdit(int row, const CRect& rect)
     m_inPlaceEdit = edit.release();
     m_inPlaceEdit->SetFocus();
     m_inPlaceEdit->SetSel(0, -1);
+}
+
+CRect CGraphCtrl::ValueLabelRect(int row) const
+{
+    const int t = std::max(m_barThickness, 1);
+    const int centre = m_plot.top + row * t + t / 2;
+    return CRect(m_client.right - ValueLabelWidth, centre - m_textHeight / 2, m_client.right,
+                 centre + m_textHeight / 2);
 }
 
 COLORREF CGraphCtrl::BarColour(int bar) const

@@ -68,6 +68,7 @@ protected:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg LRESULT OnBarGeometry(WPARAM wParam, LPARAM lParam);
 
 private:
     // Positions on the bar axis are counted from the first visible bar.
@@ -95,6 +96,8 @@ private:
     void CommitInPlaceEdit(bool keep);
     void CloseInPlaceEdit();
     void OpenInPlaceEdit(int row, const CRect& rect);
+    // Where a visible row's value label lies, which a double-click on it edits.
+    CRect ValueLabelRect(int row) const;
     COLORREF BarColour(int bar) const;
     COLORREF LabelColour(int bar) const;
     int BarScrollBar() const { return m_horizontal ? SB_VERT : SB_HORZ; }
