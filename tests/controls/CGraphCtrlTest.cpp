@@ -165,6 +165,9 @@ TEST_F(CGraphCtrlTest, UprightBarsStandOnThePlotWithTicksAndValueLabels)
     EXPECT_EQ(CRect(45, bottom, 54, bottom), CRect(bars[1].rect)) << "a bar at 0 has no height";
     EXPECT_EQ(CRect(55, bottom - 55, 64, bottom), CRect(bars[2].rect)) << "one pixel per unit, truncated";
     EXPECT_EQ(RGB(7, 8, 9), bars[2].brush.lbColor);
+    const Headless::Picture& image = *Headless::RecordOf(m_graph.m_hWnd).back().image;
+    EXPECT_EQ(RGB(7, 8, 9), image.At(60, bottom - 10)) << "the image the window shows";
+    EXPECT_EQ(RGB(0, 0, 0), image.At(60, bottom - 58)) << "black above the bar";
 
     const std::vector<std::string> texts = Texts();
     for (const char* text : {" 30%", "  0%", " 55%", "0.0", "0.1", "0.2", "20", "40", "100"}) {
