@@ -229,6 +229,24 @@ TEST_F(CGraphCtrlTest, HorizontalBarsShowTypedValuesAndEitherTicksOrIndexLabels)
     }
 }
 
+TEST_F(CGraphCtrlTest, AGraphShorterThanItsMaximumScrollsToTheHigherValues)
+{
+    Create({90}, 100, 100);
+    const int bottom = Client().bottom - 35;
+    const int slack = bottom - 100;
+    ASSERT_LT(slack, 0);
+    int minimum = 0;
+    int maximum = 0;
+    m_graph.GetScrollRange(SB_VERT, &minimum, &maximum);
+    EXPECT_EQ(slack, minimum);
+    EXPECT_EQ(0, maximum);
+    m_graph.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_TOP, 0), 0);
+    m_graph.UpdateWindow();
+    EXPECT_EQ(CRect(35, bottom - (90 + slack), 44, bottom), CRect(DrawnOf(DrawOpKind::Rectangle).front().rect))
+        << "shown from the value the scroll hides";
+    EXPECT_TRUE(Contains(Texts(), std::to_string(20 - slack))) << "the value axis labels the higher values";
+}
+
 TEST_F(CGraphCtrlTest, WithoutDrawingTheGraphOnlyGuidesShow)
 {
     m_graph.m_drawGraph = 0;
