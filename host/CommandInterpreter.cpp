@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -105,6 +107,12 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      InDialog, &CommandInterpreter::Spin},
     {"hold", "CONTROL up|down MS", "hold a spin's arrow down for the milliseconds: its steps grow as it repeats", 3, 3,
      InDialog, &CommandInterpreter::Hold},
+    {"bar", "GRAPH BAR VALUE", "drag a bar of a bar graph, by its number from 0, to the value", 3, 3, InDialog,
+     &CommandInterpreter::DragBar},
+    {"paint", "GRAPH BAR VALUE BAR VALUE", "press on a bar graph at one bar's value and drag to another's", 5, 5,
+     InDialog, &CommandInterpreter::PaintBars},
+    {"barvalue", "GRAPH BAR TEXT", "double-click a bar's value on a bar graph, type the text and press Enter", 3, 3,
+     InDialog, &CommandInterpreter::EditBarValue},
     {"controls", "", "the controls the dialog shows: id, kind, the name commands know it by, text and state", 0, 0,
      InDialog, &CommandInterpreter::Controls},
     {"get", "CONTROL", "a control's text and state", 1, 1, InDialog, &CommandInterpreter::Get},
@@ -208,6 +216,21 @@ bool IsNumber(const std::string& word)
 {
     return !word.empty() && word.size() <= 9 &&
            std::all_of(word.begin(), word.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+}
+
+float BarValue(const std::string& word)
+{
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        throw HostError("a bar's value is a number, not " + ValueText::InMessage(word));
+    return value;
+}
+
+int BarNumber(const std::string& word)
+{
+    if (!IsNumber(word)) throw HostError("bars are numbered from 0, not " + ValueText::InMessage(word));
+    return std::stoi(word);
 }
 
 // An item or a tab by its number from 0, or by its text.
@@ -863,6 +886,34 @@ void CommandInterpreter::Hold(const Arguments& arguments)
     OnDialog([&](DialogView& dialog) {
         dialog.HoldSpin(ControlNames::Find(dialog, arguments[0], ControlNames::Purpose::Spin), direction,
                         std::stoull(arguments[2]));
+    });
+}
+
+void CommandInterpreter::DragBar(const Arguments& arguments)
+{
+    const int bar = BarNumber(arguments[1]);
+    const float value = BarValue(arguments[2]);
+    OnDialog([&](DialogView& dialog) { dialog.DragBar(ControlNames::Find(dialog, arguments[0]), bar, value); });
+}
+
+void CommandInterpreter::PaintBars(const Arguments& arguments)
+{
+    const int fromBar = BarNumber(arguments[1]);
+    const float fromValue = BarValue(arguments[2]);
+    const int toBar = BarNumber(arguments[3]);
+    const float toValue = BarValue(arguments[4]);
+    OnDialog([&](DialogView& dialog) {
+        dialog.PaintBars(ControlNames::Find(dialog, arguments[0]), fromBar, fromValue, toBar, toValue);
+    });
+}
+
+void CommandInterpreter::EditBarValue(const Arguments& arguments)
+{
+    const int bar = BarNumber(arguments[1]);
+    OnDialog([&](DialogView& dialog) {
+        dialog.OpenBarValueEdit(ControlNames::Find(dialog, arguments[0]), bar);
+        dialog.Type(arguments[2]);
+        dialog.PressKey(VK_RETURN);
     });
 }
 

@@ -108,6 +108,9 @@ private:
     void Quit(const Arguments& arguments);
     void Spin(const Arguments& arguments);
     void Hold(const Arguments& arguments);
+    void DragBar(const Arguments& arguments);
+    void PaintBars(const Arguments& arguments);
+    void EditBarValue(const Arguments& arguments);
     void Controls(const Arguments& arguments);
     void Get(const Arguments& arguments);
     void Protect(const Arguments& arguments);

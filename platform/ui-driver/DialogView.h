@@ -17,6 +17,7 @@
 #include <vector>
 
 class CWnd;
+struct GraphBarGeometry;
 struct KeyStroke;
 struct RichEditRun;
 
@@ -228,6 +229,13 @@ public:
     void ClickChart(const ControlRef& control, double x, double y);
     void DoubleClickChart(const ControlRef& control, double x, double y);
     void DragChart(const ControlRef& control, double fromX, double fromY, double toX, double toY);
+    // Bar graphs (windows that answer where their bars lie, see platform/pruvel/GraphBarGeometry.h), pointed at by
+    // bar and value. DragBar presses on the bar's end and lets go at the value, which may lie beyond the graph's
+    // range; PaintBars presses at one bar's value and drags to another's. OpenBarValueEdit double-clicks the bar's
+    // value label; the value edit then has the focus, with its text selected. Each fails for a bar out of view.
+    void DragBar(const ControlRef& control, int bar, float value);
+    void PaintBars(const ControlRef& control, int fromBar, float fromValue, int toBar, float toValue);
+    void OpenBarValueEdit(const ControlRef& control, int bar);
     // Hosted data grids (also the grid of a charted data grid): clicks the cell, types the text over its value and
     // presses Enter. Fails when no edit begins (a read-only cell, or a handler refusing it); a commit a handler
     // refuses leaves the edit open, as it would for a person.
@@ -259,6 +267,8 @@ private:
     void PressOwnButton(int id, const char* name);
     // Replaces the text of the label edit that has the focus and presses Enter.
     void TypeIntoLabelEdit(HWND edit, const std::string& name, std::string_view text);
+    // Where a bar graph shows a bar; fails when the control is no bar graph or the bar is out of view.
+    GraphBarGeometry BarGeometry(HWND control, const ControlRef& name, int bar) const;
     // The control pixel of a chart value, checked to lie in the chart's plot.
     POINT ChartPoint(HWND control, const ControlRef& name, double x, double y) const;
 
