@@ -104,8 +104,13 @@ TEST_F(CYesNoAllListDialogTest, TheTreeListsTheObjectsUnderTheirClasses)
     objects.Add(m_database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(SampleProject::Commuter)));
     CYesNoAllListDialog dialog("Gate type change", "Delete them?", &objects, &m_database);
     const Layout layout = Open(dialog);
-    EXPECT_NE(std::string::npos, layout.dump.find(SampleProject::NorthExit)) << layout.dump;
-    EXPECT_NE(std::string::npos, layout.dump.find(SampleProject::Commuter)) << layout.dump;
+    EXPECT_NE(std::string::npos, layout.dump.find(R"(item "Exit" > "North Exit")")) << layout.dump;
+    EXPECT_NE(std::string::npos, layout.dump.find(R"(item "Entity Type" > "Commuter")")) << layout.dump;
+
+    CGenericObjectArray none;
+    CYesNoAllListDialog empty("Gate type change", "Delete them?", &none, &m_database);
+    const Layout emptyLayout = Open(empty);
+    EXPECT_NE(std::string::npos, emptyLayout.dump.find("SysTreeView32 1 \"\"\n")) << emptyLayout.dump;
 }
 
 } // namespace
