@@ -10,6 +10,7 @@
 #include "host/HostDocument.h"
 #include "host/HostError.h"
 #include "host/LibraryDialogs.h"
+#include "host/ObjectRenaming.h"
 #include "host/ProjectChanges.h"
 #include "host/ValueText.h"
 #include "platform/kivora/CDatabaseObject.h"
@@ -50,6 +51,10 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      2, InProject, &CommandInterpreter::Clones},
     {"open", "[DIALOG]", "open one of the library's own dialogs by name, or list them", 0, 1, InProject,
      &CommandInterpreter::Open},
+    {"name", "[CLASS] NAME", "rename an object through the rename dialog", 1, 2, InProject,
+     &CommandInterpreter::NameObject},
+    {"replace", "CLASS [NAME...]", "replace a text in the names of the class's objects, the named ones selected", 1, 32,
+     InProject, &CommandInterpreter::ReplaceInNames},
     {"readonly", "on|off", "make the project read-only, or writable again", 1, 1, InProject,
      &CommandInterpreter::ReadOnly},
     {"save", "FILE", "save the whole project to FILE", 1, 1, InProject, &CommandInterpreter::Save},
@@ -601,6 +606,24 @@ void CommandInterpreter::Open(const Arguments& arguments)
     const LibraryDialog* dialog = LibraryDialogs::Find(arguments[0]);
     if (dialog == nullptr) throw HostError("unknown dialog " + ValueText::InMessage(arguments[0]) + " (see open)");
     dialog->run(m_out);
+}
+
+void CommandInterpreter::NameObject(const Arguments& arguments)
+{
+    ObjectRenaming(m_document, m_out).Rename(FindObject(arguments));
+}
+
+void CommandInterpreter::ReplaceInNames(const Arguments& arguments)
+{
+    const DatabaseClass& databaseClass = FindClass(arguments[0]);
+    std::vector<CDatabaseObject*> selected;
+    for (auto name = arguments.begin() + 1; name != arguments.end(); ++name) {
+        CDatabaseObject& object = FindObject({arguments[0], *name});
+        if (std::ranges::find(selected, &object) != selected.end())
+            throw HostError(ValueText::Quoted(object.GetDescription()) + " is named twice");
+        selected.push_back(&object);
+    }
+    ObjectRenaming(m_document, m_out).ReplaceInNames(databaseClass, selected);
 }
 
 template <class Action> void CommandInterpreter::OnDialog(Action action)

@@ -76,6 +76,8 @@ private:
     void Edit(const Arguments& arguments);
     void Clones(const Arguments& arguments);
     void Open(const Arguments& arguments);
+    void NameObject(const Arguments& arguments);
+    void ReplaceInNames(const Arguments& arguments);
     void ReadOnly(const Arguments& arguments);
     void Save(const Arguments& arguments);
     void Load(const Arguments& arguments);
