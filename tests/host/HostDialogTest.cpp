@@ -188,6 +188,27 @@ TEST_F(HostDialogTest, OpenShowsTheFunctionDialogAndPrintsWhatItCollected)
     EXPECT_NE(std::string::npos, out.str().find("function  \"Mathematics Function\": a function's type")) << out.str();
 }
 
+TEST_F(HostDialogTest, OpenObjectsChoosesAmongAClasssObjectsAndPrintsTheChoice)
+{
+    ASSERT_EQ(0, Run("open\n"
+                     "open objects Exit\n"
+                     "pick 43 Exit \"South Exit\"\n"
+                     "click >\n"
+                     "ok\n"))
+        << errors.str();
+    EXPECT_EQ("chosen: South Exit", Said().back());
+    EXPECT_NE(std::string::npos, out.str().find("\"Select Objects\": choose among a class's objects")) << out.str();
+}
+
+TEST_F(HostDialogTest, OpenObjectsNeedsAKnownClass)
+{
+    EXPECT_EQ(1, Run("open objects\n"));
+    EXPECT_EQ("test:1: error: the objects dialog needs a class (see classes)\n", errors.str());
+    errors.str("");
+    EXPECT_EQ(1, Run("open function Exit\n"));
+    EXPECT_EQ("test:1: error: the function dialog takes no class\n", errors.str());
+}
+
 TEST_F(HostDialogTest, DumpPrintsTheDialogAgainAndSnapshotSavesAPicture)
 {
     const TemporaryFolder folder;
