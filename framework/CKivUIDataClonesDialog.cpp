@@ -473,8 +473,9 @@ UINT CKivUIDataClonesDialog::CheckName(const CGenericObject& object) const
     };
     UINT flags = ObjectNameRules::CharacterFlags(object);
     const bool hiddenClash = m_visibility && std::ranges::any_of(m_records, [&](const CKivUICloneObjectRecord& record) {
+                                 int contextHint = 0;
                                  return record.workingCopy != &object && clashes(record.original) &&
-                                        !m_visibility->IsObjectVisibleInUIElement(record.original, 0);
+                                        !m_visibility->IsObjectVisibleInUIElement(record.original, contextHint);
                              });
     const CGenericObjectArray listed = m_list.GetListedObjects();
     if (hiddenClash)
@@ -771,11 +772,11 @@ void CKivUIDataClonesDialog::ListType()
 {
     m_list.DeleteAllItems();
     const bool allTypes = m_currentType == CDatabaseObject::GetThisSmartTimeClass();
-    int contextHint = 0;
     for (const CKivUICloneObjectRecord& record : m_records) {
         if (record.deleted) continue;
         if (!allTypes && record.workingCopy->GetSmartTimeClass() != m_currentType) continue;
-        if (m_visibility && !m_visibility->IsObjectVisibleInUIElement(record.original, contextHint++)) continue;
+        int contextHint = 0;
+        if (m_visibility && !m_visibility->IsObjectVisibleInUIElement(record.original, contextHint)) continue;
         m_list.AddObject(record.workingCopy);
     }
     m_list.SortItems(&CompareNamesNoCase, 0);

@@ -1,5 +1,7 @@
 #include "host/CommandInterpreter.h"
 
+#include "controls/CTreeCtrlObjectVisibilityContext.h"
+
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataClonesDialog.h"
 #include "framework/ModalBoundary.h"
@@ -27,6 +29,8 @@
 #include "platform/win/WinWindow.h"
 #include "platform/win/WinWindowClass.h"
 
+#include <boost/make_shared.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -49,7 +53,8 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"clones", "CLASS [MAX]",
      "open the editor of all the class's objects (and of its derived classes), holding at most MAX of them if told", 1,
      2, InProject, &CommandInterpreter::Clones},
-    {"open", "[DIALOG]", "open one of the library's own dialogs by name, or list them", 0, 1, InProject,
+    {"open", "[DIALOG [CLASS]]",
+     "open one of the library's own dialogs by name (some on a class's objects), or list them", 0, 2, InProject,
      &CommandInterpreter::Open},
     {"name", "[CLASS] NAME", "rename an object through the rename dialog", 1, 2, InProject,
      &CommandInterpreter::NameObject},
@@ -578,7 +583,8 @@ void CommandInterpreter::Clones(const Arguments& arguments)
         ~Forget() { since.reset(); }
     } forget{m_sinceWritten};
     const INT_PTR result =
-        editor.DoModal(false, &m_document, m_document.GetAttributeProvider(), &smartClass, maximum, true, nullptr);
+        editor.DoModal(false, &m_document, m_document.GetAttributeProvider(), &smartClass, maximum, true, nullptr,
+                       boost::make_shared<CTreeCtrlObjectVisibilityContext>(m_document.GetProjectDatabase(), false));
     if (result == IDOK)
         m_out << "OK: " << WrittenSinceLast() << '\n';
     else
@@ -605,7 +611,14 @@ void CommandInterpreter::Open(const Arguments& arguments)
     }
     const LibraryDialog* dialog = LibraryDialogs::Find(arguments[0]);
     if (dialog == nullptr) throw HostError("unknown dialog " + ValueText::InMessage(arguments[0]) + " (see open)");
-    dialog->run(m_out);
+    if (dialog->runOnObjects == nullptr) {
+        if (arguments.size() > 1) throw HostError(std::string("the ") + dialog->name + " dialog takes no class");
+        dialog->run(m_out);
+        return;
+    }
+    if (arguments.size() < 2)
+        throw HostError(std::string("the ") + dialog->name + " dialog needs a class (see classes)");
+    dialog->runOnObjects({*m_document.GetProjectDatabase(), FindClass(arguments[1])}, m_out);
 }
 
 void CommandInterpreter::NameObject(const Arguments& arguments)

@@ -1,6 +1,10 @@
 #include "host/LibraryDialogs.h"
 
+#include "controls/CObjectChoiceDialog.h"
 #include "controls/Math_Function_Dialog.h"
+
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/DatabaseClass.h"
 
 #include <cctype>
 #include <iterator>
@@ -32,9 +36,25 @@ void RunFunctionDialog(std::ostream& out)
         << Choice(dialog.m_horizontalDirection, {"left", "right"}) << '\n';
 }
 
+// Offers every object of the class, prunes nothing, and opens the branches.
+void RunObjectChooser(const LibraryDialogObjects& objects, std::ostream& out)
+{
+    CObjectChoiceDialog dialog(&objects.database, objects.objectClass.GetObjects(), false, false, true);
+    if (dialog.DoModal() != IDOK) {
+        out << "cancelled: nothing was chosen\n";
+        return;
+    }
+    CGenericObjectArray chosen;
+    dialog.GetChosenObjects(chosen);
+    if (chosen.GetSize() == 0) out << "chosen: nothing\n";
+    for (const CGenericObject* object : chosen)
+        out << "chosen: " << object->GetDescription().GetString() << '\n';
+}
+
 const LibraryDialog Dialogs[] = {
     {"function", "\"Mathematics Function\": a function's type, coefficients, adjustment and apply direction",
      &RunFunctionDialog},
+    {"objects", "\"Select Objects\": choose among a class's objects (open objects CLASS)", nullptr, &RunObjectChooser},
 };
 
 bool SameIgnoringCase(const std::string& a, const char* b)

@@ -5,7 +5,17 @@
 #include <iosfwd>
 #include <string>
 
+class CProjectDatabase;
+class DatabaseClass;
+
 namespace KivoraHost {
+
+// What a dialog over the project's objects is opened on: the class named after the dialog's name.
+struct LibraryDialogObjects
+{
+    CProjectDatabase& database;
+    DatabaseClass& objectClass;
+};
 
 struct LibraryDialog
 {
@@ -13,6 +23,8 @@ struct LibraryDialog
     const char* summary;
     // Runs the dialog modally; a dialog it opens reads the host's next commands.
     void (*run)(std::ostream& out);
+    // Instead of run, for a dialog opened on a class's objects.
+    void (*runOnObjects)(const LibraryDialogObjects& objects, std::ostream& out) = nullptr;
 };
 
 class LibraryDialogs

@@ -74,7 +74,7 @@ class HidingPolicy : public CObjectUIVisibilityInterface
 {
 public:
     explicit HidingPolicy(const char* hidden) : m_hidden(hidden) {}
-    bool IsObjectVisibleInUIElement(const CGenericObject* object, int) const override
+    bool IsObjectVisibleInUIElement(const CGenericObject* object, int&) const override
     {
         return object == nullptr || object->GetDescription() != m_hidden;
     }

@@ -2,11 +2,15 @@
 // follow work the dialog as a person would, a message box waits for its answer, and only an accepted OK changes the
 // project. The sheet is the tests' small delay-point sheet, registered for each test's scope.
 
+#include "framework/CKivUIDataClonePropertySheet.h"
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
+#include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Delay_Point.h"
 #include "tests/support/DelayPointTestSheet.h"
+#include "tests/support/SampleProject.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +26,7 @@ namespace {
 using KivoraHost::CommandInterpreter;
 using KivoraHost::HostDocument;
 using KivoraTest::DelayPointTestSheet;
+using KivoraTest::SampleProject;
 using KivoraTest::TemporaryFolder;
 using Lines = std::vector<std::string>;
 
@@ -100,6 +105,28 @@ TEST_F(HostDialogTest, TheClonesEditorWritesWhatApplyCommittedAndNothingAfterIt)
     EXPECT_EQ(Lines({"cancelled: the edits since the last Apply were dropped", "> changes",
                      "changed Delay Point \"Ticket Barriers\": Capacity 40 -> 55", "created Delay Point \"Kiosk\""}),
               Lines(said.end() - 4, said.end()));
+}
+
+TEST_F(HostDialogTest, TheClonesEditorHidesTheConditionalAnalysesTheProjectHides)
+{
+    Registry().SetDefinition(&CKivTimeAnalysis::classCKivTimeAnalysis,
+                             CKivUIDefinition([] { return new CKivUIDataClonePropertySheet(); }));
+    struct Unregister
+    {
+        ~Unregister() { Registry().RemoveDefinition(&CKivTimeAnalysis::classCKivTimeAnalysis); }
+    } unregister;
+    CProjectDatabase& database = *document.GetProjectDatabase();
+    static_cast<CKivTimeAnalysis*>(
+        database.GetPool(&CKivTimeAnalysis::classCKivTimeAnalysis)->Find(CString(SampleProject::ConcourseCount)))
+        ->SetConditional(true);
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        database.SetConditionalAnalysesHidden(hidden);
+        out.str("");
+        ASSERT_EQ(0, Run("clones \"Time Analysis\"\ncancel\n")) << errors.str();
+        EXPECT_EQ(!hidden, out.str().find(SampleProject::ConcourseCount) != std::string::npos) << out.str();
+        EXPECT_NE(std::string::npos, out.str().find(SampleProject::PlatformOccupancy)) << out.str();
+    }
 }
 
 TEST_F(HostDialogTest, ContextMenusAndFileDialogsWaitForTheCommandsThatAnswerThem)
@@ -186,6 +213,27 @@ TEST_F(HostDialogTest, OpenShowsTheFunctionDialogAndPrintsWhatItCollected)
                      "direction: top, left"}),
               Lines(said.end() - 5, said.end()));
     EXPECT_NE(std::string::npos, out.str().find("function  \"Mathematics Function\": a function's type")) << out.str();
+}
+
+TEST_F(HostDialogTest, OpenObjectsChoosesAmongAClasssObjectsAndPrintsTheChoice)
+{
+    ASSERT_EQ(0, Run("open\n"
+                     "open objects Exit\n"
+                     "pick 43 Exit \"South Exit\"\n"
+                     "click >\n"
+                     "ok\n"))
+        << errors.str();
+    EXPECT_EQ("chosen: South Exit", Said().back());
+    EXPECT_NE(std::string::npos, out.str().find("\"Select Objects\": choose among a class's objects")) << out.str();
+}
+
+TEST_F(HostDialogTest, OpenObjectsNeedsAKnownClass)
+{
+    EXPECT_EQ(1, Run("open objects\n"));
+    EXPECT_EQ("test:1: error: the objects dialog needs a class (see classes)\n", errors.str());
+    errors.str("");
+    EXPECT_EQ(1, Run("open function Exit\n"));
+    EXPECT_EQ("test:1: error: the function dialog takes no class\n", errors.str());
 }
 
 TEST_F(HostDialogTest, DumpPrintsTheDialogAgainAndSnapshotSavesAPicture)
