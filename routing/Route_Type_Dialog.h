@@ -64,6 +64,7 @@ public:
     // Sets the method index only; the radios follow at the next exchange to the controls.
     void SetRoutingMode(CLinking::LinkMethod method);
 
+    UsageMode GetUsageMode() const { return m_usageMode; }
     CKivUIDataFactory* GetDocument() const { return m_document; }
     void SetDocument(CKivUIDataFactory* document) { m_document = document; }
     void SetDatabaseObject(CGenericObject* object) { m_databaseObject = object; }

@@ -32,6 +32,14 @@ std::vector<std::string> Names(const CGenericObjectArray* objects)
     return names;
 }
 
+std::vector<std::string> TypeNames(const CSupplyType& supply)
+{
+    std::vector<std::string> names;
+    for (const Entity_Type* type : supply.GetEntityTypes())
+        names.push_back(type->GetDescription().GetString());
+    return names;
+}
+
 class CEntityTypeProviderTest : public testing::Test
 {
 protected:
@@ -74,9 +82,7 @@ TEST_F(CEntityTypeProviderTest, OverrideWithAnEntityTypeOrASupplyAndKeepsItForOt
     EXPECT_EQ(std::vector<std::string>{SampleProject::Tourist}, Names(provider.GetEntityTypes()));
 
     auto* mix = static_cast<CSupplyType*>(Supply(SampleProject::CommuterMix));
-    std::vector<std::string> mixTypes;
-    for (const Entity_Type* type : mix->GetEntityTypes())
-        mixTypes.push_back(type->GetDescription().GetString());
+    const std::vector<std::string> mixTypes = TypeNames(*mix);
     ASSERT_FALSE(mixTypes.empty());
     provider.SetOverride(true, mix);
     EXPECT_EQ(mixTypes, Names(provider.GetEntityTypes()));
@@ -105,9 +111,7 @@ TEST_F(CEntityTypeProviderTest, ADemandLineOffersItsTypesAndReleasesItsShare)
 
         auto* mix = static_cast<CSupplyType*>(Supply(SampleProject::LeisureMix));
         line->SetEntityObject(mix);
-        std::vector<std::string> mixTypes;
-        for (const Entity_Type* type : mix->GetEntityTypes())
-            mixTypes.push_back(type->GetDescription().GetString());
+        const std::vector<std::string> mixTypes = TypeNames(*mix);
         ASSERT_FALSE(mixTypes.empty());
         EXPECT_EQ(mixTypes, Names(provider.GetEntityTypes()));
 
