@@ -81,8 +81,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 45 objects to station.kvproject",
-         "loaded 45 objects from station.kvproject",
+         "saved 47 objects to station.kvproject",
+         "loaded 47 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

@@ -4,6 +4,7 @@
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/CModelQueue.h"
@@ -25,15 +26,30 @@
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelExit.h"
 
+#include "platform/utility/CVornLogicClauseParserConditional.h"
 #include "tests/support/ModelBuilder.h"
+#include "tests/support/WordSetDataProvider.h"
 #include <boost/make_shared.hpp>
 
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 namespace KivoraTest {
 
 namespace {
+
+// A named condition over the sample's analyses, with the terms its text compiles to.
+void AddNamedCondition(CProjectDatabase& database, const char* name, const std::string& text)
+{
+    static WordSetDataProvider provider{"Concourse Count::Count Inside", "Platform 1 Occupancy::Count Inside"};
+    const Vantel::Utility::Logic::CVornLogicClauseParserConditional parser(provider, provider.GetWordSet());
+    Vantel::Utility::Logic::LogicTerms terms;
+    std::string error;
+    if (!parser.Parse(text, terms, error)) throw std::logic_error("sample condition: " + error);
+    Build<CKivNamedCondition>(name).AddTo(database)->SetCondition(text, terms);
+}
 
 using Vantel::Utility::FixedPoint2;
 using Vantel::Utility::FixedPoint3;
@@ -189,6 +205,10 @@ void SampleProject::Fill(CProjectDatabase& database)
 
     Build<CGateModeProfile>(MorningPeakGates).AddTo(database);
     Build<CGateModeProfile>(NightClosure).AddTo(database);
+
+    AddNamedCondition(database, ConcourseCrowded, "[Concourse Count::Count Inside > 200]");
+    AddNamedCondition(database, PlatformBusy,
+                      "[Platform 1 Occupancy::Count Inside > 80] Or [Concourse Count::Count Inside > 150]");
 
     Build<CKivTimeAnalysis>(ConcourseCount).Set(&CKivTimeAnalysis::m_statisticFlags, 0x3u).AddTo(database);
     Build<CKivTimeAnalysis>(PlatformOccupancy)

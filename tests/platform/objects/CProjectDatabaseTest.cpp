@@ -7,6 +7,7 @@
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -79,6 +80,7 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CNewEscalatorObject::classCNewEscalatorObject,
                                                           &Vantel::UI::Kivora::CGroup::classCGroup,
                                                           &CGateModeProfile::classCGateModeProfile,
+                                                          &CKivNamedCondition::classCKivNamedCondition,
                                                           &CKivTimeAnalysis::classCKivTimeAnalysis,
                                                           &CTrainService::classCTrainService,
                                                           &CKivGraphFx::classCKivGraphFx};
