@@ -1,5 +1,6 @@
 #include "platform/kivora/CProjectDatabase.h"
 
+#include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -58,6 +59,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &Vantel::UI::Kivora::CGroup::classCGroup,
     &CGateModeProfile::classCGateModeProfile,
     &CKivNamedCondition::classCKivNamedCondition,
+    &CAvailabilityProfile::classCAvailabilityProfile,
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
     &CKivGraphFx::classCKivGraphFx,

@@ -53,7 +53,7 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
     ExpectInOrder(
         demo.output,
         {"> classes",
-         "Entity_Type          Entity Type           3 objects",
+         "Entity_Type           Entity Type           3 objects",
          "> show Tourist",
          "  LuggageOption               1",
          "> edit \"Entity Type\" Tourist",
@@ -81,8 +81,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 47 objects to station.kvproject",
-         "loaded 47 objects from station.kvproject",
+         "saved 49 objects to station.kvproject",
+         "loaded 49 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

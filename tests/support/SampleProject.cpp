@@ -1,5 +1,6 @@
 #include "tests/support/SampleProject.h"
 
+#include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -41,14 +42,16 @@ namespace KivoraTest {
 namespace {
 
 // A named condition over the sample's analyses, with the terms its text compiles to.
-void AddNamedCondition(CProjectDatabase& database, const char* name, const std::string& text)
+CKivNamedCondition* AddNamedCondition(CProjectDatabase& database, const char* name, const std::string& text)
 {
     static WordSetDataProvider provider{"Concourse Count::Count Inside", "Platform 1 Occupancy::Count Inside"};
     const Vantel::Utility::Logic::CVornLogicClauseParserConditional parser(provider, provider.GetWordSet());
     Vantel::Utility::Logic::LogicTerms terms;
     std::string error;
     if (!parser.Parse(text, terms, error)) throw std::logic_error("sample condition: " + error);
-    Build<CKivNamedCondition>(name).AddTo(database)->SetCondition(text, terms);
+    CKivNamedCondition* condition = Build<CKivNamedCondition>(name).AddTo(database);
+    condition->SetCondition(text, terms);
+    return condition;
 }
 
 using Vantel::Utility::FixedPoint2;
@@ -206,7 +209,17 @@ void SampleProject::Fill(CProjectDatabase& database)
     Build<CGateModeProfile>(MorningPeakGates).AddTo(database);
     Build<CGateModeProfile>(NightClosure).AddTo(database);
 
-    AddNamedCondition(database, ConcourseCrowded, "[Concourse Count::Count Inside > 200]");
+    auto* peakHours = Build<CAvailabilityProfile>(PeakHoursOnly).AddTo(database);
+    Build<CAvailabilityProfile>(WeekendService).AddTo(database);
+    auto* crowded = AddNamedCondition(database, ConcourseCrowded, "[Concourse Count::Count Inside > 200]");
+    // The south exit opens in the peak hours, or whenever the concourse is crowded.
+    CAvailabilityManager& southAvailability = *south->GetAvailabilityManager();
+    southAvailability.SetAvailabilityProfile(peakHours);
+    southAvailability.SetTimescopeMode(CAvailabilityManager::e_timescopeProfile);
+    southAvailability.SetCombineWithConditionalLogicMethod(CAvailabilityManager::e_combineOr);
+    southAvailability.m_usesCondition = true;
+    southAvailability.SetMinimumActivityPeriod(300);
+    southAvailability.GetCondition().SetCondition(crowded);
     AddNamedCondition(database, PlatformBusy,
                       "[Platform 1 Occupancy::Count Inside > 80] Or [Concourse Count::Count Inside > 150]");
 

@@ -30,6 +30,8 @@ public:
     static constexpr const char* InformationDesk = "Information Desk";
     static constexpr const char* MorningPeakGates = "Morning Peak Gates";
     static constexpr const char* NightClosure = "Night Closure";
+    static constexpr const char* PeakHoursOnly = "Peak Hours Only";
+    static constexpr const char* WeekendService = "Weekend Service";
     static constexpr const char* ConcourseCrowded = "Concourse Crowded";
     static constexpr const char* PlatformBusy = "Platform Busy";
     static constexpr const char* ConcourseCount = "Concourse Count";
