@@ -81,8 +81,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 49 objects to station.kvproject",
-         "loaded 49 objects from station.kvproject",
+         "saved 51 objects to station.kvproject",
+         "loaded 51 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

@@ -6,6 +6,7 @@
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/CModelQueue.h"
@@ -208,6 +209,14 @@ void SampleProject::Fill(CProjectDatabase& database)
 
     Build<CGateModeProfile>(MorningPeakGates).AddTo(database);
     Build<CGateModeProfile>(NightClosure).AddTo(database);
+
+    CKivFilterBase& commutersOnly = Build<CKivNamedFilter>(CommutersOnly).AddTo(database)->GetFilter();
+    commutersOnly.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    commutersOnly.SetFilterString(CString("( [ EntityType = \"Commuter\" ] )"), &database, true);
+    Build<CKivNamedFilter>(TrackedVisitors)
+        .AddTo(database)
+        ->GetFilter()
+        .SetFilterMethod(CKivFilterBase::e_filterTrackedEntities);
 
     auto* peakHours = Build<CAvailabilityProfile>(PeakHoursOnly).AddTo(database);
     Build<CAvailabilityProfile>(WeekendService).AddTo(database);

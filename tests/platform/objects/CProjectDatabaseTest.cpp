@@ -9,6 +9,7 @@
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -83,6 +84,7 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CGateModeProfile::classCGateModeProfile,
                                                           &CKivNamedCondition::classCKivNamedCondition,
                                                           &CAvailabilityProfile::classCAvailabilityProfile,
+                                                          &CKivNamedFilter::classCKivNamedFilter,
                                                           &CKivTimeAnalysis::classCKivTimeAnalysis,
                                                           &CTrainService::classCTrainService,
                                                           &CKivGraphFx::classCKivGraphFx};
