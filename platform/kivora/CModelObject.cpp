@@ -21,3 +21,9 @@ CModelObject* CModelObject::GetLinkedNode()
 {
     return this;
 }
+
+void CModelObject::AddFields(ObjectFieldList& fields)
+{
+    CDatabaseObject::AddFields(fields);
+    m_availability.AddFields(classCModelObject, fields);
+}

@@ -1,9 +1,12 @@
 #include "platform/kivora/CProjectDatabase.h"
 
+#include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -56,6 +59,9 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CNewEscalatorObject::classCNewEscalatorObject,
     &Vantel::UI::Kivora::CGroup::classCGroup,
     &CGateModeProfile::classCGateModeProfile,
+    &CKivNamedCondition::classCKivNamedCondition,
+    &CAvailabilityProfile::classCAvailabilityProfile,
+    &CKivNamedFilter::classCKivNamedFilter,
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
     &CKivGraphFx::classCKivGraphFx,

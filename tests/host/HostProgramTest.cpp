@@ -53,7 +53,7 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
     ExpectInOrder(
         demo.output,
         {"> classes",
-         "Entity_Type          Entity Type           3 objects",
+         "Entity_Type           Entity Type           3 objects",
          "> show Tourist",
          "  LuggageOption               1",
          "> edit \"Entity Type\" Tourist",
@@ -81,8 +81,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 45 objects to station.kvproject",
-         "loaded 45 objects from station.kvproject",
+         "saved 51 objects to station.kvproject",
+         "loaded 51 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

@@ -1,9 +1,12 @@
 #include "tests/support/SampleProject.h"
 
+#include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/CModelQueue.h"
@@ -25,15 +28,32 @@
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelExit.h"
 
+#include "platform/utility/CVornLogicClauseParserConditional.h"
 #include "tests/support/ModelBuilder.h"
+#include "tests/support/WordSetDataProvider.h"
 #include <boost/make_shared.hpp>
 
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 namespace KivoraTest {
 
 namespace {
+
+// A named condition over the sample's analyses, with the terms its text compiles to.
+CKivNamedCondition* AddNamedCondition(CProjectDatabase& database, const char* name, const std::string& text)
+{
+    static WordSetDataProvider provider{"Concourse Count::Count Inside", "Platform 1 Occupancy::Count Inside"};
+    const Vantel::Utility::Logic::CVornLogicClauseParserConditional parser(provider, provider.GetWordSet());
+    Vantel::Utility::Logic::LogicTerms terms;
+    std::string error;
+    if (!parser.Parse(text, terms, error)) throw std::logic_error("sample condition: " + error);
+    CKivNamedCondition* condition = Build<CKivNamedCondition>(name).AddTo(database);
+    condition->SetCondition(text, terms);
+    return condition;
+}
 
 using Vantel::Utility::FixedPoint2;
 using Vantel::Utility::FixedPoint3;
@@ -189,6 +209,28 @@ void SampleProject::Fill(CProjectDatabase& database)
 
     Build<CGateModeProfile>(MorningPeakGates).AddTo(database);
     Build<CGateModeProfile>(NightClosure).AddTo(database);
+
+    CKivFilterBase& commutersOnly = Build<CKivNamedFilter>(CommutersOnly).AddTo(database)->GetFilter();
+    commutersOnly.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    commutersOnly.SetFilterString(CString("( [ EntityType = \"Commuter\" ] )"), &database, true);
+    Build<CKivNamedFilter>(TrackedVisitors)
+        .AddTo(database)
+        ->GetFilter()
+        .SetFilterMethod(CKivFilterBase::e_filterTrackedEntities);
+
+    auto* peakHours = Build<CAvailabilityProfile>(PeakHoursOnly).AddTo(database);
+    Build<CAvailabilityProfile>(WeekendService).AddTo(database);
+    auto* crowded = AddNamedCondition(database, ConcourseCrowded, "[Concourse Count::Count Inside > 200]");
+    // The south exit opens in the peak hours, or whenever the concourse is crowded.
+    CAvailabilityManager& southAvailability = *south->GetAvailabilityManager();
+    southAvailability.SetAvailabilityProfile(peakHours);
+    southAvailability.SetTimescopeMode(CAvailabilityManager::e_timescopeProfile);
+    southAvailability.SetCombineWithConditionalLogicMethod(CAvailabilityManager::e_combineOr);
+    southAvailability.m_usesCondition = true;
+    southAvailability.SetMinimumActivityPeriod(300);
+    southAvailability.GetCondition().SetCondition(crowded);
+    AddNamedCondition(database, PlatformBusy,
+                      "[Platform 1 Occupancy::Count Inside > 80] Or [Concourse Count::Count Inside > 150]");
 
     Build<CKivTimeAnalysis>(ConcourseCount).Set(&CKivTimeAnalysis::m_statisticFlags, 0x3u).AddTo(database);
     Build<CKivTimeAnalysis>(PlatformOccupancy)

@@ -30,6 +30,12 @@ public:
     static constexpr const char* InformationDesk = "Information Desk";
     static constexpr const char* MorningPeakGates = "Morning Peak Gates";
     static constexpr const char* NightClosure = "Night Closure";
+    static constexpr const char* PeakHoursOnly = "Peak Hours Only";
+    static constexpr const char* WeekendService = "Weekend Service";
+    static constexpr const char* CommutersOnly = "Commuters Only";
+    static constexpr const char* TrackedVisitors = "Tracked Visitors";
+    static constexpr const char* ConcourseCrowded = "Concourse Crowded";
+    static constexpr const char* PlatformBusy = "Platform Busy";
     static constexpr const char* ConcourseCount = "Concourse Count";
     static constexpr const char* PlatformOccupancy = "Platform 1 Occupancy";
     static constexpr const char* ConcourseGraph = "Concourse Count Graph";

@@ -2,11 +2,14 @@
 // identifier, arrays handed to the caller, ownership, and names no object of a class uses yet.
 
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -79,6 +82,9 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CNewEscalatorObject::classCNewEscalatorObject,
                                                           &Vantel::UI::Kivora::CGroup::classCGroup,
                                                           &CGateModeProfile::classCGateModeProfile,
+                                                          &CKivNamedCondition::classCKivNamedCondition,
+                                                          &CAvailabilityProfile::classCAvailabilityProfile,
+                                                          &CKivNamedFilter::classCKivNamedFilter,
                                                           &CKivTimeAnalysis::classCKivTimeAnalysis,
                                                           &CTrainService::classCTrainService,
                                                           &CKivGraphFx::classCKivGraphFx};
@@ -197,6 +203,28 @@ TEST_F(CProjectDatabaseTest, ReferencesReadFromAFileResolveToTheObjectsOfTheProj
     EXPECT_TRUE(m_database.ResolveReferences());
     EXPECT_EQ(commuter.GetEntitySizeProfileMales(), held->GetEntitySizeProfileMales());
     EXPECT_EQ(commuter.GetLuggageSizeProfile(), held->GetLuggageSizeProfile());
+}
+
+TEST_F(CProjectDatabaseTest, AvailabilityReadFromAFileResolvesItsProfileAndNamedCondition)
+{
+    auto& south = *static_cast<Exit*>(Named(&Exit::classExit, SampleProject::SouthExit));
+    ArchiveBuffer file;
+    file.Store([&](CVantelArchive& archive) { south.SmartBase(archive); });
+    auto read = std::make_unique<Exit>();
+    file.Load([&](CVantelArchive& archive) { read->SmartBase(archive); });
+    EXPECT_TRUE(read->IsEqualTo(south));
+    m_database.AddObject(read.get());
+    Exit* held = read.release();
+
+    EXPECT_TRUE(m_database.ResolveReferences());
+    const CAvailabilityManager& availability = *held->GetAvailabilityManager();
+    EXPECT_EQ(Named(&CAvailabilityProfile::classCAvailabilityProfile, SampleProject::PeakHoursOnly),
+              availability.m_availabilityProfile.Get());
+    EXPECT_EQ(CAvailabilityManager::e_combineOr, availability.GetCombineWithConditionalLogicMethod());
+    EXPECT_EQ(300, availability.GetMinimumActivityPeriod());
+    EXPECT_EQ(Named(&CKivNamedCondition::classCKivNamedCondition, SampleProject::ConcourseCrowded),
+              availability.GetCondition().m_namedCondition.Get());
+    EXPECT_EQ(CString("[Concourse Count::Count Inside > 200]"), availability.GetCondition().GetConditionString(true));
 }
 
 TEST_F(CProjectDatabaseTest, ReferenceToAnObjectTheProjectLacksOrOfAnotherClassStaysPending)
