@@ -58,11 +58,11 @@ bool Exists(LONG font)
 
 HFONT CreateGdiFont(LONG font)
 {
-    const FontSpec spec = SpecOf(font);
+    const FontSpec described = SpecOf(font);
     // Points at 96 pixels per inch.
-    const int height = -static_cast<int>(std::lround(spec.size * 96.0 / 72.0));
-    return CreateFont(height, 0, 0, 0, spec.style == FontStyleBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                      DEFAULT_CHARSET, 0, 0, 0, 0, spec.face.c_str());
+    const int height = -static_cast<int>(std::lround(described.size * 96.0 / 72.0));
+    return CreateFont(height, 0, 0, 0, described.style == FontStyleBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                      DEFAULT_CHARSET, 0, 0, 0, 0, described.face.c_str());
 }
 
 LONG MeasureText(const std::string& text, LONG font)
@@ -80,10 +80,10 @@ LONG MeasureText(const std::string& text, LONG font)
 
 std::string Describe(LONG font)
 {
-    const FontSpec spec = SpecOf(font);
+    const FontSpec described = SpecOf(font);
     char size[32];
-    std::snprintf(size, sizeof size, "%g", spec.size);
-    return spec.face + " " + size + (spec.style == FontStyleBold ? " bold" : "");
+    std::snprintf(size, sizeof size, "%g", described.size);
+    return described.face + " " + size + (described.style == FontStyleBold ? " bold" : "");
 }
 
 } // namespace HostedFontTable
