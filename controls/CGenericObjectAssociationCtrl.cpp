@@ -226,6 +226,8 @@ void CGenericObjectAssociationCtrl::Mirror()
     m_editedItems->RemoveAll();
     m_editedItems->AddArray(shown);
     gone.RecurseDestroy();
+    // A row deleted tells the control while it is still selected.
+    EnableDelete();
 }
 
 void CGenericObjectAssociationCtrl::EnableDelete()

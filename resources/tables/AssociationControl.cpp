@@ -1,4 +1,6 @@
 // The association control's child template. Delete starts disabled: nothing is selected before the user picks a row.
+// The control keeps Return and Escape to itself (and ignores them), so a key pressed in its list neither closes it
+// nor reaches the page around it: it is no DS_CONTROL dialog.
 
 #include "resources/tables/AssociationControl.h"
 
@@ -13,7 +15,7 @@ using namespace Resources::Control;
 using Resources::DialogControl;
 using Resources::DialogTemplate;
 
-constexpr DWORD ChildStyle = WS_CHILD | DS_CONTROL | DS_SETFONT;
+constexpr DWORD ChildStyle = WS_CHILD | DS_SETFONT;
 constexpr DWORD Label = WS_CHILD | WS_VISIBLE | SS_LEFT;
 constexpr DWORD List = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT;
 constexpr DWORD Button = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
