@@ -144,7 +144,7 @@ void CGenericObjectAssociationCtrl::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_ASSOCIATION_DELETE, m_delete);
 }
 
-// Return and Escape in an embedded control must not close it: the page around it decides.
+// Return and Escape pressed in an embedded control must not close it.
 void CGenericObjectAssociationCtrl::OnOK()
 {
     if (!m_embedded) CDialog::OnOK();
@@ -153,18 +153,6 @@ void CGenericObjectAssociationCtrl::OnOK()
 void CGenericObjectAssociationCtrl::OnCancel()
 {
     if (!m_embedded) CDialog::OnCancel();
-}
-
-void CGenericObjectAssociationCtrl::OnBnClickedNew()
-{
-    m_report.InsertObject(0, m_dontUseCGoParameter);
-    Mirror();
-    if (const int count = m_report.GetItemCount(); count > 0) m_report.EnsureVisible(count - 1, FALSE);
-}
-
-void CGenericObjectAssociationCtrl::OnBnClickedDelete()
-{
-    if (m_report.GetSelectedCount() > 0 && m_report.RemoveSelectedObject()) Mirror();
 }
 
 void CGenericObjectAssociationCtrl::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult)
@@ -191,6 +179,18 @@ LRESULT CGenericObjectAssociationCtrl::OnDeleteSelectedComplete(WPARAM, LPARAM)
 {
     Mirror();
     return 0;
+}
+
+void CGenericObjectAssociationCtrl::OnBnClickedNew()
+{
+    m_report.InsertObject(0, m_dontUseCGoParameter);
+    Mirror();
+    if (const int count = m_report.GetItemCount(); count > 0) m_report.EnsureVisible(count - 1, FALSE);
+}
+
+void CGenericObjectAssociationCtrl::OnBnClickedDelete()
+{
+    if (m_report.GetSelectedCount() > 0 && m_report.RemoveSelectedObject()) Mirror();
 }
 
 void CGenericObjectAssociationCtrl::InitialiseReport()

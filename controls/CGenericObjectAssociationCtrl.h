@@ -36,7 +36,8 @@ public:
     void SetPosition(CWnd* parent, CWnd* placeholder);
 
     bool HasListChanged() const;
-    // Appends the objects of the array, in list order, behind what the vector holds.
+    // Appends the array's objects behind what the vector holds, in the array's order (the list's since its first
+    // change).
     void GetAssociationItems(std::vector<CGenericObject*>& items) const;
     // Destroys what the array holds and puts a clone of each object in its place; a shown list shows the clones.
     void SetAssociationItems(const std::vector<CGenericObject*>& items);
@@ -47,12 +48,12 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
-    afx_msg void OnBnClickedNew();
-    afx_msg void OnBnClickedDelete();
     afx_msg void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnAllowDeleteSelected(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDeleteSelectedComplete(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnBnClickedNew();
+    afx_msg void OnBnClickedDelete();
 
 private:
     void InitialiseReport();
