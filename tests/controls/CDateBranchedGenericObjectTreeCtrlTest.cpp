@@ -207,9 +207,12 @@ TEST_F(DateTreeTest, ACompoundEntryListsItsRecordsWhileASingleOneShowsNone)
     EXPECT_EQ((std::vector<std::string>{std::string(Monday) + " [4]", "  Paste [6]", "    Gate 1 added [20]",
                                         "    Queue 1 added [31]", "    Gate 1 linked [20]", "  Gate 1 moved [6]"}),
               Items());
-    // Each record's item carries the record itself.
-    const HTREEITEM first = Tree().GetChildItem(Tree().GetItemByObject(nullptr, &compound));
-    EXPECT_EQ(reinterpret_cast<DWORD_PTR>(compound.GetChangeSubRecord(0)), Tree().GetItemData(first));
+    // A record picked by the user reads back as the record itself.
+    DialogView(*m_dialog).SelectTreeItem(IDC_DATE_TREE, {Monday, "Paste", "Queue 1 added"});
+    CGenericObjectArray selected;
+    Tree().GetSelectedObjects(selected);
+    ASSERT_EQ(1, selected.GetSize());
+    EXPECT_EQ(compound.GetChangeSubRecord(1), selected.ElementAt(0));
 
     AlwaysSingle single;
     Open(single);
