@@ -212,16 +212,11 @@ HTREEITEM CGenericObjectTreeCtrlByType::AddObjectToParent(CGenericObject* object
             previous = sibling;
         }
     }
-    const int image = object->GetLogicalId();
-    const UINT state = INDEXTOSTATEIMAGEMASK(static_cast<UINT>(object->GetStatus()) + 1);
-    const HTREEITEM item =
-        InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE, text, image, image, state,
-                   TVIS_STATEIMAGEMASK, reinterpret_cast<LPARAM>(object), parent, after);
+    const HTREEITEM item = InsertObjectItem(object, text, parent, after);
     if (item == nullptr) {
         branch->Remove(object);
         return nullptr;
     }
-    m_objectItems[object] = item;
     // Only overrides hand arrays in here: their branches.
     if (object->IsArray() != nullptr) m_branches.insert(object);
     if (m_autoCheck) SetParentCheck(item);
@@ -316,18 +311,38 @@ CGenericObjectArray* CGenericObjectTreeCtrlByType::AddBranchForObject(CGenericOb
     }
 
     auto* branch = new CGenericObjectSnapShotArray(name);
-    const int image = branch->GetLogicalId();
-    const HTREEITEM item =
-        InsertItem(mask, name, image, image, 0, 0, reinterpret_cast<LPARAM>(branch), parent, TVI_SORT);
+    const HTREEITEM item = InsertBranch(branch, *within, branch->GetLogicalId(), parent, TVI_SORT);
     if (item == nullptr) {
         delete branch;
         return nullptr;
     }
-    within->Add(branch);
-    m_branches.insert(branch);
-    m_objectItems[branch] = item;
     m_branchItems[object->GetSmartTimeClass()] = item;
     return branch;
+}
+
+HTREEITEM CGenericObjectTreeCtrlByType::InsertObjectItem(CGenericObject* object, const CString& text, HTREEITEM parent,
+                                                         HTREEITEM after)
+{
+    const int image = object->GetLogicalId();
+    const UINT state = INDEXTOSTATEIMAGEMASK(static_cast<UINT>(object->GetStatus()) + 1);
+    const HTREEITEM item =
+        InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE, text, image, image, state,
+                   TVIS_STATEIMAGEMASK, reinterpret_cast<LPARAM>(object), parent, after);
+    if (item != nullptr) m_objectItems[object] = item;
+    return item;
+}
+
+HTREEITEM CGenericObjectTreeCtrlByType::InsertBranch(CGenericObjectArray* branch, CGenericObjectArray& within,
+                                                     int image, HTREEITEM parent, HTREEITEM after)
+{
+    const HTREEITEM item =
+        InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, branch->GetDescription(), image, image, 0,
+                   0, reinterpret_cast<LPARAM>(branch), parent, after);
+    if (item == nullptr) return nullptr;
+    within.Add(branch);
+    m_branches.insert(branch);
+    m_objectItems[branch] = item;
+    return item;
 }
 
 CGenericObjectCategory* CGenericObjectTreeCtrlByType::GetCategoryByName(const CString& name) const

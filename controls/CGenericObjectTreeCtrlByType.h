@@ -107,6 +107,14 @@ protected:
     CGenericObjectCategory* GetCategoryByName(const CString& name) const;
     bool IsHTreeItemValid(HTREEITEM item) const;
     int GetChildCount(HTREEITEM item) const;
+    bool IsCheckNode(const CGenericObject* object) const;
+    // The object's item with the text, its logical id as picture and its status as check state, remembered so the
+    // object's item is found again; null when the control refuses it.
+    HTREEITEM InsertObjectItem(CGenericObject* object, const CString& text, HTREEITEM parent, HTREEITEM after);
+    // A branch array made by the tree: its item with the branch's description, and the branch appended to within,
+    // released with the tree. Null (nothing appended, the branch still the caller's) when the control refuses it.
+    HTREEITEM InsertBranch(CGenericObjectArray* branch, CGenericObjectArray& within, int image, HTREEITEM parent,
+                           HTREEITEM after);
 
     afx_msg void OnKeydown(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnBegindrag(NMHDR* pNMHDR, LRESULT* pResult);
@@ -122,7 +130,6 @@ private:
     // Takes the branch out of the arrays, deletes its item and forgets it in the cache.
     void PruneBranch(CGenericObjectArray* branch, HTREEITEM item);
     void DeleteCategories();
-    bool IsCheckNode(const CGenericObject* object) const;
     static void AppendLeaves(const CGenericObject* object, CGenericObjectArray& leaves);
     // Deletes a branch array and the branch arrays nested in it, never the objects they list (which may be gone).
     void ReleaseBranch(CGenericObjectArray* branch);
