@@ -3,6 +3,7 @@
 #include "controls/CTimeCtrl.h"
 #include "platform/mfc/CAtlException.h"
 #include "platform/mfc/CClientDC.h"
+#include "platform/mfc/CFont.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/quendra/ApplicationRegistration.h"
 #include "platform/utility/PropertyAccessorHolder.h"
@@ -289,6 +290,8 @@ void CTimeCtrlEditCtrl::UpdateTabStops()
     TEXTMETRIC metrics{};
     {
         CClientDC dc(this);
+        // A window keeping no font shows the context's own.
+        if (CFont* font = GetFont(); font != nullptr) dc.SelectObject(font);
         dc.GetTextMetrics(&metrics);
     }
     const int mappedWidth = std::max(1, MulDiv(100, LOWORD(GetDialogBaseUnits()), 4));

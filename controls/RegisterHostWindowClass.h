@@ -1,6 +1,6 @@
 #pragma once
-// The window class of a hosted-control window, registered under the host application's instance (the library is
-// an extension module of the host) unless it is there already.
+// The window class of a hosted-control window, registered unless it is there already. It goes under the library's
+// own module rather than the host application's instance, so it is removed when the library unloads.
 
 #include "platform/win/WinTypes.h"
 

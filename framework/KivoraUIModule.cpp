@@ -1,6 +1,8 @@
 // The library's entry point: it makes the library an extension module of its host as it loads, so the host's
 // resource and run-time class lookups reach the library's own, and takes it out again as it unloads.
 
+#include "framework/KivoraUIModule.h"
+
 #include "framework/KivoraUIMessages.h"
 
 #include "platform/mfc/AfxInitRichEdit2.h"
@@ -50,3 +52,8 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 const Headless::ModuleEntry kEntry(&DllMain);
 
 } // namespace
+
+HINSTANCE KivoraUIModule::Instance()
+{
+    return g_kivoraUIModule.hModule;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Window classes of custom controls, announced to the framework so that dialog templates naming them can be built:
-// RegisterCtrl when a control is first constructed, AttachAfxRegistration when the module that holds it loads.
+// RegisterCtrl when a control is first constructed, AttachAfxRegistration when the module that holds it loads. Both
+// register under the handle of the module that calls them, so the classes go when that module unloads and a later
+// load can register them again.
 
 #include "platform/win/WinTypes.h"
 

@@ -4,7 +4,6 @@
 #include "controls/CHistogramCtrl.h"
 #include "controls/CMSChartCtrlExistenceChecker.h"
 #include "platform/hosted/HostedControlsInstallation.h"
-#include "platform/mfc/AfxGetModuleState.h"
 #include "platform/ui-driver/DialogView.h"
 #include "platform/win/ComObject.h"
 #include "platform/win/WinStyles.h"
@@ -195,15 +194,6 @@ TEST(ChartLibrary, IsInstalledWhileTheClassesAndTheirManifestAre)
         if (c.withManifest) installed.emplace(*c.withManifest);
         EXPECT_EQ(c.installed, CMSChartCtrl::IsChartLibraryInstalled());
         EXPECT_EQ(c.installed, CMSChartCtrlExistenceChecker::IsChartLibraryInstalled());
-    }
-}
-
-TEST(HostedControlWindows, TheirClassesAreKnownOnceTheLibraryIsLoaded)
-{
-    for (const char* name : {"CMSChartCtrl", "CHistogramCtrl", "CDataGridCtrl", "CFlowLayoutPanel"}) {
-        SCOPED_TRACE(name);
-        WNDCLASS windowClass{};
-        EXPECT_TRUE(GetClassInfo(AfxGetModuleState()->m_hCurrentInstanceHandle, name, &windowClass));
     }
 }
 

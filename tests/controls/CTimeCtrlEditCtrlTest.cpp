@@ -4,6 +4,7 @@
 #include "controls/CTimeCtrlEditCtrl.h"
 
 #include "controls/CTimeCtrl.h"
+#include "platform/mfc/CFont.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
@@ -369,6 +370,55 @@ TEST_F(CTimeCtrlEditCtrlTest, TheIndexFollowsTheChangeAtTheNextEightByteBoundary
 {
     EXPECT_EQ((sizeof(NMDATETIMECHANGE) + 7) / 8 * 8, offsetof(TimeCtrlDateTimeChange, valueIndex));
     EXPECT_EQ(0U - 759U, DTN_DATETIMECHANGE);
+}
+
+// Writes down the tab stops the edit is given.
+class StopsRecordingEdit : public CTimeCtrlEditCtrl
+{
+public:
+    std::vector<int> m_stops;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == EM_SETTABSTOPS) {
+            const auto* stops = reinterpret_cast<const int*>(lParam);
+            m_stops.assign(stops, stops + wParam);
+        }
+        return CTimeCtrlEditCtrl::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(CTimeCtrlEditCtrlTabStopsTest, TheStopsFollowTheEditsOwnFont)
+{
+    struct FontCase
+    {
+        const char* name;
+        int pointSize; // 0: the edit keeps no font
+        std::vector<int> stops;
+    };
+    // Stops at the fields of "HH:mm:ss": positions 0, 3 and 6 times the font's average character width, over the 200
+    // pixels of 100 dialog units in the system's base units. The system font is 7 pixels wide on average, a dialog's
+    // 8-point font 6 and a 20-point one 15.
+    const FontCase cases[] = {{"no font of its own", 0, {0, 10, 21}},
+                              {"a dialog's 8 points", 80, {0, 9, 18}},
+                              {"20 points", 200, {0, 22, 45}}};
+    UiDriver ui;
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnerDialog owner;
+        ASSERT_TRUE(owner.Create(HostTemplate));
+        CFont font;
+        StopsRecordingEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{10, 10, 200, 30}, &owner, TimeId));
+        if (c.pointSize != 0) {
+            ASSERT_TRUE(font.CreatePointFont(c.pointSize, "MS Shell Dlg"));
+            edit.SetFont(&font, FALSE);
+        }
+        edit.m_stops.clear();
+        edit.UpdateTabStops();
+        EXPECT_EQ(c.stops, edit.m_stops);
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -97,6 +98,33 @@ TEST(ExtensionModuleTest, LoadingTheModuleBringsItsClassesAndResourcesAndUnloadi
     EXPECT_TRUE(GetClassInfo(nullptr, TestModule::WindowClass, &windowClass));
     ASSERT_EQ(0, dlclose(module));
     EXPECT_FALSE(GetClassInfo(nullptr, TestModule::WindowClass, &windowClass));
+}
+
+TEST(ExtensionModuleTest, ControlClassesTheFrameworkRegistersForTheModuleGoWithItAndComeBackWithTheNextLoad)
+{
+    using ControlRegistration = BOOL (*)();
+    WNDCLASS windowClass{};
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE("load " + std::to_string(load));
+        void* module = dlopen(KIVORA_TEST_MODULE, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(nullptr, module) << dlerror();
+        const auto instanceOf = reinterpret_cast<HINSTANCE (*)()>(dlsym(module, TestModule::InstanceFunction));
+        const auto registerControl =
+            reinterpret_cast<ControlRegistration>(dlsym(module, TestModule::RegisterControlFunction));
+        ASSERT_NE(nullptr, instanceOf);
+        ASSERT_NE(nullptr, registerControl);
+        ASSERT_TRUE(GetClassInfo(nullptr, TestModule::AnnouncedControlClass, &windowClass)) << "announced at load";
+        EXPECT_EQ(instanceOf(), windowClass.hInstance);
+        EXPECT_FALSE(GetClassInfo(nullptr, TestModule::ControlClass, &windowClass));
+        ASSERT_TRUE(registerControl());
+        ASSERT_TRUE(GetClassInfo(nullptr, TestModule::ControlClass, &windowClass));
+        EXPECT_EQ(instanceOf(), windowClass.hInstance);
+        EXPECT_TRUE(registerControl()) << "there already";
+
+        ASSERT_EQ(0, dlclose(module));
+        EXPECT_FALSE(GetClassInfo(nullptr, TestModule::AnnouncedControlClass, &windowClass));
+        EXPECT_FALSE(GetClassInfo(nullptr, TestModule::ControlClass, &windowClass));
+    }
 }
 
 TEST(WindowClassTest, AClassIsUnregisteredOnlyByItsModuleAndOnlyOnceItsWindowsAreGone)

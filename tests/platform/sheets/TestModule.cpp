@@ -4,6 +4,7 @@
 #include "tests/platform/sheets/TestModule.h"
 #include "platform/mfc/AfxInitRichEdit2.h"
 #include "platform/mfc/CDynLinkLibrary.h"
+#include "platform/quendra/ApplicationRegistration.h"
 #include "platform/win/ModuleEntry.h"
 #include "platform/win/WinWindowClass.h"
 #include "resources/ResourceTable.h"
@@ -30,6 +31,7 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID)
         windowClass.hInstance = instance;
         windowClass.lpszClassName = TestModule::WindowClass;
         if (RegisterClass(&windowClass) == 0) return FALSE;
+        if (!Vantel::Application::AttachAfxRegistration("TestModule", TestModule::AnnouncedControlClass)) return FALSE;
     } else if (reason == DLL_PROCESS_DETACH) {
         AfxTermExtensionModule(g_module);
     }
@@ -50,4 +52,9 @@ const Resources::ResourceRegistrar kRegistrar(kTable);
 extern "C" HINSTANCE TestModuleInstance()
 {
     return kEntry.Instance();
+}
+
+extern "C" BOOL TestModuleRegisterControl()
+{
+    return Vantel::Application::RegisterCtrl(TestModule::ControlClass);
 }
