@@ -67,6 +67,25 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivGraphFx::classCKivGraphFx,
 };
 
+// The kinds of spatial object that entity-filter texts name as "Kind:\"name\"", by the words the filter language reads.
+struct LexicalType
+{
+    const CSmartTimeClass* smartClass;
+    const char* word;
+};
+const LexicalType LexicalTypes[] = {
+    {&Exit::classExit, "Exit"},
+    {&Entrance::classEntrance, "Entrance"},
+    {&Delay_Point::classDelay_Point, "DelayPoint"},
+    {&CModelQueue::classCModelQueue, "Queue"},
+    {&CQueueGroup::classCQueueGroup, "QueueGroup"},
+    {&Focal_Node::classFocal_Node, "FocalNode"},
+    {&CWaitingZone::classCWaitingZone, "WaitingZone"},
+    {&LevelExit::classLevelExit, "LevelExit"},
+    {&CNewEscalatorObject::classCNewEscalatorObject, "Escalator"},
+    {&Vantel::UI::Kivora::CGroup::classCGroup, "Group"},
+};
+
 // Every reference that the objects of the classes hold, object by object.
 template <class Visit> void ForEachReference(const std::vector<std::unique_ptr<DatabaseClass>>& classes, Visit visit)
 {
@@ -290,6 +309,22 @@ template <class Keep> CGenericObjectArray* CProjectDatabase::CreateListing(Keep 
                 listing->Add(model->GetProxyObject(i));
         }
     return listing;
+}
+
+CGenericObjectArray* CProjectDatabase::GetAllObjects() const
+{
+    auto* listing = new CGenericObjectArray(CGenericObjectArray::DefaultName);
+    for (const auto& databaseClass : m_classes)
+        for (CGenericObject* object : databaseClass->GetObjects())
+            listing->Add(object);
+    return listing;
+}
+
+CString CProjectDatabase::GetLexicalType(const CSmartTimeClass* smartClass) const
+{
+    for (const LexicalType& type : LexicalTypes)
+        if (type.smartClass == smartClass) return type.word;
+    return CString();
 }
 
 CGenericObjectArray* CProjectDatabase::GetPossibleLinkTargets() const
