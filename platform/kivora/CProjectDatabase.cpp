@@ -1,5 +1,8 @@
 #include "platform/kivora/CProjectDatabase.h"
 
+#include "platform/kivora/CAnalysisFinalDestination.h"
+#include "platform/kivora/CAnalysisOrigin.h"
+#include "platform/kivora/CAnalysisTarget.h"
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
@@ -67,23 +70,37 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivGraphFx::classCKivGraphFx,
 };
 
-// The kinds of spatial object that entity-filter texts name as "Kind:\"name\"", by the words the filter language reads.
+// The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;
+// a final destination or an origin group is named as the target of its kind is.
 struct LexicalType
 {
     const CSmartTimeClass* smartClass;
     const char* word;
 };
 const LexicalType LexicalTypes[] = {
-    {&Exit::classExit, "Exit"},
-    {&Entrance::classEntrance, "Entrance"},
-    {&Delay_Point::classDelay_Point, "DelayPoint"},
-    {&CModelQueue::classCModelQueue, "Queue"},
-    {&CQueueGroup::classCQueueGroup, "QueueGroup"},
-    {&Focal_Node::classFocal_Node, "FocalNode"},
-    {&CWaitingZone::classCWaitingZone, "WaitingZone"},
-    {&LevelExit::classLevelExit, "LevelExit"},
-    {&CNewEscalatorObject::classCNewEscalatorObject, "Escalator"},
-    {&Vantel::UI::Kivora::CGroup::classCGroup, "Group"},
+    {&CAnalysisOriginEntrance::classCAnalysisOriginEntrance, "Entrance"},
+    {&CAnalysisOriginPopulatedZone::classCAnalysisOriginPopulatedZone, "PopulatedZone"},
+    {&CAnalysisOriginEvacZone::classCAnalysisOriginEvacZone, "EvacuationZone"},
+    {&CAnalysisOriginGroup::classCAnalysisOriginGroup, "Group"},
+    {&CAnalysisOriginTrainService::classCAnalysisOriginTrainService, "ServiceAsOrigin"},
+    {&CAnalysisTargetExit::classCAnalysisTargetExit, "Exit"},
+    {&CAnalysisTargetNode::classCAnalysisTargetNode, "FocalNode"},
+    {&CAnalysisTargetDelayPoint::classCAnalysisTargetDelayPoint, "DelayPoint"},
+    {&CAnalysisTargetLevelExit::classCAnalysisTargetLevelExit, "LevelExit"},
+    {&CAnalysisTargetWaitingZone::classCAnalysisTargetWaitingZone, "WaitingZone"},
+    {&CAnalysisTargetQueue::classCAnalysisTargetQueue, "Queue"},
+    {&CAnalysisTargetQueueGroup::classCAnalysisTargetQueueGroup, "QueueGroup"},
+    {&CAnalysisTargetGroup::classCAnalysisTargetGroup, "Group"},
+    {&CAnalysisTargetStairTOP::classCAnalysisTargetStairTOP, "StairTop"},
+    {&CAnalysisTargetStairBOTTOM::classCAnalysisTargetStairBOTTOM, "StairBottom"},
+    {&CAnalysisTargetEscalator::classCAnalysisTargetEscalator, "Escalator"},
+    {&CAnalysisTargetMTZ::classCAnalysisTargetMTZ, "MesoscopicTransitZone"},
+    {&CAnalysisTargetSingleGate::classCAnalysisTargetSingleGate, "GateSide"},
+    {&CAnalysisTargetTrainService::classCAnalysisTargetTrainService, "ServiceAsFinalDestination"},
+    {&CAnalysisFinalDestinationExit::classCAnalysisFinalDestinationExit, "Exit"},
+    {&CAnalysisFinalDestinationWaitingZone::classCAnalysisFinalDestinationWaitingZone, "WaitingZone"},
+    {&CAnalysisFinalDestinationGroup::classCAnalysisFinalDestinationGroup, "Group"},
+    {&CAnalysisFinalDestinationTrainService::classCAnalysisFinalDestinationTrainService, "ServiceAsFinalDestination"},
 };
 
 // Every reference that the objects of the classes hold, object by object.

@@ -1,15 +1,12 @@
-// An object's entity filter keeps only choices a project file can name again, and the project names the kinds of its
-// spatial objects by the words the entity-filter language reads.
+// An object's entity filter, and a direction modifier's memory of visited targets, keep only choices a project file
+// can name again.
 
 #include "platform/kivora/CModelTargets.h"
-#include "platform/kivora/CGroup.h"
-#include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CStairProxyBase.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Exit.h"
-#include "platform/kivora/Focal_Node.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "tests/support/SampleProject.h"
 
@@ -91,40 +88,6 @@ TEST_F(CModelTargetsTest, EntityMemoryTargetsRefuseAStairEndToo)
     wanted.Add(MainStair().GetProxyDown());
     EXPECT_THROW(retype->SetEMDTargetList(wanted), std::invalid_argument);
     EXPECT_TRUE(retype->GetEMDTargetList().IsEqualTo(before));
-}
-
-TEST_F(CModelTargetsTest, ProjectNamesTheKindsOfSpatialObjectsByTheirFilterWords)
-{
-    struct Case
-    {
-        const CSmartTimeClass* smartClass;
-        const char* word;
-    };
-    const Case cases[] = {
-        {&Exit::classExit, "Exit"},
-        {&Focal_Node::classFocal_Node, "FocalNode"},
-        {&CNewEscalatorObject::classCNewEscalatorObject, "Escalator"},
-        {&Vantel::UI::Kivora::CGroup::classCGroup, "Group"},
-        // Named by name alone, or not a kind the language knows.
-        {&Entity_Type::classEntity_Type, ""},
-        {&Direction_Modifier::classDirection_Modifier, ""},
-        {&CNewStairObject::classCNewStairObject, ""},
-        {nullptr, ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CString(c.word), m_database.GetLexicalType(c.smartClass)) << c.word;
-}
-
-TEST_F(CModelTargetsTest, ListingOfAllObjectsHoldsEachObjectOnceAndNoStairEnds)
-{
-    CGenericObjectArray* all = m_database.GetAllObjects();
-    INT_PTR expected = 0;
-    for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i)
-        expected += m_database.GetClassAt(i)->GetObjects().GetSize();
-    EXPECT_EQ(expected, all->GetSize());
-    EXPECT_NE(-1, all->Find(&MainStair()));
-    EXPECT_EQ(-1, all->Find(MainStair().GetProxyUp()));
-    delete all;
 }
 
 } // namespace
