@@ -86,6 +86,8 @@ BOOL CTargetSelectDialog::OnInitDialog()
     m_exits = kind(Exit::classExit, "Exits");
     m_queues = kind(CModelQueue::classCModelQueue, "Queues");
     m_delays = kind(Delay_Point::classDelay_Point, "Delays");
+    // The combo outlives the window: a page shown again offers only this window's arrays.
+    m_filter.RemoveAllObjects();
     for (CGenericObjectArray* objects : {m_exits.get(), m_nodes.get(), m_queues.get(), m_delays.get()})
         m_filter.AddObjectToArray(objects);
     m_filter.SetSelectedObject(m_exits.get());

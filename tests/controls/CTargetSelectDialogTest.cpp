@@ -36,10 +36,11 @@ protected:
     }
     CGenericObject* Exit(const char* name) { return Object(Exit::classExit, name); }
 
-    // Opens the page in a sheet of its own (with a second page when asked), starting with the targets chosen, runs
-    // the script on it and closes the sheet as the script leaves it; answers the sheet's result.
+    // Opens the page in a sheet of its own (with a second page when asked), starting with the targets chosen unless
+    // told to keep the page's, runs the script on it and closes the sheet as the script leaves it; answers the
+    // sheet's result.
     INT_PTR Run(const std::vector<CGenericObject*>& chosen, const std::function<void(DialogView&)>& script,
-                bool secondPage = false)
+                bool secondPage = false, bool setChosen = true)
     {
         CKivUIDataClonePropertySheet sheet("Targets");
         sheet.AddPage(&page);
@@ -48,7 +49,7 @@ protected:
         CGenericObjectArray targets;
         for (CGenericObject* target : chosen)
             targets.Add(target);
-        page.SetChosenTargets(targets);
+        if (setChosen) page.SetChosenTargets(targets);
         UiDriver ui;
         ui.OnDialog("Targets", script);
         CGenericObjectArray none;
@@ -138,6 +139,25 @@ TEST_F(CTargetSelectDialogTest, TargetsMoveByButtonsDragAndDeleteKeyAndTheHeadin
         }));
     EXPECT_EQ(CTargetSelectDialog::e_allExceptHeadingForTargets, page.GetHeadingChoice());
     EXPECT_EQ((Names{SampleProject::TicketQueueA}), Chosen());
+}
+
+TEST_F(CTargetSelectDialogTest, PageShownAgainOffersEachKindOnceAndKeepsTheChoice)
+{
+    const auto chooseQueues = [](DialogView& d) {
+        d.SelectItem(IDC_TARGET_FILTER, "Queues");
+        d.Click(IDC_TARGET_CHOOSE_ALL);
+        d.Ok();
+    };
+    ASSERT_EQ(IDOK, Run({}, chooseQueues));
+    EXPECT_EQ(IDOK, Run(
+                        {},
+                        [](DialogView& d) {
+                            EXPECT_EQ((Names{"Exits", "Nodes", "Queues", "Delays"}), d.Items(IDC_TARGET_FILTER));
+                            EXPECT_EQ((Names{SampleProject::TicketQueueA, SampleProject::TicketQueueB}),
+                                      d.Items(IDC_TARGET_CHOSEN));
+                            d.Ok();
+                        },
+                        false, false));
 }
 
 TEST_F(CTargetSelectDialogTest, CancelRestoresTheTargetsChosenWhenThePageOpened)
