@@ -1,7 +1,9 @@
 #include "host/LibraryDialogs.h"
 
 #include "controls/CObjectChoiceDialog.h"
+#include "controls/CTargetSelectDialog.h"
 #include "controls/Math_Function_Dialog.h"
+#include "framework/CKivUIDataClonePropertySheet.h"
 
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/DatabaseClass.h"
@@ -51,10 +53,32 @@ void RunObjectChooser(const LibraryDialogObjects& objects, std::ostream& out)
         out << "chosen: " << object->GetDescription().GetString() << '\n';
 }
 
+// The page as hosts add it, alone in a sheet, with nothing chosen at first.
+void RunTargetSelection(CKivUIDataFactory& document, std::ostream& out)
+{
+    CKivUIDataClonePropertySheet sheet("Targets");
+    CTargetSelectDialog page;
+    sheet.AddPage(&page);
+    CGenericObjectArray none;
+    if (sheet.DoModal(&document, nullptr, none) != IDOK) {
+        out << "cancelled: nothing was chosen\n";
+        return;
+    }
+    if (page.GetChosenTargets().GetSize() == 0) out << "chosen: nothing\n";
+    for (const CGenericObject* target : page.GetChosenTargets())
+        out << "chosen: " << target->GetDescription().GetString() << '\n';
+    out << "heading: "
+        << Choice(page.GetHeadingChoice(),
+                  {"Modify Entities heading for these targets", "All Entities EXCEPT heading to these targets"})
+        << '\n';
+}
+
 const LibraryDialog Dialogs[] = {
     {"function", "\"Mathematics Function\": a function's type, coefficients, adjustment and apply direction",
      &RunFunctionDialog},
     {"objects", "\"Select Objects\": choose among a class's objects (open objects CLASS)", nullptr, &RunObjectChooser},
+    {"targets", "\"Targets\": choose the nodes, exits, queues and delay points a rule heads for", nullptr, nullptr,
+     &RunTargetSelection},
 };
 
 bool SameIgnoringCase(const std::string& a, const char* b)

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 
+class CKivUIDataFactory;
 class CProjectDatabase;
 class DatabaseClass;
 
@@ -25,6 +26,8 @@ struct LibraryDialog
     void (*run)(std::ostream& out);
     // Instead of run, for a dialog opened on a class's objects.
     void (*runOnObjects)(const LibraryDialogObjects& objects, std::ostream& out) = nullptr;
+    // Instead of run, for a page that reads the project through the document its sheet hands it.
+    void (*runOnDocument)(CKivUIDataFactory& document, std::ostream& out) = nullptr;
 };
 
 class LibraryDialogs

@@ -1,5 +1,8 @@
 #include "platform/kivora/CProjectDatabase.h"
 
+#include "platform/kivora/CAnalysisFinalDestination.h"
+#include "platform/kivora/CAnalysisOrigin.h"
+#include "platform/kivora/CAnalysisTarget.h"
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
@@ -65,6 +68,39 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
     &CKivGraphFx::classCKivGraphFx,
+};
+
+// The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;
+// a final destination or an origin group is named as the target of its kind is.
+struct LexicalType
+{
+    const CSmartTimeClass* smartClass;
+    const char* word;
+};
+const LexicalType LexicalTypes[] = {
+    {&CAnalysisOriginEntrance::classCAnalysisOriginEntrance, "Entrance"},
+    {&CAnalysisOriginPopulatedZone::classCAnalysisOriginPopulatedZone, "PopulatedZone"},
+    {&CAnalysisOriginEvacZone::classCAnalysisOriginEvacZone, "EvacuationZone"},
+    {&CAnalysisOriginGroup::classCAnalysisOriginGroup, "Group"},
+    {&CAnalysisOriginTrainService::classCAnalysisOriginTrainService, "ServiceAsOrigin"},
+    {&CAnalysisTargetExit::classCAnalysisTargetExit, "Exit"},
+    {&CAnalysisTargetNode::classCAnalysisTargetNode, "FocalNode"},
+    {&CAnalysisTargetDelayPoint::classCAnalysisTargetDelayPoint, "DelayPoint"},
+    {&CAnalysisTargetLevelExit::classCAnalysisTargetLevelExit, "LevelExit"},
+    {&CAnalysisTargetWaitingZone::classCAnalysisTargetWaitingZone, "WaitingZone"},
+    {&CAnalysisTargetQueue::classCAnalysisTargetQueue, "Queue"},
+    {&CAnalysisTargetQueueGroup::classCAnalysisTargetQueueGroup, "QueueGroup"},
+    {&CAnalysisTargetGroup::classCAnalysisTargetGroup, "Group"},
+    {&CAnalysisTargetStairTOP::classCAnalysisTargetStairTOP, "StairTop"},
+    {&CAnalysisTargetStairBOTTOM::classCAnalysisTargetStairBOTTOM, "StairBottom"},
+    {&CAnalysisTargetEscalator::classCAnalysisTargetEscalator, "Escalator"},
+    {&CAnalysisTargetMTZ::classCAnalysisTargetMTZ, "MesoscopicTransitZone"},
+    {&CAnalysisTargetSingleGate::classCAnalysisTargetSingleGate, "GateSide"},
+    {&CAnalysisTargetTrainService::classCAnalysisTargetTrainService, "ServiceAsFinalDestination"},
+    {&CAnalysisFinalDestinationExit::classCAnalysisFinalDestinationExit, "Exit"},
+    {&CAnalysisFinalDestinationWaitingZone::classCAnalysisFinalDestinationWaitingZone, "WaitingZone"},
+    {&CAnalysisFinalDestinationGroup::classCAnalysisFinalDestinationGroup, "Group"},
+    {&CAnalysisFinalDestinationTrainService::classCAnalysisFinalDestinationTrainService, "ServiceAsFinalDestination"},
 };
 
 // Every reference that the objects of the classes hold, object by object.
@@ -290,6 +326,22 @@ template <class Keep> CGenericObjectArray* CProjectDatabase::CreateListing(Keep 
                 listing->Add(model->GetProxyObject(i));
         }
     return listing;
+}
+
+CGenericObjectArray* CProjectDatabase::GetAllObjects() const
+{
+    auto* listing = new CGenericObjectArray(CGenericObjectArray::DefaultName);
+    for (const auto& databaseClass : m_classes)
+        for (CGenericObject* object : databaseClass->GetObjects())
+            listing->Add(object);
+    return listing;
+}
+
+CString CProjectDatabase::GetLexicalType(const CSmartTimeClass* smartClass) const
+{
+    for (const LexicalType& type : LexicalTypes)
+        if (type.smartClass == smartClass) return type.word;
+    return CString();
 }
 
 CGenericObjectArray* CProjectDatabase::GetPossibleLinkTargets() const

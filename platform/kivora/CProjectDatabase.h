@@ -53,6 +53,12 @@ public:
     // What entities may be sent to as their final destination: exits, waiting zones, groups and train services.
     CGenericObjectArray* GetPossibleFinalDestinations() const;
 
+    // Every object the project holds, in its order (a stair is listed, not its ends).
+    CGenericObjectArray* GetAllObjects() const;
+    // The word by which entity-filter texts name the kind of the filter pages' objects of the class ("Exit",
+    // "FocalNode"); empty for a class whose objects such texts do not name by kind.
+    CString GetLexicalType(const CSmartTimeClass* smartClass) const;
+
     // Gives every reference read from a file that awaits resolution the object of the project its identity stands
     // for; false when some identity names no object of the project, or one of another class (those stay pending).
     bool ResolveReferences();

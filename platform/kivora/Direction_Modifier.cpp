@@ -1,7 +1,14 @@
 #include "platform/kivora/Direction_Modifier.h"
 
+#include "platform/kivora/CModelTargets.h"
+
 IMPLEMENT_SMART_DYNCREATE(Direction_Modifier, CAbstractNode, "Direction Modifier", "Direction Modifiers",
                           "DirectionModifier")
+
+void Direction_Modifier::SetEMDTargetList(const CGenericObjectArray& targets)
+{
+    m_emdTargets.SetArray(targets, &CModelTargets::CanBeTarget, "Direction_Modifier::SetEMDTargetList");
+}
 
 void Direction_Modifier::AddFields(ObjectFieldList& fields)
 {
@@ -12,5 +19,10 @@ void Direction_Modifier::AddFields(ObjectFieldList& fields)
                                          {"SupplyType", &m_supplyType},
                                          {"EntityType", &m_entityType},
                                          {"Percentage", &m_percentage},
-                                         {"FinalDestinationRouting", &m_finalDestinations}});
+                                         {"FinalDestinationRouting", &m_finalDestinations},
+                                         {"EntityMemoryRule", &m_entityMemoryRule},
+                                         {"AssessmentMethod", &m_assessmentMethod},
+                                         {"EntityMemoryTargets", &m_emdTargets},
+                                         {"RemoveInhibitionOnInactive", &m_removeInhibitionOnInactive},
+                                         {"RemoveInhibitionOnNotFiltered", &m_removeInhibitionOnNotFiltered}});
 }

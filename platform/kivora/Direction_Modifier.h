@@ -6,7 +6,10 @@
 #include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/ModelReference.h"
+#include "platform/kivora/ModelReferenceList.h"
 #include "platform/kivora/ObjectPicture.h"
+
+#include <cstdint>
 
 class Direction_Modifier : public CAbstractNode
 {
@@ -16,6 +19,10 @@ public:
     int GetLogicalId() const override { return e_pictureDirectionModifier; }
     // Which final destinations entities are given, when the modifier changes them.
     CLinking* GetFinalDestinationRouting() { return &m_finalDestinations; }
+    // The targets the entity-memory rule looks at, in order; references that await resolution are left out.
+    CGenericObjectArray GetEMDTargetList() const { return m_emdTargets.GetArray(); }
+    // Refused (std::invalid_argument), with the list unchanged, for an element CModelTargets::CanBeTarget refuses.
+    void SetEMDTargetList(const CGenericObjectArray& targets);
 
     // Read and written directly by the direction-modifier editors.
     bool m_changeTarget = true;
@@ -26,10 +33,19 @@ public:
     ModelReference<Entity_Type> m_entityType;
     // Of the passing entities whose type changes.
     float m_percentage = 100.0f;
+    // What the modifier remembers of the targets an entity visited: 0 not used, 1 never send an entity to a target
+    // twice, 2 leave alone entities that visited targets of the list, 3 affect only those, 4 affect an entity only
+    // once, 5 affect it again while it is inside.
+    std::int32_t m_entityMemoryRule = 0;
+    // For rules 2 and 3: 1 any target of the list was visited, 2 all of them.
+    std::int32_t m_assessmentMethod = 1;
+    bool m_removeInhibitionOnInactive = false;
+    bool m_removeInhibitionOnNotFiltered = false;
 
 protected:
     void AddFields(ObjectFieldList& fields) override;
 
 private:
     CLinking m_finalDestinations;
+    ModelReferenceList<CModelObject> m_emdTargets{"Target"};
 };

@@ -3,12 +3,15 @@
 // group): one value of its owner's field list, whose parts are the references it holds now.
 
 #include "platform/kivora/ModelReference.h"
+#include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectFieldList.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 template <class T> class ModelReferenceList : public CompoundValue
@@ -47,6 +50,29 @@ public:
         for (const ModelReference<T>& reference : m_references)
             if (reference.Get() != nullptr) objects.push_back(reference.Get());
         return objects;
+    }
+
+    // The same objects as an array, for editors that work on arrays.
+    CGenericObjectArray GetArray() const
+    {
+        CGenericObjectArray array;
+        for (T* object : GetObjects())
+            array.Add(object);
+        return array;
+    }
+    // Replaces the list by the array's objects. Refused (std::invalid_argument, naming the caller and the object),
+    // with the list unchanged, when an element is not a T or accept answers false for it.
+    template <class Accept> void SetArray(const CGenericObjectArray& objects, Accept accept, const char* caller)
+    {
+        std::vector<ModelReference<T>> references;
+        for (CGenericObject* object : objects) {
+            T* typed = dynamic_cast<T*>(object);
+            if (typed == nullptr || !accept(*typed))
+                throw std::invalid_argument(std::string(caller) + ": \"" + object->GetDescription().GetString() +
+                                            "\" cannot be listed");
+            references.emplace_back() = typed;
+        }
+        m_references = std::move(references);
     }
 
     void AddParts(ObjectFieldList& parts) override

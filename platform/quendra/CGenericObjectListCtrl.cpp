@@ -3,6 +3,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/pellix/CGenericObject.h"
+#include "platform/quendra/CGenericDragDropWindowManager.h"
 #include "platform/quendra/GenericObjectMessages.h"
 #include "platform/win/WinInput.h"
 
@@ -14,6 +15,7 @@ constexpr int PictureWidth = 16;
 constexpr COLORREF Transparent = RGB(255, 255, 255);
 
 const UINT g_dragArrayAvailable = GenericObjectMessages::DragArrayAvailable();
+const UINT g_dropComplete = GenericObjectMessages::DropComplete();
 
 } // namespace
 
@@ -22,6 +24,7 @@ ON_NOTIFY_REFLECT_EX(LVN_BEGINDRAG, &CGenericObjectListCtrl::OnBeginDrag)
 ON_NOTIFY_REFLECT_EX(LVN_ENDLABELEDIT, &CGenericObjectListCtrl::OnEndLabelEdit)
 ON_NOTIFY_REFLECT_EX(LVN_KEYDOWN, &CGenericObjectListCtrl::OnKeyDown)
 ON_REGISTERED_MESSAGE(g_dragArrayAvailable, &CGenericObjectListCtrl::OnDragArrayAvailable)
+ON_REGISTERED_MESSAGE(g_dropComplete, &CGenericObjectListCtrl::OnDropComplete)
 END_MESSAGE_MAP()
 
 CGenericObjectListCtrl::CGenericObjectListCtrl() = default;
@@ -152,6 +155,15 @@ LRESULT CGenericObjectListCtrl::OnDragArrayAvailable(WPARAM, LPARAM lParam)
     const auto* dropped = reinterpret_cast<const CGenericObjectArray*>(lParam);
     for (CGenericObject* object : *dropped)
         if (IndexOf(object) < 0) AddObject(object);
+    return 1;
+}
+
+LRESULT CGenericObjectListCtrl::OnDropComplete(WPARAM, LPARAM lParam)
+{
+    const auto& manager = CGenericDragDropWindowManager::GetDragDropWindowManager();
+    if (manager.GetDropTarget() == this) return 1;
+    for (const CGenericObject* object : *reinterpret_cast<const CGenericObjectArray*>(lParam))
+        RemoveObject(object);
     return 1;
 }
 

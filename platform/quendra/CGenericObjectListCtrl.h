@@ -1,7 +1,8 @@
 #pragma once
 // The application framework's list of objects: a list view showing one item per object, by its name with its
 // picture, that renames objects in place, hands the parent the selection to delete on the Delete key, and takes
-// objects dragged onto it from the framework's other lists and trees.
+// objects dragged onto it from the framework's other lists and trees. Objects dragged out of it onto another window
+// leave it: a drag moves them.
 
 #include "platform/mfc/CImageList.h"
 #include "platform/mfc/CListCtrl.h"
@@ -40,6 +41,7 @@ protected:
     afx_msg BOOL OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg BOOL OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnDragArrayAvailable(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDropComplete(WPARAM wParam, LPARAM lParam);
 
 private:
     int IndexOf(const CGenericObject* object) const;

@@ -227,6 +227,24 @@ TEST_F(HostDialogTest, OpenObjectsChoosesAmongAClasssObjectsAndPrintsTheChoice)
     EXPECT_NE(std::string::npos, out.str().find("\"Select Objects\": choose among a class's objects")) << out.str();
 }
 
+TEST_F(HostDialogTest, OpenTargetsShowsTheTargetSelectionPageAndPrintsTheChoice)
+{
+    ASSERT_EQ(0, Run("open\n"
+                     "open targets\n"
+                     "select 1048 Queues\n"
+                     "click <<\n"
+                     "select 1066 \"Ticket Queue A\"\n"
+                     "key delete\n"
+                     "click \"All Entities EXCEPT heading to these targets\"\n"
+                     "ok\n"))
+        << errors.str();
+    const Lines said = Said();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(Lines({"chosen: Ticket Queue B", "heading: All Entities EXCEPT heading to these targets"}),
+              Lines(said.end() - 2, said.end()));
+    EXPECT_NE(std::string::npos, out.str().find("\"Targets\": choose the nodes, exits")) << out.str();
+}
+
 TEST_F(HostDialogTest, OpenObjectsNeedsAKnownClass)
 {
     EXPECT_EQ(1, Run("open objects\n"));

@@ -297,7 +297,14 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
                        .Set(&Direction_Modifier::m_changeEntityType, true)
                        .Set(&Direction_Modifier::m_supplyType, leisureMix)
                        .Set(&Direction_Modifier::m_percentage, 25.0f)
+                       .Set(&Direction_Modifier::m_entityMemoryRule, 2)
+                       .Set(&Direction_Modifier::m_assessmentMethod, 2)
                        .AddTo(database);
+    // Leaves alone the entities that have been to both the platform's waiting zone and its focal node.
+    CGenericObjectArray platformVisitors;
+    platformVisitors.Add(platformWaiting);
+    platformVisitors.Add(platformFocus);
+    retype->SetEMDTargetList(platformVisitors);
     auto* mainStair = Build<CNewStairObject>(MainStair).AddTo(database);
     auto* eastStair = Build<CNewStairObject>(EastStair)
                           .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)

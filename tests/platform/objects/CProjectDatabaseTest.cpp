@@ -257,6 +257,20 @@ TEST_F(CProjectDatabaseTest, ConditionalAnalysesAreShownUntilTheProjectHidesThem
     EXPECT_TRUE(m_database.AreConditionalAnalysesHidden());
 }
 
+TEST_F(CProjectDatabaseTest, ListingOfAllObjectsHoldsEachObjectOnceAndNoStairEnds)
+{
+    CGenericObjectArray* all = m_database.GetAllObjects();
+    INT_PTR expected = 0;
+    for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i)
+        expected += m_database.GetClassAt(i)->GetObjects().GetSize();
+    EXPECT_EQ(expected, all->GetSize());
+    auto& stair =
+        *static_cast<CNewStairObject*>(Named(&CNewStairObject::classCNewStairObject, SampleProject::MainStair));
+    EXPECT_NE(-1, all->Find(&stair));
+    EXPECT_EQ(-1, all->Find(stair.GetProxyUp()));
+    delete all;
+}
+
 struct NameCase
 {
     const char* label;

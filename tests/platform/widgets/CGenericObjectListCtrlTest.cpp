@@ -1,6 +1,6 @@
 // The object list as editors use it: objects listed and selected in list order, renamed in place before the parent
-// hears the edit end, deleted only when allowed and when the parent agrees, and dropped objects taken when their
-// class is one the list accepts.
+// hears the edit end, deleted only when allowed and when the parent agrees, dropped objects taken when their class is
+// one the list accepts, and dragged objects leaving it.
 
 #include "platform/quendra/CGenericObjectListCtrl.h"
 
@@ -202,13 +202,14 @@ TEST_F(CGenericObjectListCtrlTest, TakesDroppedObjectsOfTheAcceptedClassesOnly)
     }
 }
 
-TEST_F(CGenericObjectListCtrlTest, DragsItsSelectedObjects)
+TEST_F(CGenericObjectListCtrlTest, DragMovesItsSelectedObjectsToAnotherWindow)
 {
     std::vector<std::string> log;
     DropWindow target(log);
     ASSERT_TRUE(target.Create(&host, OtherId, RECT{220, 10, 300, 200}));
     DialogView(host).DragItem(ListId, "North Exit", OtherId);
     EXPECT_EQ((std::vector<std::string>{"331 GODD_DRAG_ARRAY_AVAILABLE wParam 331 from 330 to 331 with 1"}), log);
+    EXPECT_EQ((std::vector<std::string>{"East Exit", "South Exit"}), Shown());
 }
 
 } // namespace
