@@ -9,6 +9,9 @@
 #include "platform/win/WinSystem.h"
 #include "platform/win/WinWindow.h"
 
+#include <algorithm>
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CGridCellBase, CObject)
 
 CGridCellBase::CGridCellBase()
@@ -83,18 +86,22 @@ BOOL CGridCellBase::Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL /*bErase
         images->Draw(pDC, m_nImage, CPoint(inner.left, rect.top + (rect.Height() - cy) / 2), ILD_NORMAL);
         inner.left += cx + static_cast<int>(m_nMargin);
     }
-    if (!m_bEditing) {
-        const LOGFONT shown = ShownFont(nRow, nCol);
-        CFont font;
-        font.CreateFontIndirect(&shown);
-        CFont* previous = pDC->SelectObject(&font);
-        pDC->SetTextColor(ShownTextClr(nRow, nCol));
-        pDC->SetBkMode(TRANSPARENT);
-        pDC->DrawText(GetText(), -1, &inner, m_nFormat);
-        pDC->SelectObject(previous);
-    }
+    if (!m_bEditing) DrawCellText(pDC, nRow, nCol, GetText(), inner);
     DrawFocusFrame(pDC, nRow, nCol, rect);
     return TRUE;
+}
+
+void CGridCellBase::DrawCellText(CDC* pDC, int nRow, int nCol, LPCTSTR text, const CRect& rect) const
+{
+    const LOGFONT shown = ShownFont(nRow, nCol);
+    CFont font;
+    font.CreateFontIndirect(&shown);
+    CFont* previous = pDC->SelectObject(&font);
+    pDC->SetTextColor(ShownTextClr(nRow, nCol));
+    pDC->SetBkMode(TRANSPARENT);
+    CRect inside = rect;
+    pDC->DrawText(text, -1, &inside, m_nFormat);
+    pDC->SelectObject(previous);
 }
 
 BOOL CGridCellBase::Edit(int, int, CRect, CPoint, UINT, UINT)
@@ -108,6 +115,31 @@ void CGridCellBase::OnEndEdit()
 {
     m_bEditing = false;
     m_editWindow = nullptr;
+}
+
+void CGridCellBase::OnClick(int, int, CPoint) {}
+
+CSize CGridCellBase::GetCellExtent(int nRow, int nCol, CDC* pDC)
+{
+    const int margin = static_cast<int>(m_nMargin);
+    CSize extent(2 * margin, 2 * margin);
+    CImageList* images = m_pGrid != nullptr ? m_pGrid->GetImageList() : nullptr;
+    int cx = 0;
+    int cy = 0;
+    if (m_nImage >= 0 && images != nullptr && ImageList_GetIconSize(images->GetSafeHandle(), &cx, &cy)) {
+        extent.cx += cx + margin;
+        extent.cy = std::max<LONG>(extent.cy, cy + 2 * margin);
+    }
+    if (pDC == nullptr || m_pGrid == nullptr) return extent;
+    const LOGFONT shown = ShownFont(nRow, nCol);
+    CFont font;
+    font.CreateFontIndirect(&shown);
+    CFont* previous = pDC->SelectObject(&font);
+    const CSize text = pDC->GetTextExtent(GetText(), static_cast<int>(std::strlen(GetText())));
+    pDC->SelectObject(previous);
+    extent.cx += text.cx;
+    extent.cy = std::max<LONG>(extent.cy, text.cy + 2 * margin);
+    return extent;
 }
 
 BOOL CGridCellBase::BeginEditing(CWnd* editor)

@@ -8,6 +8,7 @@
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
+#include "platform/mfc/CSize.h"
 #include "platform/mfc/CString.h"
 #include "platform/win/WinGdi.h"
 #include "platform/win/WinImageList.h"
@@ -70,6 +71,11 @@ public:
     virtual void EndEdit();
     // The grid heard that the edit ended.
     virtual void OnEndEdit();
+    // The left button went down on the cell, which the grid lets the user edit; the point is relative to the cell's
+    // top-left corner.
+    virtual void OnClick(int nRow, int nCol, CPoint pointCellRelative);
+    // The size the cell needs to show its picture and text whole, measured in the context.
+    virtual CSize GetCellExtent(int nRow, int nCol, CDC* pDC);
 
 protected:
     // The parts of drawing a derived cell shares with the standard one: the background (the selection colour for a
@@ -77,6 +83,8 @@ protected:
     // frame of the grid's focus cell while the grid has the focus.
     void DrawBackground(CDC* pDC, int nRow, int nCol, const CRect& rect) const;
     void DrawFocusFrame(CDC* pDC, int nRow, int nCol, const CRect& rect) const;
+    // Text in the cell's format, font and text colour, as the standard cell draws its own.
+    void DrawCellText(CDC* pDC, int nRow, int nCol, LPCTSTR text, const CRect& rect) const;
     // The colour and font the text is drawn in.
     COLORREF ShownTextClr(int nRow, int nCol) const;
     LOGFONT ShownFont(int nRow, int nCol) const;

@@ -3,6 +3,7 @@
 #include "platform/halvix/CGridCell.h"
 #include "platform/halvix/GV_DISPINFO.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CFont.h"
 #include "platform/mfc/CPaintDC.h"
 #include "platform/mfc/CPen.h"
 #include "platform/mfc/MessageMap.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
 
 namespace {
 
@@ -37,6 +37,11 @@ ON_WM_GETDLGCODE()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_MESSAGE(WM_SETFONT, &CGridCtrl::OnSetFont)
+ON_MESSAGE(WM_GETFONT, &CGridCtrl::OnGetFont)
 ON_NOTIFY(GVN_ENDLABELEDIT, IDC_INPLACE_CONTROL, &CGridCtrl::OnEndInPlaceEdit)
 ON_NOTIFY(GVN_CANCELLABELEDIT, IDC_INPLACE_CONTROL, &CGridCtrl::OnCancelInPlaceEdit)
 END_MESSAGE_MAP()
@@ -78,7 +83,36 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
 {
     if (!CWnd::Create(GRIDCTRL_CLASSNAME, "", dwStyle, rect, pParentWnd, nID)) return FALSE;
     if (pParentWnd != nullptr && pParentWnd->GetFont() != nullptr) SetFont(pParentWnd->GetFont(), FALSE);
+    ResetScrollBars();
     return TRUE;
+}
+
+// A grid placed in a dialog template was given the dialog's font before it had its object to keep it.
+void CGridCtrl::PreSubclassWindow()
+{
+    CWnd::PreSubclassWindow();
+    if (m_hFont == nullptr && GetParent() != nullptr && GetParent()->GetFont() != nullptr)
+        m_hFont = static_cast<HFONT>(GetParent()->GetFont()->GetSafeHandle());
+    ResetScrollBars();
+}
+
+LRESULT CGridCtrl::OnSetFont(WPARAM wParam, LPARAM lParam)
+{
+    m_hFont = reinterpret_cast<HFONT>(wParam);
+    if (lParam != 0) Invalidate();
+    return 0;
+}
+
+LRESULT CGridCtrl::OnGetFont(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(m_hFont);
+}
+
+void CGridCtrl::LayoutChanged()
+{
+    if (m_hWnd == nullptr) return;
+    ResetScrollBars();
+    Invalidate();
 }
 
 int CGridCtrl::InitialiseGrid()
@@ -117,7 +151,7 @@ BOOL CGridCtrl::SetRowCount(int nRows)
     m_nFixedRows = std::min(m_nFixedRows, nRows);
     if (m_idCurrentCell.row >= nRows) m_idCurrentCell = CCellID();
     if (m_SelectionStartCell.row >= nRows) m_SelectionStartCell = CCellID();
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -134,7 +168,7 @@ BOOL CGridCtrl::SetColumnCount(int nCols)
     m_nFixedCols = std::min(m_nFixedCols, nCols);
     if (m_idCurrentCell.col >= nCols) m_idCurrentCell = CCellID();
     if (m_SelectionStartCell.col >= nCols) m_SelectionStartCell = CCellID();
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -143,7 +177,7 @@ BOOL CGridCtrl::SetFixedRowCount(int nFixedRows)
     if (nFixedRows < 0) return FALSE;
     if (nFixedRows > GetRowCount()) SetRowCount(nFixedRows);
     m_nFixedRows = nFixedRows;
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -152,7 +186,7 @@ BOOL CGridCtrl::SetFixedColumnCount(int nFixedCols)
     if (nFixedCols < 0) return FALSE;
     if (nFixedCols > GetColumnCount()) SetColumnCount(nFixedCols);
     m_nFixedCols = nFixedCols;
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -160,7 +194,7 @@ BOOL CGridCtrl::SetRowHeight(int nRow, int height)
 {
     if (nRow < 0 || nRow >= GetRowCount() || height < 0) return FALSE;
     m_rows[static_cast<std::size_t>(nRow)].height = height;
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -173,7 +207,7 @@ BOOL CGridCtrl::SetColumnWidth(int nCol, int width)
 {
     if (nCol < 0 || nCol >= GetColumnCount() || width < 0) return FALSE;
     m_columnWidths[static_cast<std::size_t>(nCol)] = width;
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -191,7 +225,7 @@ int CGridCtrl::InsertRow(LPCTSTR strHeading, int nRow)
     if (GetColumnCount() > 0) m_rows[static_cast<std::size_t>(row)].cells.front()->SetText(strHeading);
     for (CCellID* cell : {&m_idCurrentCell, &m_SelectionStartCell})
         if (cell->IsValid() && cell->row >= row) ++cell->row;
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return row;
 }
 
@@ -211,7 +245,7 @@ int CGridCtrl::InsertColumn(LPCTSTR strHeading, UINT nFormat, int nCol)
     }
     for (CCellID* cell : {&m_idCurrentCell, &m_SelectionStartCell})
         if (cell->IsValid() && cell->col >= col) ++cell->col;
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return col;
 }
 
@@ -228,7 +262,7 @@ BOOL CGridCtrl::DeleteRow(int nRow)
             --cell->row;
     }
     m_keptSelection.clear();
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -242,7 +276,7 @@ BOOL CGridCtrl::DeleteAllItems()
     m_idCurrentCell = CCellID();
     m_SelectionStartCell = CCellID();
     m_keptSelection.clear();
-    if (m_hWnd != nullptr) Invalidate();
+    LayoutChanged();
     return TRUE;
 }
 
@@ -289,10 +323,8 @@ CGridCellBase* CGridCtrl::GetDefaultCell(BOOL bFixedRow, BOOL bFixedCol) const
 BOOL CGridCtrl::GetCellRect(int nRow, int nCol, LPRECT pRect) const
 {
     if (!IsValid(nRow, nCol) || pRect == nullptr) return FALSE;
-    int top = 0;
-    for (int r = 0; r < nRow; ++r)
-        top += m_rows[static_cast<std::size_t>(r)].height;
-    const int left = std::accumulate(m_columnWidths.begin(), m_columnWidths.begin() + nCol, 0);
+    const int top = RowTop(nRow);
+    const int left = ColumnLeft(nCol);
     // The grid line takes the last pixel of each column and row.
     *pRect = RECT{left, top, left + GetColumnWidth(nCol) - 1, top + GetRowHeight(nRow) - 1};
     return TRUE;
@@ -300,13 +332,16 @@ BOOL CGridCtrl::GetCellRect(int nRow, int nCol, LPRECT pRect) const
 
 CCellID CGridCtrl::GetCellFromPt(CPoint point) const
 {
-    int row = -1;
-    for (int r = 0, top = 0; r < GetRowCount() && row < 0; top += GetRowHeight(r), ++r)
-        if (point.y >= top && point.y < top + GetRowHeight(r)) row = r;
-    int col = -1;
-    for (int c = 0, left = 0; c < GetColumnCount() && col < 0; left += GetColumnWidth(c), ++c)
-        if (point.x >= left && point.x < left + GetColumnWidth(c)) col = c;
-    return row >= 0 && col >= 0 ? CCellID(row, col) : CCellID();
+    CCellID cell;
+    for (int top = 0; const int r : RowsInSight()) {
+        if (point.y >= top && point.y < top + GetRowHeight(r)) cell.row = r;
+        top += GetRowHeight(r);
+    }
+    for (int left = 0; const int c : ColumnsInSight()) {
+        if (point.x >= left && point.x < left + GetColumnWidth(c)) cell.col = c;
+        left += GetColumnWidth(c);
+    }
+    return cell.IsValid() ? cell : CCellID();
 }
 
 BOOL CGridCtrl::SetItemText(int nRow, int nCol, LPCTSTR str)
@@ -500,16 +535,20 @@ void CGridCtrl::OnDraw(CDC* pDC)
     pDC->FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
     CPen lines(PS_SOLID, 1, GetSysColor(COLOR_3DSHADOW));
     CPen* previous = pDC->SelectObject(&lines);
-    for (int r = 0; r < GetRowCount(); ++r) {
-        for (int c = 0; c < GetColumnCount(); ++c) {
-            CRect rect;
-            GetCellRect(r, c, &rect);
-            if (rect.top >= client.bottom || rect.left >= client.right) continue;
+    const std::vector<int> columns = ColumnsInSight();
+    for (int top = 0; const int r : RowsInSight()) {
+        if (top >= client.bottom) break;
+        for (int left = 0; const int c : columns) {
+            if (left >= client.right) break;
+            // The grid line takes the last pixel of each column and row.
+            const CRect rect(left, top, left + GetColumnWidth(c) - 1, top + GetRowHeight(r) - 1);
             GetCell(r, c)->Draw(pDC, r, c, rect, TRUE);
             pDC->MoveTo(rect.right, rect.top);
             pDC->LineTo(rect.right, rect.bottom);
             pDC->LineTo(rect.left - 1, rect.bottom);
+            left += GetColumnWidth(c);
         }
+        top += GetRowHeight(r);
     }
     pDC->SelectObject(previous);
 }

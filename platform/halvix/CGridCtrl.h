@@ -182,6 +182,13 @@ public:
 
     BOOL RedrawRow(int nRow);
     BOOL RedrawCell(int nRow, int nCol);
+    // Scrolls the rows below the fixed ones, and the columns right of them, until the cell shows whole (as far as
+    // the window lets it). The grid shows its scroll bars while its cells do not fit.
+    void EnsureVisible(int nRow, int nCol);
+    void EnsureVisible(const CCellID& cell) { EnsureVisible(cell.row, cell.col); }
+    // Each column as wide as its widest cell needs.
+    void AutoSizeColumns();
+    BOOL AutoSizeColumn(int nCol);
 
     // Sorting the rows below the fixed ones by a column, with the compare function (by text at first); each row
     // keeps its cells. Equal cells keep their order.
@@ -189,6 +196,7 @@ public:
     BOOL SortItems(int nCol, BOOL bAscending, LPARAM data = 0);
 
 protected:
+    void PreSubclassWindow() override;
     // The mouse moved over currentCell with the button down (or went down on it, or a key moved the focus there):
     // selects by the mouse mode, from the selection start.
     virtual void OnSelecting(const CCellID& currentCell);
@@ -209,6 +217,11 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg void OnEndInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnCancelInPlaceEdit(NMHDR* pNMHDR, LRESULT* pResult);
 
@@ -235,6 +248,22 @@ private:
     // The cell of the record is no longer being edited; false when the grid has no such cell.
     bool CloseEdit(const GV_DISPINFO& record);
     void RegisterWindowClass() const;
+    void LayoutChanged();
+    // Where the row (column) starts in the client area, scrolled: negative, or under the fixed ones, when scrolled
+    // out of sight.
+    int RowTop(int nRow) const;
+    int ColumnLeft(int nCol) const;
+    bool IsRowScrolledOut(int nRow) const;
+    bool IsColumnScrolledOut(int nCol) const;
+    // The rows (columns) in sight order: the fixed ones, then the others from the first not scrolled out.
+    std::vector<int> RowsInSight() const;
+    std::vector<int> ColumnsInSight() const;
+    // After the cells, their sizes or the window changed: which bars show, their range, page and position.
+    void ResetScrollBars();
+    // The first scroll position at which the last rows (columns) show whole: how far a bar can go.
+    int LastScrollPos(int bar) const;
+    void Scroll(int bar, int position);
+    void OnScroll(int bar, UINT nSBCode, UINT nPos);
 
     std::vector<Row> m_rows;
     std::vector<int> m_columnWidths;
@@ -260,6 +289,12 @@ private:
     CCellID m_SelectionStartCell;
     std::vector<CCellID> m_keptSelection;
     int m_MouseMode = MOUSE_NOTHING;
+    // Rows (columns) scrolled out of sight past the fixed ones.
+    int m_nVScrollPos = 0;
+    int m_nHScrollPos = 0;
+    bool m_bResettingBars = false;
+    // The window's font, the caller's; the default cells' font unless they have their own.
+    HFONT m_hFont = nullptr;
 
     DECLARE_DYNAMIC(CGridCtrl)
     DECLARE_MESSAGE_MAP()

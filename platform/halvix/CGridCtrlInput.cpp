@@ -32,6 +32,9 @@ void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     if (!(nFlags & MK_SHIFT) || !m_SelectionStartCell.IsValid()) m_SelectionStartCell = cell;
     if (!fixedRow && !fixedCol) SetFocusCell(cell);
     if (m_MouseMode != MOUSE_NOTHING) OnSelecting(cell);
+    CRect rect;
+    if (IsCellEditable(cell) && GetCellRect(cell.row, cell.col, &rect))
+        GetCell(cell.row, cell.col)->OnClick(cell.row, cell.col, CPoint(point.x - rect.left, point.y - rect.top));
 }
 
 void CGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
@@ -120,6 +123,7 @@ void CGridCtrl::MoveFocus(int dRow, int dCol, bool extend)
     cell.row = std::clamp(cell.row + dRow, m_nFixedRows, GetRowCount() - 1);
     cell.col = std::clamp(cell.col + dCol, m_nFixedCols, GetColumnCount() - 1);
     SetFocusCell(cell);
+    EnsureVisible(cell);
     if (!extend || !m_SelectionStartCell.IsValid()) m_SelectionStartCell = cell;
     m_keptSelection.clear();
     m_MouseMode = m_bListMode ? MOUSE_SELECT_ROW : MOUSE_SELECT_CELLS;
@@ -150,6 +154,7 @@ void CGridCtrl::OnEditCell(int nRow, int nCol, CPoint point, UINT_PTR nChar)
     if (SendMessageToParent(nRow, nCol, GVN_BEGINLABELEDIT) != 0) return;
     // The parent may have changed the grid meanwhile.
     CGridCellBase* cell = GetCell(nRow, nCol);
+    EnsureVisible(nRow, nCol);
     CRect rect;
     if (!IsCellEditable(nRow, nCol) || !GetCellRect(nRow, nCol, &rect)) return;
     cell->Edit(nRow, nCol, rect, point, IDC_INPLACE_CONTROL, static_cast<UINT>(nChar));

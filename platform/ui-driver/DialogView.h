@@ -244,8 +244,8 @@ public:
     // The text a grid cell shows.
     std::string GridCellText(const ControlRef& control, int row, int column) const;
     // Grid controls (rows and columns counted with the fixed ones). A click in the middle of the cell, with the
-    // modifier keys held (Control adds to the selection, Shift extends it): the grid decides what it selects. Fails
-    // for a cell the grid does not have or does not show.
+    // modifier keys held (Control adds to the selection, Shift extends it): the grid decides what it selects. The
+    // grid is scrolled to the cell first; fails for a cell the grid does not have or cannot show.
     void ClickGridCell(const ControlRef& control, int row, int column, unsigned modifiers = NoModifiers);
     void DoubleClickGridCell(const ControlRef& control, int row, int column);
     // Opens a combo cell's list with a double click, picks the item in it and presses Enter; fails when no list
@@ -284,7 +284,7 @@ private:
     POINT ChartPoint(HWND control, const ControlRef& name, double x, double y) const;
     // The grid control of the window; fails when it is none.
     CGridCtrl& GridControl(HWND window, const ControlRef& name) const;
-    // The middle of the cell in the grid's client coordinates, checked to be in sight.
+    // The middle of the cell in the grid's client coordinates, scrolled into sight.
     POINT GridCellCentre(HWND grid, const ControlRef& name, int row, int column) const;
     void EditGridControlCell(HWND grid, const ControlRef& name, int row, int column, std::string_view text);
     // Picks the item of a combo box, list box or list view as SelectItem does.

@@ -32,8 +32,12 @@ CGridCtrl& DialogView::GridControl(HWND window, const ControlRef& name) const
 
 POINT DialogView::GridCellCentre(HWND grid, const ControlRef& name, int row, int column) const
 {
+    CGridCtrl& control = GridControl(grid, name);
+    // As a person scrolls to a cell before pointing at it.
+    control.EnsureVisible(row, column);
+    Settle();
     CRect rect;
-    if (!GridControl(grid, name).GetCellRect(row, column, &rect))
+    if (!control.GetCellRect(row, column, &rect))
         Fail("cannot point at " + CellName(row, column, name) + ": there is no such cell");
     RECT client{};
     GetClientRect(grid, &client);

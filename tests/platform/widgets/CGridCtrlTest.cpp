@@ -4,10 +4,16 @@
 // window dump.
 
 #include "platform/halvix/CGridCtrl.h"
+#include "platform/halvix/CGridCellCheck.h"
 #include "platform/halvix/CGridCellCombo.h"
+#include "platform/halvix/CGridCellNumeric.h"
 #include "platform/halvix/GV_DISPINFO.h"
+#include "platform/mfc/CBitmap.h"
+#include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CDialog.h"
+#include "platform/mfc/CFont.h"
+#include "platform/mfc/CImageList.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
@@ -469,6 +475,139 @@ TEST_F(CGridCtrlTest, DumpShowsTheGridAsATable)
                                            "    row 3: \"South exit\" | \"Exit\" | \"30\" read-only\n"))
         << dump;
     EXPECT_EQ(GVIS_SELECTED, view.GridCellState(IDC_GRID, 1, 1));
+}
+
+} // namespace
+
+namespace {
+
+// A derived grid that widens every selection to whole rows, as line grids do.
+class RowGrid : public CGridCtrl
+{
+protected:
+    void OnSelecting(const CCellID& currentCell) override
+    {
+        if (GetMouseMode() == MOUSE_SELECT_CELLS) SelectRows(currentCell);
+    }
+};
+
+TEST_F(CGridCtrlTest, CheckCellsTickOnAClickTheGridAllows)
+{
+    std::vector<std::string> changes;
+    grid.SetCellType(1, 2, RUNTIME_CLASS(CGridCellCheck));
+    grid.SetCellType(2, 2, RUNTIME_CLASS(CGridCellCheck));
+    for (const int row : {1, 2}) {
+        auto* check = dynamic_cast<CGridCellCheck*>(grid.GetCell(row, 2));
+        ASSERT_NE(nullptr, check);
+        check->SetText("");
+        check->SetFormat(DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        check->SetCheckChangedCallback([&](int r, int c, BOOL checked) {
+            changes.push_back(std::to_string(r) + ", " + std::to_string(c) + (checked ? " ticked" : " unticked"));
+        });
+    }
+    grid.SetItemState(2, 2, GVIS_READONLY);
+    view.ClickGridCell(IDC_GRID, 1, 2);
+    view.ClickGridCell(IDC_GRID, 2, 2);
+    view.ClickGridCell(IDC_GRID, 1, 2);
+    view.ClickGridCell(IDC_GRID, 1, 2);
+    EXPECT_TRUE(dynamic_cast<CGridCellCheck*>(grid.GetCell(1, 2))->GetCheck());
+    EXPECT_FALSE(dynamic_cast<CGridCellCheck*>(grid.GetCell(2, 2))->GetCheck());
+    EXPECT_EQ((std::vector<std::string>{"1, 2 ticked", "1, 2 unticked", "1, 2 ticked"}), changes);
+    EXPECT_EQ(std::vector<std::string>{}, dialog.log) << "a tick is no edit";
+}
+
+TEST_F(CGridCtrlTest, NumericCellsTakeDigitsOnly)
+{
+    grid.SetCellType(1, 2, RUNTIME_CLASS(CGridCellNumeric));
+    view.EditGridCell(IDC_GRID, 1, 2, "4x2");
+    auto* number = dynamic_cast<CGridCellNumeric*>(grid.GetCell(1, 2));
+    ASSERT_NE(nullptr, number);
+    EXPECT_EQ(42, number->GetNumber());
+    number->SetNumber(-7);
+    EXPECT_EQ("-7", view.GridCellText(IDC_GRID, 1, 2));
+}
+
+TEST_F(CGridCtrlTest, ScrollsToCellsOutOfSight)
+{
+    for (int r = 4; r < 40; ++r)
+        grid.InsertRow(("Gate " + std::to_string(r)).c_str());
+    CRect client;
+    grid.GetClientRect(&client);
+    ASSERT_LT(client.Height(), 40 * grid.GetRowHeight(1));
+    EXPECT_NE(std::string::npos, view.Dump().find("vertical scroll 0 of 0..38"));
+
+    view.EditGridCell(IDC_GRID, 35, 0, "Far gate");
+    EXPECT_EQ("Far gate", view.GridCellText(IDC_GRID, 35, 0));
+    CRect cell;
+    grid.GetCellRect(35, 0, &cell);
+    EXPECT_LE(cell.bottom, client.bottom);
+    CRect header;
+    grid.GetCellRect(0, 0, &header);
+    EXPECT_EQ(0, header.top) << "the header row stays";
+    EXPECT_NE(1, grid.GetCellFromPt(CPoint(5, header.bottom + 5)).row) << "row 1 is scrolled out of sight";
+
+    view.Scroll(IDC_GRID, SB_VERT, DialogView::ScrollPart::PageUp);
+    view.Scroll(IDC_GRID, SB_VERT, DialogView::ScrollPart::PageUp);
+    view.Scroll(IDC_GRID, SB_VERT, DialogView::ScrollPart::PageUp);
+    EXPECT_EQ(CCellID(1, 0), grid.GetCellFromPt(CPoint(5, header.bottom + 5)));
+
+    grid.DeleteAllItems();
+    EXPECT_EQ(std::string::npos, view.Dump().find("vertical scroll")) << "nothing left to scroll";
+}
+
+TEST_F(CGridCtrlTest, DerivedGridSelectsWholeRows)
+{
+    RowGrid rows;
+    ASSERT_TRUE(rows.Create(CRect(0, 0, 200, 100), &dialog, 1002));
+    rows.SetColumnCount(2);
+    rows.SetRowCount(4);
+    rows.SetFixedRowCount(1);
+    view.ClickGridCell(1002, 1, 1);
+    view.ClickGridCell(1002, 3, 0, WithControl);
+    EXPECT_EQ((std::vector<int>{1, 3}), rows.GetSelectedRows());
+    EXPECT_EQ(4, rows.GetSelectedCount());
+    EXPECT_EQ(CCellRange(1, 0, 3, 1), rows.GetSelectedCellRange());
+}
+
+TEST_F(CGridCtrlTest, DrawsCellFontsAndPictures)
+{
+    LOGFONT bold{};
+    grid.GetFont()->GetLogFont(&bold);
+    bold.lfWeight = FW_BOLD;
+    grid.SetItemFont(1, 0, &bold);
+    CImageList pictures;
+    ASSERT_TRUE(pictures.Create(16, 16, ILC_COLOR24, 0, 1));
+    CBitmap strip;
+    ASSERT_TRUE(strip.CreateBitmap(32, 16, 1, 32, nullptr));
+    ASSERT_EQ(0, pictures.Add(&strip, RGB(255, 255, 255)));
+    grid.SetImageList(&pictures);
+    grid.SetItemImage(2, 0, 1);
+    grid.SetColumnWidth(0, 150);
+    grid.RedrawWindow();
+    LONG weight = 0;
+    int pictureLeft = -1;
+    int textLeft = -1;
+    for (const Headless::DrawOp& op : Headless::RecordOf(grid.GetSafeHwnd())) {
+        if (op.kind == Headless::DrawOpKind::Text && op.text == "North gate") weight = op.font.lfWeight;
+        if (op.kind == Headless::DrawOpKind::Text && op.text == "Main queue") textLeft = op.rect.left;
+        if (op.kind == Headless::DrawOpKind::Blt && op.rect.right - op.rect.left == 16) pictureLeft = op.rect.left;
+    }
+    EXPECT_EQ(FW_BOLD, weight);
+    EXPECT_EQ(2, pictureLeft) << "after the margin";
+    EXPECT_EQ(2 + 16 + 2, textLeft) << "the text after the picture";
+    grid.SetImageList(nullptr);
+}
+
+TEST_F(CGridCtrlTest, ColumnsSizeToTheirWidestCell)
+{
+    grid.SetItemText(2, 0, "A much longer name of a queue");
+    grid.AutoSizeColumns();
+    CClientDC dc(&grid);
+    CFont* previous = dc.SelectObject(grid.GetFont());
+    const CSize text = dc.GetTextExtent("A much longer name of a queue");
+    dc.SelectObject(previous);
+    EXPECT_EQ(text.cx + 2 * 2 + 1, grid.GetColumnWidth(0)) << "the text, a margin each side and the grid line";
+    EXPECT_LT(grid.GetColumnWidth(2), grid.GetColumnWidth(0));
 }
 
 } // namespace
