@@ -66,8 +66,8 @@ public:
     // Rebuilds the grid's columns and headers; this grid has none of its own to build.
     virtual int InitialiseGrid();
 
-    // Rows and columns. Counts never fall below the fixed counts, which grow the counts when needed; FALSE for a
-    // negative count.
+    // Rows and columns. A count below the fixed count lowers the fixed count, a fixed count above the count raises
+    // the count; FALSE for a negative count.
     BOOL SetRowCount(int nRows);
     BOOL SetColumnCount(int nCols);
     BOOL SetFixedRowCount(int nFixedRows);
@@ -183,7 +183,7 @@ public:
     BOOL RedrawRow(int nRow);
     BOOL RedrawCell(int nRow, int nCol);
     // Scrolls the rows below the fixed ones, and the columns right of them, until the cell shows whole (as far as
-    // the window lets it). The grid shows its scroll bars while its cells do not fit.
+    // the window lets it). The grid shows its scroll bars while its cells do not fit; scrolling ends an open edit.
     void EnsureVisible(int nRow, int nCol);
     void EnsureVisible(const CCellID& cell) { EnsureVisible(cell.row, cell.col); }
     // Each column as wide as its widest cell needs.
@@ -200,7 +200,8 @@ protected:
     // The mouse moved over currentCell with the button down (or went down on it, or a key moved the focus there):
     // selects by the mouse mode, from the selection start.
     virtual void OnSelecting(const CCellID& currentCell);
-    // The Delete key, outside an edit: true lets the grid clear the texts of the selected cells it may edit.
+    // The Delete key, outside an edit: true lets the grid clear the texts of the selected cells it may edit, each an
+    // end of an edit for the parent (GVN_ENDLABELEDIT with the key VK_DELETE, -1 keeping the text).
     virtual bool OnDeleteKey();
     // A GV_DISPINFO naming the cell, to the parent; its answer.
     LRESULT SendMessageToParent(int nRow, int nCol, UINT nMessage) const;

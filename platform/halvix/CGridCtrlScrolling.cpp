@@ -118,8 +118,10 @@ void CGridCtrl::Scroll(int bar, int position)
     int& current = bar == SB_VERT ? m_nVScrollPos : m_nHScrollPos;
     position = std::clamp(position, 0, LastScrollPos(bar));
     if (position == current) return;
-    current = position;
-    if (GetStyle() & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) SetScrollPos(bar, position, TRUE);
+    // The editor would stay where its cell was; the end of its edit may change the grid.
+    EndInPlaceEdit();
+    current = std::clamp(position, 0, LastScrollPos(bar));
+    if (GetStyle() & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) SetScrollPos(bar, current, TRUE);
     Invalidate();
 }
 
