@@ -85,6 +85,16 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CGridCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    // Characters typed before the editor took the focus (the further bytes of a character, say) are the editor's.
+    if (const CGridCellBase* editing = GetCell(m_editingCell.row, m_editingCell.col)) {
+        const CWnd* editor = editing->GetEditWnd();
+        const HWND focus = ::GetFocus();
+        if (editor != nullptr && focus != nullptr &&
+            (focus == editor->GetSafeHwnd() || editor->IsChild(CWnd::FromHandle(focus)))) {
+            ::SendMessage(focus, WM_CHAR, nChar, MAKELPARAM(nRepCnt, nFlags));
+            return;
+        }
+    }
     const bool typed = nChar >= ' ' || nChar == VK_RETURN || nChar == VK_BACK;
     if (!typed || GetKeyState(VK_CONTROL) < 0 || !IsValid(m_idCurrentCell)) {
         CWnd::OnChar(nChar, nRepCnt, nFlags);

@@ -211,6 +211,14 @@ const InputCase kInputs[] = {
      },
      "West",
      {"begin 1, 0", "end 1, 0 \"West\" key 13"}},
+    {"NonAsciiFirstCharacter",
+     [](DialogView& v) {
+         v.ClickGridCell(IDC_GRID, 1, 0);
+         v.Type("\xc3\x89t\xc3\xa9");
+         v.PressKey(VK_RETURN);
+     },
+     "\xc3\x89t\xc3\xa9",
+     {"begin 1, 0", "end 1, 0 \"\xc3\x89t\xc3\xa9\" key 13"}},
     {"DoubleClickKeepsTheTextAndTypesAfterIt",
      [](DialogView& v) {
          v.DoubleClickGridCell(IDC_GRID, 1, 0);
@@ -608,6 +616,38 @@ TEST_F(CGridCtrlTest, ColumnsSizeToTheirWidestCell)
     dc.SelectObject(previous);
     EXPECT_EQ(text.cx + 2 * 2 + 1, grid.GetColumnWidth(0)) << "the text, a margin each side and the grid line";
     EXPECT_LT(grid.GetColumnWidth(2), grid.GetColumnWidth(0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CGridCtrlTest, DropDownComboCellTakesTypedText)
+{
+    for (const int row : {1, 2})
+        dynamic_cast<CGridCellCombo*>(grid.GetCell(row, 1))->SetStyle(CBS_DROPDOWN);
+    view.EditGridCell(IDC_GRID, 1, 1, "Gatehouse");
+    view.ClickGridCell(IDC_GRID, 2, 1);
+    view.Type("Lift");
+    view.PressKey(VK_ESCAPE);
+    view.PickGridComboItem(IDC_GRID, 3, 1, "Queue");
+    EXPECT_EQ((std::vector<std::string>{"Gatehouse", "Queue", "Queue"}),
+              (std::vector<std::string>{view.GridCellText(IDC_GRID, 1, 1), view.GridCellText(IDC_GRID, 2, 1),
+                                        view.GridCellText(IDC_GRID, 3, 1)}));
+    EXPECT_EQ((std::vector<std::string>{"begin 1, 1", "end 1, 1 \"Gatehouse\" key 13", "begin 2, 1", "cancel 2, 1",
+                                        "begin 3, 1", "end 3, 1 \"Queue\" key 13"}),
+              dialog.log);
+}
+
+TEST_F(CGridCtrlTest, ScrollingEndsAnOpenEdit)
+{
+    for (int r = 4; r < 40; ++r)
+        grid.InsertRow(("Gate " + std::to_string(r)).c_str());
+    view.ClickGridCell(IDC_GRID, 1, 0);
+    view.Type("North");
+    view.Scroll(IDC_GRID, SB_VERT, DialogView::ScrollPart::PageDown);
+    EXPECT_EQ("North", view.GridCellText(IDC_GRID, 1, 0));
+    EXPECT_FALSE(grid.GetCell(1, 0)->IsEditing());
 }
 
 } // namespace
