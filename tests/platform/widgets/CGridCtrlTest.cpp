@@ -368,6 +368,7 @@ TEST_F(CGridCtrlTest, AnEditEndsBeforeItsRowGoes)
 struct SelectionCase
 {
     const char* name;
+    int fixedColumns;
     bool fixedRowSelection;
     bool listMode;
     std::function<void(DialogView&)> act;
@@ -381,9 +382,10 @@ void PrintTo(const SelectionCase& c, std::ostream* out)
 }
 
 const SelectionCase kSelections[] = {
-    {"ClickSelectsItsCell", true, false, [](DialogView& v) { v.ClickGridCell(IDC_GRID, 2, 1); }, {2}, 1},
-    {"ListModeSelectsTheRow", true, true, [](DialogView& v) { v.ClickGridCell(IDC_GRID, 2, 1); }, {2}, 3},
+    {"ClickSelectsItsCell", 0, true, false, [](DialogView& v) { v.ClickGridCell(IDC_GRID, 2, 1); }, {2}, 1},
+    {"ListModeSelectsTheRow", 0, true, true, [](DialogView& v) { v.ClickGridCell(IDC_GRID, 2, 1); }, {2}, 3},
     {"ShiftExtendsFromTheFirstClick",
+     0,
      true,
      false,
      [](DialogView& v) {
@@ -393,6 +395,7 @@ const SelectionCase kSelections[] = {
      {1, 2, 3},
      6},
     {"DownArrowMovesTheSelection",
+     0,
      true,
      false,
      [](DialogView& v) {
@@ -401,13 +404,16 @@ const SelectionCase kSelections[] = {
      },
      {2},
      1},
-    {"HeaderSelectsItsColumn", true, false, [](DialogView& v) { v.ClickGridCell(IDC_GRID, 0, 2); }, {1, 2, 3}, 3},
+    {"HeaderSelectsItsColumn", 0, true, false, [](DialogView& v) { v.ClickGridCell(IDC_GRID, 0, 2); }, {1, 2, 3}, 3},
     {"HeaderSelectsNothingWithoutFixedRowSelection",
+     0,
      false,
      false,
      [](DialogView& v) { v.ClickGridCell(IDC_GRID, 0, 2); },
      {},
      0},
+    {"RowHeaderSelectsItsRow", 1, true, false, [](DialogView& v) { v.ClickGridCell(IDC_GRID, 2, 0); }, {2}, 2},
+    {"TopLeftSelectsAll", 1, true, false, [](DialogView& v) { v.ClickGridCell(IDC_GRID, 0, 0); }, {1, 2, 3}, 6},
 };
 
 class GridSelectionTest : public CGridCtrlTest, public ::testing::WithParamInterface<SelectionCase>
@@ -416,6 +422,7 @@ class GridSelectionTest : public CGridCtrlTest, public ::testing::WithParamInter
 
 TEST_P(GridSelectionTest, SelectsAsClicked)
 {
+    grid.SetFixedColumnCount(GetParam().fixedColumns);
     grid.SetFixedRowSelection(GetParam().fixedRowSelection);
     grid.SetListMode(GetParam().listMode);
     GetParam().act(view);
