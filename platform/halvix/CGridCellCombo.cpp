@@ -36,3 +36,10 @@ void CGridCellCombo::EndEdit()
 {
     if (auto* list = dynamic_cast<CInPlaceList*>(GetEditWnd())) list->EndEdit();
 }
+
+CSize CGridCellCombo::GetCellExtent(int nRow, int nCol, CDC* pDC)
+{
+    CSize extent = CGridCell::GetCellExtent(nRow, nCol, pDC);
+    extent.cx += GetSystemMetrics(SM_CXVSCROLL);
+    return extent;
+}

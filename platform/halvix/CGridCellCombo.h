@@ -20,6 +20,8 @@ public:
     BOOL Draw(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bEraseBkgnd = TRUE) override;
     BOOL Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar) override;
     void EndEdit() override;
+    // With room for the drop-down button.
+    CSize GetCellExtent(int nRow, int nCol, CDC* pDC) override;
 
 protected:
     CStringArray m_Strings;

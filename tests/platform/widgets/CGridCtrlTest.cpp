@@ -620,9 +620,12 @@ TEST_F(CGridCtrlTest, ColumnsSizeToTheirWidestCell)
     CClientDC dc(&grid);
     CFont* previous = dc.SelectObject(grid.GetFont());
     const CSize text = dc.GetTextExtent("A much longer name of a queue");
+    const CSize queue = dc.GetTextExtent("Queue");
     dc.SelectObject(previous);
     EXPECT_EQ(text.cx + 2 * 2 + 1, grid.GetColumnWidth(0)) << "the text, a margin each side and the grid line";
     EXPECT_LT(grid.GetColumnWidth(2), grid.GetColumnWidth(0));
+    EXPECT_EQ(queue.cx + 2 * 2 + GetSystemMetrics(SM_CXVSCROLL) + 1, grid.GetColumnWidth(1))
+        << "the combo cells' widest text and their drop-down button";
 }
 
 } // namespace
