@@ -1,8 +1,10 @@
 #include "platform/ui-driver/ControlHooks.h"
 
+#include "platform/halvix/CGridCtrl.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WinTabControl.h"
 #include "platform/ui-driver/ComboListItems.h"
+#include "platform/ui-driver/GridCells.h"
 #include "platform/ui-driver/HostedControls.h"
 #include "platform/ui-driver/ListViewRows.h"
 #include "platform/ui-driver/RangeControls.h"
@@ -75,6 +77,7 @@ constexpr ClassHooks Table[] = {
     {WC_TREEVIEW, {&TreeItems::Describe}},
     {UPDOWN_CLASS, {&RangeControls::Describe}},
     {TRACKBAR_CLASS, {&RangeControls::Describe}},
+    {CGridCtrl::GRIDCTRL_CLASSNAME, {&GridCells::Describe, &GridCells::Rows}},
 };
 
 } // namespace

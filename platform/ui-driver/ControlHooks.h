@@ -11,6 +11,8 @@ struct ControlHooks
 {
     // Appends the control's own state ("auto check box", "checked", "read-only") to states.
     void (*describe)(HWND control, std::vector<std::string>& states);
+    // Lines shown under the control's own, one level in (a grid's rows); null for none.
+    void (*rows)(HWND control, std::vector<std::string>& lines) = nullptr;
 
     // The hooks of the control's window class (names compare ignoring case); null for a class without any.
     static const ControlHooks* For(HWND control);

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class CGridCtrl;
 class CWnd;
 struct GraphBarGeometry;
 struct KeyStroke;
@@ -236,12 +237,22 @@ public:
     void DragBar(const ControlRef& control, int bar, float value);
     void PaintBars(const ControlRef& control, int fromBar, float fromValue, int toBar, float toValue);
     void OpenBarValueEdit(const ControlRef& control, int bar);
-    // Hosted data grids (also the grid of a charted data grid): clicks the cell, types the text over its value and
-    // presses Enter. Fails when no edit begins (a read-only cell, or a handler refusing it); a commit a handler
-    // refuses leaves the edit open, as it would for a person.
+    // Hosted data grids (also the grid of a charted data grid) and grid controls: clicks the cell, types the text
+    // over its value and presses Enter. Fails when no edit begins (a read-only cell, or a handler refusing it); a
+    // commit a hosted grid's handler refuses leaves the edit open, as it would for a person.
     void EditGridCell(const ControlRef& control, int row, int column, std::string_view text);
     // The text a grid cell shows.
     std::string GridCellText(const ControlRef& control, int row, int column) const;
+    // Grid controls (rows and columns counted with the fixed ones). A click in the middle of the cell, with the
+    // modifier keys held (Control adds to the selection, Shift extends it): the grid decides what it selects. The
+    // grid is scrolled to the cell first; fails for a cell the grid does not have or cannot show.
+    void ClickGridCell(const ControlRef& control, int row, int column, unsigned modifiers = NoModifiers);
+    void DoubleClickGridCell(const ControlRef& control, int row, int column);
+    // Opens a combo cell's list with a double click, picks the item in it and presses Enter; fails when no list
+    // opens or it has no such item.
+    void PickGridComboItem(const ControlRef& control, int row, int column, const ItemRef& item);
+    // The cell's state bits (GVIS_SELECTED, GVIS_READONLY, ...).
+    unsigned GridCellState(const ControlRef& control, int row, int column) const;
 
     // The control, checked to be one a person can act on: it shows, and neither it nor a parent is disabled.
     HWND Usable(const ControlRef& control, const char* action) const;
@@ -271,6 +282,13 @@ private:
     GraphBarGeometry BarGeometry(HWND control, const ControlRef& name, int bar) const;
     // The control pixel of a chart value, checked to lie in the chart's plot.
     POINT ChartPoint(HWND control, const ControlRef& name, double x, double y) const;
+    // The grid control of the window; fails when it is none.
+    CGridCtrl& GridControl(HWND window, const ControlRef& name) const;
+    // The middle of the cell in the grid's client coordinates, scrolled into sight.
+    POINT GridCellCentre(HWND grid, const ControlRef& name, int row, int column) const;
+    void EditGridControlCell(HWND grid, const ControlRef& name, int row, int column, std::string_view text);
+    // Picks the item of a combo box, list box or list view as SelectItem does.
+    void PickItem(HWND window, int index, const std::string& item, const std::string& name);
 
     HWND m_dialog;
 };

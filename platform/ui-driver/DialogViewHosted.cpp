@@ -1,5 +1,7 @@
 #include "platform/ui-driver/DialogView.h"
 
+#include "platform/halvix/CGridCtrl.h"
+#include "platform/ui-driver/GridCells.h"
 #include "platform/ui-driver/HostedControls.h"
 #include "platform/ui-driver/PointerInput.h"
 #include "platform/win/WinGeometry.h"
@@ -56,6 +58,10 @@ void DialogView::DragChart(const ControlRef& control, double fromX, double fromY
 void DialogView::EditGridCell(const ControlRef& control, int row, int column, std::string_view text)
 {
     const HWND host = Usable(control, "edit a cell of");
+    if (GridCells::Of(host) != nullptr) {
+        EditGridControlCell(host, control, row, column, text);
+        return;
+    }
     const IDataGridCtrlPtr grid = HostedControls::GridOf(host);
     if (!grid) Fail(control.Name() + " is no data grid");
     const std::string cell = "cell " + std::to_string(row) + ", " + std::to_string(column) + " of " + control.Name();
@@ -84,7 +90,13 @@ void DialogView::EditGridCell(const ControlRef& control, int row, int column, st
 
 std::string DialogView::GridCellText(const ControlRef& control, int row, int column) const
 {
-    const IDataGridCtrlPtr grid = HostedControls::GridOf(Control(control));
+    const HWND window = Control(control);
+    if (const CGridCtrl* own = GridCells::Of(window)) {
+        if (!own->IsValid(row, column))
+            Fail("there is no cell " + std::to_string(row) + ", " + std::to_string(column) + " in " + control.Name());
+        return std::string(own->GetItemText(row, column));
+    }
+    const IDataGridCtrlPtr grid = HostedControls::GridOf(window);
     if (!grid) Fail(control.Name() + " is no data grid");
     _bstr_t text;
     if (FAILED(grid->GetCellText(row, column, text.GetAddress())))

@@ -86,7 +86,11 @@ std::string DialogView::ItemText(const ControlRef& control, const ItemRef& item,
 void DialogView::SelectItem(const ControlRef& control, const ItemRef& item)
 {
     const HWND window = Usable(control, "select an item of");
-    const int index = IndexOf(*this, window, control, item);
+    PickItem(window, IndexOf(*this, window, control, item), item.Name(), control.Name());
+}
+
+void DialogView::PickItem(HWND window, int index, const std::string& item, const std::string& name)
+{
     if (ComboListItems::Handles(window) && ComboListItems(window).IsComboBox()) {
         const ComboListItems items(window);
         const HWND combo = items.Window();
@@ -98,7 +102,7 @@ void DialogView::SelectItem(const ControlRef& control, const ItemRef& item)
             PointerInput::Click(combo, POINT{(info.rcButton.left + info.rcButton.right) / 2,
                                              (info.rcButton.top + info.rcButton.bottom) / 2});
             if (!IsWindow(combo) || !SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0))
-                Fail("cannot select " + item.Name() + " of " + control.Name() + ": its list does not drop down");
+                Fail("cannot select " + item + " of " + name + ": its list does not drop down");
         }
     }
     const auto [target, point] = PlaceOf(window, index);

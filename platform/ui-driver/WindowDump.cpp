@@ -84,6 +84,14 @@ void WindowDump::Append(HWND window, int depth, std::string& out)
 {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += Line(window) + "\n";
+    if (const ControlHooks* hooks = ControlHooks::For(window); hooks != nullptr && hooks->rows != nullptr) {
+        std::vector<std::string> lines;
+        hooks->rows(window, lines);
+        for (const std::string& line : lines) {
+            out.append(static_cast<std::size_t>(depth + 1) * 2, ' ');
+            out += line + "\n";
+        }
+    }
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
         Append(child, depth + 1, out);
 }
