@@ -10,6 +10,8 @@ class DatabaseClass;
 
 namespace KivoraHost {
 
+class HostDocument;
+
 // What a dialog over the project's objects is opened on: the class named after the dialog's name.
 struct LibraryDialogObjects
 {
@@ -25,6 +27,8 @@ struct LibraryDialog
     void (*run)(std::ostream& out);
     // Instead of run, for a dialog opened on a class's objects.
     void (*runOnObjects)(const LibraryDialogObjects& objects, std::ostream& out) = nullptr;
+    // Instead of run, for a dialog on what the host keeps.
+    void (*runInDocument)(HostDocument& document, std::ostream& out) = nullptr;
 };
 
 class LibraryDialogs

@@ -212,7 +212,7 @@ TEST_F(HostDialogTest, OpenShowsTheFunctionDialogAndPrintsWhatItCollected)
     EXPECT_EQ(Lines({"function type: sine", "equate as: x =", "coefficients: a 0, b 3, c 0, d 0", "adjustment: 0.5",
                      "direction: top, left"}),
               Lines(said.end() - 5, said.end()));
-    EXPECT_NE(std::string::npos, out.str().find("function  \"Mathematics Function\": a function's type")) << out.str();
+    EXPECT_NE(std::string::npos, out.str().find("\"Mathematics Function\": a function's type")) << out.str();
 }
 
 TEST_F(HostDialogTest, OpenObjectsChoosesAmongAClasssObjectsAndPrintsTheChoice)
@@ -225,6 +225,32 @@ TEST_F(HostDialogTest, OpenObjectsChoosesAmongAClasssObjectsAndPrintsTheChoice)
         << errors.str();
     EXPECT_EQ("chosen: South Exit", Said().back());
     EXPECT_NE(std::string::npos, out.str().find("\"Select Objects\": choose among a class's objects")) << out.str();
+}
+
+TEST_F(HostDialogTest, OpenConditionStoresTheConditionTheHostKeepsAndSaysWhetherItCompiled)
+{
+    ASSERT_EQ(0, Run("open condition\n"
+                     "type 4586 \"[concourse count::speed > 1.5]\"\n"
+                     "ok\n"
+                     "open condition\n"
+                     "cancel\n"
+                     "open condition\n"
+                     "click \"Condition Object\"\n"
+                     "select 5073 \"Platform Busy\"\n"
+                     "ok\n"))
+        << errors.str();
+    EXPECT_EQ(Lines({"> open condition", "> type 4586 \"[concourse count::speed > 1.5]\"",
+                     "the field shows \"[Concourse Count::Speed > 1.5]\" for \"[concourse count::speed > 1.5]\"",
+                     "> ok", "stored: a condition of its own", "text: \"[Concourse Count::Speed > 1.5]\"",
+                     "compiled: yes, 3 terms", "> open condition", "> cancel",
+                     "cancelled: the condition was kept as it was", "> open condition", "> click \"Condition Object\"",
+                     "> select 5073 \"Platform Busy\"", "> ok", "stored: the named condition \"Platform Busy\"",
+                     "text: \"[Platform 1 Occupancy::Count Inside > 80] Or [Concourse Count::Count Inside > 150]\"",
+                     "compiled: yes, 7 terms"}),
+              Said());
+    EXPECT_NE(std::string::npos, out.str().find("RichEdit20A 4586 \"[Concourse Count::Speed > 1.5]\""))
+        << "opened again on the kept condition:\n"
+        << out.str();
 }
 
 TEST_F(HostDialogTest, OpenObjectsNeedsAKnownClass)
