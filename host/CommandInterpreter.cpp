@@ -613,8 +613,8 @@ void CommandInterpreter::Open(const Arguments& arguments)
     if (dialog == nullptr) throw HostError("unknown dialog " + ValueText::InMessage(arguments[0]) + " (see open)");
     if (dialog->runOnObjects == nullptr) {
         if (arguments.size() > 1) throw HostError(std::string("the ") + dialog->name + " dialog takes no class");
-        if (dialog->runInDocument != nullptr)
-            dialog->runInDocument(m_document, m_out);
+        if (dialog->runOnDocument != nullptr)
+            dialog->runOnDocument(m_document, m_out);
         else
             dialog->run(m_out);
         return;

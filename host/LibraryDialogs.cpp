@@ -43,21 +43,6 @@ void RunFunctionDialog(std::ostream& out)
         << Choice(dialog.m_horizontalDirection, {"left", "right"}) << '\n';
 }
 
-// Offers every object of the class, prunes nothing, and opens the branches.
-void RunObjectChooser(const LibraryDialogObjects& objects, std::ostream& out)
-{
-    CObjectChoiceDialog dialog(&objects.database, objects.objectClass.GetObjects(), false, false, true);
-    if (dialog.DoModal() != IDOK) {
-        out << "cancelled: nothing was chosen\n";
-        return;
-    }
-    CGenericObjectArray chosen;
-    dialog.GetChosenObjects(chosen);
-    if (chosen.GetSize() == 0) out << "chosen: nothing\n";
-    for (const CGenericObject* object : chosen)
-        out << "chosen: " << object->GetDescription().GetString() << '\n';
-}
-
 // The kept condition's named condition is looked up by its identity in the project open now; one the project does not
 // hold is let go, so the dialog never reaches an object of a project that was replaced or a condition removed.
 void ResolveNamedCondition(CConditionStruct& condition, const CProjectDatabase& project)
@@ -70,9 +55,10 @@ void ResolveNamedCondition(CConditionStruct& condition, const CProjectDatabase& 
 }
 
 // Works on a copy, as the library's hosts do, and prints what was stored.
-void RunConditionDialog(HostDocument& document, std::ostream& out)
+void RunConditionDialog(CKivUIDataFactory& document, std::ostream& out)
 {
-    CConditionStruct& kept = document.GetKeptCondition();
+    // The host's document keeps it.
+    CConditionStruct& kept = dynamic_cast<HostDocument&>(document).GetKeptCondition();
     ResolveNamedCondition(kept, *document.GetProjectDatabase());
     CConditionStruct copy = kept;
     CConditionalFunctionalityDlg dialog(&document);
@@ -93,12 +79,27 @@ void RunConditionDialog(HostDocument& document, std::ostream& out)
     out << "compiled: " << (terms > 0 ? "yes, " + std::to_string(terms) + " terms" : std::string("no")) << '\n';
 }
 
+// Offers every object of the class, prunes nothing, and opens the branches.
+void RunObjectChooser(const LibraryDialogObjects& objects, std::ostream& out)
+{
+    CObjectChoiceDialog dialog(&objects.database, objects.objectClass.GetObjects(), false, false, true);
+    if (dialog.DoModal() != IDOK) {
+        out << "cancelled: nothing was chosen\n";
+        return;
+    }
+    CGenericObjectArray chosen;
+    dialog.GetChosenObjects(chosen);
+    if (chosen.GetSize() == 0) out << "chosen: nothing\n";
+    for (const CGenericObject* object : chosen)
+        out << "chosen: " << object->GetDescription().GetString() << '\n';
+}
+
 const LibraryDialog Dialogs[] = {
+    {"condition", "\"Condition\": a named condition or one of its own, for the condition the host keeps", nullptr,
+     nullptr, &RunConditionDialog},
     {"function", "\"Mathematics Function\": a function's type, coefficients, adjustment and apply direction",
      &RunFunctionDialog},
     {"objects", "\"Select Objects\": choose among a class's objects (open objects CLASS)", nullptr, &RunObjectChooser},
-    {"condition", "\"Condition\": a named condition or one of its own, for the condition the host keeps", nullptr,
-     nullptr, &RunConditionDialog},
 };
 
 bool SameIgnoringCase(const std::string& a, const char* b)

@@ -5,12 +5,11 @@
 #include <iosfwd>
 #include <string>
 
+class CKivUIDataFactory;
 class CProjectDatabase;
 class DatabaseClass;
 
 namespace KivoraHost {
-
-class HostDocument;
 
 // What a dialog over the project's objects is opened on: the class named after the dialog's name.
 struct LibraryDialogObjects
@@ -27,8 +26,8 @@ struct LibraryDialog
     void (*run)(std::ostream& out);
     // Instead of run, for a dialog opened on a class's objects.
     void (*runOnObjects)(const LibraryDialogObjects& objects, std::ostream& out) = nullptr;
-    // Instead of run, for a dialog on what the host keeps.
-    void (*runInDocument)(HostDocument& document, std::ostream& out) = nullptr;
+    // Instead of run, for a page that reads the project through the document its sheet hands it.
+    void (*runOnDocument)(CKivUIDataFactory& document, std::ostream& out) = nullptr;
 };
 
 class LibraryDialogs
