@@ -156,7 +156,7 @@ int CKivUIConditionalFunctionalityInsert::TransObjectArrayData(CGenericObjectArr
                 conditions.push_back(&model->GetAvailabilityManager()->GetCondition());
     if (intoObjects) {
         if (!HasConditionChanged()) return 1;
-        // One text for all: when it does not compile for the first, no object is written.
+        // One text for all: when it does not compile, no object is written.
         if (!CheckConditionSyntax(nullptr)) return 0;
         for (CConditionStruct* condition : conditions)
             TransObjectDataOut(condition);
