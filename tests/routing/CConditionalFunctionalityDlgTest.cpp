@@ -36,7 +36,9 @@ protected:
         CConditionalFunctionalityDlg dialog(&m_factory);
         dialog.TransObjectData(&condition, 0);
         const INT_PTR answer = dialog.DoModal();
-        if (answer == IDOK) EXPECT_EQ(1, dialog.TransObjectData(&condition, 1));
+        if (answer == IDOK) {
+            EXPECT_EQ(1, dialog.TransObjectData(&condition, 1));
+        }
         return answer;
     }
 
