@@ -253,6 +253,29 @@ TEST_F(HostDialogTest, OpenConditionStoresTheConditionTheHostKeepsAndSaysWhether
         << out.str();
 }
 
+// The kept condition outlives the project it named a condition of: after a load it names the loaded project's
+// condition of the same identity, never the object of the project that went.
+TEST_F(HostDialogTest, TheKeptConditionFollowsItsNamedConditionIntoALoadedProject)
+{
+    const TemporaryFolder folder;
+    const std::string project = folder.File("station.kvproject");
+    ASSERT_EQ(0, Run("open condition\n"
+                     "click \"Condition Object\"\n"
+                     "select 5073 \"Concourse Crowded\"\n"
+                     "ok\n"
+                     "save " +
+                     project + "\nload " + project +
+                     "\n"
+                     "open condition\n"
+                     "ok\n"))
+        << errors.str();
+    const Lines said = Said();
+    ASSERT_GE(said.size(), 3u);
+    EXPECT_EQ(Lines({"stored: the named condition \"Concourse Crowded\"",
+                     "text: \"[Concourse Count::Count Inside > 200]\"", "compiled: yes, 3 terms"}),
+              Lines(said.end() - 3, said.end()));
+}
+
 TEST_F(HostDialogTest, OpenObjectsNeedsAKnownClass)
 {
     EXPECT_EQ(1, Run("open objects\n"));
