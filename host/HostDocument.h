@@ -3,6 +3,7 @@
 // which the library's editors create, add, remove and overwrite model objects, with its read-only switch. It also
 // saves and loads the whole project and reports what changed since it was loaded.
 
+#include "platform/kivora/CConditionStruct.h"
 #include "tests/support/ProjectDataFactory.h"
 
 #include <memory>
@@ -41,11 +42,16 @@ public:
     // An error box saying the name cannot be used, and the name stays refused.
     bool ReportInvalidName(CGenericObject* object, UINT nameCheckFlags, LPCTSTR context, CWnd* parent) override;
 
+    // The condition the host keeps for the condition dialog, outside any object; it may name a named condition of
+    // a project no longer open.
+    CConditionStruct& GetKeptCondition() { return m_keptCondition; }
+
 private:
     ProjectSettings GetSettings() const;
     void Replace(std::unique_ptr<CProjectDatabase> database, bool readOnly);
 
     std::unique_ptr<ProjectChanges> m_changes;
+    CConditionStruct m_keptCondition;
 };
 
 } // namespace KivoraHost

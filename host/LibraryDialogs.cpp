@@ -1,16 +1,23 @@
 #include "host/LibraryDialogs.h"
 
+#include "host/HostDocument.h"
+#include "host/ValueText.h"
+
 #include "controls/CObjectChoiceDialog.h"
 #include "controls/CTargetSelectDialog.h"
 #include "controls/Math_Function_Dialog.h"
 #include "framework/CKivUIDataClonePropertySheet.h"
+#include "routing/CConditionalFunctionalityDlg.h"
 
+#include "platform/kivora/CConditionStruct.h"
+#include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/DatabaseClass.h"
 
 #include <cctype>
 #include <iterator>
 #include <ostream>
+#include <string>
 
 namespace KivoraHost {
 
@@ -36,6 +43,42 @@ void RunFunctionDialog(std::ostream& out)
         << "adjustment: " << dialog.m_adjustment << '\n'
         << "direction: " << Choice(dialog.m_verticalDirection, {"top", "bottom"}) << ", "
         << Choice(dialog.m_horizontalDirection, {"left", "right"}) << '\n';
+}
+
+// The kept condition's named condition is looked up by its identity in the project open now; one the project does not
+// hold is let go, so the dialog never reaches an object of a project that was replaced or a condition removed.
+void ResolveNamedCondition(CConditionStruct& condition, const CProjectDatabase& project)
+{
+    if (condition.m_namedCondition.IsEmpty()) return;
+    auto* named = static_cast<CKivNamedCondition*>(project.FindDatabaseObject(
+        &CKivNamedCondition::classCKivNamedCondition, condition.m_namedCondition.GetIdentity()));
+    condition.m_namedCondition = named;
+    if (named == nullptr) condition.m_usesNamedCondition = false;
+}
+
+// Works on a copy, as the library's hosts do, and prints what was stored.
+void RunConditionDialog(CKivUIDataFactory& document, std::ostream& out)
+{
+    // The host's document keeps it.
+    CConditionStruct& kept = dynamic_cast<HostDocument&>(document).GetKeptCondition();
+    ResolveNamedCondition(kept, *document.GetProjectDatabase());
+    CConditionStruct copy = kept;
+    CConditionalFunctionalityDlg dialog(&document);
+    dialog.TransObjectData(&copy, 0);
+    if (dialog.DoModal() != IDOK) {
+        out << "cancelled: the condition was kept as it was\n";
+        return;
+    }
+    dialog.TransObjectData(&copy, 1);
+    kept = copy;
+    if (kept.m_usesNamedCondition)
+        out << "stored: the named condition " << ValueText::Quoted(kept.m_namedCondition.Get()->GetDescription())
+            << '\n';
+    else
+        out << "stored: a condition of its own\n";
+    out << "text: " << ValueText::Quoted(kept.GetConditionString(true)) << '\n';
+    const std::size_t terms = kept.GetCondition(true).size();
+    out << "compiled: " << (terms > 0 ? "yes, " + std::to_string(terms) + " terms" : std::string("no")) << '\n';
 }
 
 // Offers every object of the class, prunes nothing, and opens the branches.
@@ -74,6 +117,8 @@ void RunTargetSelection(CKivUIDataFactory& document, std::ostream& out)
 }
 
 const LibraryDialog Dialogs[] = {
+    {"condition", "\"Condition\": a named condition or one of its own, for the condition the host keeps", nullptr,
+     nullptr, &RunConditionDialog},
     {"function", "\"Mathematics Function\": a function's type, coefficients, adjustment and apply direction",
      &RunFunctionDialog},
     {"objects", "\"Select Objects\": choose among a class's objects (open objects CLASS)", nullptr, &RunObjectChooser},

@@ -1,5 +1,6 @@
 // The condition editor recompiles the whole text on every keystroke against a parser built afresh: a 10 kB condition
 // over the metrics of many analyses, with one character changed each time, compiled and written back.
+#include "bench/support/BenchConditions.h"
 #include "platform/utility/CVornLogicClauseParserConditional.h"
 #include "platform/utility/CVornLogicManager.h"
 #include "tests/support/WordSetDataProvider.h"
@@ -7,55 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <iterator>
-#include <set>
 #include <string>
 
 namespace {
 
 using namespace Vantel::Utility::Logic;
-
-const char* const Metrics[] = {"Ingress",
-                               "Egress",
-                               "Count Inside",
-                               "Speed",
-                               "Time Spent Inside",
-                               "Entity Count / Flow Rate",
-                               "Normalised Flow Rate",
-                               "Time Taken",
-                               "Space Density",
-                               "Journey Time",
-                               "Entity Count",
-                               "Count Remaining"};
-constexpr int MetricCount = static_cast<int>(std::size(Metrics));
-
-std::string Name(int analysis, int metric)
-{
-    return "Analysis #" + std::to_string(analysis + 1) + "::" + Metrics[metric % MetricCount];
-}
-
-// Every metric of the given number of analyses.
-std::set<std::string> MakeNames(int analyses)
-{
-    std::set<std::string> names;
-    for (int analysis = 0; analysis < analyses; ++analysis)
-        for (int metric = 0; metric < MetricCount; ++metric)
-            names.insert(Name(analysis, metric));
-    return names;
-}
-
-// At least 10 kB of clauses with sums, joined by And and Or, every third group under Not ( ... ).
-std::string MakeCondition(int analyses)
-{
-    std::string text;
-    for (int i = 0; text.size() < 10 * 1024; ++i) {
-        const std::string clause = "[" + Name(i % analyses, i) + " + " + std::to_string(i % 7) + ".5 > " +
-                                   Name((i * 7 + 3) % analyses, i + 5) + "]";
-        if (!text.empty()) text += i % 2 ? " And " : " Or ";
-        text += i % 3 == 0 ? "Not (" + clause + " Or " + clause + ")" : clause;
-    }
-    return text;
-}
+using BenchConditions::MakeCondition;
+using BenchConditions::MakeNames;
 
 void RecompileAfterKeystroke(benchmark::State& state)
 {

@@ -10,12 +10,21 @@
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
+#include "platform/win/WinWindowClass.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+// A child dialog that keeps its keyboard to itself (no WS_EX_CONTROLPARENT) is embedded all the same.
+bool IsChildDialog(HWND window)
+{
+    char className[16] = {};
+    return GetClassName(window, className, sizeof className) > 0 && std::string_view(className) == "#32770";
+}
 
 // The controls of the dialog and of the dialogs embedded in it; the inner windows of a control (a combo box's edit)
 // are the control's own business.
@@ -23,7 +32,8 @@ void CollectControls(HWND parent, std::vector<HWND>& out)
 {
     for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         out.push_back(child);
-        if (GetWindowLong(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) CollectControls(child, out);
+        if ((GetWindowLong(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) || IsChildDialog(child))
+            CollectControls(child, out);
     }
 }
 

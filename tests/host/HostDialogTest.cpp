@@ -212,7 +212,7 @@ TEST_F(HostDialogTest, OpenShowsTheFunctionDialogAndPrintsWhatItCollected)
     EXPECT_EQ(Lines({"function type: sine", "equate as: x =", "coefficients: a 0, b 3, c 0, d 0", "adjustment: 0.5",
                      "direction: top, left"}),
               Lines(said.end() - 5, said.end()));
-    EXPECT_NE(std::string::npos, out.str().find("function  \"Mathematics Function\": a function's type")) << out.str();
+    EXPECT_NE(std::string::npos, out.str().find("\"Mathematics Function\": a function's type")) << out.str();
 }
 
 TEST_F(HostDialogTest, OpenObjectsChoosesAmongAClasssObjectsAndPrintsTheChoice)
@@ -243,6 +243,55 @@ TEST_F(HostDialogTest, OpenTargetsShowsTheTargetSelectionPageAndPrintsTheChoice)
     EXPECT_EQ(Lines({"chosen: Ticket Queue B", "heading: All Entities EXCEPT heading to these targets"}),
               Lines(said.end() - 2, said.end()));
     EXPECT_NE(std::string::npos, out.str().find("\"Targets\": choose the nodes, exits")) << out.str();
+}
+
+TEST_F(HostDialogTest, OpenConditionStoresTheConditionTheHostKeepsAndSaysWhetherItCompiled)
+{
+    ASSERT_EQ(0, Run("open condition\n"
+                     "type 4586 \"[concourse count::speed > 1.5]\"\n"
+                     "ok\n"
+                     "open condition\n"
+                     "cancel\n"
+                     "open condition\n"
+                     "click \"Condition Object\"\n"
+                     "select 5073 \"Platform Busy\"\n"
+                     "ok\n"))
+        << errors.str();
+    EXPECT_EQ(Lines({"> open condition", "> type 4586 \"[concourse count::speed > 1.5]\"",
+                     "the field shows \"[Concourse Count::Speed > 1.5]\" for \"[concourse count::speed > 1.5]\"",
+                     "> ok", "stored: a condition of its own", "text: \"[Concourse Count::Speed > 1.5]\"",
+                     "compiled: yes, 3 terms", "> open condition", "> cancel",
+                     "cancelled: the condition was kept as it was", "> open condition", "> click \"Condition Object\"",
+                     "> select 5073 \"Platform Busy\"", "> ok", "stored: the named condition \"Platform Busy\"",
+                     "text: \"[Platform 1 Occupancy::Count Inside > 80] Or [Concourse Count::Count Inside > 150]\"",
+                     "compiled: yes, 7 terms"}),
+              Said());
+    EXPECT_NE(std::string::npos, out.str().find("RichEdit20A 4586 \"[Concourse Count::Speed > 1.5]\""))
+        << "opened again on the kept condition:\n"
+        << out.str();
+}
+
+// The kept condition outlives the project it named a condition of: after a load it names the loaded project's
+// condition of the same identity, never the object of the project that went.
+TEST_F(HostDialogTest, TheKeptConditionFollowsItsNamedConditionIntoALoadedProject)
+{
+    const TemporaryFolder folder;
+    const std::string project = folder.File("station.kvproject");
+    ASSERT_EQ(0, Run("open condition\n"
+                     "click \"Condition Object\"\n"
+                     "select 5073 \"Concourse Crowded\"\n"
+                     "ok\n"
+                     "save " +
+                     project + "\nload " + project +
+                     "\n"
+                     "open condition\n"
+                     "ok\n"))
+        << errors.str();
+    const Lines said = Said();
+    ASSERT_GE(said.size(), 3u);
+    EXPECT_EQ(Lines({"stored: the named condition \"Concourse Crowded\"",
+                     "text: \"[Concourse Count::Count Inside > 200]\"", "compiled: yes, 3 terms"}),
+              Lines(said.end() - 3, said.end()));
 }
 
 TEST_F(HostDialogTest, OpenObjectsNeedsAKnownClass)
