@@ -1,6 +1,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 
 #include "platform/kivora/CAvailabilityProfile.h"
+#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -61,6 +62,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CGateModeProfile::classCGateModeProfile,
     &CKivNamedCondition::classCKivNamedCondition,
     &CAvailabilityProfile::classCAvailabilityProfile,
+    &CDemandProfile::classCDemandProfile,
     &CKivNamedFilter::classCKivNamedFilter,
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
