@@ -1,5 +1,6 @@
 #include "platform/kivora/CModelObject.h"
 
+#include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/ObjectFieldList.h"
 
 #include <array>
@@ -53,6 +54,13 @@ void CModelObject::FrameMatrix::AddParts(ObjectFieldList& parts)
 
 void CModelObject::FrameMatrix::Transfer(CVantelArchive& archive)
 {
+    // Most objects stand where they were drawn, so an identity matrix is written as its flag alone.
+    bool identity = frame.GetMatrix() == MATRIX4::Identity();
+    archive.Transfer(identity);
+    if (identity) {
+        frame.SetMatrix(MATRIX4::Identity());
+        return;
+    }
     ObjectFieldList parts;
     AddParts(parts);
     parts.Transfer(archive);
