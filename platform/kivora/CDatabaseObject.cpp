@@ -1,5 +1,7 @@
 #include "platform/kivora/CDatabaseObject.h"
 
+#include "platform/pellix/CGenericObjectArray.h"
+
 IMPLEMENT_SMART_DYNCREATE(CDatabaseObject, CGenericObject, "Database Object", "Database Objects", "DatabaseObject")
 
 CDatabaseObject::CDatabaseObject() : m_guid(CreateGuid()) {}
@@ -19,6 +21,24 @@ bool CDatabaseObject::IsExportable() const
 std::vector<ObjectReference*> CDatabaseObject::GetListedReferences()
 {
     return {};
+}
+
+bool CDatabaseObject::HasFilter() const
+{
+    return false;
+}
+
+void CDatabaseObject::CommonAttributeCopy(const CGenericObjectArray& objects)
+{
+    const CSmartTimeClass* smartClass = GetSmartTimeClass();
+    std::vector<ObjectFieldList> sources;
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i) {
+        CGenericObject* object = objects.ElementAt(i);
+        if (object != nullptr && object != this && object->IsSmartKindOf(smartClass))
+            sources.push_back(object->GetFields());
+    }
+    ObjectFieldList::AssignCommon(GetFields(), sources);
+    SetDescription("Multiple " + smartClass->GetPluralName());
 }
 
 void CDatabaseObject::AddFields(ObjectFieldList& fields)

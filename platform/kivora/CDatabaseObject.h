@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CGenericObjectArray;
 class ObjectReference;
 
 class CDatabaseObject : public CGenericObject
@@ -44,6 +45,14 @@ public:
     // The references the object holds outside its field list (in lists of varying length), so the project resolves
     // and clears them with the others.
     virtual std::vector<ObjectReference*> GetListedReferences();
+    // Carries an entity filter (CModelObject::GetFilter); none here.
+    virtual bool HasFilter() const;
+    // Seeds this new object, which is never added to the project, for group editing: it takes each value that every
+    // object of its class (or one derived from it) in the array holds equally and keeps its own where they differ;
+    // objects of other classes are ignored. A value of varying parts decides part by part (CompoundValue::
+    // AssignCommon): a routing takes the settings all agree on and the links every object has, an origin the demand
+    // lines equal in every object, as copies of its own. The description is "Multiple " and the class's plural.
+    virtual void CommonAttributeCopy(const CGenericObjectArray& objects);
 
 protected:
     void AddFields(ObjectFieldList& fields) override;

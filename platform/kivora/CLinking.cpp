@@ -181,6 +181,27 @@ void CLinking::Assign(const CompoundValue& source)
     *this = static_cast<const CLinking&>(source);
 }
 
+void CLinking::AssignCommon(const std::vector<const CompoundValue*>& sources)
+{
+    std::vector<ObjectFieldList> settings;
+    std::vector<std::vector<const CVantelUlvoLink*>> links;
+    for (const CompoundValue* source : sources) {
+        // Only read through the pointers the list hands out.
+        auto& routing = const_cast<CLinking&>(static_cast<const CLinking&>(*source));
+        routing.AddSettings(settings.emplace_back());
+        auto& list = links.emplace_back();
+        for (const CVantelUlvoLink& link : routing.m_links)
+            list.push_back(&link);
+    }
+    ObjectFieldList mine;
+    AddSettings(mine);
+    ObjectFieldList::AssignCommon(mine, settings);
+    m_links.RemoveAll();
+    for (const CVantelUlvoLink* link :
+         ElementsInEvery(links, [](const CVantelUlvoLink&a, const CVantelUlvoLink&b) { return a.IsEqualTo(b); }))
+        m_links.Add(link->Clone());
+}
+
 bool CLinking::IsEqualTo(const CompoundValue& other) const
 {
     auto& mine = const_cast<CLinking&>(*this);

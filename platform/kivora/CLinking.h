@@ -88,6 +88,8 @@ public:
     void AppendElement() override;
     // The links to the object go, and the object leaves the remaining links' lists.
     void RemoveElementsReferringTo(const GUID& identity) override;
+    // Each setting all sources agree on, and copies of the links (target, ends and data) every source has.
+    void AssignCommon(const std::vector<const CompoundValue*>& sources) override;
 
     // Read and written directly by the editors: 1 fewest occupants, 2 shortest distance.
     std::int32_t m_entityChoiceMethod = ShortestDistance;

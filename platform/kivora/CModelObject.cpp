@@ -1,5 +1,10 @@
 #include "platform/kivora/CModelObject.h"
 
+#include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/ObjectFieldList.h"
+
+#include <array>
+
 IMPLEMENT_SMART_CLASS(CModelObject, CDatabaseObject, "Model Object", "Model Objects", "ModelObject")
 
 int CModelObject::GetProxyCount() const
@@ -22,8 +27,56 @@ CModelObject* CModelObject::GetLinkedNode()
     return this;
 }
 
+CModelTargets* CModelObject::GetFilter()
+{
+    return nullptr;
+}
+
+void CModelObject::ExchangeVisual(bool fromObject)
+{
+    m_exchangeVisualCalls.push_back(fromObject);
+}
+
 void CModelObject::AddFields(ObjectFieldList& fields)
 {
     CDatabaseObject::AddFields(fields);
     m_availability.AddFields(classCModelObject, fields);
+    fields.Add(classCModelObject, {{"Frame", &m_frame}});
+}
+
+void CModelObject::FrameMatrix::AddParts(ObjectFieldList& parts)
+{
+    static constexpr std::array<const char*, 16> Names = {"m0", "m1", "m2",  "m3",  "m4",  "m5",  "m6",  "m7",
+                                                          "m8", "m9", "m10", "m11", "m12", "m13", "m14", "m15"};
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        parts.AddPart(Names[i], &frame.GetMatrixValue().m[i]);
+}
+
+void CModelObject::FrameMatrix::Transfer(CVantelArchive& archive)
+{
+    // Most objects stand where they were drawn, so an identity matrix is written as its flag alone.
+    bool identity = frame.GetMatrix() == MATRIX4::Identity();
+    archive.Transfer(identity);
+    if (identity) {
+        frame.SetMatrix(MATRIX4::Identity());
+        return;
+    }
+    ObjectFieldList parts;
+    AddParts(parts);
+    parts.Transfer(archive);
+}
+
+void CModelObject::FrameMatrix::Assign(const CompoundValue& source)
+{
+    frame.SetMatrix(static_cast<const FrameMatrix&>(source).frame.GetMatrix());
+}
+
+bool CModelObject::FrameMatrix::IsEqualTo(const CompoundValue& other) const
+{
+    ObjectFieldList mine;
+    ObjectFieldList theirs;
+    // Only read through the pointers the lists hand out.
+    const_cast<FrameMatrix&>(*this).AddParts(mine);
+    const_cast<FrameMatrix&>(static_cast<const FrameMatrix&>(other)).AddParts(theirs);
+    return ObjectFieldList::AreEqual(mine, theirs);
 }

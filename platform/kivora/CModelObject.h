@@ -4,7 +4,12 @@
 
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/pellix/CompoundValue.h"
+#include "platform/zantor/FRAME.h"
 
+#include <vector>
+
+class CModelTargets;
 class CProxyObjectBase;
 
 class CModelObject : public CDatabaseObject
@@ -23,11 +28,35 @@ public:
     // When the object is available during a run, and its condition.
     CAvailabilityManager* GetAvailabilityManager() { return &m_availability; }
     const CAvailabilityManager* GetAvailabilityManager() const { return &m_availability; }
+    // The entity filter of the classes that carry one; null for the others.
+    virtual CModelTargets* GetFilter();
+    // Where the object stands: its matrix is one of its values, its parent frame is set by whoever places it.
+    FRAME& GetFrame() { return m_frame.frame; }
+    const FRAME& GetFrame() const { return m_frame.frame; }
+    // Brings the object's visual into line with its values (true) or its values with the visual (false). There is
+    // no visual here: the calls are kept, so callers can be checked (GetExchangeVisualCalls).
+    virtual void ExchangeVisual(bool fromObject);
+    const std::vector<bool>& GetExchangeVisualCalls() const { return m_exchangeVisualCalls; }
 
 protected:
     CModelObject() = default;
     void AddFields(ObjectFieldList& fields) override;
 
 private:
+    // The frame's matrix as one value; the parent is where the object stands, not one of its values.
+    struct FrameMatrix : CompoundValue
+    {
+        void AddParts(ObjectFieldList& parts) override;
+        void Transfer(CVantelArchive& archive) override;
+        void Assign(const CompoundValue& source) override;
+        bool IsEqualTo(const CompoundValue& other) const override;
+        // Sixteen elements, always.
+        void AppendElement() override {}
+
+        FRAME frame;
+    };
+
     CAvailabilityManager m_availability;
+    FrameMatrix m_frame;
+    std::vector<bool> m_exchangeVisualCalls;
 };

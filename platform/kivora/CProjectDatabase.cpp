@@ -4,6 +4,7 @@
 #include "platform/kivora/CAnalysisOrigin.h"
 #include "platform/kivora/CAnalysisTarget.h"
 #include "platform/kivora/CAvailabilityProfile.h"
+#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -64,6 +65,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CGateModeProfile::classCGateModeProfile,
     &CKivNamedCondition::classCKivNamedCondition,
     &CAvailabilityProfile::classCAvailabilityProfile,
+    &CDemandProfile::classCDemandProfile,
     &CKivNamedFilter::classCKivNamedFilter,
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,

@@ -3,6 +3,7 @@
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/mfc/CException.h"
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/ObjectFieldList.h"
 
@@ -17,6 +18,13 @@ ObjectFieldList PartsOf(IDemandData& line)
     ObjectFieldList parts;
     line.AddParts(parts);
     return parts;
+}
+
+// A line of a class the database does not know cannot be copied, so the copy shares it.
+boost::shared_ptr<IDemandData> CopyOf(const boost::shared_ptr<IDemandData>& line)
+{
+    const auto* known = dynamic_cast<const CDemandData*>(line.get());
+    return known != nullptr ? boost::make_shared<CDemandData>(*known) : line;
 }
 
 } // namespace
@@ -54,6 +62,7 @@ void CSourceNodeOrigin::DemandLineList::Transfer(CVantelArchive& archive)
     for (std::size_t count = archive.ReadCount(); count > 0; --count) {
         auto line = boost::make_shared<CDemandData>();
         PartsOf(*line).Transfer(archive);
+        if (!CDemandData::IsDemandBasis(line->GetDemandBasis())) AfxThrowArchiveException(CArchiveException::badIndex);
         read.push_back(line);
     }
     lines = std::move(read);
@@ -62,12 +71,23 @@ void CSourceNodeOrigin::DemandLineList::Transfer(CVantelArchive& archive)
 void CSourceNodeOrigin::DemandLineList::Assign(const CompoundValue& source)
 {
     DemandLines copies;
-    // A line of a class the database does not know cannot be copied, so the copy shares it.
-    for (const auto& line : static_cast<const DemandLineList&>(source).lines) {
-        const auto* known = dynamic_cast<const CDemandData*>(line.get());
-        copies.push_back(known != nullptr ? boost::make_shared<CDemandData>(*known) : line);
-    }
+    for (const auto& line : static_cast<const DemandLineList&>(source).lines)
+        copies.push_back(CopyOf(line));
     lines = std::move(copies);
+}
+
+void CSourceNodeOrigin::DemandLineList::AssignCommon(const std::vector<const CompoundValue*>& sources)
+{
+    std::vector<std::vector<const boost::shared_ptr<IDemandData>*>> lists;
+    for (const CompoundValue* source : sources) {
+        auto& list = lists.emplace_back();
+        for (const auto& line : static_cast<const DemandLineList&>(*source).lines)
+            list.push_back(&line);
+    }
+    DemandLines common;
+    for (const auto* line : ElementsInEvery(lists, [](const auto&a, const auto&b) { return a->IsEqualTo(*b); }))
+        common.push_back(CopyOf(*line));
+    lines = std::move(common);
 }
 
 void CSourceNodeOrigin::DemandLineList::AppendElement()

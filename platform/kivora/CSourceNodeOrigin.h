@@ -1,5 +1,6 @@
 #pragma once
-// What an origin releases: its demand lines, held as one value of the origin's field list.
+// What an origin releases: its demand lines, held as one value of the origin's field list. Base of the origin
+// classes; lines are values of their origin: copied, compared and archived with it.
 
 #include "platform/kivora/IDemandData.h"
 #include "platform/pellix/CompoundValue.h"
@@ -29,6 +30,8 @@ protected:
         void Assign(const CompoundValue& source) override;
         bool IsEqualTo(const CompoundValue& other) const override;
         void AppendElement() override;
+        // Copies of the lines equal in every source.
+        void AssignCommon(const std::vector<const CompoundValue*>& sources) override;
 
         DemandLines lines;
     };

@@ -5,6 +5,7 @@
 
 #include "platform/mfc/CEdit.h"
 #include "platform/mfc/CPoint.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/CollectionPosition.h"
@@ -70,6 +71,7 @@ public:
     int GetTopIndex() const;
     int GetCountPerPage() const;
     BOOL GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const;
+    BOOL GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref);
     int HitTest(CPoint pt, UINT* pFlags = nullptr) const;
     int HitTest(LVHITTESTINFO* pHitTestInfo) const;
     int SubItemHitTest(LVHITTESTINFO* pInfo);

@@ -23,14 +23,6 @@ ObjectFieldList FieldsOf(const CGenericObject& object)
     return const_cast<CGenericObject&>(object).GetFields();
 }
 
-template <class T> void AssignValue(T& target, const T& source)
-{
-    if constexpr (std::is_same_v<T, CompoundValue>)
-        target.Assign(source);
-    else
-        target = source;
-}
-
 } // namespace
 
 CGenericObject::CGenericObject(const CString& name, bool deleteMe) : m_description(name), m_deleteMe(deleteMe) {}
@@ -84,8 +76,7 @@ void CGenericObject::Copy(const CGenericObject& source)
     const ObjectFieldList values = FieldsOf(source);
     // Fields of shared classes form the same leading run in both lists; the first other owner ends it.
     for (std::size_t i = 0; i < target.GetSize() && i < values.GetSize() && target[i].owner == values[i].owner; ++i)
-        std::visit([&](auto* value) { AssignValue(*value, *std::get<decltype(value)>(values[i].value)); },
-                   target[i].value);
+        ObjectFieldList::Assign(target[i], values[i]);
 }
 
 CGenericObject* CGenericObject::Clone() const
@@ -106,6 +97,8 @@ bool CGenericObject::IsEqualTo(const CGenericObject& other) const
     if (GetSmartTimeClass() != other.GetSmartTimeClass()) return false;
     return ObjectFieldList::AreEqual(FieldsOf(*this), FieldsOf(other));
 }
+
+void CGenericObject::GetParameters(std::vector<CGoParameter>&) {}
 
 std::uint32_t CGenericObject::GetAttributeCategoryClassification() const
 {

@@ -8,8 +8,10 @@
 #include "platform/pellix/ObjectFieldList.h"
 
 #include <cstdint>
+#include <vector>
 
 class CGenericObjectArray;
+class CGoParameter;
 class CVantelArchive;
 
 class CGenericObject : public CGenericBaseClass
@@ -54,6 +56,9 @@ public:
     virtual bool NameContainsCharactersRestrictedByObjectType(const CString& name) const;
 
     ObjectFieldList GetFields();
+    // The parameters report lists show and edit in the columns of the same numbers; none unless the class says. They
+    // are bound to this object's fields, so they are valid while it lives.
+    virtual void GetParameters(std::vector<CGoParameter>& parameters);
 
 protected:
     // Appends the class's own values after its base's: call the base first.

@@ -10,3 +10,5 @@ void CompoundValue::RemoveElementsReferringTo(const GUID& identity)
         if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&part.value))
             (*compound)->RemoveElementsReferringTo(identity);
 }
+
+void CompoundValue::AssignCommon(const std::vector<const CompoundValue*>&) {}

@@ -21,6 +21,14 @@ template <class T> bool SameValue(const T& left, const T& right)
         return left == right;
 }
 
+template <class T> void AssignValue(T& target, const T& source)
+{
+    if constexpr (std::is_same_v<T, CompoundValue>)
+        target.Assign(source);
+    else
+        target = source;
+}
+
 } // namespace
 
 void ObjectFieldList::Transfer(CVantelArchive& archive) const
@@ -32,13 +40,44 @@ void ObjectFieldList::Transfer(CVantelArchive& archive) const
 bool ObjectFieldList::AreEqual(const ObjectFieldList& a, const ObjectFieldList& b)
 {
     if (a.GetSize() != b.GetSize()) return false;
-    for (std::size_t i = 0; i < a.GetSize(); ++i) {
-        if (a[i].value.index() != b[i].value.index()) return false;
-        const bool same = std::visit(
-            [&](auto* value) { return SameValue(*value, *std::get<decltype(value)>(b[i].value)); }, a[i].value);
-        if (!same) return false;
-    }
+    for (std::size_t i = 0; i < a.GetSize(); ++i)
+        if (!AreEqual(a[i], b[i])) return false;
     return true;
+}
+
+bool ObjectFieldList::AreEqual(const ObjectField& a, const ObjectField& b)
+{
+    if (a.value.index() != b.value.index()) return false;
+    return std::visit([&](auto* value) { return SameValue(*value, *std::get<decltype(value)>(b.value)); }, a.value);
+}
+
+void ObjectFieldList::Assign(const ObjectField& target, const ObjectField& source)
+{
+    std::visit([&](auto* value) { AssignValue(*value, *std::get<decltype(value)>(source.value)); }, target.value);
+}
+
+void ObjectFieldList::AssignCommon(const ObjectFieldList& target, const std::vector<ObjectFieldList>& sources)
+{
+    if (sources.empty()) return;
+    for (std::size_t i = 0; i < target.GetSize(); ++i) {
+        const ObjectField& field = target[i];
+        for (const ObjectFieldList& source : sources)
+            if (i >= source.GetSize() || source[i].owner != field.owner ||
+                source[i].value.index() != field.value.index())
+                return;
+        const ObjectField& first = sources.front()[i];
+        bool same = true;
+        for (const ObjectFieldList& source : sources)
+            same = same && AreEqual(first, source[i]);
+        if (same) {
+            Assign(field, first);
+        } else if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value)) {
+            std::vector<const CompoundValue*> values;
+            for (const ObjectFieldList& source : sources)
+                values.push_back(std::get<CompoundValue*>(source[i].value));
+            (*compound)->AssignCommon(values);
+        }
+    }
 }
 
 ObjectFieldList ObjectFieldList::PartsOf(CompoundValue& compound)

@@ -65,6 +65,14 @@ public:
     // Both lists hold the same kinds of values with equal contents (NaN equals NaN, so an unchanged copy always
     // compares equal).
     static bool AreEqual(const ObjectFieldList& a, const ObjectFieldList& b);
+    static bool AreEqual(const ObjectField& a, const ObjectField& b);
+    // Both hold the same kind of value.
+    static void Assign(const ObjectField& target, const ObjectField& source);
+    // Group editing's rule, field by field along the target: a value every source holds equally is taken, a value
+    // of varying parts where they differ decides part by part (CompoundValue::AssignCommon), any other keeps the
+    // target's. The sources' lists may be longer (derived classes); the walk ends at the first field a source does
+    // not hold with the target's owner and kind.
+    static void AssignCommon(const ObjectFieldList& target, const std::vector<ObjectFieldList>& sources);
     // Every reference among the values and the parts of compound values, at any depth.
     template <class Visit> void ForEachReference(Visit&& visit) const;
 

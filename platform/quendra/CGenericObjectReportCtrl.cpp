@@ -1,17 +1,26 @@
 #include "platform/quendra/CGenericObjectReportCtrl.h"
 
+#include "platform/halvix/CNumberEdit.h"
+#include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CUserException.h"
 #include "platform/mfc/MessageMap.h"
+#include "platform/pellix/CGoParameter.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageQueue.h"
 #include "platform/win/WinStyles.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CGenericObjectReportCtrl, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CGenericObjectReportCtrl, CListCtrl)
 ON_NOTIFY_REFLECT_EX(LVN_KEYDOWN, &CGenericObjectReportCtrl::OnKeyDown)
+ON_NOTIFY_REFLECT_EX(NM_DBLCLK, &CGenericObjectReportCtrl::OnDoubleClick)
 END_MESSAGE_MAP()
 
 namespace {
@@ -19,9 +28,21 @@ namespace {
 constexpr int PictureWidth = 16;
 constexpr COLORREF Transparent = RGB(255, 255, 255);
 
+// The object's number parameter of the column, if it has one.
+std::optional<CGoParameter> NumberParameter(CGenericObject& object, int column)
+{
+    std::vector<CGoParameter> parameters;
+    object.GetParameters(parameters);
+    if (column < 0 || static_cast<std::size_t>(column) >= parameters.size()) return std::nullopt;
+    if (!parameters[static_cast<std::size_t>(column)].IsNumber()) return std::nullopt;
+    return parameters[static_cast<std::size_t>(column)];
+}
+
 } // namespace
 
 CGenericObjectReportCtrl::CGenericObjectReportCtrl() = default;
+
+CGenericObjectReportCtrl::~CGenericObjectReportCtrl() = default;
 
 void CGenericObjectReportCtrl::PrepareControl(DWORD extendedStyle)
 {
@@ -85,8 +106,8 @@ void CGenericObjectReportCtrl::SortContents(int column)
     for (CGenericObject* object : m_objects)
         rows.push_back(object);
     const bool descending = m_sortMode == e_sortDescending;
-    std::stable_sort(rows.begin(), rows.end(), [column, descending](const CGenericObject* a, const CGenericObject* b) {
-        const int order = a->GetReportColumnText(column).CompareNoCase(b->GetReportColumnText(column));
+    std::stable_sort(rows.begin(), rows.end(), [column, descending](CGenericObject* a, CGenericObject* b) {
+        const int order = CellText(*a, column).CompareNoCase(CellText(*b, column));
         return descending ? order > 0 : order < 0;
     });
     const CGenericObjectArray selected = SelectedObjects();
@@ -143,6 +164,18 @@ BOOL CGenericObjectReportCtrl::IsSelectedRemovable() const
     return GetSelectedCount() > 0;
 }
 
+LRESULT CGenericObjectReportCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static const UINT editClose = RegisterWindowMessage(CNumberEdit::GetEditCloseMessageString());
+    if (message == editClose) {
+        // An edit closing as it is destroyed finds none open and does nothing.
+        if (m_parameterEdit != nullptr) CloseParameterEdit(HIWORD(wParam) == 1);
+        return 0;
+    }
+    if (message == WM_DESTROY) CloseParameterEdit(false);
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
+
 BOOL CGenericObjectReportCtrl::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
@@ -158,6 +191,97 @@ BOOL CGenericObjectReportCtrl::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
     RemoveSelectedObject();
     parent->SendMessage(RegisterWindowMessage(msgStringDeleteSelectedComplete), id, objects);
     return FALSE;
+}
+
+BOOL CGenericObjectReportCtrl::OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+    if (activate->iItem >= 0 && activate->iItem < m_objects.GetSize() &&
+        NumberParameter(*m_objects.ElementAt(activate->iItem), activate->iSubItem))
+        OpenParameterEdit(activate->iItem, activate->iSubItem);
+    // The parent hears of the double click as well.
+    return FALSE;
+}
+
+void CGenericObjectReportCtrl::OpenParameterEdit(int row, int column)
+{
+    CloseParameterEdit(true);
+    if (m_parameterEdit != nullptr) return; // the open one was refused and stays
+    m_closedEdit.reset();
+    const std::optional<CGoParameter> parameter = NumberParameter(*m_objects.ElementAt(row), column);
+    CRect cell;
+    if (!parameter || !GetSubItemRect(row, column, LVIR_BOUNDS, cell)) return;
+    auto edit = std::make_unique<CNumberEdit>(parameter->GetMinimum() < 0, !parameter->IsInteger());
+    if (!edit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, cell, this, ParameterEditId)) return;
+    edit->SetFont(GetFont());
+    edit->SetWindowText(CellText(*m_objects.ElementAt(row), column));
+    m_editRow = row;
+    m_editColumn = column;
+    m_parameterEdit = std::move(edit);
+    m_parameterEdit->SetFocus();
+    m_parameterEdit->SetSel(0, -1);
+}
+
+void CGenericObjectReportCtrl::CloseParameterEdit(bool keep)
+{
+    // Taken out first, so the close message the edit sends when a message box takes its focus finds none open.
+    std::unique_ptr<CNumberEdit> edit = std::move(m_parameterEdit);
+    if (edit == nullptr) return;
+    std::optional<CGoParameter> parameter;
+    if (keep && m_editRow < m_objects.GetSize())
+        parameter = NumberParameter(*m_objects.ElementAt(m_editRow), m_editColumn);
+    if (parameter) {
+        // The standard exchange of a number, so a refusal reads as it does in every dialog.
+        CDataExchange exchange(this, TRUE);
+        try {
+            std::visit(
+                [&](auto current) {
+                    using Number = decltype(current);
+                    if constexpr (!std::is_same_v<Number, CString>) {
+                        Number value = current;
+                        DDX_Text(&exchange, ParameterEditId, value);
+                        if constexpr (std::is_same_v<Number, std::int32_t>)
+                            DDV_MinMaxInt(&exchange, value, static_cast<int>(parameter->GetMinimum()),
+                                          static_cast<int>(parameter->GetMaximum()));
+                        else if constexpr (std::is_same_v<Number, float>)
+                            DDV_MinMaxFloat(&exchange, value, static_cast<float>(parameter->GetMinimum()),
+                                            static_cast<float>(parameter->GetMaximum()));
+                        else
+                            DDV_MinMaxDouble(&exchange, value, parameter->GetMinimum(), parameter->GetMaximum());
+                        parameter->SetObjectValue(value);
+                    }
+                },
+                parameter->GetObjectValue());
+        } catch (CUserException* refused) {
+            refused->Delete();
+            m_parameterEdit = std::move(edit);
+            return;
+        }
+        SetItemText(m_editRow, m_editColumn, CellText(*m_objects.ElementAt(m_editRow), m_editColumn));
+    }
+    edit->DestroyWindow();
+    m_closedEdit = std::move(edit);
+}
+
+CString CGenericObjectReportCtrl::CellText(CGenericObject& object, int column)
+{
+    const std::optional<CGoParameter> parameter = NumberParameter(object, column);
+    if (!parameter) return object.GetReportColumnText(column);
+    CString text;
+    // As the data exchange writes numbers, so an unchanged edit reads back the same value.
+    std::visit(
+        [&](auto value) {
+            using Number = decltype(value);
+            if constexpr (std::is_same_v<Number, std::int32_t>)
+                text.Format("%d", value);
+            else if constexpr (std::is_same_v<Number, float>)
+                text.Format("%.6g", static_cast<double>(value));
+            else if constexpr (std::is_same_v<Number, double>)
+                text.Format("%.15g", value);
+        },
+        parameter->GetObjectValue());
+    return text;
 }
 
 // By row, not by item data, which the rows may not carry.
@@ -191,18 +315,18 @@ int CGenericObjectReportCtrl::ShowRow(int row, CGenericObject* object)
 {
     const UINT mask = LVIF_TEXT | (m_pictures ? LVIF_IMAGE : 0u) | (m_dontUseParameter ? 0u : LVIF_PARAM);
     const LPARAM parameter = m_dontUseParameter ? 0 : reinterpret_cast<LPARAM>(object);
-    const int index = InsertItem(mask, row, object->GetReportColumnText(0), 0, 0, object->GetLogicalId(), parameter);
+    const int index = InsertItem(mask, row, CellText(*object, 0), 0, 0, object->GetLogicalId(), parameter);
     const int columns = ColumnCount();
     for (int column = 1; column < columns && index >= 0; ++column)
-        SetItemText(index, column, object->GetReportColumnText(column));
+        SetItemText(index, column, CellText(*object, column));
     return index;
 }
 
-bool CGenericObjectReportCtrl::RepeatsUniqueColumn(const CGenericObject& object) const
+bool CGenericObjectReportCtrl::RepeatsUniqueColumn(CGenericObject& object) const
 {
     if (m_uniqueColumn < 0) return false;
-    const CString text = object.GetReportColumnText(m_uniqueColumn);
-    for (const CGenericObject* listed : m_objects)
-        if (listed->GetReportColumnText(m_uniqueColumn).CompareNoCase(text) == 0) return true;
+    const CString text = CellText(object, m_uniqueColumn);
+    for (CGenericObject* listed : m_objects)
+        if (CellText(*listed, m_uniqueColumn).CompareNoCase(text) == 0) return true;
     return false;
 }

@@ -3,13 +3,19 @@
 // column showing the text the object gives for it (its name in the first), with its picture. It creates new objects
 // of its item type through a factory the caller supplies, keeps a column unique when told, sorts by a column, and
 // when the user deletes rows with the Delete key it asks its parent first and tells it afterwards, through two
-// messages registered by name.
+// messages registered by name. Objects with parameters (CGenericObject::GetParameters) show a number parameter's
+// value in the column of its number, and a double click on that cell edits it in place: Enter or leaving the edit
+// writes the field, a value that is no number or lies outside the parameter's range is refused with the standard
+// message and stays in the edit, Escape drops it.
 
 #include "platform/mfc/CImageList.h"
 #include "platform/mfc/CListCtrl.h"
 #include "platform/pellix/CGenericObjectArray.h"
 
 #include <functional>
+#include <memory>
+
+class CNumberEdit;
 
 class CSmartTimeClass;
 
@@ -34,7 +40,11 @@ public:
     // The name a new object takes, given the objects listed; without one it keeps the name it was made with.
     using NamingPolicy = std::function<CString(const CGenericObject& created, const CGenericObjectArray& listed)>;
 
+    // The in-place edit's control id inside the list.
+    static constexpr UINT ParameterEditId = 1001;
+
     CGenericObjectReportCtrl();
+    ~CGenericObjectReportCtrl() override;
 
     // A report with whole rows selected, plus the extended styles given (0 for none).
     void PrepareControl(DWORD extendedStyle);
@@ -66,15 +76,22 @@ public:
     BOOL IsSelectedRemovable() const;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg BOOL OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg BOOL OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
+    // The column's text for the object: a number parameter's value, else the object's own text.
+    static CString CellText(CGenericObject& object, int column);
+    void OpenParameterEdit(int row, int column);
+    // Writes the typed value (keep) or drops it; a refused value keeps the edit open.
+    void CloseParameterEdit(bool keep);
     CGenericObjectArray SelectedObjects() const;
     int ColumnCount() const;
     // Lists every object again, in the array's order.
     void ShowRows();
     int ShowRow(int row, CGenericObject* object);
-    bool RepeatsUniqueColumn(const CGenericObject& object) const;
+    bool RepeatsUniqueColumn(CGenericObject& object) const;
 
     CGenericObjectArray m_objects; // in row order
     CImageList m_images;
@@ -87,6 +104,11 @@ private:
     int m_sortMode = e_sortAscending;
     int m_sortColumn = -1; // -1 until SortContents
     int m_uniqueColumn = -1;
+    std::unique_ptr<CNumberEdit> m_parameterEdit; // open while a parameter is edited in place
+    // A closed edit waits here until the next opens: it may be closing from inside its own key handler.
+    std::unique_ptr<CNumberEdit> m_closedEdit;
+    int m_editRow = -1;
+    int m_editColumn = -1;
 
     DECLARE_DYNAMIC(CGenericObjectReportCtrl)
     DECLARE_MESSAGE_MAP()

@@ -163,6 +163,8 @@ public:
     // Control+click: adds the item to the selection of a multiple-selection list box or list view, or takes it out.
     void ToggleItem(const ControlRef& control, const ItemRef& item);
     void DoubleClickItem(const ControlRef& control, const ItemRef& item);
+    // A list view's cell in the column (from 0) of the item's row.
+    void DoubleClickCell(const ControlRef& control, const ItemRef& item, int column);
     void RightClickItem(const ControlRef& control, const ItemRef& item);
     // Renames a list view item in its label edit: opened with F2 (unless the program opened it), the text typed over
     // the old one, Enter pressed. Fails when no edit opens, as when the parent refuses the edit.

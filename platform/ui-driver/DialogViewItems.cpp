@@ -136,6 +136,16 @@ void DialogView::DoubleClickItem(const ControlRef& control, const ItemRef& item)
     PointerInput::DoubleClick(target, point);
 }
 
+void DialogView::DoubleClickCell(const ControlRef& control, const ItemRef& item, int column)
+{
+    const HWND window = Usable(control, "double-click a cell of");
+    if (!ListViewRows::Handles(window))
+        Fail("cannot double-click a cell of " + control.Name() + ": it is no list view");
+    const ListViewRows rows(window);
+    if (column < 0 || column >= rows.Columns()) Fail(control.Name() + " has no column " + std::to_string(column));
+    PointerInput::DoubleClick(window, rows.Centre(IndexOf(*this, window, control, item), column));
+}
+
 void DialogView::RightClickItem(const ControlRef& control, const ItemRef& item)
 {
     const HWND window = Usable(control, "right-click an item of");

@@ -68,6 +68,15 @@ POINT ListViewRows::Centre(int row) const
     return POINT{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
 }
 
+POINT ListViewRows::Centre(int row, int column) const
+{
+    if (column == 0) return Centre(row);
+    SendMessage(m_window, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    RECT cell{LVIR_BOUNDS, column, 0, 0};
+    SendMessage(m_window, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    return POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
 void ListViewRows::Describe(HWND listView, std::vector<std::string>& states)
 {
     const ListViewRows rows(listView);

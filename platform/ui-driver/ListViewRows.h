@@ -20,6 +20,8 @@ public:
     std::vector<int> Selected() const;
     // The middle of the row's label in the control's client coordinates, scrolling it into view first.
     POINT Centre(int row) const;
+    // The middle of the row's cell in the column (the label for column 0).
+    POINT Centre(int row, int column) const;
 
     // A window dump's state of a list view: 'column "Name"', 'row "Gate 1" | "12" selected focused checked', ...
     static void Describe(HWND listView, std::vector<std::string>& states);

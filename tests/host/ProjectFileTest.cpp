@@ -6,13 +6,17 @@
 #include "host/HostDocument.h"
 #include "host/HostError.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CFinalDestinations.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/pellix/CGenericObjectArray.h"
@@ -158,6 +162,19 @@ TEST_F(ProjectFileTest, RoutingsLoadBackLinkingTheLoadedObjects)
     ASSERT_EQ(2, down.GetSize());
     EXPECT_EQ(named(CModelQueue::classCModelQueue, SampleProject::TicketQueueA), down.GetAt(0).Link());
     EXPECT_EQ(CLinking::e_linkEntityChoice, stair->GetSecondaryRouting()->GetRouteMode());
+
+    const auto* street = static_cast<Entrance*>(named(Entrance::classEntrance, SampleProject::StreetEntrance));
+    ASSERT_EQ(2u, street->GetDemandLines().size());
+    const IDemandData& commuters = *street->GetDemandLines()[0];
+    EXPECT_EQ(IDemandData::e_profileBasis, commuters.GetDemandBasis());
+    EXPECT_EQ(named(CDemandProfile::classCDemandProfile, SampleProject::MorningArrivals), commuters.GetDemandProfile());
+    EXPECT_EQ(named(Entity_Type::classEntity_Type, SampleProject::Commuter), commuters.GetEntityObject());
+    const auto* arrivals = static_cast<Entrance*>(named(Entrance::classEntrance, SampleProject::PlatformArrivals));
+    const IDemandData& mix = *arrivals->GetDemandLines().at(0);
+    EXPECT_EQ(IDemandData::e_populationBasis, mix.GetDemandBasis());
+    EXPECT_EQ(named(CSupplyType::classCSupplyType, SampleProject::CommuterMix), mix.GetSupplyType());
+    EXPECT_EQ(named(Exit::classExit, SampleProject::TaxiRankExit),
+              mix.GetFinalDestinations()->GetLinks().GetAt(0).Link());
 }
 
 TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)

@@ -2,6 +2,7 @@
 
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
+#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
@@ -220,6 +221,8 @@ void SampleProject::Fill(CProjectDatabase& database)
 
     auto* peakHours = Build<CAvailabilityProfile>(PeakHoursOnly).AddTo(database);
     Build<CAvailabilityProfile>(WeekendService).AddTo(database);
+    Build<CDemandProfile>(MorningArrivals).AddTo(database);
+    Build<CDemandProfile>(EveningArrivals).AddTo(database);
     auto* crowded = AddNamedCondition(database, ConcourseCrowded, "[Concourse Count::Count Inside > 200]");
     // The south exit opens in the peak hours, or whenever the concourse is crowded.
     CAvailabilityManager& southAvailability = *south->GetAvailabilityManager();
@@ -323,8 +326,12 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
         .AddTo(database);
 
     auto* street = Build<Entrance>(StreetEntrance).AddTo(database);
-    street->SetDemandLines(
-        {DemandLine(500, commuter, {{south, 60}, {taxiRank, 40}}), DemandLine(120, tourist, {{south, 100}})});
+    // Commuters arrive from the street as the morning profile says; the tourists are there from the start.
+    auto commuters = DemandLine(500, commuter, {{south, 60}, {taxiRank, 40}});
+    commuters->SetDemandBasis(IDemandData::e_profileBasis);
+    commuters->SetDemandProfile(
+        static_cast<CDemandProfile*>(find(CDemandProfile::classCDemandProfile, MorningArrivals)));
+    street->SetDemandLines({commuters, DemandLine(120, tourist, {{south, 100}})});
     auto* arrivals = Build<Entrance>(PlatformArrivals).AddTo(database);
     arrivals->SetDemandLines({DemandLine(300, commuterMix, {{taxiRank, 50}, {south, 50}})});
 

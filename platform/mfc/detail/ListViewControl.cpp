@@ -459,11 +459,12 @@ void ListViewControl::ToggleCheck(HWND window, int index)
     SetItemState(window, index, INDEXTOSTATEIMAGEMASK(image == INDEXTOSTATEIMAGEMASK(2) ? 1 : 2), LVIS_STATEIMAGEMASK);
 }
 
-void ListViewControl::Activate(HWND window, UINT code, int index, POINT at)
+void ListViewControl::Activate(HWND window, UINT code, int index, POINT at, int subItem)
 {
     const ListViewState* state = StateOf(window);
     NMITEMACTIVATE record{};
     record.iItem = index;
+    record.iSubItem = index != -1 ? subItem : 0;
     record.ptAction = at;
     if (state != nullptr && state->Has(index)) {
         const ListViewItem& item = state->items[static_cast<std::size_t>(index)];
@@ -621,12 +622,13 @@ LRESULT ListViewControl::Input(HWND window, ListViewState& state, UINT message, 
     case WM_LBUTTONUP: {
         if (GetCapture() != window) return 0;
         ReleaseCapture();
-        Activate(window, NM_CLICK, HitTest(window, state, at, flags, subItem), at);
+        const int index = HitTest(window, state, at, flags, subItem);
+        Activate(window, NM_CLICK, index, at, subItem);
         return 0;
     }
     case WM_LBUTTONDBLCLK: {
         const int index = HitTest(window, state, at, flags, subItem);
-        Activate(window, NM_DBLCLK, index, at);
+        Activate(window, NM_DBLCLK, index, at, subItem);
         if (index != -1 && IsWindow(window)) Activate(window, LVN_ITEMACTIVATE, index, at);
         return 0;
     }
@@ -640,7 +642,8 @@ LRESULT ListViewControl::Input(HWND window, ListViewState& state, UINT message, 
         return 0;
     }
     case WM_RBUTTONUP: {
-        Activate(window, NM_RCLICK, HitTest(window, state, at, flags, subItem), at);
+        const int index = HitTest(window, state, at, flags, subItem);
+        Activate(window, NM_RCLICK, index, at, subItem);
         return IsWindow(window) ? DefWindowProc(window, message, wParam, lParam) : 0;
     }
     case WM_KEYDOWN:
@@ -832,6 +835,22 @@ LRESULT ListViewControl::ViewMessage(HWND window, ListViewState& state, UINT mes
         auto* rect = reinterpret_cast<RECT*>(lParam);
         if (!state.Has(index) || rect == nullptr) return FALSE;
         *rect = ItemRect(window, state, index, rect->left);
+        return TRUE;
+    }
+    case LVM_GETSUBITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!state.Has(index) || rect == nullptr || rect->top < 0) return FALSE;
+        const auto column = static_cast<std::size_t>(rect->top);
+        if (column == 0) {
+            *rect = ItemRect(window, state, index, rect->left);
+            return TRUE;
+        }
+        if (column >= state.columns.size()) return FALSE;
+        const RECT row = ItemRect(window, state, index, LVIR_BOUNDS);
+        LONG left = 0;
+        for (std::size_t c = 0; c < column; ++c)
+            left += state.columns[c].width;
+        *rect = RECT{left, row.top, left + state.columns[column].width, row.bottom};
         return TRUE;
     }
     case LVM_HITTEST:

@@ -49,7 +49,7 @@ private:
     static void SelectByUser(HWND window, int index, bool toggle, bool extend);
     static void ToggleCheck(HWND window, int index);
     static void PressKey(HWND window, WPARAM key);
-    static void Activate(HWND window, UINT code, int index, POINT at);
+    static void Activate(HWND window, UINT code, int index, POINT at, int subItem = 0);
     static HWND EditLabel(HWND window, int index);
     static void LabelEdited(HWND window, const std::string* text);
 

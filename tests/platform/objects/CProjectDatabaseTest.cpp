@@ -4,6 +4,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDataProfile.h"
+#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -84,6 +85,7 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CGateModeProfile::classCGateModeProfile,
                                                           &CKivNamedCondition::classCKivNamedCondition,
                                                           &CAvailabilityProfile::classCAvailabilityProfile,
+                                                          &CDemandProfile::classCDemandProfile,
                                                           &CKivNamedFilter::classCKivNamedFilter,
                                                           &CKivTimeAnalysis::classCKivTimeAnalysis,
                                                           &CTrainService::classCTrainService,

@@ -1,10 +1,12 @@
 // The report list: the Delete key asks the parent before the selected rows go and tells it after they went, through
 // the two messages registered from the list's names, and the caller's array is never touched; the columns show what
-// the objects give for them; new objects come through the caller's factory, and a unique column stays unique.
+// the objects give for them; new objects come through the caller's factory, and a unique column stays unique; number
+// parameters show in their columns and are edited in place within their ranges.
 
 #include "platform/quendra/CGenericObjectReportCtrl.h"
 
 #include "platform/mfc/MessageMap.h"
+#include "platform/pellix/CGoParameter.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageQueue.h"
@@ -276,6 +278,111 @@ TEST_F(ReportColumnsTest, RowsWithoutObjectPointersAreStillFoundByRow)
     ASSERT_TRUE(report.RemoveSelectedObject());
     ASSERT_EQ(1, report.GetObjectArray().GetSize());
     EXPECT_EQ(rows[0].get(), report.GetObjectArray().ElementAt(0));
+}
+
+// A row with a name, a priority the list edits within 0..1000 and a weight within 0..100.
+class ParameterRow : public CGenericObject
+{
+public:
+    explicit ParameterRow(const char* name) : CGenericObject(name) {}
+
+    void GetParameters(std::vector<CGoParameter>& parameters) override
+    {
+        parameters.emplace_back("Name", "", true, true);
+        parameters.emplace_back(this, &m_priority, "Priority", 0, 1000, 1, false, true);
+        parameters.emplace_back(this, &m_weight, "Weight", 0, 100, 0, false, true);
+    }
+
+    std::int32_t m_priority = 5;
+    float m_weight = 12.5f;
+};
+
+class ReportParameterTest : public CGenericObjectReportCtrlTest
+{
+protected:
+    void SetUp() override
+    {
+        CGenericObjectReportCtrlTest::SetUp();
+        report.InsertColumn(1, "Priority", LVCFMT_LEFT, 60);
+        report.InsertColumn(2, "Weight", LVCFMT_LEFT, 60);
+        rows.Add(&first);
+        rows.Add(&second);
+        report.SetData(rows);
+    }
+
+    // Double-clicks the cell and types the text with Enter (or Escape) into the edit that opens.
+    void EditCell(DialogView& view, const char* row, int column, const char* text, int key = VK_RETURN)
+    {
+        view.DoubleClickCell(ReportId, row, column);
+        view.PressKey(VK_HOME);
+        view.PressKey(VK_END, WithShift);
+        view.PressKey(VK_DELETE);
+        view.Type(text);
+        view.PressKey(key);
+    }
+
+    ParameterRow first{"Queue A"};
+    ParameterRow second{"Queue B"};
+    CGenericObjectArray rows;
+};
+
+TEST_F(ReportParameterTest, NumberParametersShowInTheirColumns)
+{
+    DialogView view(host);
+    EXPECT_EQ("Queue A", view.ItemText(ReportId, "Queue A", 0)) << "a text parameter leaves the object's text";
+    EXPECT_EQ("5", view.ItemText(ReportId, "Queue A", 1));
+    EXPECT_EQ("12.5", view.ItemText(ReportId, "Queue A", 2));
+}
+
+TEST_F(ReportParameterTest, EditedNumberWritesItsFieldWithinItsRange)
+{
+    struct Case
+    {
+        const char* name;
+        int column;
+        const char* typed;
+        int key;
+        const char* refusal; // the message box, or null
+        std::int32_t priority;
+        float weight;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"priority in range", 1, "250", VK_RETURN, nullptr, 250, 12.5f, "250"},
+        {"priority at its maximum", 1, "1000", VK_RETURN, nullptr, 1000, 12.5f, "1000"},
+        {"priority above its maximum", 1, "1001", VK_RETURN, "Please enter an integer between 0 and 1000.", 5, 12.5f,
+         "5"},
+        {"weight in range", 2, "33.25", VK_RETURN, nullptr, 5, 33.25f, "33.25"},
+        {"weight above its maximum", 2, "150", VK_RETURN, "Please enter a number between 0 and 100.", 5, 12.5f, "12.5"},
+        {"empty priority", 1, "", VK_RETURN, "Please enter an integer.", 5, 12.5f, "5"},
+        {"escape drops the value", 1, "250", VK_ESCAPE, nullptr, 5, 12.5f, "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        second.m_priority = 5;
+        second.m_weight = 12.5f;
+        report.SetData(rows);
+        DialogView view(host);
+        if (c.refusal != nullptr) ui.ExpectMessageBox(c.refusal);
+        EditCell(view, "Queue B", c.column, c.typed, c.key);
+        if (c.refusal != nullptr) {
+            ASSERT_NE(nullptr, report.GetDlgItem(CGenericObjectReportCtrl::ParameterEditId))
+                << "the edit stays open for a better value";
+            view.PressKey(VK_ESCAPE);
+        }
+        EXPECT_EQ(nullptr, report.GetDlgItem(CGenericObjectReportCtrl::ParameterEditId));
+        EXPECT_EQ(c.priority, second.m_priority);
+        EXPECT_EQ(c.weight, second.m_weight);
+        EXPECT_EQ(c.shown, view.ItemText(ReportId, "Queue B", c.column));
+        EXPECT_EQ(5, first.m_priority) << "the other row is left alone";
+    }
+}
+
+TEST_F(ReportParameterTest, TextParameterCellOpensNoEdit)
+{
+    DialogView view(host);
+    view.DoubleClickCell(ReportId, "Queue A", 0);
+    EXPECT_EQ(nullptr, report.GetDlgItem(CGenericObjectReportCtrl::ParameterEditId));
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#include "platform/zantor/MATRIX4.h"
+
+MATRIX4 MATRIX4::Translation(double x, double y, double z)
+{
+    MATRIX4 translation;
+    translation.m[12] = x;
+    translation.m[13] = y;
+    translation.m[14] = z;
+    return translation;
+}
+
+MATRIX4 operator*(const MATRIX4& a, const MATRIX4& b)
+{
+    MATRIX4 product;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += a.m[row * 4 + k] * b.m[k * 4 + column];
+            product.m[row * 4 + column] = sum;
+        }
+    return product;
+}
