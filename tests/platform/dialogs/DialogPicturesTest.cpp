@@ -22,6 +22,7 @@
 #include "platform/win/WinWindowDC.h"
 #include "platform/win/WindowPicture.h"
 #include "resources/ResourceTable.h"
+#include "tests/platform/dialogs/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -461,6 +462,35 @@ TEST(DialogPicturesTest, ADroppedListShowsInThePictureOfItsDialogBelowTheComboBo
         d.Cancel();
     });
     dialog.DoModal();
+}
+
+TEST(DialogPicturesTest, ADialogOpenedFromADialogShowsOverItInThePictureOfTheFirst)
+{
+    UiDriver ui;
+    TestDialogs::NumberDialog dialog;
+    HWND outer = nullptr;
+    bool pictured = false;
+    ui.OnDialog(TestDialogs::NumberTemplate, [&](DialogView& d) {
+        outer = d.Window();
+        d.Click(TestDialogs::IDC_DETAILS);
+        d.Cancel();
+    });
+    ui.OnDialog(TestDialogs::DetailsTemplate, [&](DialogView& details) {
+        const Shot shot{outer};
+        const Headless::Picture alone = Headless::PictureOf(details.Window());
+        const RECT shown = shot.Of(details.Window());
+        // Where the nested dialog lies, the first one's picture shows it as its own picture does.
+        int differing = 0;
+        for (LONG y = 0; y < alone.height; ++y)
+            for (LONG x = 0; x < alone.width; ++x)
+                differing +=
+                    shot.At(shown.left + x, shown.top + y) != alone.At(static_cast<int>(x), static_cast<int>(y));
+        EXPECT_EQ(0, differing);
+        pictured = true;
+        details.Cancel();
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(pictured);
 }
 
 // Takes a picture of the owner's dialog while the box waits, and answers OK.
