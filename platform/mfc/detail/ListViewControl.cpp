@@ -896,11 +896,6 @@ LRESULT CALLBACK ListViewControl::Procedure(HWND window, UINT message, WPARAM wP
     case WM_PAINT:
         Paint(window, *state);
         return 0;
-    // The focus frame shows only while the list has the focus.
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(window, nullptr, FALSE);
-        return 0;
     default:
         return ColumnMessage(window, *state, message, wParam, lParam);
     }

@@ -903,11 +903,6 @@ LRESULT CALLBACK TreeViewControl::Procedure(HWND window, UINT message, WPARAM wP
     case WM_PAINT:
         Paint(window, *state);
         return 0;
-    // The focus frame shows only while the tree has the focus.
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(window, nullptr, FALSE);
-        return 0;
     default:
         return ItemMessage(window, *state, message, wParam, lParam);
     }

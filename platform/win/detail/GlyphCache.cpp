@@ -96,15 +96,34 @@ void Place(const FT_Bitmap& bitmap, int left, int top, GlyphCell& cell)
     }
 }
 
-// Bold from a regular strike: each stroke one pixel wider to the right, as bitmap fonts are made bold.
+// Bold from a regular glyph: each stroke a pixel wider to the right, except where that would close the one-pixel gap
+// before the next stroke, so narrow letters (m, w) keep their strokes apart.
 void Embolden(GlyphCell& cell)
 {
     for (int y = 0; y < cell.height; ++y) {
-        for (int x = cell.width - 1; x > 0; --x) {
-            std::uint8_t& pixel = cell.coverage[static_cast<std::size_t>(y) * cell.width + x];
-            pixel = std::max(pixel, cell.At(x - 1, y));
+        const auto row = cell.coverage.begin() + static_cast<std::ptrdiff_t>(y) * cell.width;
+        const std::vector<std::uint8_t> regular(row, row + cell.width);
+        for (int x = 1; x < cell.width; ++x) {
+            if (regular[x] == 0 && regular[x - 1] != 0 && (x + 1 == cell.width || regular[x + 1] == 0))
+                row[x] = regular[x - 1];
         }
     }
+}
+
+int RowRuns(const GlyphCell& cell, int y)
+{
+    int runs = 0;
+    for (int x = 0; x < cell.width; ++x)
+        runs += cell.At(x, y) != 0 && (x == 0 || cell.At(x - 1, y) == 0) ? 1 : 0;
+    return runs;
+}
+
+// A bold glyph whose strokes ran together where the regular one keeps them apart (a bold m as a block).
+bool StrokesMerged(const GlyphCell& bold, const GlyphCell& regular)
+{
+    for (int y = 0; y < bold.height; ++y)
+        if (RowRuns(bold, y) < RowRuns(regular, y)) return true;
+    return false;
 }
 
 // These fonts draw every glyph as a bitmap of the whole cell, so a full-height glyph's top is the font's ascent (their
@@ -118,13 +137,9 @@ int StrikeAscent(FT_Face face, const Strike& strike)
     return strike.height - std::max(1, strike.height / 6);
 }
 
-// False when the strike has no glyph for the character.
-bool DrawFromStrike(const Strike& strike, char32_t character, const FontMetrics& metrics, bool bold, bool italic,
-                    GlyphCell& cell)
+// The glyph of one style of the strike (0 regular, B bold, O oblique) into the cell; false when it has none.
+bool PlaceFromStrike(const Strike& strike, char style, char32_t character, const FontMetrics& metrics, GlyphCell& cell)
 {
-    const std::string styles = strike.styles;
-    const bool hasBold = styles.find('B') != std::string::npos;
-    const char style = bold && hasBold ? 'B' : (italic && styles.find('O') != std::string::npos ? 'O' : 0);
     const FT_Face face = FaceOf(StrikeFile(strike, style));
     const FT_UInt index = FT_Get_Char_Index(face, character);
     const int ascent = StrikeAscent(face, strike);
@@ -134,7 +149,25 @@ bool DrawFromStrike(const Strike& strike, char32_t character, const FontMetrics&
     // The strike's baseline goes on the cell's, moved up where its descent would leave the cell.
     const int top = std::max(0, std::min(metrics.ascent - ascent, metrics.height - strike.height));
     Place(face->glyph->bitmap, face->glyph->bitmap_left, top + ascent - face->glyph->bitmap_top, cell);
-    if (bold && !hasBold) Embolden(cell);
+    return true;
+}
+
+// False when the strike has no glyph for the character. Bold takes the strike's bold glyph unless its strokes ran
+// together, else widens the regular one.
+bool DrawFromStrike(const Strike& strike, char32_t character, const FontMetrics& metrics, bool bold, bool italic,
+                    GlyphCell& cell)
+{
+    const std::string styles = strike.styles;
+    const char plain = italic && styles.find('O') != std::string::npos ? 'O' : 0;
+    if (!PlaceFromStrike(strike, plain, character, metrics, cell)) return false;
+    if (!bold) return true;
+    GlyphCell heavy{cell.width, cell.height, std::vector<std::uint8_t>(cell.coverage.size())};
+    if (styles.find('B') != std::string::npos && PlaceFromStrike(strike, 'B', character, metrics, heavy) &&
+        !StrokesMerged(heavy, cell)) {
+        cell = std::move(heavy);
+        return true;
+    }
+    Embolden(cell);
     return true;
 }
 

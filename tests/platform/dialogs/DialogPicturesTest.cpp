@@ -13,6 +13,7 @@
 #include "platform/win/WinComboListMessages.h"
 #include "platform/win/WinGeometry.h"
 #include "platform/win/WinInput.h"
+#include "platform/win/WinListView.h"
 #include "platform/win/WinMenu.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
@@ -48,6 +49,7 @@ constexpr int IDC_LIST = 1009;
 constexpr int IDC_TREE = 1010;
 constexpr int IDC_KINDS = 1011;
 constexpr int IDC_CHOICE = 1012;
+constexpr int IDC_REPORT = 1013;
 
 constexpr DWORD Child = WS_CHILD | WS_VISIBLE;
 // Letters apart, so ink leaving a cell would fall on a blank one; g, j and _ reach to the bottom of theirs.
@@ -65,8 +67,9 @@ constexpr Resources::DialogControl kControls[] = {
     {IDC_LIST, "ListBox", "", Child | WS_TABSTOP | WS_BORDER | LBS_NOTIFY, 0, {7, 98, 80, 40}},
     {IDC_TREE, WC_TREEVIEW, "", Child | WS_TABSTOP | WS_BORDER, 0, {92, 98, 80, 40}},
     {IDC_KINDS, WC_COMBOBOXEX, "", Child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, {92, 80, 80, 60}},
-    {IDC_CHOICE, "ComboBox", "", Child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, {7, 142, 80, 80}},
-    {IDCANCEL, "Button", "Cancel", Child | WS_TABSTOP | BS_PUSHBUTTON, 0, {122, 142, 50, 14}},
+    {IDC_REPORT, WC_LISTVIEW, "", Child | WS_TABSTOP | WS_BORDER | LVS_REPORT, 0, {7, 142, 165, 40}},
+    {IDC_CHOICE, "ComboBox", "", Child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, {7, 186, 80, 80}},
+    {IDCANCEL, "Button", "Cancel", Child | WS_TABSTOP | BS_PUSHBUTTON, 0, {122, 186, 50, 14}},
 };
 
 constexpr Resources::DialogTemplate kDialogs[] = {
@@ -74,7 +77,7 @@ constexpr Resources::DialogTemplate kDialogs[] = {
      "Pictures",
      WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT | DS_CENTER,
      0,
-     {0, 0, 180, 162},
+     {0, 0, 180, 206},
      {8, "MS Shell Dlg"},
      kControls},
 };
@@ -109,6 +112,18 @@ protected:
             insert.item.mask = TVIF_TEXT;
             insert.item.pszText = const_cast<char*>(item);
             ::SendMessage(::GetDlgItem(m_hWnd, IDC_TREE), TVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&insert));
+        }
+        LVCOLUMN column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = 120;
+        column.pszText = const_cast<char*>("Name");
+        ::SendMessage(::GetDlgItem(m_hWnd, IDC_REPORT), LVM_INSERTCOLUMN, 0, reinterpret_cast<LPARAM>(&column));
+        for (const char* item : {"Alpha", "Beta"}) {
+            LVITEM row{};
+            row.mask = LVIF_TEXT;
+            row.iItem = 99;
+            row.pszText = const_cast<char*>(item);
+            ::SendMessage(::GetDlgItem(m_hWnd, IDC_REPORT), LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&row));
         }
         for (const char* item : ChoiceItems)
             ::SendMessage(::GetDlgItem(m_hWnd, IDC_CHOICE), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
@@ -276,7 +291,7 @@ TEST(DialogPicturesTest, EveryLetterStaysInItsCellAndKeepsTheStrokesThatTellItAp
             }
         }
 
-        // At the dialog font's size and a larger one, the strokes that tell the letters apart are all there.
+        // At the dialog font's size, in bold and larger, the strokes that tell the letters apart are all there.
         const struct
         {
             char letter;
@@ -302,7 +317,7 @@ TEST(DialogPicturesTest, EveryLetterStaysInItsCellAndKeepsTheStrokesThatTellItAp
                         c.AnyColumn([&](int x) { return c.ColumnRuns(x) == 2; });
              }},
         };
-        for (const int control : {IDC_PLAIN, IDC_LARGE}) {
+        for (const int control : {IDC_PLAIN, IDC_BOLD, IDC_LARGE}) {
             const TextRun run = RunOf(shot, d.Control(control));
             const std::string text = Letters;
             for (const auto& s : strokes) {
@@ -374,6 +389,7 @@ TEST(DialogPicturesTest, TheFocusFrameAndTheCaretShowWhereTheFocusIsAndMoveWithI
         const HWND field = d.Control(IDC_FIELD);
         const HWND list = d.Control(IDC_LIST);
         const HWND tree = d.Control(IDC_TREE);
+        const HWND report = d.Control(IDC_REPORT);
         ASSERT_TRUE(d.HasFocus(IDC_FIRST));
         {
             const Shot shot{d.Window()};
@@ -424,6 +440,12 @@ TEST(DialogPicturesTest, TheFocusFrameAndTheCaretShowWhereTheFocusIsAndMoveWithI
             const Shot shot{d.Window()};
             EXPECT_EQ(0, FocusPixels(shot, list, highlight));
             EXPECT_GT(FocusPixels(shot, tree, highlight), 0);
+        }
+        d.SelectItem(IDC_REPORT, 1);
+        {
+            const Shot shot{d.Window()};
+            EXPECT_EQ(0, FocusPixels(shot, tree, highlight));
+            EXPECT_GT(FocusPixels(shot, report, highlight), 0);
         }
         d.Cancel();
     });
