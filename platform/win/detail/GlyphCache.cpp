@@ -200,7 +200,8 @@ const GlyphCell& GlyphCache::Of(char32_t character, const FontMetrics& metrics, 
     if (const auto found = cells.find(key); found != cells.end()) return found->second;
     GlyphCell cell{metrics.advance, metrics.height,
                    std::vector<std::uint8_t>(static_cast<std::size_t>(metrics.advance) * metrics.height)};
-    if (character != U' ') {
+    // Spaces and control characters leave their cells blank.
+    if (character > U' ' && character != 0x7F) {
         const Strike* strike = StrikeFor(metrics);
         if (strike == nullptr || !DrawFromStrike(*strike, character, metrics, bold, italic, cell))
             DrawFromOutline(character, metrics, bold, italic, cell);
