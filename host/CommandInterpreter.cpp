@@ -103,7 +103,9 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"wait", "MS", "let the milliseconds pass, timers firing as they fall due", 1, 1, InDialog,
      &CommandInterpreter::Wait},
     {"dump", "", "print the whole dialog, hidden controls too", 0, 0, InDialog, &CommandInterpreter::Dump},
-    {"snapshot", "FILE.png", "save a picture of the dialog", 1, 1, InDialog, &CommandInterpreter::Snapshot},
+    {"snapshot", "[--screen] FILE.png",
+     "save a picture of the dialog and what it has open over it, or of the whole screen", 1, 2,
+     InDialog | InMessageBox | InMenu, &CommandInterpreter::Snapshot},
     {"yes", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
     {"no", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
     {"retry", "", "answer a message box", 0, 0, InMessageBox, &CommandInterpreter::Answer},
@@ -871,8 +873,22 @@ void CommandInterpreter::Dump(const Arguments&)
 
 void CommandInterpreter::Snapshot(const Arguments& arguments)
 {
-    OnDialog([&](DialogView& dialog) { dialog.Snapshot(arguments[0]); });
-    m_out << "saved a picture of the dialog to " << arguments[0] << '\n';
+    const bool screen = arguments.size() == 2;
+    if (screen && arguments[0] != "--screen")
+        throw HostError("snapshot takes a file name, or --screen and a file name, not " +
+                        ValueText::InMessage(arguments[0]));
+    const std::string& path = arguments.back();
+    if (screen || m_user.GetDialog() == nullptr) {
+        try {
+            DialogView::SnapshotScreen(path);
+        } catch (const UiDriverFailure& failure) {
+            throw Refusal(failure);
+        }
+        m_out << "saved a picture of the screen to " << path << '\n';
+        return;
+    }
+    OnDialog([&](DialogView& dialog) { dialog.Snapshot(path); });
+    m_out << "saved a picture of the dialog to " << path << '\n';
 }
 
 void CommandInterpreter::Answer(const Arguments&)

@@ -5,7 +5,7 @@ namespace KivoraHost {
 
 struct DemoScript
 {
-    // Relative file names: the demo runs in a folder of its own.
+    // Relative file names: the demo runs in a folder of its own (kivora-host --demo FOLDER keeps what it writes).
     static constexpr const char* Text =
         R"(# The built-in sample project: a small station. Every command can be typed at the prompt as well.
 help
@@ -19,6 +19,8 @@ show "Platform 1 Occupancy"
 # An entity type's sheet, the host playing its user: each step prints the dialog as it is then. Controls are named
 # by id, text or label.
 edit "Entity Type" Tourist
+# A picture of the sheet as a person sees it (snapshot --screen takes the whole screen, open popups too).
+snapshot entity-type-sheet.png
 # The controls the sheet shows, by the names the commands know them by: a label the page shows twice is named with
 # its group box.
 controls

@@ -20,22 +20,27 @@
 
 namespace {
 
-constexpr const char* UsageText = "usage: kivora-host [--script FILE | --demo | --help]\n";
+constexpr const char* UsageText = "usage: kivora-host [--script FILE | --demo [FOLDER] | --help]\n";
 constexpr int UsageError = 2;
 
-// The demo saves and loads a project; it does so in a fresh folder that it removes afterwards, so running it
-// leaves nothing behind.
-int RunDemo(KivoraHost::CommandInterpreter& interpreter)
+// The demo saves and loads a project and takes a picture of a sheet; it does so in a fresh folder that it removes
+// afterwards, so running it leaves nothing behind, or in the folder it is given (made if missing), where it leaves
+// what it wrote.
+int RunDemo(KivoraHost::CommandInterpreter& interpreter, const char* keepIn)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "kivora-demo-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0) {
-        std::cerr << "kivora-host: cannot make a folder for the demo: " << std::strerror(errno) << '\n';
+    std::string folder = keepIn != nullptr ? std::string(keepIn)
+                                           : (std::filesystem::temp_directory_path() / "kivora-demo-XXXXXX").string();
+    std::error_code made;
+    if (keepIn != nullptr) std::filesystem::create_directories(folder, made);
+    if (made || (keepIn == nullptr && ::mkdtemp(folder.data()) == nullptr) || ::chdir(folder.c_str()) != 0) {
+        std::cerr << "kivora-host: cannot make a folder for the demo: "
+                  << (made ? made.message() : std::string(std::strerror(errno))) << '\n';
         return EXIT_FAILURE;
     }
     std::istringstream script(KivoraHost::DemoScript::Text);
     const int result = interpreter.RunScript(script, "demo", std::cerr);
     std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    if (keepIn == nullptr) std::filesystem::remove_all(folder, ignored);
     return result;
 }
 
@@ -44,8 +49,8 @@ int RunDemo(KivoraHost::CommandInterpreter& interpreter)
 int main(int argc, char** argv)
 {
     const std::string option = argc > 1 ? argv[1] : "";
-    const bool known =
-        argc == 1 || (argc == 2 && (option == "--demo" || option == "--help")) || (argc == 3 && option == "--script");
+    const bool known = argc == 1 || (argc == 2 && (option == "--demo" || option == "--help")) ||
+                       (argc == 3 && (option == "--script" || option == "--demo"));
     if (!known) {
         std::cerr << UsageText;
         return UsageError;
@@ -74,7 +79,7 @@ int main(int argc, char** argv)
         }
         return interpreter.RunScript(script, argv[2], std::cerr);
     }
-    if (option == "--demo") return RunDemo(interpreter);
+    if (option == "--demo") return RunDemo(interpreter, argc == 3 ? argv[2] : nullptr);
     if (option == "--help") {
         std::cout << UsageText;
         interpreter.Execute("help");

@@ -96,8 +96,11 @@ public:
     // The window still exists and shows.
     bool IsOpen() const;
     std::string Dump() const;
-    // Saves the dialog as a person sees it, frame and controls, as a PNG file; fails when the file cannot be written.
+    // Saves the dialog as a person sees it, frame and controls, and the popups it has open over it (a dropped list, a
+    // menu, a message box, a dialog opened from it), as a PNG file; fails when the file cannot be written.
     void Snapshot(const std::string& path) const;
+    // The same of the whole screen: every visible top-level window in z-order.
+    static void SnapshotScreen(const std::string& path);
 
     // Every control of the dialog counts, also those of dialogs embedded in it; a name two controls answer to fails.
     HWND Control(const ControlRef& control) const;

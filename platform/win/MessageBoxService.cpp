@@ -1,5 +1,7 @@
 #include "platform/win/MessageBoxService.h"
 
+#include "platform/win/detail/MessageBoxWindow.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -104,7 +106,11 @@ int MessageBoxService::Answer(const MessageBoxCall& box)
 int MessageBoxService::Show(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
 {
     MessageBoxCall box{owner, text != nullptr ? text : "", caption != nullptr ? caption : "Error", type, 0};
-    box.answer = Answer(box);
+    {
+        // The box shows on the screen while it waits for its answer.
+        const detail::MessageBoxWindow shown(box);
+        box.answer = Answer(box);
+    }
     m_boxes.push_back(box);
     return box.answer;
 }

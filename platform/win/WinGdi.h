@@ -290,7 +290,9 @@ BOOL TransparentBlt(HDC destination, int x, int y, int width, int height, HDC so
 //   tmDescent = max(1, tmHeight / 6), tmAscent = tmHeight - tmDescent;
 // - every character (UTF-8 code point) advances by lfWidth when it is set, else by max(1, MulDiv(E, 6, 11)) (6 for the
 //   8-point dialog font), whatever the weight or slant; tmAveCharWidth and tmMaxCharWidth are that advance.
-// A text's extent is its length times the advance by tmHeight. Pictures draw each character in its own cell.
+// A text's extent is its length times the advance by tmHeight. Pictures draw each character whole inside its own cell:
+// from a fixed bitmap font made for that cell size where there is one (6 by 13 for the dialog font), else from a
+// monospaced outline font with grey-scale edges (detail/GlyphCache.h).
 BOOL TextOut(HDC dc, int x, int y, LPCTSTR text, int length);
 BOOL GetTextExtentPoint32(HDC dc, LPCTSTR text, int length, LPSIZE size);
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);

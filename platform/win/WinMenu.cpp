@@ -5,6 +5,7 @@
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinWindow.h"
 #include "platform/win/detail/HandleTable.h"
+#include "platform/win/detail/PopupMenuWindow.h"
 #include "platform/win/detail/ServiceStack.h"
 
 #include <algorithm>
@@ -288,7 +289,12 @@ UINT PopupMenuService::Choose(const PopupMenuCall&)
 
 UINT PopupMenuService::Track(PopupMenuCall menu)
 {
-    const UINT chosen = Choose(menu);
+    UINT chosen = 0;
+    {
+        // The menu shows on the screen while it waits for the choice.
+        const detail::PopupMenuWindow shown(menu);
+        chosen = Choose(menu);
+    }
     const MenuEntry* entry = FindMenuCommand(menu.items, chosen);
     if (chosen != 0 && (entry == nullptr || !entry->IsChoosable()))
         throw std::invalid_argument("TrackPopupMenu: command " + std::to_string(chosen) +

@@ -11,6 +11,7 @@
 #include "platform/win/detail/Rasteriser.h"
 #include "platform/win/detail/TextModel.h"
 #include "platform/win/detail/WindowSurface.h"
+#include "platform/win/detail/WindowTable.h"
 
 #include <algorithm>
 #include <sstream>
@@ -147,20 +148,103 @@ void Compose(Picture& picture, HWND window, POINT at, const RECT& bounds)
     }
 }
 
+bool IsTopLevel(HWND window)
+{
+    return !(GetWindowLong(window, GWL_STYLE) & WS_CHILD);
+}
+
+bool IsOwnedBy(HWND window, HWND owner)
+{
+    for (HWND above = GetWindow(window, GW_OWNER); above != nullptr; above = GetWindow(above, GW_OWNER))
+        if (above == owner) return true;
+    return false;
+}
+
+// The visible top-level windows the picture shows, bottom of the z-order first: the window and the popups it owns,
+// or, without a window, every one.
+std::vector<HWND> Shown(HWND window)
+{
+    if (window != nullptr && !IsTopLevel(window)) return {window};
+    std::vector<HWND> shown;
+    const std::vector<detail::Window*> all = detail::AllWindows();
+    const auto top = std::find_if(all.begin(), all.end(), [](const detail::Window* w) { return w->parent == nullptr; });
+    if (top == all.end()) return shown;
+    const std::vector<detail::Window*>& topLevel = detail::SiblingsOf(**top);
+    for (auto record = topLevel.rbegin(); record != topLevel.rend(); ++record) {
+        const HWND handle = (*record)->handle;
+        if (!((*record)->style & WS_VISIBLE)) continue;
+        if (window == nullptr || handle == window || IsOwnedBy(handle, window)) shown.push_back(handle);
+    }
+    if (window != nullptr && std::find(shown.begin(), shown.end(), window) == shown.end())
+        shown.insert(shown.begin(), window);
+    return shown;
+}
+
+RECT Bounds(const std::vector<HWND>& windows)
+{
+    RECT bounds{};
+    GetWindowRect(windows.front(), &bounds);
+    for (HWND window : windows) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        bounds = {std::min(bounds.left, rect.left), std::min(bounds.top, rect.top), std::max(bounds.right, rect.right),
+                  std::max(bounds.bottom, rect.bottom)};
+    }
+    return bounds;
+}
+
+void RequireWindow(HWND window, const char* function)
+{
+    if (IsWindow(window)) return;
+    std::ostringstream message;
+    message << function << ": " << static_cast<const void*>(window) << " is no window";
+    throw std::invalid_argument(message.str());
+}
+
+Picture Draw(const std::vector<HWND>& windows, const RECT& area, bool desktop)
+{
+    for (HWND window : windows)
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const LONG width = area.right - area.left;
+    const LONG height = area.bottom - area.top;
+    Picture picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    if (desktop) std::fill(picture.pixels.begin(), picture.pixels.end(), PixelOf(GetSysColor(COLOR_DESKTOP)));
+    for (HWND window : windows) {
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        Compose(picture, window, {rect.left - area.left, rect.top - area.top}, {0, 0, width, height});
+    }
+    return picture;
+}
+
 } // namespace
 
 Picture PictureOf(HWND window)
 {
-    if (!IsWindow(window)) {
-        std::ostringstream message;
-        message << "PictureOf: " << static_cast<const void*>(window) << " is no window";
-        throw std::invalid_argument(message.str());
+    RequireWindow(window, "PictureOf");
+    const std::vector<HWND> windows = Shown(window);
+    if (windows.size() == 1) {
+        const SIZE size = detail::WindowSize(window);
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        return Draw(windows, {rect.left, rect.top, rect.left + size.cx, rect.top + size.cy}, false);
     }
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const SIZE size = detail::WindowSize(window);
-    Picture picture{size.cx, size.cy, std::vector<std::uint32_t>(static_cast<std::size_t>(size.cx) * size.cy)};
-    Compose(picture, window, {0, 0}, {0, 0, size.cx, size.cy});
-    return picture;
+    return Draw(windows, Bounds(windows), true);
+}
+
+Picture PictureOfScreen()
+{
+    return Draw(Shown(nullptr), {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, true);
+}
+
+POINT PictureOrigin(HWND window)
+{
+    RequireWindow(window, "PictureOrigin");
+    const std::vector<HWND> windows = Shown(window);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const RECT bounds = Bounds(windows);
+    return {rect.left - bounds.left, rect.top - bounds.top};
 }
 
 bool SavePng(const Picture& picture, const std::string& path)

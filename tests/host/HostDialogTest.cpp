@@ -9,6 +9,7 @@
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Delay_Point.h"
+#include "platform/win/WinSystem.h"
 #include "tests/support/DelayPointTestSheet.h"
 #include "tests/support/SampleProject.h"
 #include "tests/support/TemporaryFolder.h"
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -321,6 +323,33 @@ TEST_F(HostDialogTest, DumpPrintsTheDialogAgainAndSnapshotSavesAPicture)
     EXPECT_EQ(signature, std::vector<unsigned char>(png.begin(), png.begin() + 8));
 }
 
+// The width and height a PNG file's header gives.
+std::pair<unsigned, unsigned> PngSize(const std::vector<unsigned char>& png)
+{
+    const auto word = [&](std::size_t at) {
+        return (unsigned{png.at(at)} << 24) | (unsigned{png.at(at + 1)} << 16) | (unsigned{png.at(at + 2)} << 8) |
+               unsigned{png.at(at + 3)};
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(HostDialogTest, ASnapshotWhileABoxWaitsShowsTheBoxAndOneOfTheScreenShowsEverything)
+{
+    const TemporaryFolder folder;
+    const std::string before = folder.File("before.png");
+    const std::string withBox = folder.File("box.png");
+    const std::string screen = folder.File("screen.png");
+    ASSERT_EQ(0, Run(std::string(EditBarriers) + "snapshot " + before + "\ntype Capacity 5000\nok\nsnapshot " +
+                     withBox + "\nsnapshot --screen " + screen + "\nok\ncancel\n"))
+        << errors.str();
+    const std::string printed = out.str();
+    EXPECT_NE(std::string::npos, printed.find("saved a picture of the dialog to " + withBox + "\n")) << printed;
+    EXPECT_NE(std::string::npos, printed.find("saved a picture of the screen to " + screen + "\n")) << printed;
+    EXPECT_NE(TemporaryFolder::ReadBytes(before), TemporaryFolder::ReadBytes(withBox)) << "the box shows";
+    EXPECT_EQ((std::pair<unsigned, unsigned>(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))),
+              PngSize(TemporaryFolder::ReadBytes(screen)));
+}
+
 // Each script stops at the bad line with one clear line, and the project is as it was.
 struct BadInputCase
 {
@@ -363,6 +392,8 @@ const BadInputCase BadInputs[] = {
      "test:2: error: 'save' cannot be used while a dialog is open: finish it with ok or cancel"},
     {"DialogCommandWithoutADialog", "click OK\n", "test:1: error: 'click' needs an open dialog (see edit)"},
     {"AnswerWithoutABox", "yes\n", "test:1: error: 'yes' answers a message box, and none is shown"},
+    {"SnapshotWithAnUnknownOption", "edit \"Delay Point\" \"Ticket Barriers\"\nsnapshot --big x.png\n",
+     "test:2: error: snapshot takes a file name, or --screen and a file name, not '--big'"},
     {"ClassWithoutAnEditor", "edit Exit \"North Exit\"\n", "test:1: error: there is no editor for Exits"},
     {"RenameAnItemTheListLacks", "clones \"Delay Point\"\nrename List1 Nowhere Somewhere\n",
      "test:2: error: control \"List1\" has no item \"Nowhere\""},

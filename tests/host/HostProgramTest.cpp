@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "> show Tourist",
          "  LuggageOption               1",
          "> edit \"Entity Type\" Tourist",
+         "saved a picture of the dialog to entity-type-sheet.png",
          "> controls",
          "4998   edit          \"Gender Ratio/Males:\"                                                       \"50\"",
          "> tab Profile",
@@ -118,9 +120,22 @@ TEST(HostProgram, PipedInputRunsWithoutAPromptAndGoesOnAfterAnError)
     EXPECT_EQ(std::string::npos, run.output.find("kivora>"));
 }
 
+TEST(HostProgram, TheDemoGivenAFolderLeavesThePictureAndTheProjectItWroteThere)
+{
+    const TemporaryFolder folder;
+    const std::string kept = folder.File("kept");
+    const Outcome demo = RunHost("--demo '" + kept + "'");
+    ASSERT_EQ(0, demo.exitStatus) << demo.output;
+    const std::vector<unsigned char> picture = TemporaryFolder::ReadBytes(kept + "/entity-type-sheet.png");
+    ASSERT_GE(picture.size(), 8u);
+    EXPECT_EQ((std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}),
+              std::vector<unsigned char>(picture.begin(), picture.begin() + 8));
+    EXPECT_FALSE(TemporaryFolder::ReadBytes(kept + "/station.kvproject").empty());
+}
+
 TEST(HostProgram, WrongCommandLineIsRefusedWithTheUsage)
 {
-    for (const char* arguments : {"--bogus", "--script", "--demo extra"}) {
+    for (const char* arguments : {"--bogus", "--script", "--demo one two"}) {
         SCOPED_TRACE(arguments);
         const Outcome run = RunHost(arguments);
         EXPECT_EQ(2, run.exitStatus);

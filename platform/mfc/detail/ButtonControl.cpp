@@ -179,6 +179,7 @@ LRESULT CALLBACK ButtonControl::Procedure(HWND window, UINT message, WPARAM wPar
         return 0;
     case WM_KILLFOCUS:
         state->focused = false;
+        InvalidateRect(window, nullptr, FALSE);
         Release(window, *state, false);
         if (StyleOf(window) & BS_NOTIFY) NotifyParent(window, BN_KILLFOCUS);
         return 0;

@@ -18,6 +18,7 @@ constexpr LONG BoxGap = 4;   // between the box and its text
 constexpr LONG CaptionIndent = 8;
 constexpr LONG CaptionPadding = 2; // the frame line stops this far from the caption
 constexpr LONG PushedShift = 1;
+constexpr LONG FocusInset = 3; // a push button's focus frame, in from its face's outer edge
 
 // Where a button's text goes from its BS_ alignment bits; the kinds differ only in their horizontal default.
 UINT TextFormat(DWORD style, UINT horizontal)
@@ -60,7 +61,28 @@ void Label(const ControlPainter& painter, DWORD style, HANDLE bitmap, const RECT
         painter.DrawText(painter.Text(), rect, TextFormat(style, horizontal));
 }
 
-void PushButton(const ControlPainter& painter, DWORD style, bool enabled, bool pushed, bool isDefault, HANDLE bitmap)
+// The dotted frame around a box's text, a pixel out from it.
+void TextFocus(const ControlPainter& painter, DWORD style, const RECT& rect, UINT horizontal)
+{
+    const UINT format = TextFormat(style, horizontal);
+    const SIZE size = painter.Measure(painter.Text(), rect, format);
+    const LONG width = std::min(size.cx, rect.right - rect.left);
+    const LONG height = std::min(size.cy, rect.bottom - rect.top);
+    const LONG left = (format & DT_CENTER)  ? (rect.left + rect.right - width) / 2
+                      : (format & DT_RIGHT) ? rect.right - width
+                                            : rect.left;
+    const LONG top = (format & DT_BOTTOM)    ? rect.bottom - height
+                     : (format & DT_VCENTER) ? (rect.top + rect.bottom - height) / 2
+                                             : rect.top;
+    RECT frame = {left - 1, top - 1, left + width + 1, top + height + 1};
+    const RECT client = painter.Client();
+    frame = {std::max(frame.left, client.left), std::max(frame.top, client.top), std::min(frame.right, client.right),
+             std::min(frame.bottom, client.bottom)};
+    DrawFocusRect(painter.Dc(), &frame);
+}
+
+void PushButton(const ControlPainter& painter, DWORD style, bool enabled, bool pushed, bool isDefault, bool focused,
+                HANDLE bitmap)
 {
     RECT face = painter.Client();
     if (isDefault) {
@@ -73,6 +95,10 @@ void PushButton(const ControlPainter& painter, DWORD style, bool enabled, bool p
         inside = {inside.left + PushedShift, inside.top + PushedShift, inside.right + PushedShift,
                   inside.bottom + PushedShift};
     Label(painter, style, bitmap, inside, DT_CENTER);
+    if (focused) {
+        const RECT frame = ControlPainter::Inset(face, FocusInset);
+        DrawFocusRect(painter.Dc(), &frame);
+    }
 }
 
 void Box(const ControlPainter& painter, DWORD style, bool enabled, UINT state, bool radio, HANDLE bitmap)
@@ -90,6 +116,8 @@ void Box(const ControlPainter& painter, DWORD style, bool enabled, UINT state, b
     const RECT text = textFirst ? RECT{client.left, client.top, box.left - BoxGap, client.bottom}
                                 : RECT{box.right + BoxGap, client.top, client.right, client.bottom};
     Label(painter, style, bitmap, text, DT_LEFT);
+    if ((state & BST_FOCUS) && !(style & (BS_BITMAP | BS_ICON)) && !painter.Text().empty())
+        TextFocus(painter, style, text, DT_LEFT);
 }
 
 // The frame runs through the middle of the caption's line; the caption sits on it with the background behind it.
@@ -119,6 +147,7 @@ void ButtonPaint::Paint(HWND window, UINT state, HANDLE bitmap)
     const auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
     const bool enabled = IsWindowEnabled(window) != FALSE;
     const bool pushed = (state & BST_PUSHED) != 0;
+    const bool focused = (state & BST_FOCUS) != 0;
     switch (style & BS_TYPEMASK) {
     case BS_OWNERDRAW:
         return;
@@ -135,13 +164,13 @@ void ButtonPaint::Paint(HWND window, UINT state, HANDLE bitmap)
         // A push-like box is a push button that stays down while checked.
         if (style & BS_PUSHLIKE)
             PushButton(painter, style, enabled, pushed || (state & (BST_CHECKED | BST_INDETERMINATE)) != 0, false,
-                       bitmap);
+                       focused, bitmap);
         else
             Box(painter, style, enabled, state, radio, bitmap);
         return;
     }
     default:
-        PushButton(painter, style, enabled, pushed, (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON, bitmap);
+        PushButton(painter, style, enabled, pushed, (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON, focused, bitmap);
         return;
     }
 }

@@ -146,6 +146,9 @@ LRESULT CALLBACK ComboBoxExControl::Procedure(HWND window, UINT message, WPARAM 
 
     switch (message) {
     case WM_CREATE: {
+        // The scroll bars a template gives are the list's, which the inner combo box has: the extended combo box
+        // itself shows none, so it shows one drop arrow, its inner combo box's.
+        SetWindowLong(window, GWL_STYLE, static_cast<LONG>(StyleOf(window) & ~(WS_VSCROLL | WS_HSCROLL)));
         RECT client{};
         GetClientRect(window, &client);
         const DWORD kind = StyleOf(window) & CBS_KINDMASK;

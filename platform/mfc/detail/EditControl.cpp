@@ -166,7 +166,7 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
         SetText(window, *state, reinterpret_cast<LPCTSTR>(lParam));
         return TRUE;
     case WM_PAINT:
-        EditPaint::Paint(window, state->passwordChar, state->tabStops);
+        EditPaint::Paint(window, state->passwordChar, state->tabStops, GetFocus() == window ? &state->caret : nullptr);
         return 0;
     case WM_CHAR:
         TypeCharacter(window, *state, static_cast<unsigned>(wParam));
@@ -177,11 +177,15 @@ LRESULT CALLBACK EditControl::Procedure(HWND window, UINT message, WPARAM wParam
     case WM_LBUTTONDOWN:
         SetFocus(window);
         if ((state = StateOf(window)) != nullptr) state->anchor = state->caret = StoredText(window).size();
+        InvalidateRect(window, nullptr, FALSE);
         return 0;
+    // The caret shows only while the edit has the focus.
     case WM_SETFOCUS:
+        InvalidateRect(window, nullptr, FALSE);
         NotifyParent(window, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        InvalidateRect(window, nullptr, FALSE);
         NotifyParent(window, EN_KILLFOCUS);
         return 0;
     case EM_GETSEL: {

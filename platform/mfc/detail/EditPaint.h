@@ -1,10 +1,12 @@
 #pragma once
 // The plain look of the "Edit" window class: the text on the window colour, or on the button face while read-only or
 // disabled, wrapped in a multi-line edit that does not scroll sideways; on one line, tabs go to the tab stops. The
-// border is the window frame's; the whole text shows from its start, with neither caret nor selection drawn.
+// border is the window frame's; the whole text shows from its start. The focused edit shows its caret, a line as high
+// as the text before the character it stands at; no selection is drawn.
 
 #include "platform/win/WinTypes.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Mfc::detail {
@@ -13,7 +15,8 @@ class EditPaint
 {
 public:
     // passwordChar stands for each character of a password edit's text; tabStops in dialog units (EM_SETTABSTOPS).
-    static void Paint(HWND window, char passwordChar, const std::vector<int>& tabStops);
+    // caret: the caret's byte offset in the text while the edit has the focus, else null.
+    static void Paint(HWND window, char passwordChar, const std::vector<int>& tabStops, const std::size_t* caret);
 };
 
 } // namespace Mfc::detail

@@ -4,6 +4,7 @@
 #include "platform/mfc/detail/CommonControlNotify.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessageQueue.h"
+#include "platform/win/WinPaint.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
 #include "platform/win/WinWindowClass.h"
@@ -114,6 +115,8 @@ bool LabelEditor::HandleOwnerMessage(HWND owner, UINT message, LRESULT& result)
         return true;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+        // The focus frame shows only while the control has the focus.
+        InvalidateRect(owner, nullptr, FALSE);
         SendNotifyCode(owner, message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
         result = 0;
         return true;

@@ -20,7 +20,8 @@ public:
     static void End(HWND owner, bool cancel);
     static HWND EditOf(HWND owner);
     // The messages a list view and a tree view answer alike: they want arrow keys and characters, tell the parent
-    // when they gain or lose the focus, and end an open label edit cancelled as they go. False for any other.
+    // when they gain or lose the focus (and repaint their focus frame), and end an open label edit cancelled as they
+    // go. False for any other.
     static bool HandleOwnerMessage(HWND owner, UINT message, LRESULT& result);
 
 private:

@@ -83,10 +83,11 @@ int VisibleRows(HWND window, const ListBoxState& state)
 void Paint(HWND window, const ListBoxState& state)
 {
     const bool multiple = IsMultiple(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)));
+    const int caret = GetFocus() != window ? -1 : multiple ? state.caret : state.current;
     std::vector<PaintedListItem> shown;
     for (int i = std::max(0, state.top); i < state.Count(); ++i) {
         const ListBoxItem& item = state.items[static_cast<std::size_t>(i)];
-        shown.push_back({item.text, multiple ? item.selected : i == state.current});
+        shown.push_back({item.text, multiple ? item.selected : i == state.current, i == caret});
     }
     ListBoxPaint::Paint(window, shown, state.itemHeight);
 }
@@ -372,10 +373,13 @@ LRESULT CALLBACK ListBoxControl::Procedure(HWND window, UINT message, WPARAM wPa
         if (found != LB_ERR) ChooseByUser(window, *state, found, false, false);
         return 0;
     }
+    // The focus frame shows only while the list has the focus.
     case WM_SETFOCUS:
+        InvalidateRect(window, nullptr, FALSE);
         Notify(window, *state, LBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        InvalidateRect(window, nullptr, FALSE);
         Notify(window, *state, LBN_KILLFOCUS);
         return 0;
     default:

@@ -15,7 +15,9 @@ void ListBoxPaint::Paint(HWND window, const std::vector<PaintedListItem>& shown,
     LONG top = client.top;
     for (const PaintedListItem& item : shown) {
         if (top >= client.bottom) return;
-        painter.DrawItem(item.text, {client.left, top, client.right, top + itemHeight}, DT_LEFT, item.selected);
+        const RECT row = {client.left, top, client.right, top + itemHeight};
+        painter.DrawItem(item.text, row, DT_LEFT, item.selected);
+        if (item.focused) DrawFocusRect(painter.Dc(), &row);
         top += itemHeight;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The plain look of the "ListBox" window class: one row per item from the first shown, on the window colour, the
-// selected items highlighted. The border is the window frame's; no caret rectangle is drawn.
+// selected items highlighted. The border is the window frame's; the caret item shows the dotted focus frame while the
+// list has the focus.
 
 #include "platform/win/WinTypes.h"
 
@@ -13,6 +14,7 @@ struct PaintedListItem
 {
     std::string text;
     bool selected;
+    bool focused; // the caret item, while the list has the focus
 };
 
 class ListBoxPaint

@@ -208,6 +208,7 @@ int ListViewControl::HitTest(HWND window, const ListViewState& state, POINT at, 
 void ListViewControl::Paint(HWND window, const ListViewState& state)
 {
     const DWORD style = StyleOf(window);
+    const bool focused = GetFocus() == window;
     PaintedReport report{{},
                          {},
                          IsReport(style) && !(style & LVS_NOCOLUMNHEADER) ? HeaderHeight : 0,
@@ -225,7 +226,8 @@ void ListViewControl::Paint(HWND window, const ListViewState& state)
                        ItemRect(window, state, index, LVIR_LABEL),
                        item.image,
                        static_cast<int>((item.state & LVIS_STATEIMAGEMASK) >> 12),
-                       (item.state & (LVIS_SELECTED | LVIS_DROPHILITED)) != 0};
+                       (item.state & (LVIS_SELECTED | LVIS_DROPHILITED)) != 0,
+                       focused && (item.state & LVIS_FOCUSED) != 0};
         const std::size_t texts = std::max<std::size_t>(1, report.columns.size());
         for (std::size_t subItem = 0; subItem < texts; ++subItem)
             row.texts.push_back(TextOf(window, state, index, static_cast<int>(subItem)));

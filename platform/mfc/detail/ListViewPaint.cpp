@@ -56,11 +56,9 @@ void DrawRow(const ControlPainter& painter, const PaintedReport& report, const P
         }
     }
     if (row.icon.right > row.icon.left) painter.DrawImage(report.images, row.image, row.icon);
-    if (report.columns.empty()) {
+    if (report.columns.empty())
         painter.DrawItem(row.texts.empty() ? std::string() : row.texts.front(), row.label, DT_LEFT | DT_END_ELLIPSIS,
                          row.selected);
-        return;
-    }
     LONG x = 0;
     for (std::size_t column = 0; column < report.columns.size(); ++column) {
         const PaintedColumn& shown = report.columns[column];
@@ -68,6 +66,14 @@ void DrawRow(const ControlPainter& painter, const PaintedReport& report, const P
         const std::string text = column < row.texts.size() ? row.texts[column] : std::string();
         painter.DrawItem(text, cell, ColumnFormat(shown.format), row.selected && (column == 0 || report.fullRowSelect));
         x += shown.width;
+    }
+    // The focus frame goes round what the selection highlights.
+    if (row.focused) {
+        const RECT frame = {row.label.left, row.label.top,
+                            report.fullRowSelect && !report.columns.empty() ? std::max(row.label.right, x)
+                                                                            : row.label.right,
+                            row.label.bottom};
+        DrawFocusRect(painter.Dc(), &frame);
     }
 }
 

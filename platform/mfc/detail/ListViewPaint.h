@@ -2,7 +2,7 @@
 // The plain look of the "SysListView32" window class as the report it lays out: column headers as raised buttons,
 // then a row per item with its state image (a check box where there is no state image list), its small image, its
 // label and the sub-items' texts in their columns. A selected item's label is highlighted, or its whole row with
-// LVS_EX_FULLROWSELECT.
+// LVS_EX_FULLROWSELECT. The item with the focus shows the dotted focus frame round that, while the list has the focus.
 
 #include "platform/win/WinImageList.h"
 #include "platform/win/WinTypes.h"
@@ -28,6 +28,7 @@ struct PaintedRow
     int image;
     int stateImage; // one-based, 0 for none
     bool selected;
+    bool focused; // the item with the focus, while the list view has it
 };
 
 struct PaintedReport

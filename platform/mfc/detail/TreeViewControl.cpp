@@ -231,6 +231,7 @@ bool TreeViewControl::ItemRect(HWND window, const TreeViewState& state, const Tr
 void TreeViewControl::Paint(HWND window, const TreeViewState& state)
 {
     const bool buttons = (StyleOf(window) & TVS_HASBUTTONS) != 0;
+    const bool focused = GetFocus() == window;
     const std::vector<const TreeNode*> visible = VisibleItems(state);
     std::vector<PaintedTreeItem> shown;
     for (std::size_t row = static_cast<std::size_t>(std::max(0, state.top)); row < visible.size(); ++row) {
@@ -241,7 +242,8 @@ void TreeViewControl::Paint(HWND window, const TreeViewState& state)
                              static_cast<int>((node.state & TVIS_STATEIMAGEMASK) >> 12),
                              buttons && HasChildren(node),
                              IsExpanded(node),
-                             (node.state & (TVIS_SELECTED | TVIS_DROPHILITED)) != 0};
+                             (node.state & (TVIS_SELECTED | TVIS_DROPHILITED)) != 0,
+                             focused && node.handle == state.caret};
         ItemRect(window, state, node, true, item.label);
         shown.push_back(std::move(item));
     }

@@ -53,6 +53,7 @@ void TreeViewPaint::Paint(HWND window, const std::vector<PaintedTreeItem>& shown
         if (item.button && x >= indent)
             DrawButton(painter.Dc(), x - indent / 2, (item.label.top + item.label.bottom) / 2, item.expanded);
         painter.DrawItem(item.text, item.label, DT_LEFT, item.selected);
+        if (item.focused) DrawFocusRect(painter.Dc(), &item.label);
     }
 }
 

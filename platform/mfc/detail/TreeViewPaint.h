@@ -2,7 +2,7 @@
 // The plain look of the "SysTreeView32" window class: a row per shown item, indented by its level, with the expand
 // box (plus while collapsed, minus while expanded) in the indent before it for TVS_HASBUTTONS, its state image (the
 // check box of TVS_CHECKBOXES), its image and its label, highlighted while selected or drop-highlighted. No lines
-// join the items.
+// join the items. The caret item's label shows the dotted focus frame while the tree has the focus.
 
 #include "platform/win/WinImageList.h"
 #include "platform/win/WinTypes.h"
@@ -21,6 +21,7 @@ struct PaintedTreeItem
     bool button;    // the tree shows buttons and the item has children
     bool expanded;
     bool selected;
+    bool focused; // the caret item, while the tree has the focus
 };
 
 class TreeViewPaint

@@ -1,14 +1,12 @@
 #include "platform/win/detail/Rasteriser.h"
 
+#include "platform/win/FileReplacement.h"
+#include "platform/win/detail/GlyphCache.h"
 #include "platform/win/detail/RectRegion.h"
 #include "platform/win/detail/StandardLook.h"
 #include "platform/win/detail/TextModel.h"
-#include "platform/win/FileReplacement.h"
 
-#include <cairo-ft.h>
 #include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cerrno>
@@ -24,37 +22,30 @@ namespace Headless::detail {
 
 namespace {
 
-// Glyphs come from one monospaced family, read from its files rather than looked up, so every machine draws the same
-// glyphs; they are stretched to the text model's cells.
-constexpr const char* FontDirectory = "/usr/share/fonts/truetype/dejavu/";
-constexpr const char* FontFiles[] = {"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", "DejaVuSansMono-Oblique.ttf",
-                                     "DejaVuSansMono-BoldOblique.ttf"};
-
-struct Typeface
+// The code point of the UTF-8 character starting at `at`, which moves past it; a malformed sequence counts as one
+// byte shown as '?'.
+char32_t NextCharacter(const std::string& text, std::size_t& at)
 {
-    cairo_font_face_t* face = nullptr;
-    double unitAdvance = 0; // a glyph's advance at size 1
-};
-
-// Faces are loaded once and kept for the life of the process.
-const Typeface& TypefaceFor(bool bold, bool italic)
-{
-    static FT_Library library = [] {
-        FT_Library created = nullptr;
-        if (FT_Init_FreeType(&created) != 0) throw std::runtime_error("Rasterise: FreeType cannot start");
-        return created;
-    }();
-    static Typeface typefaces[std::size(FontFiles)];
-    Typeface& typeface = typefaces[(bold ? 1 : 0) | (italic ? 2 : 0)];
-    if (!typeface.face) {
-        const std::string path = std::string(FontDirectory) + FontFiles[&typeface - typefaces];
-        FT_Face face = nullptr;
-        if (FT_New_Face(library, path.c_str(), 0, &face) != 0)
-            throw std::runtime_error("Rasterise: cannot load the font " + path);
-        typeface.face = cairo_ft_font_face_create_for_ft_face(face, 0);
-        typeface.unitAdvance = static_cast<double>(face->max_advance_width) / face->units_per_EM;
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int length = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (length < 0) return U'?';
+    char32_t character = length == 0 ? lead : lead & (0x3F >> length);
+    for (int i = 0; i < length; ++i) {
+        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return U'?';
+        character = (character << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
     }
-    return typeface;
+    return character;
+}
+
+std::uint32_t Blend(std::uint32_t under, std::uint32_t over, unsigned coverage)
+{
+    std::uint32_t blended = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const unsigned a = (under >> shift) & 0xFF;
+        const unsigned b = (over >> shift) & 0xFF;
+        blended |= ((b * coverage + a * (255 - coverage) + 127) / 255) << shift;
+    }
+    return blended;
 }
 
 std::span<const int> DashPattern(UINT style)
@@ -377,49 +368,64 @@ void Painter::Ellipse()
     }
 }
 
+// Each character's cell from the glyph cache, laid side by side into the line's ink; then every pixel of the line's
+// box (turned by the escapement) takes its colour from the cell pixel under its centre, so text is exact and stays in
+// its cells at any angle.
 void Painter::Text()
 {
     if (m_op.points.empty()) return;
     const LOGFONT& font = m_op.font;
     const FontMetrics metrics = FontMetrics::Of(font);
     const int width = metrics.Width(m_op.text);
-    cairo_t* cairo = Cairo();
-    cairo_save(cairo);
-    cairo_translate(cairo, m_op.points.front().x, m_op.points.front().y);
-    // Escapement is in tenths of a degree, counter-clockwise on the screen.
-    cairo_rotate(cairo, -font.lfEscapement * std::numbers::pi / 1800.0);
-    if (m_op.bkMode == OPAQUE) {
-        SetColour(m_op.bkColour);
-        cairo_rectangle(cairo, 0, 0, width, metrics.height);
-        Fill();
-    }
-    SetColour(m_op.textColour);
-    const Typeface& typeface = TypefaceFor(font.lfWeight >= FW_SEMIBOLD, font.lfItalic != 0);
-    cairo_set_font_face(cairo, typeface.face);
-    cairo_matrix_t scale;
-    cairo_matrix_init_scale(&scale, metrics.advance / typeface.unitAdvance, metrics.em);
-    cairo_set_font_matrix(cairo, &scale);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cairo, options);
-    cairo_font_options_destroy(options);
+    const int height = metrics.height;
+    if (width <= 0) return;
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(width) * height);
+    const bool bold = font.lfWeight >= FW_SEMIBOLD;
     const std::string& text = m_op.text;
-    int cell = 0;
-    for (std::size_t start = 0; start < text.size(); ++cell) {
-        std::size_t end = start + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        cairo_move_to(cairo, cell * metrics.advance, metrics.ascent);
-        cairo_text_path(cairo, text.substr(start, end - start).c_str());
-        start = end;
+    for (std::size_t at = 0, cell = 0; at < text.size(); ++cell) {
+        const GlyphCell& glyph = GlyphCache::Of(NextCharacter(text, at), metrics, bold, font.lfItalic != 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < glyph.width; ++x)
+                ink[static_cast<std::size_t>(y) * width + cell * metrics.advance + x] = glyph.At(x, y);
+        }
     }
     const int stroke = std::max(1, metrics.em / 12);
-    if (font.lfUnderline) cairo_rectangle(cairo, 0, metrics.ascent + 1, width, stroke);
-    if (font.lfStrikeOut) cairo_rectangle(cairo, 0, metrics.ascent - metrics.em / 3, width, stroke);
-    Fill();
-    cairo_restore(cairo);
+    const auto bar = [&](int top) {
+        for (int y = std::max(0, top); y < std::min(height, top + stroke); ++y)
+            std::fill_n(ink.begin() + static_cast<std::ptrdiff_t>(y) * width, width, std::uint8_t{255});
+    };
+    if (font.lfUnderline) bar(metrics.ascent + 1);
+    if (font.lfStrikeOut) bar(metrics.ascent - metrics.em / 3);
+
+    // Escapement is in tenths of a degree, counter-clockwise on the screen.
+    const double angle = font.lfEscapement * std::numbers::pi / 1800.0;
+    const double cosine = font.lfEscapement % 3600 == 0 ? 1 : std::cos(angle);
+    const double sine = font.lfEscapement % 3600 == 0 ? 0 : std::sin(angle);
+    const POINT origin = m_op.points.front();
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (const auto& [u, v] : {std::pair{0, 0}, std::pair{width, 0}, std::pair{0, height}, std::pair{width, height}}) {
+        const double x = u * cosine + v * sine;
+        const double y = -u * sine + v * cosine;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    const std::uint32_t textPixel = PixelOf(m_op.textColour);
+    const std::uint32_t backPixel = PixelOf(m_op.bkColour);
+    for (int y = static_cast<int>(std::floor(top)); y < static_cast<int>(std::ceil(bottom)); ++y) {
+        for (int x = static_cast<int>(std::floor(left)); x < static_cast<int>(std::ceil(right)); ++x) {
+            const double dx = x + 0.5;
+            const double dy = y + 0.5;
+            const auto u = static_cast<int>(std::floor(dx * cosine - dy * sine));
+            const auto v = static_cast<int>(std::floor(dx * sine + dy * cosine));
+            if (u < 0 || u >= width || v < 0 || v >= height) continue;
+            std::uint32_t* pixel = At(origin.x + x, origin.y + y);
+            if (pixel == nullptr) continue;
+            if (m_op.bkMode == OPAQUE) *pixel = backPixel;
+            *pixel = Blend(*pixel, textPixel, ink[static_cast<std::size_t>(v) * width + u]);
+        }
+    }
 }
 
 // Stretching picks the nearest source pixel, so pictures are exact whatever the stretch mode.
