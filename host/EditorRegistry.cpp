@@ -39,10 +39,13 @@ void RegisterEditors()
         return new CEntityTypePropertySheet;
     }));
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
-        const auto ends = nodeClass == &CNewStairObject::classCNewStairObject ? HostNodeSheet::Ends::PerStairEnd
-                                                                              : HostNodeSheet::Ends::One;
-        editors.SetDefinition(
-            nodeClass, CKivUIDefinition([ends]() -> CKivUIDataClonePropertySheet* { return new HostNodeSheet(ends); }));
+        HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
+        if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;
+        if (nodeClass == &Direction_Modifier::classDirection_Modifier)
+            pages = HostNodeSheet::Pages::LinksAndFinalDestinations;
+        editors.SetDefinition(nodeClass, CKivUIDefinition([pages]() -> CKivUIDataClonePropertySheet* {
+                                  return new HostNodeSheet(pages);
+                              }));
     }
 }
 
