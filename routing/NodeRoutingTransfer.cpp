@@ -24,6 +24,7 @@ void NodeRoutingTransfer::Load(Route_Type_Dialog& editor, CKivUIDataFactory* doc
 {
     editor.SetDocument(document);
     editor.TransNode(0, routing, node, proxy, nullptr, true);
+    ShowLoaded(editor);
 }
 
 void NodeRoutingTransfer::Store(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing,
@@ -61,6 +62,7 @@ void NodeRoutingTransfer::LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory
     }
     editor.SetDocument(document);
     editor.TransNode(0, shared, &common, nullptr, &nodes, true);
+    ShowLoaded(editor);
 }
 
 void NodeRoutingTransfer::StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes)
@@ -82,6 +84,14 @@ void NodeRoutingTransfer::StoreGroup(Route_Type_Dialog& editor, CGenericObjectAr
         if (editor.HasUseTargetAvailabilityChanged() && !editor.DoesUseTargetAvailabilityDiffer())
             routing->m_useTargetAvailability = editor.GetUseTargetAvailability();
     }
+}
+
+void NodeRoutingTransfer::ShowLoaded(Route_Type_Dialog& editor)
+{
+    if (editor.GetSafeHwnd() == nullptr) return;
+    editor.UpdateData(FALSE);
+    editor.DoEnableDisable();
+    editor.UpdateInterface();
 }
 
 bool NodeRoutingTransfer::LinksChanged(Route_Type_Dialog& editor)

@@ -27,6 +27,9 @@ public:
     static void StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes);
 
 private:
+    // An editor that already shows (the data-clones editor loads the next object into shown pages) shows what was
+    // loaded, with the display rules for it.
+    static void ShowLoaded(Route_Type_Dialog& editor);
     // The user chose another method or other links, or moved a bar.
     static bool LinksChanged(Route_Type_Dialog& editor);
     static void PostEdit(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, CProxyObjectBase* proxy);

@@ -151,6 +151,8 @@ void Route_Type_Dialog::DoEnableDisable()
         if (CWnd* control = item(id)) control->EnableWindow(on);
     };
     const bool unrestricted = m_restrictionMode == e_unrestricted;
+    // The node loaded names the second decision ("Shortest queue" for a queue group).
+    if (CWnd* second = item(IDC_ROUTE_FEWEST_OCCUPANTS)) second->SetWindowText(m_secondDecisionCaption);
     enable(IDC_ROUTE_USE_TARGET_AVAILABILITY, false);
     enable(IDC_ROUTE_AVAILABILITY_GROUP, false);
     item(IDC_ROUTE_CHOICE)->EnableWindow(m_entityChoiceAllowed);

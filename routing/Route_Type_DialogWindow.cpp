@@ -96,7 +96,6 @@ BOOL Route_Type_Dialog::OnInitDialog()
     if (m_usageMode == e_nodeLinks) {
         AddColumns(m_entityTypeList, "Entity Type");
         AddColumns(m_finalDestinationList, "Final Destination");
-        SetDlgItemText(IDC_ROUTE_FEWEST_OCCUPANTS, m_secondDecisionCaption);
     }
     m_targetList.Initialise(Resources::Images::IDB_LIST_PICTURES);
     m_targetList.SetColumnWidth(0, TargetColumnWidth);
@@ -107,6 +106,7 @@ BOOL Route_Type_Dialog::OnInitDialog()
     m_targetList.SetColumn(0, &heading);
     FillTargetList();
 
+    // The display rules give radio 1401 its caption, as they do after every load.
     DoEnableDisable();
     UpdateInterface();
     // The initial exchange told the edits' handlers of values nobody typed.

@@ -4,6 +4,7 @@
 
 #include "host/HostNodeSheet.h"
 
+#include "platform/kivora/CLinkRoutingProperties.h"
 #include "platform/kivora/CLinking.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CQueueGroup.h"
@@ -39,7 +40,8 @@ using Ids = std::vector<int>;
 constexpr const char* Graph = "PercentageGraph";
 constexpr int GraphId = 1;
 
-// The controls the display rules decide, in template order; the graph by GraphId.
+// The controls the display rules decide, in template order; the graph by GraphId. The final-destination template
+// has only some of them.
 const Ids kNodeLinksControls = {IDC_ROUTE_PERCENTAGE,
                                 IDC_ROUTE_TYPE,
                                 IDC_ROUTE_CHOICE,
@@ -65,22 +67,6 @@ const Ids kNodeLinksControls = {IDC_ROUTE_PERCENTAGE,
                                 IDC_ROUTE_LEADERS_LABEL,
                                 IDC_ROUTE_FOLLOWERS,
                                 IDC_ROUTE_FOLLOWERS_LABEL};
-const Ids kFinalDestinationControls = {IDC_ROUTE_PERCENTAGE,
-                                       IDC_ROUTE_CHOICE,
-                                       IDC_ROUTE_AVAILABILITY_GROUP,
-                                       IDC_ROUTE_USE_TARGET_AVAILABILITY,
-                                       GraphId,
-                                       IDC_ROUTE_TARGET_LIST,
-                                       IDC_ROUTE_WARNING,
-                                       IDC_ROUTE_UNIFORM,
-                                       IDC_ROUTE_COPY_GROUP,
-                                       IDC_ROUTE_COPY_FROM,
-                                       IDC_ROUTE_COPY_TO,
-                                       IDC_ROUTE_COPY_NOTE,
-                                       IDC_ROUTE_LEADERS,
-                                       IDC_ROUTE_LEADERS_LABEL,
-                                       IDC_ROUTE_FOLLOWERS,
-                                       IDC_ROUTE_FOLLOWERS_LABEL};
 // Shown in every state (the radios, the availability box, the copy buttons).
 const Ids kAlwaysShown = {IDC_ROUTE_PERCENTAGE,
                           IDC_ROUTE_TYPE,
@@ -120,7 +106,7 @@ Looks LooksOf(const DialogView& d, const Ids& controls)
 {
     Looks looks;
     for (const int id : controls) {
-        if (!d.IsVisible(Ref(id))) continue;
+        if (!d.Has(Ref(id)) || !d.IsVisible(Ref(id))) continue;
         looks.shown.push_back(id);
         if (!d.IsEnabled(Ref(id))) looks.disabled.push_back(id);
     }
@@ -276,7 +262,6 @@ TEST_P(DisplayRulesTest, ShowAndEnableWhatTheStateUses)
     const DisplayCase& c = GetParam();
     CGenericObject& node = Named(c.node);
     Looks looks;
-    const bool finalDestinations = c.pages == WithFinalDestinations && c.tab != nullptr;
     Edit(
         node, c.pages,
         [&](DialogView& d) {
@@ -284,7 +269,7 @@ TEST_P(DisplayRulesTest, ShowAndEnableWhatTheStateUses)
             if (c.click != 0) d.Click(c.click);
             // Both pages' editors have the controls: the one shown is read.
             const DialogView editor(Editor(c.tab != nullptr));
-            looks = LooksOf(editor, finalDestinations ? kFinalDestinationControls : kNodeLinksControls);
+            looks = LooksOf(editor, kNodeLinksControls);
             d.Cancel();
         },
         [&](HostNodeSheet& sheet) {
@@ -581,6 +566,93 @@ TEST_F(RoutingEditorWindowTest, AQueueGroupsSecondDecisionIsTheShortestQueue)
         EXPECT_EQ("Fewest occupants", d.Text(IDC_ROUTE_FEWEST_OCCUPANTS));
         d.Cancel();
     });
+}
+
+// Two delay points edited together, agreeing on leaders and differing in everything else.
+class GroupRoutingTest : public RoutingEditorWindowTest
+{
+protected:
+    GroupRoutingTest()
+    {
+        for (CLinking* routing : {barriers.GetLinking(true), desk.GetLinking(true)})
+            routing->SetPercentOfLeaders(5);
+        barriers.GetLinking(true)->SetPercentOfFollowers(10);
+        desk.GetLinking(true)->SetPercentOfFollowers(30);
+        desk.GetLinking(true)->m_entityChoiceMethod = CLinking::FewestOccupants;
+        barriers.GetLinking(true)->m_useTargetAvailability = true;
+        nodes.Add(&barriers);
+        nodes.Add(&desk);
+    }
+
+    INT_PTR EditBoth(std::function<void(DialogView&)> script)
+    {
+        HostNodeSheet sheet(HostNodeSheet::Pages::Links);
+        sheet.SetTitle("Multiple Delay Points");
+        ui.OnDialog("Multiple Delay Points", std::move(script));
+        return sheet.DoModal(&factory, nullptr, nodes);
+    }
+
+    Delay_Point& barriers = Node<Delay_Point>(SampleProject::TicketBarriers);
+    Delay_Point& desk = Node<Delay_Point>(SampleProject::InformationDesk);
+    CGenericObjectArray nodes;
+};
+
+TEST_F(GroupRoutingTest, ShowsWhatTheNodesShareAndWritesOnlyWhatTheUserChanged)
+{
+    EXPECT_EQ(IDOK, EditBoth([](DialogView& d) {
+                  // Their links differ: no method and no bars are shown.
+                  EXPECT_FALSE(d.IsChecked(IDC_ROUTE_PERCENTAGE));
+                  EXPECT_EQ("5", d.Text(IDC_ROUTE_LEADERS));
+                  EXPECT_EQ("0", d.Text(IDC_ROUTE_FOLLOWERS));
+                  // They disagree on target availability: the box takes no part.
+                  EXPECT_FALSE(d.IsEnabled(IDC_ROUTE_USE_TARGET_AVAILABILITY));
+                  d.SetText(IDC_ROUTE_LEADERS, "20");
+                  d.Ok();
+              }));
+    EXPECT_EQ(20, barriers.GetLinking(true)->GetPercentOfLeaders());
+    EXPECT_EQ(20, desk.GetLinking(true)->GetPercentOfLeaders());
+    EXPECT_EQ(10, barriers.GetLinking(true)->GetPercentOfFollowers());
+    EXPECT_EQ(30, desk.GetLinking(true)->GetPercentOfFollowers());
+    EXPECT_EQ(CLinking::ShortestDistance, barriers.GetLinking(true)->m_entityChoiceMethod);
+    EXPECT_EQ(CLinking::FewestOccupants, desk.GetLinking(true)->m_entityChoiceMethod);
+    EXPECT_TRUE(barriers.GetLinking(true)->m_useTargetAvailability);
+    EXPECT_FALSE(desk.GetLinking(true)->m_useTargetAvailability);
+    EXPECT_TRUE(barriers.GetLinking(true)->GetEditUpdates().empty());
+    EXPECT_TRUE(desk.GetLinking(true)->GetEditUpdates().empty());
+}
+
+TEST_F(GroupRoutingTest, AChosenMethodReachesTheNodesWhoseLinksAreSpecified)
+{
+    CLinkRoutingProperties keep;
+    keep.LinkPropertyMode = CLinkRoutingProperties::e_noChange;
+    desk.GetLinking(true)->SetLinkRoutingProperties(keep);
+    EXPECT_EQ(IDOK, EditBoth([](DialogView& d) {
+                  d.Click(IDC_ROUTE_CHOICE);
+                  d.Click(IDC_ROUTE_SHORTEST_DISTANCE);
+                  d.Ok();
+              }));
+    const CLinking& barriersRouting = *barriers.GetLinking(true);
+    ASSERT_EQ(1u, barriersRouting.GetEditUpdates().size());
+    EXPECT_EQ(&barriers, barriersRouting.GetEditUpdates()[0].node);
+    EXPECT_EQ(CLinking::e_linkEntityChoice, barriersRouting.GetRouteMode());
+    EXPECT_TRUE(desk.GetLinking(true)->GetEditUpdates().empty());
+    // The decision is no link: every node takes it.
+    EXPECT_EQ(CLinking::ShortestDistance, barriersRouting.m_entityChoiceMethod);
+    EXPECT_EQ(CLinking::ShortestDistance, desk.GetLinking(true)->m_entityChoiceMethod);
+    EXPECT_EQ(5, desk.GetLinking(true)->GetPercentOfLeaders());
+}
+
+TEST_F(GroupRoutingTest, NodesThatAgreeOnTargetAvailabilityTakeTheBoxWhenClicked)
+{
+    desk.GetLinking(true)->m_useTargetAvailability = true;
+    EXPECT_EQ(IDOK, EditBoth([](DialogView& d) {
+                  d.Click(IDC_ROUTE_PERCENTAGE);
+                  EXPECT_TRUE(d.IsChecked(IDC_ROUTE_USE_TARGET_AVAILABILITY));
+                  d.Click(IDC_ROUTE_USE_TARGET_AVAILABILITY);
+                  d.Ok();
+              }));
+    EXPECT_FALSE(barriers.GetLinking(true)->m_useTargetAvailability);
+    EXPECT_FALSE(desk.GetLinking(true)->m_useTargetAvailability);
 }
 
 } // namespace
