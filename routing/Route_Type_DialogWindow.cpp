@@ -33,8 +33,10 @@ namespace {
 constexpr int PercentageGraphId = 1;
 constexpr int TargetColumnWidth = 405;
 
-void AddColumns(CListCtrl& list, const char* objectHeading)
+void PrepareRowList(CGenericObjectReportCtrl& list, const char* objectHeading)
 {
+    list.PrepareControl(0);
+    list.Initialise(Resources::Images::IDB_LIST_PICTURES);
     list.InsertColumn(0, "Link Type", LVCFMT_LEFT, 0);
     list.InsertColumn(1, objectHeading, LVCFMT_LEFT, 220);
     list.InsertColumn(2, "Linked To", LVCFMT_LEFT, 192);
@@ -94,8 +96,8 @@ BOOL Route_Type_Dialog::OnInitDialog()
         GetDlgItem(IDC_ROUTE_AVAILABILITY_GROUP)->EnableWindow(!m_useTargetAvailabilityDiffers);
     }
     if (m_usageMode == e_nodeLinks) {
-        AddColumns(m_entityTypeList, "Entity Type");
-        AddColumns(m_finalDestinationList, "Final Destination");
+        PrepareRowList(m_entityTypeList, "Entity Type");
+        PrepareRowList(m_finalDestinationList, "Final Destination");
     }
     m_targetList.Initialise(Resources::Images::IDB_LIST_PICTURES);
     m_targetList.SetColumnWidth(0, TargetColumnWidth);

@@ -10,6 +10,8 @@
 #include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
+#include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Exit.h"
 #include "platform/kivora/LevelExit.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
@@ -554,6 +556,37 @@ TEST_F(RoutingEditorWindowTest, EnterInTheEditorIsTheSheetsOk)
                   d.PressKey(VK_RETURN);
               }));
     EXPECT_EQ(35, desk.GetLinking(true)->GetPercentOfFollowers());
+}
+
+// Each row: the entity type (or final destination) and the link's target.
+std::vector<std::pair<std::string, std::string>> Rows(const DialogView& d, int list)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int row = 0; row < static_cast<int>(d.Items(list).size()); ++row)
+        rows.emplace_back(d.ItemText(list, row, 1), d.ItemText(list, row, 2));
+    return rows;
+}
+
+TEST_F(RoutingEditorWindowTest, TheListsShowARowPerEntityTypeOrFinalDestinationOfEachLink)
+{
+    auto& desk = Node<Delay_Point>(SampleProject::InformationDesk);
+    // The transfer's link, which sorts last.
+    CVantelUlvoLink& link = desk.GetLinking(true)->GetLinks().GetAt(0);
+    link.GetEntityTypes().Add(factory.Find<Entity_Type>(SampleProject::Commuter));
+    link.GetEntityTypes().Add(factory.Find<Entity_Type>(SampleProject::Tourist));
+    link.GetFinalDestinations().Add(factory.Find<Exit>(SampleProject::SouthExit));
+    using RowTexts = std::vector<std::pair<std::string, std::string>>;
+    Edit(desk, [](DialogView& d) {
+        d.Click(IDC_ROUTE_TYPE);
+        EXPECT_EQ((RowTexts{{"", "Platform Focal Point"},
+                            {"Commuter", "Southbound Transfer"},
+                            {"Tourist", "Southbound Transfer"}}),
+                  Rows(d, IDC_ROUTE_ENTITY_LIST));
+        d.Click(IDC_ROUTE_FINAL_DESTINATION);
+        EXPECT_EQ((RowTexts{{"", "Platform Focal Point"}, {"South Exit", "Southbound Transfer"}}),
+                  Rows(d, IDC_ROUTE_FINAL_DESTINATION_LIST));
+        d.Cancel();
+    });
 }
 
 TEST_F(RoutingEditorWindowTest, AQueueGroupsSecondDecisionIsTheShortestQueue)
