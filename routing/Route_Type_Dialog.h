@@ -52,6 +52,9 @@ public:
     static constexpr std::int32_t DecisionShortestDistance = 0;
     static constexpr std::int32_t DecisionFewestOccupants = 1;
 
+    // The bar graph's control id, which it has beside the template's controls.
+    static constexpr int PercentageGraphId = 1;
+
     static constexpr UINT NodeLinksTemplate = 159;
     static constexpr UINT FinalDestinationsTemplate = 29026;
 

@@ -69,12 +69,13 @@ struct Rule
     Look looks[StateCount];
 };
 
-// The graph is no template control: its rule is the warning's.
 const Rule kRules[] = {
     {{IDC_ROUTE_USE_TARGET_AVAILABILITY, IDC_ROUTE_AVAILABILITY_GROUP},
      false,
      {{Leave, OnUnlessNodesDiffer}, {Leave, Off}, {Leave, Off}, {Leave, Off}}},
-    {{IDC_ROUTE_WARNING}, false, {{Shown, On}, {Hidden, Off}, {Hidden, Off}, {Hidden, Off}}},
+    {{Route_Type_Dialog::PercentageGraphId, IDC_ROUTE_WARNING},
+     false,
+     {{Shown, On}, {Hidden, Off}, {Hidden, Off}, {Hidden, Off}}},
     {{IDC_ROUTE_ENTITY_LIST, IDC_ROUTE_ENTITY_HINT}, true, {{Hidden, Off}, {Shown, On}, {Hidden, Off}, {Hidden, Off}}},
     {{IDC_ROUTE_DECISION_GROUP}, true, {{Hidden, Off}, {Hidden, Off}, {Shown, On}, {Hidden, Off}}},
     {{IDC_ROUTE_SHORTEST_DISTANCE, IDC_ROUTE_FEWEST_OCCUPANTS},
@@ -181,7 +182,6 @@ void Route_Type_Dialog::DoEnableDisable()
                 if (CWnd* control = item(id))
                     Apply(*control, rule.looks[state], unrestricted, m_useTargetAvailabilityDiffers);
         }
-        Apply(m_percentageGraph, kRules[1].looks[state], unrestricted, m_useTargetAvailabilityDiffers);
     }
     DoEnableDisableAddDeleteCopyLinks();
 }

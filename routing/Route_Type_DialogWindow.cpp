@@ -30,7 +30,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int PercentageGraphId = 1;
 constexpr int TargetColumnWidth = 405;
 
 void PrepareRowList(CGenericObjectReportCtrl& list, const char* objectHeading)

@@ -40,7 +40,7 @@ using Ids = std::vector<int>;
 
 // The bar graph is no template control: it is found by its window name.
 constexpr const char* Graph = "PercentageGraph";
-constexpr int GraphId = 1;
+constexpr int GraphId = Route_Type_Dialog::PercentageGraphId;
 
 // The controls the display rules decide, in template order; the graph by GraphId. The final-destination template
 // has only some of them.
