@@ -137,4 +137,16 @@ TEST_F(NodeSheetRegistryTest, CancellingTheNodeSheetLeavesTheRoutingAsItWas)
         << said;
 }
 
+// The data-clones editor loads each object into pages that already show: the routing editor must show the node
+// loaded, with the display rules for it, not the state its window was made in.
+TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachNodesRoutingAsLoaded)
+{
+    const std::string said = Run("clones \"Delay Point\"\n"
+                                 "select List1 \"Information Desk\"\n"
+                                 "click \"Link by entity choice\"\n"
+                                 "ok\nchanges\n");
+    EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;
+    EXPECT_NE(std::string::npos, said.find("-> {Description \"\", Method 3,")) << said;
+}
+
 } // namespace
