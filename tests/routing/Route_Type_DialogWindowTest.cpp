@@ -589,6 +589,26 @@ TEST_F(RoutingEditorWindowTest, TheListsShowARowPerEntityTypeOrFinalDestinationO
     });
 }
 
+// A node whose entities may not choose their target themselves.
+class NoChoicePoint : public Delay_Point
+{
+public:
+    NoChoicePoint() { SetDescription("Kiosk"); }
+    bool MayRouteByEntityChoice() const override { return false; }
+};
+
+TEST_F(RoutingEditorWindowTest, ANodeThatMayNotRouteByEntityChoiceDoesNotOfferIt)
+{
+    NoChoicePoint kiosk;
+    kiosk.GetLinking(true)->SetRouteMode(CLinking::e_linkPercentage);
+    Edit(kiosk, [](DialogView& d) {
+        EXPECT_FALSE(d.IsVisible(IDC_ROUTE_CHOICE));
+        EXPECT_FALSE(d.IsEnabled(IDC_ROUTE_CHOICE));
+        EXPECT_TRUE(d.IsVisible(IDC_ROUTE_TYPE));
+        d.Cancel();
+    });
+}
+
 TEST_F(RoutingEditorWindowTest, AQueueGroupsSecondDecisionIsTheShortestQueue)
 {
     Edit(Node<CQueueGroup>(SampleProject::TicketQueues), [](DialogView& d) {
