@@ -29,6 +29,12 @@ LPTSTR CLinkingPropertyPage::GetCaption()
     return caption;
 }
 
+void CLinkingPropertyPage::OnPropertyPageEnable()
+{
+    CKivUIDataClonesPropertyPage::OnPropertyPageEnable();
+    m_linkControl.DoEnableDisable();
+}
+
 void CLinkingPropertyPage::DoDataExchange(CDataExchange* pDX)
 {
     // First, so a refusal leaves the focus on the editor's control that holds the bad value.
@@ -46,6 +52,8 @@ BOOL CLinkingPropertyPage::OnInitDialog()
     m_placeholder.ShowWindow(SW_HIDE);
     m_linkControl.Embed(this, place);
     m_linkControl.SetDocument(GetDocument());
+    // A protected node's routing is shown, not edited.
+    if (IsEditObjectImmutable()) HandleEnablePageContent(true);
     return result;
 }
 

@@ -16,6 +16,9 @@ public:
     Route_Type_Dialog& GetLinkControl() { return m_linkControl; }
     // The tab's caption, writable.
     LPTSTR GetCaption();
+    // Enabling the whole page enables every control: the editor's display rules then take back what its state does
+    // not offer.
+    void OnPropertyPageEnable() override;
 
 protected:
     // The editor's own exchange runs with the page's, in the same direction, once the editor has its window: so

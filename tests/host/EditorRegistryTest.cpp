@@ -149,4 +149,16 @@ TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachNodesRoutingAsLoaded)
     EXPECT_NE(std::string::npos, said.find("-> {Description \"\", Method 3,")) << said;
 }
 
+// The data-clones editor enables a page's every control after loading an object that is not protected; the
+// routing editor's display rules still hold afterwards.
+TEST_F(NodeSheetRegistryTest, TheDisplayRulesHoldAfterTheClonesEditorEnablesThePage)
+{
+    const std::string said = Run("clones Queue\n"
+                                 "select List1 \"Ticket Queue A\"\n"
+                                 "click \"Use Target Availability\"\n");
+    EXPECT_NE(std::string::npos, said.find("test:3: error: cannot click control \"Use Target Availability\": it is "
+                                           "disabled"))
+        << said;
+}
+
 } // namespace

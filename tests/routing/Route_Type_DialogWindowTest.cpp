@@ -533,6 +533,18 @@ TEST_F(RoutingEditorWindowTest, AModifierThatKeepsFinalDestinationsHasTheirPageD
     });
 }
 
+TEST_F(RoutingEditorWindowTest, AProtectedNodesRoutingShowsDisabled)
+{
+    auto& desk = Node<Delay_Point>(SampleProject::InformationDesk);
+    desk.SetSystemImmutable(true);
+    Edit(desk, [](DialogView& d) {
+        for (const int id : {IDC_ROUTE_PERCENTAGE, IDC_ROUTE_CHOICE, IDC_ROUTE_LEADERS, IDC_ROUTE_ADD_LINK})
+            EXPECT_FALSE(d.IsEnabled(id)) << id;
+        EXPECT_FALSE(d.IsEnabled(Graph));
+        d.Cancel();
+    });
+}
+
 TEST_F(RoutingEditorWindowTest, LeadersOutOfRangeKeepTheSheetOpen)
 {
     auto& desk = Node<Delay_Point>(SampleProject::InformationDesk);
