@@ -170,7 +170,7 @@ private:
     CGenericObjectArray GetCurrentLinks() const;
     CGenericObjectArray GetLinkSenders(CProjectDatabase& database) const;
     CGenericObjectArray GetViableSendersForCopyTo(CProjectDatabase& database) const;
-    // Removes the edited objects and their ends (with nested), as no node links to itself.
+    // Removes the edited objects, from nested arrays too, and with withProxies their ends: no node links to itself.
     void RemoveEditedObjects(CGenericObjectArray& objects, bool withProxies) const;
 
     // The working links the editor shows: all, or with a proxy those leaving by its end.

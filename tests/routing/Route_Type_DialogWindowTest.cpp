@@ -381,6 +381,22 @@ TEST_F(RoutingEditorWindowTest, AValueBeingTypedOnTheGraphCountsWhenOkIsPressed)
     EXPECT_EQ((std::vector<float>{50, 50}), Percentages(*desk.GetLinking(true)));
 }
 
+// Hosts that change the working links from outside refresh the editor: the bars go into the links first.
+TEST_F(RoutingEditorWindowTest, ARefreshKeepsTheBarsInTheLinks)
+{
+    auto& desk = Node<Delay_Point>(SampleProject::InformationDesk);
+    Edit(desk, [this](DialogView& d) {
+        d.DragBar(Graph, 1, 40);
+        Route_Type_Dialog& editor = Editor();
+        editor.RefreshControl();
+        EXPECT_EQ((std::vector<float>{25, 40}), Percentages(editor.GetWorkingRouting()));
+        EXPECT_EQ(40.0F, editor.GetPercentageGraph().m_graph.GetEntry(1));
+        EXPECT_EQ("Warning: Percentages should total 100%. Current total is 65.000% (35.000% Remaining)",
+                  d.Text(IDC_ROUTE_WARNING));
+        d.Cancel();
+    });
+}
+
 TEST_F(RoutingEditorWindowTest, CancelWritesNothing)
 {
     auto& desk = Node<Delay_Point>(SampleProject::InformationDesk);
