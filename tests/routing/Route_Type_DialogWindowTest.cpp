@@ -6,6 +6,7 @@
 
 #include "platform/kivora/CLinkRoutingProperties.h"
 #include "platform/kivora/CLinking.h"
+#include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/Delay_Point.h"
@@ -734,6 +735,33 @@ TEST_F(GroupRoutingTest, NodesThatAgreeOnTargetAvailabilityTakeTheBoxWhenClicked
               }));
     EXPECT_FALSE(barriers.GetLinking(true)->m_useTargetAvailability);
     EXPECT_FALSE(desk.GetLinking(true)->m_useTargetAvailability);
+}
+
+// Nodes whose links agree show them, and what the user does with the bars reaches every node.
+TEST_F(RoutingEditorWindowTest, NodesWithTheSameLinksTakeTheSharesEditedTogether)
+{
+    auto& queueA = Node<CModelQueue>(SampleProject::TicketQueueA);
+    auto& queueB = Node<CModelQueue>(SampleProject::TicketQueueB);
+    CGenericObjectArray queues;
+    queues.Add(&queueA);
+    queues.Add(&queueB);
+    HostNodeSheet sheet(HostNodeSheet::Pages::Links);
+    sheet.SetTitle("Multiple Queues");
+    ui.OnDialog("Multiple Queues", [](DialogView& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_ROUTE_CHOICE));
+        d.Click(IDC_ROUTE_PERCENTAGE);
+        d.DragBar(Graph, 0, 100);
+        d.Ok();
+    });
+    ASSERT_EQ(IDOK, sheet.DoModal(&factory, nullptr, queues));
+    for (CModelQueue* queue : {&queueA, &queueB}) {
+        SCOPED_TRACE(queue->GetDescription().GetString());
+        const CLinking& routing = *queue->GetLinking(true);
+        EXPECT_EQ(CLinking::e_linkPercentage, routing.GetRouteMode());
+        EXPECT_EQ((std::vector<float>{100}), Percentages(routing));
+        EXPECT_EQ(SampleProject::InformationDesk,
+                  std::string(routing.GetLinks().GetAt(0).Link()->GetDescription().GetString()));
+    }
 }
 
 } // namespace
