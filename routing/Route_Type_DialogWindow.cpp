@@ -61,10 +61,11 @@ void Route_Type_Dialog::DoDataExchange(CDataExchange* pDX)
         DDX_Radio(pDX, IDC_ROUTE_SHORTEST_DISTANCE, m_decisionRadio);
         DDX_Control(pDX, IDC_ROUTE_FINAL_DESTINATION_LIST, m_finalDestinationList);
     } else {
-        // The two-method template's second radio is entity choice; methods it cannot show check neither.
+        // The two-method template's second radio is entity choice. A method it cannot show checks neither, and
+        // stays the routing's until the user picks one of the two.
         int shown = m_methodIndex == MethodEntityChoice ? 1 : m_methodIndex == MethodPercentage ? 0 : -1;
         DDX_Radio(pDX, IDC_ROUTE_PERCENTAGE, shown);
-        if (fromControls) m_methodIndex = shown == 1 ? MethodEntityChoice : shown == 0 ? MethodPercentage : NoMethod;
+        if (fromControls && shown >= 0) m_methodIndex = shown == 1 ? MethodEntityChoice : MethodPercentage;
         // Entity choice here always goes to the shortest distance, as its radio says.
         m_decisionRadio = DecisionShortestDistance;
     }

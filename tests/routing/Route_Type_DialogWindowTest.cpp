@@ -541,6 +541,22 @@ TEST_F(RoutingEditorWindowTest, FinalDestinationsByEntityChoiceGoToTheShortestDi
     EXPECT_EQ(CLinking::e_linkPercentage, transfer.GetLinking(true)->GetRouteMode());
 }
 
+// The final-destination template has no radio for routing by entity type: such a routing is shown with no method and
+// keeps it unless the user picks one.
+TEST_F(RoutingEditorWindowTest, AFinalDestinationMethodTheTemplateCannotShowIsKept)
+{
+    auto& transfer = Node<Direction_Modifier>(SampleProject::SouthboundTransfer);
+    transfer.GetFinalDestinationRouting()->SetRouteMode(CLinking::e_linkEntityType);
+    EXPECT_EQ(IDOK, Edit(transfer, HostNodeSheet::Pages::LinksAndFinalDestinations, [this](DialogView& d) {
+                  d.SelectTab("Final Destinations");
+                  const DialogView editor(Editor(true));
+                  EXPECT_FALSE(editor.IsChecked(IDC_ROUTE_PERCENTAGE));
+                  EXPECT_FALSE(editor.IsChecked(IDC_ROUTE_CHOICE));
+                  d.Ok();
+              }));
+    EXPECT_EQ(CLinking::e_linkEntityType, transfer.GetFinalDestinationRouting()->GetRouteMode());
+}
+
 TEST_F(RoutingEditorWindowTest, AModifierThatKeepsFinalDestinationsHasTheirPageDisabled)
 {
     auto& retype = Node<Direction_Modifier>(SampleProject::LeisureRetype);
