@@ -40,6 +40,15 @@ click "No luggage"
 ok
 # Only the OK wrote into the project; the females' share followed the males'.
 changes
+# A node's links page: the routing editor. The bars are the links' shares, dragged or typed and held to 100 in all;
+# the method decides what the page shows. Stairs have a page per end.
+edit "Delay Point" "Information Desk"
+bar PercentageGraph 1 50
+barvalue PercentageGraph 0 50
+click "Link by entity choice"
+click "Fewest occupants"
+ok
+changes
 # The editor of every entity type: it works on copies of them all, the selected one's sheet beside the list, and
 # writes nothing before Apply or OK. New and Copy number their names; a name is changed in place in the list.
 clones "Entity Type"

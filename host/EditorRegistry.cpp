@@ -1,10 +1,36 @@
 #include "host/EditorRegistry.h"
 
+#include "host/HostNodeSheet.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CNewEscalatorObject.h"
+#include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Entrance.h"
+#include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/LevelExit.h"
 #include "profiles/CEntityTypePropertySheet.h"
 
 namespace KivoraHost {
+
+const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
+{
+    static const std::vector<const CSmartTimeClass*> classes = {
+        &Delay_Point::classDelay_Point,
+        &Direction_Modifier::classDirection_Modifier,
+        &Entrance::classEntrance,
+        &CNewEscalatorObject::classCNewEscalatorObject,
+        &Focal_Node::classFocal_Node,
+        &LevelExit::classLevelExit,
+        &CModelQueue::classCModelQueue,
+        &CQueueGroup::classCQueueGroup,
+        &CNewStairObject::classCNewStairObject,
+    };
+    return classes;
+}
 
 void RegisterEditors()
 {
@@ -12,6 +38,15 @@ void RegisterEditors()
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
     }));
+    for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
+        HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
+        if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;
+        if (nodeClass == &Direction_Modifier::classDirection_Modifier)
+            pages = HostNodeSheet::Pages::LinksAndFinalDestinations;
+        editors.SetDefinition(nodeClass, CKivUIDefinition([pages]() -> CKivUIDataClonePropertySheet* {
+                                  return new HostNodeSheet(pages);
+                              }));
+    }
 }
 
 } // namespace KivoraHost

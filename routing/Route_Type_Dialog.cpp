@@ -126,6 +126,8 @@ void Route_Type_Dialog::LoadInto(CLinking& routing, CModelObject* node, CProxyOb
     m_percentFollowers = routing.GetPercentOfFollowers();
     m_secondDecisionCaption =
         dynamic_cast<const CQueueGroup*>(node) != nullptr ? CString("Shortest queue") : CString("Fewest occupants");
+    // A created editor shows the values themselves at its host's next exchange to the controls.
+    UpdateInterface();
 }
 
 void Route_Type_Dialog::CompareUseTargetAvailability(const CGenericObjectArray& objects, bool primary)
@@ -263,6 +265,7 @@ void Route_Type_Dialog::InitialiseGraphAndEntityLinks()
         if (target != nullptr) m_targetRows.Add(target);
         ++bar;
     }
+    FillTargetList();
 }
 
 void Route_Type_Dialog::UpdateLinkPercentagesFromGraph()

@@ -9,6 +9,8 @@
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CString.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "platform/quendra/CGenericObjectListCtrl.h"
+#include "platform/quendra/CGenericObjectReportCtrl.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +23,9 @@ class CGenericObject;
 class CKivUIDataFactory;
 class CLowerLevelObject;
 class CModelObject;
+class CProjectDatabase;
 class CProxyObjectBase;
+class CRect;
 
 class Route_Type_Dialog : public CDialog
 {
@@ -48,11 +52,18 @@ public:
     static constexpr std::int32_t DecisionShortestDistance = 0;
     static constexpr std::int32_t DecisionFewestOccupants = 1;
 
+    // The bar graph's control id, which it has beside the template's controls.
+    static constexpr int PercentageGraphId = 1;
+
     static constexpr UINT NodeLinksTemplate = 159;
     static constexpr UINT FinalDestinationsTemplate = 29026;
 
     Route_Type_Dialog(UsageMode usage, CEntityTypeProvider* provider, bool* entityTypeSource);
     ~Route_Type_Dialog() override;
+
+    // Creates the editor as a child of the parent over the rectangle and shows it; false, creating nothing, without
+    // a parent or when the window cannot be made.
+    bool Embed(CWnd* parent, const CRect& rect);
 
     // Nonzero direction writes the working copy into the routing, zero loads the routing into the editor. A node
     // with ends (a stair) is only transferred with the end's proxy; objects are the group-edited nodes (null for one
@@ -115,7 +126,53 @@ public:
     // Every working link takes its bar's value, so values dragged on the graph survive a change of the links.
     void UpdateLinkPercentagesFromGraph();
 
+    // The display rules: which controls show and which are enabled for the method checked, the restriction, the
+    // usage and what the nodes allow; then the command buttons. Nothing before the window exists.
+    void DoEnableDisable();
+    // The command buttons, by what the commands could work on; nothing without a document and its project.
+    void DoEnableDisableAddDeleteCopyLinks();
+    // The percentage-total warning and, under the entity-type or final-destination method, their lists' rows.
+    void UpdateInterface();
+    // The bars into the links, then the graph and lists built again and shown.
+    void RefreshControl();
+    // Ends an open value edit on the graph with the typed value, then reads the controls; hosts call it from their
+    // OK before they read the editor.
+    void OnBnClickedOK();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // Enter: the hosting page's OK in a page, nothing in the modal final-destination dialog.
+    void OnOK() override;
+    // Escape never closes the embedded editor.
+    void OnCancel() override;
+
+    afx_msg void OnRoutePercentage();
+    afx_msg void OnRouteType();
+    afx_msg void OnRouteChoice();
+    afx_msg void OnRouteFinalDestination();
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnBnClickedMethodShortestDistance();
+    afx_msg void OnBnClickedMethodFewestOccupants();
+    afx_msg void OnEnChangeLeaders();
+    afx_msg void OnEnChangeFollowers();
+    afx_msg void OnBnClickedUseTargetAvailability();
+
 private:
+    // A method radio's click: the method index and the working method, then the display rules and the warning.
+    void ChooseMethod(std::int32_t index);
+    bool IsChecked(int id) const;
+    // Lists the targets of the shown links in the target list, once its window exists.
+    void FillTargetList();
+    // What the command buttons offer: objects that may become link targets, the current link targets, the nodes
+    // whose routing may be copied in, and the nodes the links may be copied to.
+    CGenericObjectArray GetViableTargets(CProjectDatabase& database) const;
+    CGenericObjectArray GetCurrentLinks() const;
+    CGenericObjectArray GetLinkSenders(CProjectDatabase& database) const;
+    CGenericObjectArray GetViableSendersForCopyTo(CProjectDatabase& database) const;
+    // Removes the edited objects, from nested arrays too, and with withProxies their ends: no node links to itself.
+    void RemoveEditedObjects(CGenericObjectArray& objects, bool withProxies) const;
+
     // The working links the editor shows: all, or with a proxy those leaving by its end.
     bool IsShown(const CVantelUlvoLink& link) const;
     void LoadInto(CLinking& routing, CModelObject* node, CProxyObjectBase* proxy, CGenericObjectArray* objects,
@@ -127,6 +184,9 @@ private:
     CGraphCtrl m_percentageGraph;
     CLinking m_workingRouting;
     std::int32_t m_decisionRadio = DecisionShortestDistance;
+    CGenericObjectReportCtrl m_entityTypeList;
+    CGenericObjectListCtrl m_targetList;
+    CGenericObjectReportCtrl m_finalDestinationList;
     std::int32_t m_methodIndex = NoMethod;
     std::vector<std::unique_ptr<CEntityTypeLink>> m_entityTypeRows;
     std::vector<std::unique_ptr<CFinalDestinationLink>> m_finalDestinationRows;
@@ -157,4 +217,6 @@ private:
     std::int32_t m_useTargetAvailability = 1;
     bool m_useTargetAvailabilityChanged = false;
     bool m_useTargetAvailabilityDiffers = false;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -20,6 +20,9 @@ public:
     CModelObject* GetLinkTarget() const { return m_target; }
     void SetLinkTarget(CModelObject* target) { m_target = target; }
 
+    // The report's columns: the link type (shown nowhere), the entity type and the link's target.
+    CString GetReportColumnText(int column) const override;
+
 private:
     CString m_entityType;
     CString m_link;

@@ -2,10 +2,12 @@
 
 #include "platform/kivora/CLinkFromToStair.h"
 #include "platform/kivora/CLinkInfo.h"
+#include "platform/kivora/CProxyObjectBase.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/mfc/CException.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pruvel/Graph.h"
 
 #include <stdexcept>
 #include <string>
@@ -134,6 +136,20 @@ void CLinking::PostPropertySheetEditUpdateLinks(CModelObject* node, CProxyObject
 {
     m_editUpdates.calls.push_back({node, proxy, links, graph, mode});
     m_linkMethod = mode;
+    if (&links == &m_links) return;
+    CVantelUlvoLinkArray updated;
+    for (const CVantelUlvoLink& link : m_links)
+        if (proxy != nullptr && !proxy->IsLinkFromRelevant(link)) updated.Add(link.Clone());
+    for (INT_PTR k = 0; k < links.GetSize(); ++k) {
+        const CVantelUlvoLink& shown = links.GetAt(k);
+        CModelObject* target = shown.Link();
+        if (target == nullptr || (node != nullptr && target->GetLinkedNode() == node->GetLinkedNode())) continue;
+        if (proxy != nullptr && !proxy->IsLinkFromRelevant(shown)) continue;
+        std::unique_ptr<CVantelUlvoLink> link = shown.Clone();
+        if (graph != nullptr && k < graph->m_count) link->SetPercentage(graph->GetEntry(static_cast<int>(k)));
+        updated.Add(std::move(link));
+    }
+    m_links = std::move(updated);
 }
 
 void CLinking::AddSettings(ObjectFieldList& parts)

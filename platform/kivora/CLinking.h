@@ -75,7 +75,9 @@ public:
     // The final destinations of the list (nested arrays included) that links of this routing may lead to: those not
     // already a link's target.
     void GetAvailableFinalDestinations(const CGenericObjectArray& possible, CGenericObjectArray& available) const;
-    // After an editor wrote the routing: takes the method the editor shows. The calls are kept (GetEditUpdates).
+    // After an editor wrote the routing: takes the method the editor shows, and the links of the end the proxy stands
+    // for (all without one) become the editor's, each with its bar's share when a graph is given; a link to the node
+    // itself is left out. Nodes edited together take their links this way. The calls are kept (GetEditUpdates).
     void PostPropertySheetEditUpdateLinks(CModelObject* node, CProxyObjectBase* proxy,
                                           const CVantelUlvoLinkArray& links, Graph* graph, LinkMethod mode);
     const std::vector<EditUpdate>& GetEditUpdates() const { return m_editUpdates.calls; }

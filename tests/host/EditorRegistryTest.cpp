@@ -1,11 +1,15 @@
-// The host offers the library's entity-type editor: edit on an entity type opens it, and its OK changes the project.
+// The host offers the library's entity-type editor and its own node sheet: edit on an entity type or a node of the
+// network opens them, and their OK changes the project.
 
 #include "host/EditorRegistry.h"
 
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
+#include "host/HostNodeSheet.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "resources/tables/EntityTypeEditor.h"
@@ -22,7 +26,12 @@ class EditorRegistryTest : public ::testing::Test
 {
 protected:
     EditorRegistryTest() { KivoraHost::RegisterEditors(); }
-    ~EditorRegistryTest() override { Registry().RemoveDefinition(&Entity_Type::classEntity_Type); }
+    ~EditorRegistryTest() override
+    {
+        Registry().RemoveDefinition(&Entity_Type::classEntity_Type);
+        for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
+            Registry().RemoveDefinition(nodeClass);
+    }
 
     static CKivUIPropertyDefinitions& Registry() { return *CKivUIPropertyDefinitions::GetInstance(); }
 };
@@ -66,6 +75,90 @@ TEST_F(EditorRegistryTest, AProtectedEntityTypeShowsDisabledAndOkWritesNothing)
     EXPECT_EQ(1, interpreter.RunScript(click, "test", errors));
     EXPECT_NE(std::string::npos, errors.str().find("test:2: error: cannot click")) << errors.str();
     EXPECT_NE(std::string::npos, errors.str().find("it is disabled")) << errors.str();
+}
+
+// Scripts over the host's project.
+class NodeSheetRegistryTest : public EditorRegistryTest
+{
+protected:
+    // The script's output, or its errors when it fails.
+    std::string Run(const std::string& commands)
+    {
+        std::istringstream script(commands);
+        std::ostringstream errors;
+        const int result = interpreter.RunScript(script, "test", errors);
+        return result == 0 ? out.str() : errors.str();
+    }
+
+    KivoraHost::HostDocument document;
+    std::ostringstream out;
+    KivoraHost::CommandInterpreter interpreter{document, out};
+};
+
+TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheetAndAStairOnePagePerEnd)
+{
+    for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses()) {
+        SCOPED_TRACE(nodeClass->GetClassName().GetString());
+        const CKivUIDefinition* definition = Registry().GetDefinition(nodeClass);
+        ASSERT_NE(nullptr, definition);
+        const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+        ASSERT_NE(nullptr, dynamic_cast<KivoraHost::HostNodeSheet*>(sheet.get()));
+        const bool twoPages = nodeClass == &CNewStairObject::classCNewStairObject ||
+                              nodeClass == &Direction_Modifier::classDirection_Modifier;
+        EXPECT_EQ(twoPages ? 2 : 1, sheet->GetPageCount());
+    }
+}
+
+TEST_F(NodeSheetRegistryTest, EditingADelayPointsRoutingChangesTheProject)
+{
+    const std::string said = Run("edit \"Delay Point\" \"Information Desk\"\n"
+                                 "bar PercentageGraph 1 50\n"
+                                 "barvalue PercentageGraph 0 50\n"
+                                 "click \"Link by final destination\"\n"
+                                 "ok\nchanges\n");
+    EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;
+    // Method 1 (percentage) became 4 (final destination), the links sorted by name, each with half.
+    EXPECT_NE(std::string::npos,
+              said.find("-> {Description \"\", Method 4, EntityChoiceMethod 2, UseTargetAvailability false, "
+                        "PercentOfLeaders 0, PercentOfFollowers 0, LinkPropertyMode 2, Link \"Platform Focal Point\", "
+                        "Percentage 50, EntityTypes {}, FinalDestinations {}, Link \"Southbound Transfer\", Percentage "
+                        "50, EntityTypes {}, FinalDestinations {}}"))
+        << said;
+}
+
+TEST_F(NodeSheetRegistryTest, CancellingTheNodeSheetLeavesTheRoutingAsItWas)
+{
+    const std::string said = Run("edit \"Delay Point\" \"Information Desk\"\n"
+                                 "bar PercentageGraph 1 50\n"
+                                 "click \"Link by final destination\"\n"
+                                 "cancel\nchanges\n");
+    EXPECT_NE(std::string::npos,
+              said.find("cancelled: nothing was changed\n> changes\nno changes since the project was loaded\n"))
+        << said;
+}
+
+// The data-clones editor loads each object into pages that already show: the routing editor must show the node
+// loaded, with the display rules for it, not the state its window was made in.
+TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachNodesRoutingAsLoaded)
+{
+    const std::string said = Run("clones \"Delay Point\"\n"
+                                 "select List1 \"Information Desk\"\n"
+                                 "click \"Link by entity choice\"\n"
+                                 "ok\nchanges\n");
+    EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;
+    EXPECT_NE(std::string::npos, said.find("-> {Description \"\", Method 3,")) << said;
+}
+
+// The data-clones editor enables a page's every control after loading an object that is not protected; the
+// routing editor's display rules still hold afterwards.
+TEST_F(NodeSheetRegistryTest, TheDisplayRulesHoldAfterTheClonesEditorEnablesThePage)
+{
+    const std::string said = Run("clones Queue\n"
+                                 "select List1 \"Ticket Queue A\"\n"
+                                 "click \"Use Target Availability\"\n");
+    EXPECT_NE(std::string::npos, said.find("test:3: error: cannot click control \"Use Target Availability\": it is "
+                                           "disabled"))
+        << said;
 }
 
 } // namespace

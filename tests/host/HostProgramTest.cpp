@@ -70,6 +70,10 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "OK: 1 object written",
          "changed Entity Type \"Tourist\": MaleShare 50.00 -> 70.00; FemaleShare 50.00 -> 30.00; "
          "LuggageOption 1 -> 0; PRM false -> true; FlatGroundSpeedProfile \"Slow Walkers\" -> \"Brisk Walkers\"",
+         "> edit \"Delay Point\" \"Information Desk\"",
+         "> click \"Link by entity choice\"",
+         "    SysListView32 4729 \"\": column \"Linked To\", row \"Platform Focal Point\", row \"Southbound Transfer\"",
+         "OK: 1 object written",
          "> clones \"Entity Type\"",
          "> click New",
          "> rename List1 \"Entity Type #001\" \"Day Tripper\"",

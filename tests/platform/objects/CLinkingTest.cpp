@@ -11,12 +11,15 @@
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CException.h"
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pruvel/Graph.h"
 #include "tests/support/ArchiveBuffer.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -255,6 +258,41 @@ TEST_F(CLinkingTest, EditUpdatesAreKeptAndTheEditorsMethodTaken)
     EXPECT_TRUE(update.links == edited);
     EXPECT_EQ(CLinking::e_linkPercentage, m_linking.GetRouteMode());
     EXPECT_TRUE(CLinking(m_linking).GetEditUpdates().empty()) << "a copy keeps no record";
+}
+
+// Target and percentage of every link, in order.
+std::vector<std::pair<std::string, float>> Shares(const CLinking& routing)
+{
+    std::vector<std::pair<std::string, float>> shares;
+    for (const CVantelUlvoLink& link : routing.GetLinks())
+        shares.emplace_back(link.Link()->GetDescription().GetString(), link.GetPercentage());
+    return shares;
+}
+
+TEST_F(CLinkingTest, AnEditUpdateGivesTheEndTheEditorsLinksWithTheirBars)
+{
+    FillEveryKind();
+    CVantelUlvoLinkArray edited = m_linking.GetLinks();
+    edited.Remove(0);
+    Graph bars;
+    bars.CreateGraph(3, Graph::ColourPerBar, 3, 0, 100);
+    bars.LoadRaw("5 6 7");
+    m_linking.PostPropertySheetEditUpdateLinks(&m_stair, m_stair.GetProxyUp(), edited, &bars,
+                                               CLinking::e_linkPercentage);
+    // The link leaving the bottom stays as it was; the top's first link went, the others take their bars.
+    const std::vector<std::pair<std::string, float>> expected = {
+        {"East Stair (Up)", 50}, {"south exit", 5}, {"East Stair (Down)", 6}};
+    EXPECT_EQ(expected, Shares(m_linking));
+    EXPECT_EQ(CLinking::e_linkPercentage, m_linking.GetRouteMode());
+}
+
+TEST_F(CLinkingTest, AnEditUpdateLeavesOutALinkToTheNodeItself)
+{
+    CVantelUlvoLinkArray edited;
+    edited.GetAt(edited.Add(&m_exit)).SetPercentage(70);
+    edited.GetAt(edited.Add(&m_desk)).SetPercentage(30);
+    m_linking.PostPropertySheetEditUpdateLinks(&m_desk, nullptr, edited, nullptr, CLinking::e_linkPercentage);
+    EXPECT_EQ((std::vector<std::pair<std::string, float>>{{"south exit", 70}}), Shares(m_linking));
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The sheet the demo host opens on the network's nodes that have no sheet of their own in the library yet: the
+// routing pages built so far. A links page; for a stair one links page per end; for a direction modifier also the
+// final destinations it gives.
+
+#include "framework/CKivUIDataClonePropertySheet.h"
+#include "routing/CLinkingPropertyPage.h"
+
+#include <memory>
+
+class CNewStairObject;
+
+namespace KivoraHost {
+
+class HostNodeSheet : public CKivUIDataClonePropertySheet
+{
+public:
+    enum class Pages
+    {
+        Links,
+        // A stair: "Links Up" for the links leaving its top after travelling up, "Links Down" for those leaving its
+        // bottom, each enabled when the stair is travelled that way.
+        PerStairEnd,
+        // A direction modifier: its links and the final destinations it gives, enabled when it changes them.
+        LinksAndFinalDestinations,
+    };
+
+    explicit HostNodeSheet(Pages pages);
+
+    CPropertyPage* GetPropertyPage(PageIndex index) override;
+    int TransObjectData(CGenericObject* object, int direction) override;
+    // Several nodes share the links page; stairs are edited one at a time, end by end.
+    int TransObjectArrayData(CGenericObjectArray* objects, int direction) override;
+    bool CanGroupEdit() override;
+
+    CLinkingPropertyPage& GetLinksPage() { return m_linksPage; }
+    // The stair's down end, or the direction modifier's final destinations.
+    CLinkingPropertyPage& GetSecondPage() { return m_secondPage; }
+
+private:
+    void TransStairEnd(CLinkingPropertyPage& page, CNewStairObject& stair, bool up, int direction);
+    void TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node, CProxyObjectBase* proxy,
+                      int direction);
+
+    Pages m_pages;
+    CLinkingPropertyPage m_linksPage;
+    CLinkingPropertyPage m_secondPage;
+    // The nodes' shared values while they are edited together.
+    std::unique_ptr<CGenericObject> m_common;
+};
+
+} // namespace KivoraHost

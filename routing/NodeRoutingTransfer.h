@@ -1,0 +1,36 @@
+#pragma once
+// What every sheet with a links page does around the routing editor's transfer, written once: loading one node's
+// routing (or an end's) into the editor, writing it back and telling the object database when the user changed the
+// routing or moved a bar, and for nodes edited together writing back only what the user changed.
+
+class CGenericObjectArray;
+class CKivUIDataFactory;
+class CLinking;
+class CModelObject;
+class CProxyObjectBase;
+class Route_Type_Dialog;
+
+class NodeRoutingTransfer
+{
+public:
+    // routing is the node's routing for the end the proxy stands for, or its primary routing without a proxy.
+    static void Load(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing, CModelObject* node,
+                     CProxyObjectBase* proxy);
+    static void Store(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing, CModelObject* node,
+                      CProxyObjectBase* proxy);
+    // The editor shows what the nodes share, on common: a node the caller owns (a copy of one of them) whose primary
+    // routing this reduces to the shared values; it must outlive the edit.
+    static void LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory* document, CGenericObjectArray& nodes,
+                          CModelObject& common);
+    // Into each node's primary routing, only what the user changed: the links (for nodes whose links are specified),
+    // leaders, followers, the entity-choice decision and the use of target availability.
+    static void StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes);
+
+private:
+    // An editor that already shows (the data-clones editor loads the next object into shown pages) shows what was
+    // loaded, with the display rules for it.
+    static void ShowLoaded(Route_Type_Dialog& editor);
+    // The user chose another method or other links, or moved a bar.
+    static bool LinksChanged(Route_Type_Dialog& editor);
+    static void PostEdit(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, CProxyObjectBase* proxy);
+};
