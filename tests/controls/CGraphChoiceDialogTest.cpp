@@ -165,6 +165,20 @@ TEST_F(GraphChoiceDialogTest, HiddenConditionalGraphsAreNotOfferedButStayChosen)
     }
 }
 
+TEST_F(GraphChoiceDialogTest, AHiddenConditionalGraphMovedBackLeavesTheChooser)
+{
+    m_database.SetConditionalAnalysesHidden(true);
+    CGenericObjectArray available;
+    const Texts chosen = Choose(available, Offer({AlarmTrend, SampleProject::ConcourseGraph}), [](DialogView& d) {
+        d.Click(IDC_CHOICE_REMOVE_ALL);
+        EXPECT_FALSE(d.HasTreeItem(IDC_CHOICE_CHOSEN, {"Graph"}));
+        EXPECT_FALSE(d.HasTreeItem(IDC_CHOICE_AVAILABLE, {"Graph", "VANTEL Simulator", "Conditional Analyses"}));
+        EXPECT_TRUE(d.HasTreeItem(IDC_CHOICE_AVAILABLE, Concourse));
+        d.Click(IDC_CHOICE_ADD_ALL);
+    });
+    EXPECT_EQ(Texts({"Held", SampleProject::ConcourseGraph}), chosen);
+}
+
 TEST_F(GraphChoiceDialogTest, UsersGraphsAreLeftOutWhereTheCallerAllowsNone)
 {
     CGenericObjectArray available = Offer({SampleProject::OccupancyGraph, SampleProject::ConcourseGraph});
