@@ -77,9 +77,9 @@ public:
     void GetSelectedObjects(CGenericObjectArray& objects) const;
     CGenericObjectArray& GetArray();
 
-    void RemoveObject(CGenericObject* object);
-    void RemoveObjects(CGenericObjectArray* objects);
-    void RemoveSelected();
+    virtual void RemoveObject(CGenericObject* object);
+    virtual void RemoveObjects(CGenericObjectArray* objects);
+    virtual void RemoveSelected();
     void RemoveAll();
     // Rebuilds the items from the objects the tree held.
     void Refresh();
@@ -102,6 +102,9 @@ public:
     void SetParentCheck(HTREEITEM item);
 
 protected:
+    CProjectDatabase* GetDatabase() const { return m_database; }
+    bool IsAllowingDelete() const { return m_allowDelete; }
+    bool IsSingleSelect() const { return m_singleSelect; }
     virtual CGenericObjectArray* FindBranchForObject(CGenericObject* object);
     virtual CGenericObjectArray* AddBranchForObject(CGenericObject* object);
     CGenericObjectCategory* GetCategoryByName(const CString& name) const;
@@ -115,6 +118,11 @@ protected:
     // released with the tree. Null (nothing appended, the branch still the caller's) when the control refuses it.
     HTREEITEM InsertBranch(CGenericObjectArray* branch, CGenericObjectArray& within, int image, HTREEITEM parent,
                            HTREEITEM after);
+    void DeleteObjectItem(HTREEITEM item);
+    static void AppendLeaves(const CGenericObject* object, CGenericObjectArray& leaves);
+    // Deletes a branch array and the branch arrays nested in it, never the objects they list (which may be gone).
+    void ReleaseBranch(CGenericObjectArray* branch);
+    bool IsBranch(const CGenericObject* element) const;
 
     afx_msg void OnKeydown(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnBegindrag(NMHDR* pNMHDR, LRESULT* pResult);
@@ -126,14 +134,9 @@ private:
     // The item whose data is the branch, through the cache of the class's last branch item.
     HTREEITEM BranchItem(const CSmartTimeClass* objectClass, CGenericObjectArray* branch);
     HTREEITEM SearchItem(HTREEITEM start, const CGenericObject* object) const;
-    void DeleteObjectItem(HTREEITEM item);
     // Takes the branch out of the arrays, deletes its item and forgets it in the cache.
     void PruneBranch(CGenericObjectArray* branch, HTREEITEM item);
     void DeleteCategories();
-    static void AppendLeaves(const CGenericObject* object, CGenericObjectArray& leaves);
-    // Deletes a branch array and the branch arrays nested in it, never the objects they list (which may be gone).
-    void ReleaseBranch(CGenericObjectArray* branch);
-    bool IsBranch(const CGenericObject* element) const;
 
     CGenericObjectArray m_objects;
     UINT m_bitmapResourceId = 4154;

@@ -8,7 +8,6 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/MessageMap.h"
-#include "platform/win/WinTreeView.h"
 #include "platform/win/WinWindow.h"
 #include "resources/tables/ObjectChoiceDialog.h"
 
@@ -58,24 +57,11 @@ void CObjectChoiceDialog::DoDataExchange(CDataExchange* pDX)
 BOOL CObjectChoiceDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    for (CGenericObjectTreeCtrlByType* tree : {&m_available, &m_chosen}) {
-        tree->ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
-        tree->Initialise(true);
-        tree->SetDatabase(m_database);
-        tree->AllowDropInsert(true);
-        tree->SetSingleSelect(false);
-        tree->SetAutoExpand(m_autoExpand);
-    }
-    m_available.AllowDelete(false);
-    m_chosen.AllowDelete(true);
-
-    // An object both offered and already chosen shows on the chosen side only.
-    m_available.AddObjects(&m_availableObjects);
-    m_chosen.AddObjects(&m_initialSelection);
-    m_available.RemoveObjects(&m_initialSelection);
-    m_available.ClearSelection();
-    m_chosen.ClearSelection();
-
+    ObjectTreeMoves trees(m_available, m_chosen);
+    trees.Prepare(m_database);
+    m_available.SetAutoExpand(m_autoExpand);
+    m_chosen.SetAutoExpand(m_autoExpand);
+    trees.Fill(m_availableObjects, m_initialSelection);
     ShowReminder();
     return TRUE;
 }
@@ -118,36 +104,27 @@ void CObjectChoiceDialog::RecurseRemoveInactiveAnalysisResultsObjects(CGenericOb
 
 void CObjectChoiceDialog::OnKivuiButtonAdd()
 {
-    CGenericObjectArray selected;
-    m_available.GetSelectedObjects(selected);
-    m_available.AddSelectedToTarget(m_chosen);
-    m_available.RemoveObjects(&selected);
+    ObjectTreeMoves(m_available, m_chosen).AddSelected();
 }
 
 void CObjectChoiceDialog::OnKivuiButtonAddAll()
 {
-    m_available.AddAllToTarget(m_chosen);
-    m_available.RemoveAll();
+    ObjectTreeMoves(m_available, m_chosen).AddAll();
 }
 
 void CObjectChoiceDialog::OnKivuiButtonRemove()
 {
-    CGenericObjectArray selected;
-    m_chosen.GetSelectedObjects(selected);
-    // Pruned from a flat copy: the selection may hold the chosen tree's own branch arrays.
-    selected.Flatten();
-    if (m_pruneInactive) RecurseRemoveInactiveAnalysisResultsObjects(&selected);
-    m_available.AddObjects(&selected);
-    m_chosen.RemoveSelected();
+    ObjectTreeMoves(m_available, m_chosen).RemoveSelected(Pruning());
 }
 
 void CObjectChoiceDialog::OnKivuiButtonRemoveAll()
 {
-    CGenericObjectArray chosen;
-    m_chosen.GetChosenObjects(chosen);
-    if (m_pruneInactive) RecurseRemoveInactiveAnalysisResultsObjects(&chosen);
-    m_available.AddObjects(&chosen);
-    m_chosen.RemoveAll();
+    ObjectTreeMoves(m_available, m_chosen).RemoveAll(Pruning());
+}
+
+ObjectTreeMoves::Prune CObjectChoiceDialog::Pruning() const
+{
+    return m_pruneInactive ? &RecurseRemoveInactiveAnalysisResultsObjects : nullptr;
 }
 
 LRESULT CObjectChoiceDialog::OnDragArrayAvailable(WPARAM wParam, LPARAM)

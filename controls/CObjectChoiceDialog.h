@@ -4,6 +4,7 @@
 // caller reads the chosen objects back, while the dialog object still exists.
 
 #include "controls/CGenericObjectTreeCtrlByType.h"
+#include "controls/ObjectTreeMoves.h"
 
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CStatic.h"
@@ -41,6 +42,7 @@ protected:
 
 private:
     void ShowReminder();
+    ObjectTreeMoves::Prune Pruning() const;
 
     CGenericObjectTreeCtrlByType m_chosen;
     CGenericObjectTreeCtrlByType m_available;

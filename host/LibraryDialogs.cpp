@@ -3,13 +3,16 @@
 #include "host/HostDocument.h"
 #include "host/ValueText.h"
 
+#include "controls/CGraphChoiceDialog.h"
 #include "controls/CObjectChoiceDialog.h"
 #include "controls/CTargetSelectDialog.h"
 #include "controls/Math_Function_Dialog.h"
 #include "framework/CKivUIDataClonePropertySheet.h"
+#include "framework/CKivUIDataFactory.h"
 #include "routing/CConditionalFunctionalityDlg.h"
 
 #include "platform/kivora/CConditionStruct.h"
+#include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/DatabaseClass.h"
@@ -17,7 +20,6 @@
 #include <cctype>
 #include <iterator>
 #include <ostream>
-#include <string>
 
 namespace KivoraHost {
 
@@ -81,10 +83,9 @@ void RunConditionDialog(CKivUIDataFactory& document, std::ostream& out)
     out << "compiled: " << (terms > 0 ? "yes, " + std::to_string(terms) + " terms" : std::string("no")) << '\n';
 }
 
-// Offers every object of the class, prunes nothing, and opens the branches.
-void RunObjectChooser(const LibraryDialogObjects& objects, std::ostream& out)
+// Runs a chooser and writes what it handed back after OK.
+template <class Chooser> void RunChooser(Chooser& dialog, std::ostream& out)
 {
-    CObjectChoiceDialog dialog(&objects.database, objects.objectClass.GetObjects(), false, false, true);
     if (dialog.DoModal() != IDOK) {
         out << "cancelled: nothing was chosen\n";
         return;
@@ -94,6 +95,24 @@ void RunObjectChooser(const LibraryDialogObjects& objects, std::ostream& out)
     if (chosen.GetSize() == 0) out << "chosen: nothing\n";
     for (const CGenericObject* object : chosen)
         out << "chosen: " << object->GetDescription().GetString() << '\n';
+}
+
+// Offers every object of the class, prunes nothing, and opens the branches.
+void RunObjectChooser(const LibraryDialogObjects& objects, std::ostream& out)
+{
+    CObjectChoiceDialog dialog(&objects.database, objects.objectClass.GetObjects(), false, false, true);
+    RunChooser(dialog, out);
+}
+
+// Offers every graph of the project, the users' own too, and opens the branches.
+void RunGraphChooser(CKivUIDataFactory& document, std::ostream& out)
+{
+    CProjectDatabase* database = document.GetProjectDatabase();
+    CGenericObjectArray graphs;
+    if (const CGenericObjectArray* pool = database->GetPool(&CKivGraphFx::classCKivGraphFx); pool != nullptr)
+        graphs = *pool;
+    CGraphChoiceDialog dialog(database, graphs, true, false, true);
+    RunChooser(dialog, out);
 }
 
 // The page as hosts add it, alone in a sheet, with nothing chosen at first.
@@ -122,6 +141,8 @@ const LibraryDialog Dialogs[] = {
     {"function", "\"Mathematics Function\": a function's type, coefficients, adjustment and apply direction",
      &RunFunctionDialog},
     {"objects", "\"Select Objects\": choose among a class's objects (open objects CLASS)", nullptr, &RunObjectChooser},
+    {"graphs", "\"Select Objects\": choose among the project's graphs, by analysis and metric or custom defined",
+     nullptr, nullptr, &RunGraphChooser},
     {"targets", "\"Targets\": choose the nodes, exits, queues and delay points a rule heads for", nullptr, nullptr,
      &RunTargetSelection},
 };

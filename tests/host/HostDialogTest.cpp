@@ -229,6 +229,20 @@ TEST_F(HostDialogTest, OpenObjectsChoosesAmongAClasssObjectsAndPrintsTheChoice)
     EXPECT_NE(std::string::npos, out.str().find("\"Select Objects\": choose among a class's objects")) << out.str();
 }
 
+TEST_F(HostDialogTest, OpenGraphsChoosesAmongTheProjectsGraphsAndPrintsTheChoice)
+{
+    ASSERT_EQ(0, Run("open\n"
+                     "open graphs\n"
+                     "click >>\n"
+                     "pick 44 Graph \"Custom defined\"\n"
+                     "click <\n"
+                     "ok\n"))
+        << errors.str();
+    EXPECT_EQ("chosen: Concourse Count Graph", Said().back());
+    EXPECT_NE(std::string::npos, out.str().find("\"Select Objects\": choose among the project's graphs")) << out.str();
+    EXPECT_NE(std::string::npos, out.str().find("\"Reporting Analyses\"")) << out.str();
+}
+
 TEST_F(HostDialogTest, OpenTargetsShowsTheTargetSelectionPageAndPrintsTheChoice)
 {
     ASSERT_EQ(0, Run("open\n"
