@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,6 +99,21 @@ public:
     void RemoveElementsReferringTo(const GUID& identity) override
     {
         std::erase_if(m_references, [&](const ModelReference<T>& r) { return r.GetIdentity() == identity; });
+    }
+    // Group editing: the objects every list refers to, in the first list's order (the chosen entity types or targets
+    // a group of filters shares).
+    void AssignCommon(const std::vector<const CompoundValue*>& sources) override
+    {
+        std::vector<std::vector<const ModelReference<T>*>> lists;
+        for (const CompoundValue* source : sources) {
+            auto& list = lists.emplace_back();
+            for (const ModelReference<T>& reference : static_cast<const ModelReferenceList&>(*source).m_references)
+                list.push_back(&reference);
+        }
+        std::vector<ModelReference<T>> common;
+        for (const ModelReference<T>* reference : ElementsInEvery(lists, std::equal_to<ModelReference<T>>()))
+            common.push_back(*reference);
+        m_references = std::move(common);
     }
     void Assign(const CompoundValue& source) override { *this = static_cast<const ModelReferenceList&>(source); }
     bool IsEqualTo(const CompoundValue& other) const override

@@ -1,11 +1,12 @@
 // The group template an editor seeds from several objects: values all objects share, default where they differ,
-// routings setting by setting with the links every object has, demand lines equal in every object, and nothing of
-// objects of other classes.
+// routings setting by setting with the links every object has, demand lines equal in every object, filters with the
+// objects every filter lists, and nothing of objects of other classes.
 
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CLinkInfo.h"
+#include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
@@ -240,6 +241,43 @@ TEST(CommonAttributeCopy, FilterTakesEachSettingAllAgreeOn)
     EXPECT_TRUE(common.GetFilter().IsUsingAdvancedFilter());
     EXPECT_EQ(CKivNamedFilter().GetFilter().GetFilterString(), common.GetFilter().GetFilterString());
     EXPECT_EQ(CString("Multiple Named Filters"), common.GetDescription());
+}
+
+// The chosen entity types and targets of a group of filters are those every filter chooses, in the first one's order,
+// as often as every filter repeats them.
+TEST(CommonAttributeCopy, FilterListsTheObjectsEveryFilterChooses)
+{
+    Entity_Type commuter, tourist, wheelchair;
+    Exit south, north;
+    auto array = [](std::initializer_list<CGenericObject*> objects) {
+        CGenericObjectArray a;
+        for (CGenericObject* object : objects)
+            a.Add(object);
+        return a;
+    };
+    CModelTargets a, b, c;
+    a.SetEntityTypes(array({&commuter, &tourist, &tourist}));
+    b.SetEntityTypes(array({&tourist, &wheelchair, &commuter, &tourist}));
+    c.SetEntityTypes(array({&tourist, &commuter, &tourist}));
+    a.SetTargets(array({&south, &north}));
+    b.SetTargets(array({&north}));
+    c.SetTargets(array({&south}));
+    for (CModelTargets* filter : {&a, &b, &c}) {
+        filter->SetTargetFilterMode(CModelTargets::e_byType);
+        filter->SetTypesExcluded(true);
+    }
+    Exit other;
+    CModelTargets common;
+    common.CommonAttributeCopy(array({&a, &other, &b, &c}));
+    EXPECT_EQ(CModelTargets::e_byType, common.GetTargetFilterMode());
+    EXPECT_TRUE(common.AreTypesExcluded());
+    const CGenericObjectArray types = common.GetEntityTypes();
+    ASSERT_EQ(3, types.GetSize());
+    EXPECT_EQ(&commuter, types.ElementAt(0));
+    EXPECT_EQ(&tourist, types.ElementAt(1));
+    EXPECT_EQ(&tourist, types.ElementAt(2));
+    EXPECT_EQ(0, common.GetTargets().GetSize());
+    EXPECT_EQ(CString("Multiple ") + CModelTargets::GetThisSmartTimeClass()->GetPluralName(), common.GetDescription());
 }
 
 } // namespace
