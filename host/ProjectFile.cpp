@@ -43,6 +43,23 @@ std::string QuotedPath(const std::string& path)
     throw HostError(QuotedPath(path) + ' ' + what);
 }
 
+constexpr const char* Damaged = "is damaged or truncated";
+// The checksum holds, so the bytes are as they were written, yet they do not read as this version's objects: an
+// earlier version wrote other values, or no host wrote them.
+constexpr const char* OtherLayouts = "was not written by this version of the host and cannot be read";
+
+// A body that cannot be parsed; behind a checksum that holds, it was written with other layouts of the objects.
+class BodyRefused : public HostError
+{
+public:
+    using HostError::HostError;
+};
+
+[[noreturn]] void RefuseBody(const std::string& path)
+{
+    throw BodyRefused(QuotedPath(path) + ' ' + Damaged);
+}
+
 [[noreturn]] void SaveFailed(const std::string& path, int error)
 {
     throw HostError("cannot save " + QuotedPath(path) + ": " + std::strerror(error));
@@ -79,15 +96,14 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
     for (std::size_t i = 0; i < count; ++i) {
         std::unique_ptr<CGenericObject> object(archive.ReadObject(&smartClass));
         auto* databaseObject = dynamic_cast<CDatabaseObject*>(object.get());
-        if (databaseObject == nullptr || object->GetSmartTimeClass() != &smartClass)
-            Refuse(path, "is damaged or truncated");
+        if (databaseObject == nullptr || object->GetSmartTimeClass() != &smartClass) RefuseBody(path);
         bool readOnly = false;
         bool systemImmutable = false;
         GUID identity{};
         archive >> readOnly >> systemImmutable >> identity;
         if (identity == GUID{} ||
             database.FindDatabaseObject(&CDatabaseObject::classCDatabaseObject, identity) != nullptr)
-            Refuse(path, "is damaged or truncated");
+            RefuseBody(path);
         databaseObject->SetReadOnly(readOnly);
         databaseObject->SetSystemImmutable(systemImmutable);
         databaseObject->SetGUID(identity);
@@ -113,11 +129,11 @@ LoadedProject ReadProject(CVantelArchive& archive, const std::string& path)
         if (smartClass == nullptr || loaded.database->GetClass(smartClass) == nullptr)
             Refuse(path,
                    "holds objects of an unknown class " + ValueText::Quoted(className.Left(ShownClassNameLength)));
-        if (!seen.insert(smartClass).second) Refuse(path, "is damaged or truncated");
+        if (!seen.insert(smartClass).second) RefuseBody(path);
         ReadObjects(archive, *loaded.database, *smartClass, path);
     }
     // Every reference must name an object of the file.
-    if (!loaded.database->ResolveReferences()) Refuse(path, "is damaged or truncated");
+    if (!loaded.database->ResolveReferences()) RefuseBody(path);
     return loaded;
 }
 
@@ -126,7 +142,7 @@ LoadedProject ReadWhole(CVantelArchive& vantel, CArchive& archive, const std::st
 {
     LoadedProject loaded = ReadProject(vantel, name);
     char extra = 0;
-    if (archive.Read(&extra, 1) != 0) Refuse(name, "is damaged or truncated");
+    if (archive.Read(&extra, 1) != 0) RefuseBody(name);
     return loaded;
 }
 
@@ -137,7 +153,7 @@ std::string ArchiveFailure(int cause, bool inHeader)
         return inHeader ? "was saved by a newer version of the host" : "holds an object of a newer version";
     if (inHeader) return "is not a project file";
     if (cause == CArchiveException::badClass) return "holds an object of an unknown or unexpected class";
-    return "is damaged or truncated";
+    return Damaged;
 }
 
 // The body's bytes as the project's objects are archived, checked on reading by the checksum after them.
@@ -185,12 +201,12 @@ std::vector<BYTE> ReadCheckedBody(CArchive& archive, const std::string& name)
     BYTE chunk[65536];
     for (UINT n; (n = archive.Read(chunk, sizeof chunk)) != 0;)
         rest.insert(rest.end(), chunk, chunk + n);
-    if (rest.size() < sizeof(DWORD)) Refuse(name, "is damaged or truncated");
+    if (rest.size() < sizeof(DWORD)) Refuse(name, Damaged);
     const std::size_t bodySize = rest.size() - sizeof(DWORD);
     DWORD stored = 0;
     for (std::size_t i = 0; i < sizeof stored; ++i)
         stored |= static_cast<DWORD>(rest[bodySize + i]) << (8 * i);
-    if (stored != ChecksumOf(rest.data(), bodySize)) Refuse(name, "is damaged or truncated");
+    if (stored != ChecksumOf(rest.data(), bodySize)) Refuse(name, Damaged);
     rest.resize(bodySize);
     return rest;
 }
@@ -242,7 +258,17 @@ LoadedProject ProjectFile::Read(CFile& file, const std::string& name)
         CArchive bodyArchive(&bodyFile, CArchive::load);
         CVantelArchive bodyVantel(bodyArchive, Extension, false, false, false, vantel.GetMajorVersion(),
                                   vantel.GetMinorVersion());
-        return ReadWhole(bodyVantel, bodyArchive, name);
+        try {
+            return ReadWhole(bodyVantel, bodyArchive, name);
+        } catch (const BodyRefused&) {
+            Refuse(name, OtherLayouts);
+        } catch (CArchiveException* failure) {
+            const int cause = failure->m_cause;
+            failure->Delete();
+            Refuse(name, cause == CArchiveException::badSchema || cause == CArchiveException::badClass
+                             ? ArchiveFailure(cause, false)
+                             : OtherLayouts);
+        }
     } catch (CArchiveException* failure) {
         const int cause = failure->m_cause;
         failure->Delete();
@@ -253,7 +279,7 @@ LoadedProject ProjectFile::Read(CFile& file, const std::string& name)
         throw HostError("cannot read " + QuotedPath(name) + ": " + std::strerror(error));
     } catch (CException* failure) {
         failure->Delete();
-        Refuse(name, "is damaged or truncated");
+        Refuse(name, Damaged);
     }
 }
 

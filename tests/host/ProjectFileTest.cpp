@@ -266,7 +266,7 @@ const RefusedCase kRefused[] = {
                                    .Build();
          return ProjectWith({{Entity_Type::classEntity_Type.GetClassName(), commuter.get()}});
      },
-     "is damaged or truncated"},
+     "was not written by this version of the host and cannot be read"},
     {"two objects with one identity",
      [](const Bytes&) {
          const auto commuter = Build<Entity_Type>(SampleProject::Commuter).Build();
@@ -274,12 +274,25 @@ const RefusedCase kRefused[] = {
          return ProjectWith({{Entity_Type::classEntity_Type.GetClassName(), commuter.get(), commuter->GetGUID()},
                              {Exit::classExit.GetClassName(), exit.get(), commuter->GetGUID()}});
      },
-     "is damaged or truncated"},
+     "was not written by this version of the host and cannot be read"},
     {"class listed twice",
      [](const Bytes&) {
          return ProjectWith({{Exit::classExit.GetClassName(), nullptr}, {Exit::classExit.GetClassName(), nullptr}});
      },
-     "is damaged or truncated"},
+     "was not written by this version of the host and cannot be read"},
+    // As a file of an earlier version whose objects held fewer values: the checksum holds, the objects do not read.
+    {"objects of another layout",
+     [](const Bytes&) {
+         const auto exit = Build<Exit>(SampleProject::NorthExit).Build();
+         return ProjectBytes(ProjectFile::MajorVersion, [&](CVantelArchive& archive) {
+             WriteSettings(archive);
+             archive.WriteCount(1);
+             archive << Exit::classExit.GetClassName();
+             archive.WriteCount(1);
+             archive.WriteObject(exit.get());
+         });
+     },
+     "was not written by this version of the host and cannot be read"},
     {"bytes after the project",
      [](const Bytes& good) {
          Bytes longer = good;
