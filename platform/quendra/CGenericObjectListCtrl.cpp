@@ -123,7 +123,10 @@ BOOL CGenericObjectListCtrl::OnBeginDrag(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
     m_dragged = GetSelectedObjects();
-    if (m_dragged.GetSize() > 0) m_dragDrop.BeginDragDrop(this, &m_dragged);
+    if (m_dragged.GetSize() == 0) return FALSE;
+    // The classes a tree's drag allowed were for that drag: any window that takes the objects may take these.
+    CGenericDragDropWindowManager::GetDragDropWindowManager().ResetDropTargetClasses();
+    m_dragDrop.BeginDragDrop(this, &m_dragged);
     return FALSE;
 }
 

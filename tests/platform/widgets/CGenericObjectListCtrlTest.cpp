@@ -4,6 +4,7 @@
 
 #include "platform/quendra/CGenericObjectListCtrl.h"
 
+#include "platform/mfc/CStatic.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/quendra/CGenericDragDropWindowManager.h"
 #include "platform/quendra/GenericObjectMessages.h"
@@ -207,6 +208,8 @@ TEST_F(CGenericObjectListCtrlTest, DragMovesItsSelectedObjectsToAnotherWindow)
     std::vector<std::string> log;
     DropWindow target(log);
     ASSERT_TRUE(target.Create(&host, OtherId, RECT{220, 10, 300, 200}));
+    // An earlier drag (a tree's) limited its targets to some classes; that limit does not outlive it.
+    CGenericDragDropWindowManager::GetDragDropWindowManager().AddValidDropTargetClass(RUNTIME_CLASS(CStatic));
     DialogView(host).DragItem(ListId, "North Exit", OtherId);
     EXPECT_EQ((std::vector<std::string>{"331 GODD_DRAG_ARRAY_AVAILABLE wParam 331 from 330 to 331 with 1"}), log);
     EXPECT_EQ((std::vector<std::string>{"East Exit", "South Exit"}), Shown());
