@@ -76,6 +76,7 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
                  const std::string& path)
 {
     const std::size_t count = archive.ReadCount();
+    database.ReserveObjects(count);
     for (std::size_t i = 0; i < count; ++i) {
         std::unique_ptr<CGenericObject> object(archive.ReadObject(&smartClass));
         auto* databaseObject = dynamic_cast<CDatabaseObject*>(object.get());
@@ -182,6 +183,8 @@ void WriteFile(CFile& file, const CProjectDatabase& database, const ProjectSetti
 std::vector<BYTE> ReadCheckedBody(CArchive& archive, const std::string& name)
 {
     std::vector<BYTE> rest;
+    // What is left of the file is at most its length, so the bytes are not moved as they come.
+    rest.reserve(static_cast<std::size_t>(archive.GetFile()->GetLength()));
     BYTE chunk[65536];
     for (UINT n; (n = archive.Read(chunk, sizeof chunk)) != 0;)
         rest.insert(rest.end(), chunk, chunk + n);
@@ -237,8 +240,7 @@ LoadedProject ProjectFile::Read(CFile& file, const std::string& name)
         CVantelArchive vantel(archive, Extension, false, false, true, MajorVersion, MinorVersion);
         inHeader = false;
         if (vantel.GetMajorVersion() < FirstCheckedVersion) return ReadWhole(vantel, archive, name);
-        const std::vector<BYTE> body = ReadCheckedBody(archive, name);
-        MemoryFile bodyFile(body.data(), body.size());
+        MemoryFile bodyFile(ReadCheckedBody(archive, name));
         CArchive bodyArchive(&bodyFile, CArchive::load);
         CVantelArchive bodyVantel(bodyArchive, Extension, false, false, false, vantel.GetMajorVersion(),
                                   vantel.GetMinorVersion());

@@ -282,6 +282,11 @@ void CProjectDatabase::AddObject(CDatabaseObject* object)
     m_byIdentity.emplace(object->GetGUID(), object);
 }
 
+void CProjectDatabase::ReserveObjects(std::size_t count)
+{
+    m_byIdentity.reserve(m_byIdentity.size() + count);
+}
+
 bool CProjectDatabase::ResolveReferences()
 {
     bool complete = true;

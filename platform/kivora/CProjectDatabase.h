@@ -66,6 +66,8 @@ public:
     // Takes ownership. Refused (std::invalid_argument): null, an object whose class is not a model class of the
     // project, an object already held or one whose identifier another object has.
     void AddObject(CDatabaseObject* object);
+    // Makes room for that many more objects, for a reader that knows how many follow.
+    void ReserveObjects(std::size_t count);
     // Gives ownership back to the caller; false when the project does not hold the object. The links and list entries
     // of the project's other objects that exist only for it are dropped and their other references to it cleared, so
     // none is left pointing at an object the caller may destroy.

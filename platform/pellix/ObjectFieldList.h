@@ -46,6 +46,9 @@ public:
         ObjectValue value;
     };
 
+    // Room for the values of most classes, so building an object's list allocates once.
+    ObjectFieldList() { m_fields.reserve(TypicalSize); }
+
     void Add(const CSmartTimeClass& owner, std::initializer_list<Entry> entries)
     {
         for (const Entry& entry : entries)
@@ -69,6 +72,8 @@ public:
     template <class Visit> void ForEachReference(Visit&& visit) const;
 
 private:
+    static constexpr std::size_t TypicalSize = 32;
+
     static ObjectFieldList PartsOf(CompoundValue& compound);
 
     std::vector<ObjectField> m_fields;
