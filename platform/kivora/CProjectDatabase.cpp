@@ -108,7 +108,8 @@ template <class Visit> void ForEachReference(const std::vector<std::unique_ptr<D
 {
     for (const auto& databaseClass : classes)
         for (CGenericObject* object : databaseClass->GetObjects()) {
-            object->GetFields().ForEachReference(visit);
+            object->ForEachField(
+                [&visit](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
             // Only AddObject fills the arrays, and it takes database objects only.
             for (ObjectReference* reference : static_cast<CDatabaseObject*>(object)->GetListedReferences())
                 visit(*reference);

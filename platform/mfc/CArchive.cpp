@@ -59,16 +59,6 @@ CArchive::~CArchive()
     }
 }
 
-BOOL CArchive::IsLoading() const
-{
-    return (m_nMode & load) != 0;
-}
-
-BOOL CArchive::IsStoring() const
-{
-    return (m_nMode & load) == 0;
-}
-
 BOOL CArchive::IsBufferEmpty() const
 {
     return IsLoading() ? m_position == m_filled : m_position == 0;

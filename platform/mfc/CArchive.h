@@ -33,8 +33,8 @@ public:
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
-    BOOL IsLoading() const;
-    BOOL IsStoring() const;
+    BOOL IsLoading() const { return (m_nMode & load) != 0; }
+    BOOL IsStoring() const { return (m_nMode & load) == 0; }
     BOOL IsBufferEmpty() const;
     // Flush first when using the file directly.
     CFile* GetFile() const;
@@ -97,7 +97,7 @@ private:
     void ReadLittleEndian(BYTE* bytes, std::size_t size)
     {
         // Values are read one by one, so the common case, all bytes already buffered, is taken here.
-        if (m_pFile != nullptr && (m_nMode & load) != 0 && m_filled - m_position >= size) {
+        if (m_pFile != nullptr && IsLoading() && m_filled - m_position >= size) {
             std::memcpy(bytes, m_buffer.data() + m_position, size);
             m_position += size;
         } else {

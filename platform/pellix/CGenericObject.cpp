@@ -39,7 +39,7 @@ CGenericObject::~CGenericObject() = default;
 
 void CGenericObject::SmartBase(CVantelArchive& archive)
 {
-    GetFields().Transfer(archive);
+    ForEachField([&archive](const ObjectField& field) { ObjectFieldList::TransferField(field, archive); });
 }
 
 void CGenericObject::SetDescription(const CString& description)

@@ -54,6 +54,12 @@ public:
     virtual bool NameContainsCharactersRestrictedByObjectType(const CString& name) const;
 
     ObjectFieldList GetFields();
+    // Each value as AddFields names it, handed to the visitor without building the list: for a single pass.
+    template <class Visit> void ForEachField(Visit&& visit)
+    {
+        ObjectFieldList fields = ObjectFieldList::Visiting(visit);
+        AddFields(fields);
+    }
 
 protected:
     // Appends the class's own values after its base's: call the base first.

@@ -26,7 +26,12 @@ template <class T> bool SameValue(const T& left, const T& right)
 void ObjectFieldList::Transfer(CVantelArchive& archive) const
 {
     for (const ObjectField& field : m_fields)
-        std::visit([&](auto* value) { archive.Transfer(*value); }, field.value);
+        TransferField(field, archive);
+}
+
+void ObjectFieldList::TransferField(const ObjectField& field, CVantelArchive& archive)
+{
+    std::visit([&](auto* value) { archive.Transfer(*value); }, field.value);
 }
 
 bool ObjectFieldList::AreEqual(const ObjectFieldList& a, const ObjectFieldList& b)
@@ -41,9 +46,7 @@ bool ObjectFieldList::AreEqual(const ObjectFieldList& a, const ObjectFieldList& 
     return true;
 }
 
-ObjectFieldList ObjectFieldList::PartsOf(CompoundValue& compound)
+void ObjectFieldList::AddPartsOf(CompoundValue& compound, ObjectFieldList& parts)
 {
-    ObjectFieldList parts;
     compound.AddParts(parts);
-    return parts;
 }
