@@ -76,7 +76,6 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
                  const std::string& path)
 {
     const std::size_t count = archive.ReadCount();
-    database.ReserveObjects(count);
     for (std::size_t i = 0; i < count; ++i) {
         std::unique_ptr<CGenericObject> object(archive.ReadObject(&smartClass));
         auto* databaseObject = dynamic_cast<CDatabaseObject*>(object.get());
