@@ -66,13 +66,14 @@ public:
     std::vector<ObjectField>::const_iterator begin() const { return m_fields.begin(); }
     std::vector<ObjectField>::const_iterator end() const { return m_fields.end(); }
 
-    // Every value written or read in order, whichever way the archive goes.
+    // Every value written or read in order, whichever way the archive goes; TransferField does one.
     void Transfer(CVantelArchive& archive) const;
     static void TransferField(const ObjectField& field, CVantelArchive& archive);
     // Both lists hold the same kinds of values with equal contents (NaN equals NaN, so an unchanged copy always
     // compares equal).
     static bool AreEqual(const ObjectFieldList& a, const ObjectFieldList& b);
-    // Every reference among the values and the parts of compound values, at any depth.
+    // Every reference among the values and the parts of compound values, at any depth; ForEachReferenceIn those of
+    // one field.
     template <class Visit> void ForEachReference(Visit&& visit) const;
     template <class Visit> static void ForEachReferenceIn(const ObjectField& field, Visit& visit);
 
