@@ -175,7 +175,8 @@ ULONGLONG CArchive::Remaining() const
 
 void CArchive::Require(ULONGLONG count) const
 {
-    if (count > Remaining()) Throw(CArchiveException::endOfFile);
+    // What the buffer holds is there without asking the file.
+    if (count > m_filled - m_position && count > Remaining()) Throw(CArchiveException::endOfFile);
 }
 
 void CArchive::WriteLittleEndian(const BYTE* bytes, std::size_t size)
