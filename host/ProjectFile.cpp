@@ -198,6 +198,8 @@ void WriteFile(CFile& file, const CProjectDatabase& database, const ProjectSetti
 std::vector<BYTE> ReadCheckedBody(CArchive& archive, const std::string& name)
 {
     std::vector<BYTE> rest;
+    // What is left of the file is at most its length, so the bytes are not moved as they come.
+    rest.reserve(static_cast<std::size_t>(archive.GetFile()->GetLength()));
     BYTE chunk[65536];
     for (UINT n; (n = archive.Read(chunk, sizeof chunk)) != 0;)
         rest.insert(rest.end(), chunk, chunk + n);
@@ -253,8 +255,7 @@ LoadedProject ProjectFile::Read(CFile& file, const std::string& name)
         CVantelArchive vantel(archive, Extension, false, false, true, MajorVersion, MinorVersion);
         inHeader = false;
         if (vantel.GetMajorVersion() < FirstCheckedVersion) return ReadWhole(vantel, archive, name);
-        const std::vector<BYTE> body = ReadCheckedBody(archive, name);
-        MemoryFile bodyFile(body.data(), body.size());
+        MemoryFile bodyFile(ReadCheckedBody(archive, name));
         CArchive bodyArchive(&bodyFile, CArchive::load);
         CVantelArchive bodyVantel(bodyArchive, Extension, false, false, false, vantel.GetMajorVersion(),
                                   vantel.GetMinorVersion());

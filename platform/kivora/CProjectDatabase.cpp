@@ -36,7 +36,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -110,7 +109,8 @@ template <class Visit> void ForEachReference(const std::vector<std::unique_ptr<D
 {
     for (const auto& databaseClass : classes)
         for (CGenericObject* object : databaseClass->GetObjects()) {
-            object->GetFields().ForEachReference(visit);
+            object->ForEachField(
+                [&visit](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
             // Only AddObject fills the arrays, and it takes database objects only.
             for (ObjectReference* reference : static_cast<CDatabaseObject*>(object)->GetListedReferences())
                 visit(*reference);
@@ -219,21 +219,10 @@ std::vector<DatabaseClass*> CProjectDatabase::ClassesOf(const CSmartTimeClass* s
     return classes;
 }
 
-std::size_t CProjectDatabase::IdentityHash::operator()(const GUID& guid) const
-{
-    // Identities are random, so any part of them spreads well.
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, guid.Data4, sizeof bits);
-    return static_cast<std::size_t>(bits ^ (static_cast<std::uint64_t>(guid.Data1) << 16) ^ guid.Data2 ^
-                                    (static_cast<std::uint64_t>(guid.Data3) << 48));
-}
-
 CDatabaseObject* CProjectDatabase::FindDatabaseObject(const CSmartTimeClass* smartClass, const GUID& guid) const
 {
-    const auto found = m_byIdentity.find(guid);
-    if (found == m_byIdentity.end()) return nullptr;
-    CDatabaseObject* object = found->second;
-    return object->GetSmartTimeClass()->IsDerivedFrom(smartClass) ? object : nullptr;
+    CDatabaseObject* object = m_byIdentity.Find(guid);
+    return object != nullptr && object->GetSmartTimeClass()->IsDerivedFrom(smartClass) ? object : nullptr;
 }
 
 CString CProjectDatabase::CreateName(const CSmartTimeClass* smartClass, const CString& wanted,
@@ -277,11 +266,11 @@ void CProjectDatabase::AddObject(CDatabaseObject* object)
         throw std::invalid_argument(std::string("CProjectDatabase::AddObject: not a model class of the project: ") +
                                     object->GetSmartTimeClass()->GetClassName().GetString());
     // An object already held has its own identifier in the project too.
-    if (m_byIdentity.count(object->GetGUID()) != 0)
+    if (m_byIdentity.Find(object->GetGUID()) != nullptr)
         throw std::invalid_argument(std::string("CProjectDatabase::AddObject: identifier already in the project: ") +
                                     object->GetDescription().GetString());
     databaseClass->GetObjects().Add(object);
-    m_byIdentity.emplace(object->GetGUID(), object);
+    m_byIdentity.Insert(object->GetGUID(), object);
 }
 
 bool CProjectDatabase::ResolveReferences()
@@ -289,11 +278,11 @@ bool CProjectDatabase::ResolveReferences()
     bool complete = true;
     ForEachReference(m_classes, [&](ObjectReference& reference) {
         if (!reference.IsPending()) return;
-        const auto found = m_byIdentity.find(reference.GetIdentity());
-        if (found == m_byIdentity.end() || !found->second->IsSmartKindOf(&reference.GetTargetClass()))
+        CDatabaseObject* target = m_byIdentity.Find(reference.GetIdentity());
+        if (target == nullptr || !target->IsSmartKindOf(&reference.GetTargetClass()))
             complete = false;
         else
-            reference.Resolve(found->second);
+            reference.Resolve(target);
     });
     return complete;
 }
@@ -303,7 +292,7 @@ bool CProjectDatabase::RemoveObject(CDatabaseObject* object)
     if (object == nullptr) return false;
     DatabaseClass* databaseClass = GetClass(object->GetSmartTimeClass());
     if (databaseClass == nullptr || !databaseClass->GetObjects().Remove(object)) return false;
-    m_byIdentity.erase(object->GetGUID());
+    m_byIdentity.Erase(object->GetGUID());
     for (const auto& holder : m_classes)
         for (CGenericObject* other : holder->GetObjects())
             for (const ObjectField& field : other->GetFields())

@@ -3,13 +3,13 @@
 // and the project's display settings. It owns every object added to it.
 
 #include "platform/kivora/DatabaseClass.h"
+#include "platform/kivora/IdentityIndex.h"
 #include "platform/win/GUID.h"
 #include "platform/win/WinTypes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class CDatabaseObject;
@@ -93,15 +93,10 @@ private:
     // The model classes that are the class or derive from it, in the project's order.
     std::vector<DatabaseClass*> ClassesOf(const CSmartTimeClass* smartClass) const;
 
-    struct IdentityHash
-    {
-        std::size_t operator()(const GUID& guid) const;
-    };
-
     std::vector<std::unique_ptr<DatabaseClass>> m_classes;
     // Every object held, by identity, so finding one and loading a project stay linear in the objects. An object's
     // identity is set before it joins the project and never changes while it is held.
-    std::unordered_map<GUID, CDatabaseObject*, IdentityHash> m_byIdentity;
+    IdentityIndex m_byIdentity;
     std::int32_t m_modelStartTime = 0;
     std::int32_t m_modelRunDuration = 3600;
     bool m_conditionalAnalysesHidden = false;

@@ -59,16 +59,6 @@ CArchive::~CArchive()
     }
 }
 
-BOOL CArchive::IsLoading() const
-{
-    return (m_nMode & load) != 0;
-}
-
-BOOL CArchive::IsStoring() const
-{
-    return (m_nMode & load) == 0;
-}
-
 BOOL CArchive::IsBufferEmpty() const
 {
     return IsLoading() ? m_position == m_filled : m_position == 0;
@@ -185,7 +175,8 @@ ULONGLONG CArchive::Remaining() const
 
 void CArchive::Require(ULONGLONG count) const
 {
-    if (count > Remaining()) Throw(CArchiveException::endOfFile);
+    // What the buffer holds is there without asking the file.
+    if (count > m_filled - m_position && count > Remaining()) Throw(CArchiveException::endOfFile);
 }
 
 void CArchive::WriteLittleEndian(const BYTE* bytes, std::size_t size)
@@ -199,11 +190,10 @@ void CArchive::WriteLittleEndian(const BYTE* bytes, std::size_t size)
     }
 }
 
-void CArchive::ReadLittleEndian(BYTE* bytes, std::size_t size)
+void CArchive::ReadUnbuffered(BYTE* bytes, std::size_t size)
 {
     CheckLoading();
     ReadExactly(bytes, size);
-    if constexpr (std::endian::native != std::endian::little) std::reverse(bytes, bytes + size);
 }
 
 void CArchive::WriteCount(DWORD_PTR count)
@@ -271,10 +261,13 @@ CArchive& CArchive::operator>>(CString& text)
     }
     if (length > static_cast<ULONGLONG>(INT_MAX)) Throw(CArchiveException::badIndex);
     Require(length);
-    CString result;
-    ReadExactly(result.GetBufferSetLength(static_cast<int>(length)), static_cast<std::size_t>(length));
-    result.ReleaseBuffer(static_cast<int>(length));
-    text = result;
+    // Read in place; a file that fails after all leaves the text empty.
+    const auto size = static_cast<std::size_t>(length);
+    if (Read(text.GetBufferSetLength(static_cast<int>(length)), static_cast<UINT>(size)) != size) {
+        text.Empty();
+        Throw(CArchiveException::endOfFile);
+    }
+    text.ReleaseBuffer(static_cast<int>(length));
     return *this;
 }
 

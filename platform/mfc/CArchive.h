@@ -8,6 +8,8 @@
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CString.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -31,8 +33,8 @@ public:
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
-    BOOL IsLoading() const;
-    BOOL IsStoring() const;
+    BOOL IsLoading() const { return (m_nMode & load) != 0; }
+    BOOL IsStoring() const { return (m_nMode & load) == 0; }
     BOOL IsBufferEmpty() const;
     // Flush first when using the file directly.
     CFile* GetFile() const;
@@ -92,7 +94,18 @@ private:
     void CheckStoring() const;
     [[noreturn]] void Throw(int cause) const;
     void WriteLittleEndian(const BYTE* bytes, std::size_t size);
-    void ReadLittleEndian(BYTE* bytes, std::size_t size);
+    void ReadLittleEndian(BYTE* bytes, std::size_t size)
+    {
+        // Values are read one by one, so the common case, all bytes already buffered, is taken here.
+        if (m_pFile != nullptr && IsLoading() && m_filled - m_position >= size) {
+            std::memcpy(bytes, m_buffer.data() + m_position, size);
+            m_position += size;
+        } else {
+            ReadUnbuffered(bytes, size);
+        }
+        if constexpr (std::endian::native != std::endian::little) std::reverse(bytes, bytes + size);
+    }
+    void ReadUnbuffered(BYTE* bytes, std::size_t size);
     void ReadExactly(void* buffer, std::size_t count);
     ULONGLONG Remaining() const;
     void Require(ULONGLONG count) const;

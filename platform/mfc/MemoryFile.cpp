@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 MemoryFile::MemoryFile() = default;
 
@@ -11,6 +12,8 @@ MemoryFile::MemoryFile(const void* data, std::size_t size)
     : m_bytes(static_cast<const BYTE*>(data), static_cast<const BYTE*>(data) + size)
 {
 }
+
+MemoryFile::MemoryFile(std::vector<BYTE>&& bytes) : m_bytes(std::move(bytes)) {}
 
 MemoryFile::~MemoryFile() = default;
 

@@ -12,6 +12,8 @@ public:
     MemoryFile();
     // Starts with a copy of the bytes, positioned at the start.
     MemoryFile(const void* data, std::size_t size);
+    // Takes the bytes over instead of copying them, positioned at the start.
+    explicit MemoryFile(std::vector<BYTE>&& bytes);
     ~MemoryFile() override;
 
     const std::vector<BYTE>& Bytes() const;

@@ -31,7 +31,7 @@ CGenericObject::~CGenericObject() = default;
 
 void CGenericObject::SmartBase(CVantelArchive& archive)
 {
-    GetFields().Transfer(archive);
+    ForEachField([&archive](const ObjectField& field) { ObjectFieldList::TransferField(field, archive); });
 }
 
 void CGenericObject::SetDescription(const CString& description)

@@ -59,6 +59,12 @@ public:
     // The parameters report lists show and edit in the columns of the same numbers; none unless the class says. They
     // are bound to this object's fields, so they are valid while it lives.
     virtual void GetParameters(std::vector<CGoParameter>& parameters);
+    // Each value as AddFields names it, handed to the visitor without building the list: for a single pass.
+    template <class Visit> void ForEachField(Visit&& visit)
+    {
+        ObjectFieldList fields = ObjectFieldList::Visiting(visit);
+        AddFields(fields);
+    }
 
 protected:
     // Appends the class's own values after its base's: call the base first.

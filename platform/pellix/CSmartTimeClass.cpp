@@ -2,14 +2,39 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-// Built on first use, so records of any module may register during static initialisation.
-std::vector<const CSmartTimeClass*>& Registry()
+// The records in registration order, and indexes by class name and by key: files name a class by its key for every
+// object they hold, so a lookup must not scan all records. The names viewed belong to the records, which leave the
+// indexes when they are destroyed.
+struct Records
 {
-    static std::vector<const CSmartTimeClass*> records;
+    std::vector<const CSmartTimeClass*> inOrder;
+    std::unordered_map<std::string_view, const CSmartTimeClass*> byClassName;
+    std::unordered_map<std::string_view, const CSmartTimeClass*> byKey;
+};
+
+// Built on first use, so records of any module may register during static initialisation.
+Records& Registry()
+{
+    static Records records;
     return records;
+}
+
+// Up to the first zero byte, as names have always been compared.
+std::string_view ViewOf(const CString& text)
+{
+    return text.GetString();
+}
+
+const CSmartTimeClass* Find(const std::unordered_map<std::string_view, const CSmartTimeClass*>& index,
+                            const CString& text)
+{
+    const auto found = index.find(ViewOf(text));
+    return found != index.end() ? found->second : nullptr;
 }
 
 } // namespace
@@ -26,13 +51,18 @@ CSmartTimeClass::CSmartTimeClass(const CSmartTimeClass* baseClass, const CString
         throw std::logic_error(std::string("CSmartTimeClass: class name registered twice: ") + className.GetString());
     if (FromKey(key) != nullptr)
         throw std::logic_error(std::string("CSmartTimeClass: key registered twice: ") + key.GetString());
-    Registry().push_back(this);
+    Records& records = Registry();
+    records.inOrder.push_back(this);
+    records.byClassName.emplace(ViewOf(m_className), this);
+    records.byKey.emplace(ViewOf(m_key), this);
 }
 
 CSmartTimeClass::~CSmartTimeClass()
 {
-    auto& records = Registry();
-    records.erase(std::remove(records.begin(), records.end(), this), records.end());
+    Records& records = Registry();
+    records.inOrder.erase(std::remove(records.inOrder.begin(), records.inOrder.end(), this), records.inOrder.end());
+    records.byClassName.erase(ViewOf(m_className));
+    records.byKey.erase(ViewOf(m_key));
 }
 
 CGenericBaseClass* CSmartTimeClass::CreateObject() const
@@ -50,19 +80,15 @@ bool CSmartTimeClass::IsDerivedFrom(const CSmartTimeClass* baseClass) const
 
 const CSmartTimeClass* CSmartTimeClass::FromClassName(const CString& className)
 {
-    for (const CSmartTimeClass* record : Registry())
-        if (record->m_className == className) return record;
-    return nullptr;
+    return Find(Registry().byClassName, className);
 }
 
 const CSmartTimeClass* CSmartTimeClass::FromKey(const CString& key)
 {
-    for (const CSmartTimeClass* record : Registry())
-        if (record->m_key == key) return record;
-    return nullptr;
+    return Find(Registry().byKey, key);
 }
 
 std::vector<const CSmartTimeClass*> CSmartTimeClass::GetAllClasses()
 {
-    return Registry();
+    return Registry().inOrder;
 }

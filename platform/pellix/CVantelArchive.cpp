@@ -91,11 +91,6 @@ CVantelArchive::CVantelArchive(CArchive& archive, const CString& extension, bool
         ReadHeader(anyExtension, newerMajorVersion);
 }
 
-bool CVantelArchive::IsStoring() const
-{
-    return m_archive.IsStoring() != FALSE;
-}
-
 void CVantelArchive::WriteHeader()
 {
     m_archive.Write(Magic, sizeof Magic);

@@ -39,7 +39,7 @@ public:
     CVantelArchive(const CVantelArchive&) = delete;
     CVantelArchive& operator=(const CVantelArchive&) = delete;
 
-    bool IsStoring() const;
+    bool IsStoring() const { return m_archive.IsStoring() != FALSE; }
     bool IsLoading() const { return !IsStoring(); }
     // The extension and version of the file: as given when storing, as read when loading with a header.
     const CString& GetExtension() const { return m_extension; }

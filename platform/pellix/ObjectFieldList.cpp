@@ -34,7 +34,12 @@ template <class T> void AssignValue(T& target, const T& source)
 void ObjectFieldList::Transfer(CVantelArchive& archive) const
 {
     for (const ObjectField& field : m_fields)
-        std::visit([&](auto* value) { archive.Transfer(*value); }, field.value);
+        TransferField(field, archive);
+}
+
+void ObjectFieldList::TransferField(const ObjectField& field, CVantelArchive& archive)
+{
+    std::visit([&](auto* value) { archive.Transfer(*value); }, field.value);
 }
 
 bool ObjectFieldList::AreEqual(const ObjectFieldList& a, const ObjectFieldList& b)
@@ -80,9 +85,7 @@ void ObjectFieldList::AssignCommon(const ObjectFieldList& target, const std::vec
     }
 }
 
-ObjectFieldList ObjectFieldList::PartsOf(CompoundValue& compound)
+void ObjectFieldList::AddPartsOf(CompoundValue& compound, ObjectFieldList& parts)
 {
-    ObjectFieldList parts;
     compound.AddParts(parts);
-    return parts;
 }

@@ -46,22 +46,29 @@ public:
         ObjectValue value;
     };
 
+    // Room for the values of most classes, so building an object's list allocates once.
+    ObjectFieldList() { m_fields.reserve(TypicalSize); }
+    // A list that keeps nothing: each field goes to the visitor as it is added, so a single pass over the values
+    // (reading an object, resolving its references) builds no list. The visitor must outlive the list.
+    template <class Visit> static ObjectFieldList Visiting(Visit& visit);
+
     void Add(const CSmartTimeClass& owner, std::initializer_list<Entry> entries)
     {
         for (const Entry& entry : entries)
-            m_fields.push_back({&owner, entry.name, entry.value});
+            Put({&owner, entry.name, entry.value});
     }
 
     // A part of a compound value, which belongs to no class of its own.
-    void AddPart(const char* name, ObjectValue value) { m_fields.push_back({nullptr, name, value}); }
+    void AddPart(const char* name, ObjectValue value) { Put({nullptr, name, value}); }
 
     std::size_t GetSize() const { return m_fields.size(); }
     const ObjectField& operator[](std::size_t index) const { return m_fields.at(index); }
     std::vector<ObjectField>::const_iterator begin() const { return m_fields.begin(); }
     std::vector<ObjectField>::const_iterator end() const { return m_fields.end(); }
 
-    // Every value written or read in order, whichever way the archive goes.
+    // Every value written or read in order, whichever way the archive goes; TransferField does one.
     void Transfer(CVantelArchive& archive) const;
+    static void TransferField(const ObjectField& field, CVantelArchive& archive);
     // Both lists hold the same kinds of values with equal contents (NaN equals NaN, so an unchanged copy always
     // compares equal).
     static bool AreEqual(const ObjectFieldList& a, const ObjectFieldList& b);
@@ -73,20 +80,49 @@ public:
     // target's. The sources' lists may be longer (derived classes); the walk ends at the first field a source does
     // not hold with the target's owner and kind.
     static void AssignCommon(const ObjectFieldList& target, const std::vector<ObjectFieldList>& sources);
-    // Every reference among the values and the parts of compound values, at any depth.
+    // Every reference among the values and the parts of compound values, at any depth; ForEachReferenceIn those of
+    // one field.
     template <class Visit> void ForEachReference(Visit&& visit) const;
+    template <class Visit> static void ForEachReferenceIn(const ObjectField& field, Visit& visit);
 
 private:
-    static ObjectFieldList PartsOf(CompoundValue& compound);
+    using Forward = void (*)(void* visitor, const ObjectField& field);
+
+    static constexpr std::size_t TypicalSize = 32;
+
+    ObjectFieldList(Forward forward, void* visitor) : m_forward(forward), m_visitor(visitor) {}
+    void Put(const ObjectField& field)
+    {
+        if (m_forward != nullptr)
+            m_forward(m_visitor, field);
+        else
+            m_fields.push_back(field);
+    }
+    static void AddPartsOf(CompoundValue& compound, ObjectFieldList& parts);
 
     std::vector<ObjectField> m_fields;
+    Forward m_forward = nullptr;
+    void* m_visitor = nullptr;
 };
+
+template <class Visit> ObjectFieldList ObjectFieldList::Visiting(Visit& visit)
+{
+    return ObjectFieldList([](void* visitor, const ObjectField& field) { (*static_cast<Visit*>(visitor))(field); },
+                           &visit);
+}
 
 template <class Visit> void ObjectFieldList::ForEachReference(Visit&& visit) const
 {
-    for (const ObjectField& field : m_fields) {
-        if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value)) visit(**reference);
-        if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value))
-            PartsOf(**compound).ForEachReference(visit);
+    for (const ObjectField& field : m_fields)
+        ForEachReferenceIn(field, visit);
+}
+
+template <class Visit> void ObjectFieldList::ForEachReferenceIn(const ObjectField& field, Visit& visit)
+{
+    if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value)) visit(**reference);
+    if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value)) {
+        auto inPart = [&visit](const ObjectField& part) { ForEachReferenceIn(part, visit); };
+        ObjectFieldList parts = Visiting(inPart);
+        AddPartsOf(**compound, parts);
     }
 }

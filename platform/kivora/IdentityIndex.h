@@ -1,0 +1,42 @@
+#pragma once
+// The project's objects by identity, in one flat table probed slot after slot: finding an identity, held or not,
+// reads one or two neighbouring slots, where a table of linked nodes would visit nodes scattered over memory.
+
+#include "platform/win/GUID.h"
+
+#include <cstddef>
+#include <vector>
+
+class CDatabaseObject;
+
+class IdentityIndex
+{
+public:
+    IdentityIndex();
+
+    std::size_t GetSize() const { return m_size; }
+    // Null when no object has the identity.
+    CDatabaseObject* Find(const GUID& identity) const;
+    // False, and nothing changed, when another object has the identity. The object must not be null.
+    bool Insert(const GUID& identity, CDatabaseObject* object);
+    // Nothing happens for an identity no object has.
+    void Erase(const GUID& identity);
+
+private:
+    struct Slot
+    {
+        GUID identity;
+        // Null for a free slot.
+        CDatabaseObject* object;
+    };
+
+    std::size_t HomeOf(const GUID& identity) const;
+    std::size_t Next(std::size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
+    // The slot holding the identity, or the free slot where the search for it ended.
+    std::size_t SlotOf(const GUID& identity) const;
+    void Rebuild(std::size_t capacity);
+
+    // A power of two in size, never more than half full, so every search ends at a free slot soon.
+    std::vector<Slot> m_slots;
+    std::size_t m_size = 0;
+};
