@@ -81,6 +81,8 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"collapse", "TREE ITEM [ITEM...]", "close a tree item", 2, 32, InDialog, &CommandInterpreter::CollapseTreeItem},
     {"pick", "TREE ITEM [ITEM...]", "click a tree item, selecting it alone", 2, 32, InDialog,
      &CommandInterpreter::PickTreeItem},
+    {"dblclick", "TREE ITEM [ITEM...]", "double-click a tree item", 2, 32, InDialog,
+     &CommandInterpreter::DoubleClickTreeItem},
     {"ctrlclick", "TREE ITEM [ITEM...]", "Control+click a tree item: add it to the selection or take it out", 2, 32,
      InDialog, &CommandInterpreter::ToggleTreeItem},
     {"tick", "TREE ITEM [ITEM...]", "click a tree item's check box", 2, 32, InDialog,
@@ -753,6 +755,11 @@ void CommandInterpreter::CollapseTreeItem(const Arguments& arguments)
 void CommandInterpreter::PickTreeItem(const Arguments& arguments)
 {
     OnTreeItem(arguments, &DialogView::SelectTreeItem);
+}
+
+void CommandInterpreter::DoubleClickTreeItem(const Arguments& arguments)
+{
+    OnTreeItem(arguments, &DialogView::DoubleClickTreeItem);
 }
 
 void CommandInterpreter::ToggleTreeItem(const Arguments& arguments)

@@ -91,6 +91,7 @@ private:
     void ExpandTreeItem(const Arguments& arguments);
     void CollapseTreeItem(const Arguments& arguments);
     void PickTreeItem(const Arguments& arguments);
+    void DoubleClickTreeItem(const Arguments& arguments);
     void ToggleTreeItem(const Arguments& arguments);
     void TickTreeItem(const Arguments& arguments);
     void DragTreeItem(const Arguments& arguments);

@@ -1,6 +1,7 @@
 #include "host/LibraryDialogs.h"
 
 #include "host/HostDocument.h"
+#include "host/SelectionDialogs.h"
 #include "host/ValueText.h"
 
 #include "controls/CGraphChoiceDialog.h"
@@ -145,6 +146,16 @@ const LibraryDialog Dialogs[] = {
      nullptr, nullptr, &RunGraphChooser},
     {"targets", "\"Targets\": choose the nodes, exits, queues and delay points a rule heads for", nullptr, nullptr,
      &RunTargetSelection},
+    {"object", "\"Select Object\": pick one model object among a class's objects (open object CLASS)", nullptr,
+     &SelectionDialogs::RunSelectObject},
+    {"select", "pick one of a class's objects from a tree, for an operation (open select CLASS)", nullptr,
+     &SelectionDialogs::RunSelectOne},
+    {"selectmany", "pick several of a class's objects from a tree, or a double-clicked class", nullptr,
+     &SelectionDialogs::RunSelectMany},
+    {"element", "pick one visual element (a stair's end, an object drawn whole) of a class's objects", nullptr,
+     &SelectionDialogs::RunSelectElement},
+    {"elements", "pick the visual elements of several of a class's objects", nullptr,
+     &SelectionDialogs::RunSelectElements},
 };
 
 bool SameIgnoringCase(const std::string& a, const char* b)

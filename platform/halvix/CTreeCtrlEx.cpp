@@ -64,6 +64,7 @@ void CTreeCtrlEx::OnLButtonDown(UINT nFlags, CPoint point)
     if (m_multiSelect && (nFlags & MK_CONTROL) && item != nullptr && (flags & (TVHT_ONITEMLABEL | TVHT_ONITEMICON))) {
         SetFocus();
         SelectItemEx(item, (GetItemState(item, TVIS_SELECTED) & TVIS_SELECTED) == 0);
+        NotifySelectionToggled(item);
         return;
     }
     CTreeCtrl::OnLButtonDown(nFlags, point);
@@ -72,6 +73,7 @@ void CTreeCtrlEx::OnLButtonDown(UINT nFlags, CPoint point)
 BOOL CTreeCtrlEx::OnSelchanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
+    if (m_notifyingToggle) return FALSE;
     const HTREEITEM caret = reinterpret_cast<const NMTREEVIEW*>(pNMHDR)->itemNew.hItem;
     for (const HTREEITEM item : std::vector<HTREEITEM>(m_selected))
         if (item != caret) SelectItemEx(item, FALSE);
@@ -86,4 +88,23 @@ BOOL CTreeCtrlEx::OnDeleteitem(NMHDR* pNMHDR, LRESULT* pResult)
     const HTREEITEM gone = reinterpret_cast<const NMTREEVIEW*>(pNMHDR)->itemOld.hItem;
     m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), gone), m_selected.end());
     return FALSE;
+}
+
+void CTreeCtrlEx::NotifySelectionToggled(HTREEITEM item)
+{
+    CWnd* parent = GetParent();
+    if (parent == nullptr) return;
+    NMTREEVIEW change{};
+    change.hdr.hwndFrom = GetSafeHwnd();
+    change.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    change.hdr.code = TVN_SELCHANGED;
+    change.action = TVC_BYMOUSE;
+    change.itemNew.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
+    change.itemNew.hItem = item;
+    change.itemNew.state = GetItemState(item, TVIS_SELECTED);
+    change.itemNew.lParam = static_cast<LPARAM>(GetItemData(item));
+    // The reflected copy must not narrow the selection to the caret, as a caret move does.
+    m_notifyingToggle = true;
+    parent->SendMessage(WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
+    m_notifyingToggle = false;
 }

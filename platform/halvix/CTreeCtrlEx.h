@@ -1,6 +1,7 @@
 #pragma once
 // The controls library's tree view with a selection of many items: Control+click adds an item to the selection or
-// takes it out, a plain click or a caret move selects that item alone; readers get the items in selection order.
+// takes it out (the parent told with TVN_SELCHANGED), a plain click or a caret move selects that item alone; readers
+// get the items in selection order.
 
 #include "platform/mfc/CTreeCtrl.h"
 
@@ -27,7 +28,12 @@ protected:
     afx_msg BOOL OnDeleteitem(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
+    // Control+click changes the selection without moving the caret; the parent hears of it as TVN_SELCHANGED, the
+    // item in itemNew.
+    void NotifySelectionToggled(HTREEITEM item);
+
     bool m_multiSelect = false;
+    bool m_notifyingToggle = false;
     std::vector<HTREEITEM> m_selected;
 
     DECLARE_DYNAMIC(CTreeCtrlEx)

@@ -37,6 +37,23 @@ void CModelObject::ExchangeVisual(bool fromObject)
     m_exchangeVisualCalls.push_back(fromObject);
 }
 
+void CModelObject::EnumerateVisualElements(std::vector<Vantel::Visual::ElementKey>& keys) const
+{
+    keys.assign(1, Vantel::Visual::e_objectElement);
+}
+
+VISUAL* CModelObject::GetVisualElement(Vantel::Visual::ElementKey key)
+{
+    if (key != Vantel::Visual::e_objectElement) return nullptr;
+    m_visual.SetName(GetDescription().GetString());
+    return &m_visual;
+}
+
+int CModelObject::GetVisualIconID(Vantel::Visual::ElementKey) const
+{
+    return GetLogicalId();
+}
+
 void CModelObject::AddFields(ObjectFieldList& fields)
 {
     CDatabaseObject::AddFields(fields);

@@ -4,8 +4,10 @@
 
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/ElementKey.h"
 #include "platform/pellix/CompoundValue.h"
 #include "platform/zantor/FRAME.h"
+#include "platform/zantor/VISUAL.h"
 
 #include <vector>
 
@@ -33,10 +35,17 @@ public:
     // Where the object stands: its matrix is one of its values, its parent frame is set by whoever places it.
     FRAME& GetFrame() { return m_frame.frame; }
     const FRAME& GetFrame() const { return m_frame.frame; }
-    // Brings the object's visual into line with its values (true) or its values with the visual (false). There is
-    // no visual here: the calls are kept, so callers can be checked (GetExchangeVisualCalls).
+    // Brings the object's visual into line with its values (true) or its values with the visual (false). Visuals
+    // here have only a name, so nothing is brought across: the calls are kept, so callers can be checked
+    // (GetExchangeVisualCalls).
     virtual void ExchangeVisual(bool fromObject);
     const std::vector<bool>& GetExchangeVisualCalls() const { return m_exchangeVisualCalls; }
+    // The keys of the elements the object is drawn with, replacing what keys held: its own element for most objects.
+    virtual void EnumerateVisualElements(std::vector<Vantel::Visual::ElementKey>& keys) const;
+    // The element drawn for the key; null for a key the object has no element for. The object owns it.
+    virtual VISUAL* GetVisualElement(Vantel::Visual::ElementKey key);
+    // The picture in the object-type strip the element is shown with.
+    virtual int GetVisualIconID(Vantel::Visual::ElementKey key) const;
 
 protected:
     CModelObject() = default;
@@ -59,4 +68,6 @@ private:
     CAvailabilityManager m_availability;
     FrameMatrix m_frame;
     std::vector<bool> m_exchangeVisualCalls;
+    // Named after the object when handed out, so it follows renaming.
+    VISUAL m_visual;
 };

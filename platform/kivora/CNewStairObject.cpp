@@ -41,6 +41,27 @@ CModelObject* CNewStairObject::GetUpperLevelObject() const
     return const_cast<CNewStairUpperLevel*>(&m_upperLevel);
 }
 
+void CNewStairObject::EnumerateVisualElements(std::vector<Vantel::Visual::ElementKey>& keys) const
+{
+    keys.clear();
+    if (GetProxyUp() != nullptr) keys.push_back(Vantel::Visual::e_stairUpEnd);
+    if (GetProxyDown() != nullptr) keys.push_back(Vantel::Visual::e_stairDownEnd);
+}
+
+VISUAL* CNewStairObject::GetVisualElement(Vantel::Visual::ElementKey key)
+{
+    if (key == Vantel::Visual::e_stairUpEnd) return GetProxyUp() != nullptr ? &m_upEndVisual : nullptr;
+    if (key == Vantel::Visual::e_stairDownEnd) return GetProxyDown() != nullptr ? &m_downEndVisual : nullptr;
+    return CLowerLevelObject::GetVisualElement(key);
+}
+
+int CNewStairObject::GetVisualIconID(Vantel::Visual::ElementKey key) const
+{
+    if (key == Vantel::Visual::e_stairUpEnd) return e_pictureStairUp;
+    if (key == Vantel::Visual::e_stairDownEnd) return e_pictureStairDown;
+    return CLowerLevelObject::GetVisualIconID(key);
+}
+
 CLinking* CNewStairObject::GetLinking(bool primary, int which)
 {
     if (which != 0) return nullptr;

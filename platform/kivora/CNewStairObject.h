@@ -9,6 +9,7 @@
 #include "platform/kivora/ObjectPicture.h"
 
 #include <cstdint>
+#include <vector>
 
 class CNewStairObject : public CLowerLevelObject
 {
@@ -35,6 +36,11 @@ public:
     int GetProxyCount() const override;
     CProxyObjectBase* GetProxyObject(int index) const override;
     CModelObject* GetUpperLevelObject() const override;
+    // The stair is drawn as its ends, one element for each end its direction has (up first); its own element (key
+    // 2) stays the whole stair's.
+    void EnumerateVisualElements(std::vector<Vantel::Visual::ElementKey>& keys) const override;
+    VISUAL* GetVisualElement(Vantel::Visual::ElementKey key) override;
+    int GetVisualIconID(Vantel::Visual::ElementKey key) const override;
     CLinking* GetSecondaryRouting() { return &m_secondaryRouting; }
     // Primary: the primary routing; otherwise the secondary routing, which only a two-way stair has.
     CLinking* GetLinking(bool primary, int which = 0) override;
@@ -57,4 +63,6 @@ private:
     CStairProxyUp m_proxyUp{this};
     CStairProxyDown m_proxyDown{this};
     CNewStairUpperLevel m_upperLevel{this};
+    VISUAL m_upEndVisual{"Stair Up"};
+    VISUAL m_downEndVisual{"Stair Down"};
 };

@@ -1,15 +1,19 @@
 // A stair's ends as links see them: which ends a direction gives, that every end and the upper level resolve to the
-// stair, which links leave by which end and which routing holds them, and what a link into the stair reaches.
+// stair, which links leave by which end and which routing holds them, and what a link into the stair reaches; and
+// the ends as the visual elements choosers show.
 
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CLinkFromToStair.h"
 #include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/Exit.h"
+#include "platform/kivora/ObjectPicture.h"
+#include "platform/zantor/VISUAL.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +101,53 @@ TEST(CNewStairObject, ALinkIntoTheStairReachesTheEndOfItsWayWhileTheStairHasIt)
     EXPECT_EQ(0, routing.GetLinks().FindLinkTo(stair.GetProxyDown()));
     stair.SetStairDirection(CNewStairObject::e_stairUp);
     EXPECT_EQ(&stair, link.Link()) << "without its down end the stair itself";
+}
+
+TEST(CNewStairObject, ItsVisualElementsAreTheEndsItsDirectionHas)
+{
+    using namespace Vantel::Visual;
+    struct ElementCase
+    {
+        const char* name;
+        std::int32_t direction;
+        std::vector<ElementKey> keys;
+    };
+    const ElementCase cases[] = {
+        {"up", CNewStairObject::e_stairUp, {e_stairUpEnd}},
+        {"down", CNewStairObject::e_stairDown, {e_stairDownEnd}},
+        {"both ways", CNewStairObject::e_stairBoth, {e_stairUpEnd, e_stairDownEnd}},
+    };
+    for (const ElementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNewStairObject stair;
+        stair.SetDescription("Main Stair");
+        stair.SetStairDirection(c.direction);
+        std::vector<ElementKey> keys{e_objectElement};
+        stair.EnumerateVisualElements(keys);
+        EXPECT_EQ(c.keys, keys);
+        EXPECT_EQ(c.direction != CNewStairObject::e_stairDown, stair.GetVisualElement(e_stairUpEnd) != nullptr);
+        EXPECT_EQ(c.direction != CNewStairObject::e_stairUp, stair.GetVisualElement(e_stairDownEnd) != nullptr);
+    }
+    CNewStairObject stair;
+    stair.SetDescription("Main Stair");
+    EXPECT_EQ("Stair Up", stair.GetVisualElement(e_stairUpEnd)->GetName());
+    EXPECT_EQ("Stair Down", stair.GetVisualElement(e_stairDownEnd)->GetName());
+    EXPECT_EQ(e_pictureStairUp, stair.GetVisualIconID(e_stairUpEnd));
+    EXPECT_EQ(e_pictureStairDown, stair.GetVisualIconID(e_stairDownEnd));
+    // The whole stair is still one element, named after it, as every model object's own element.
+    ASSERT_NE(nullptr, stair.GetVisualElement(e_objectElement));
+    EXPECT_EQ("Main Stair", stair.GetVisualElement(e_objectElement)->GetName());
+    EXPECT_EQ(e_pictureStair, stair.GetVisualIconID(e_objectElement));
+    EXPECT_EQ(nullptr, stair.GetVisualElement(e_noElement));
+
+    Exit exit;
+    exit.SetDescription("North Exit");
+    std::vector<ElementKey> keys;
+    exit.EnumerateVisualElements(keys);
+    EXPECT_EQ(std::vector<ElementKey>{e_objectElement}, keys);
+    EXPECT_EQ(nullptr, exit.GetVisualElement(e_stairUpEnd));
+    exit.SetDescription("South Exit");
+    EXPECT_EQ("South Exit", exit.GetVisualElement(e_objectElement)->GetName());
 }
 
 TEST(CNewStairObject, DirectionOutsideTheThreeIsRefused)
