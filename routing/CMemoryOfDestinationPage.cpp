@@ -251,7 +251,7 @@ void CMemoryOfDestinationPage::OnRemoveAll()
 
 LRESULT CMemoryOfDestinationPage::OnDeleteRequest(WPARAM wParam, LPARAM lParam)
 {
-    if (reinterpret_cast<HWND>(wParam) != m_selectedTree.GetSafeHwnd()) return 0;
+    if (reinterpret_cast<HWND>(wParam) != m_selectedTree.GetSafeHwnd() || lParam == 0) return 0;
     CGenericObjectArray doomed(*reinterpret_cast<CGenericObjectArray*>(lParam));
     // A selected branch goes back as its objects.
     doomed.Flatten();
