@@ -1,5 +1,6 @@
 #include "host/EditorRegistry.h"
 
+#include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
@@ -44,6 +45,8 @@ void RegisterEditors()
         if (nodeClass == &Direction_Modifier::classDirection_Modifier)
             pages = HostNodeSheet::Pages::LinksAndFinalDestinations;
         editors.SetDefinition(nodeClass, CKivUIDefinition([pages]() -> CKivUIDataClonePropertySheet* {
+                                  if (pages == HostNodeSheet::Pages::LinksAndFinalDestinations)
+                                      return new HostDirectionModifierSheet;
                                   return new HostNodeSheet(pages);
                               }));
     }

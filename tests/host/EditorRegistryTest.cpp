@@ -103,9 +103,11 @@ TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheetAndAStairOnePagePe
         ASSERT_NE(nullptr, definition);
         const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
         ASSERT_NE(nullptr, dynamic_cast<KivoraHost::HostNodeSheet*>(sheet.get()));
-        const bool twoPages = nodeClass == &CNewStairObject::classCNewStairObject ||
-                              nodeClass == &Direction_Modifier::classDirection_Modifier;
-        EXPECT_EQ(twoPages ? 2 : 1, sheet->GetPageCount());
+        // A direction modifier's also shows its target rules.
+        const int pages = nodeClass == &Direction_Modifier::classDirection_Modifier ? 3
+                          : nodeClass == &CNewStairObject::classCNewStairObject     ? 2
+                                                                                    : 1;
+        EXPECT_EQ(pages, sheet->GetPageCount());
     }
 }
 
@@ -135,6 +137,42 @@ TEST_F(NodeSheetRegistryTest, CancellingTheNodeSheetLeavesTheRoutingAsItWas)
     EXPECT_NE(std::string::npos,
               said.find("cancelled: nothing was changed\n> changes\nno changes since the project was loaded\n"))
         << said;
+}
+
+TEST_F(NodeSheetRegistryTest, EditingADirectionModifiersTargetRulesChangesTheProject)
+{
+    const std::string said = Run("edit \"Direction Modifier\" \"Leisure Retype\"\n"
+                                 "tab \"Target Rules\"\n"
+                                 "click \"Only affect entities that have visited targets in the list below\"\n"
+                                 "pick \"Available target(s):\" Exit \"North Exit\"\n"
+                                 "click >\n"
+                                 "pick \"Selected target(s):\" \"Focal Node\" \"Platform Focal Point\"\n"
+                                 "click <\n"
+                                 "ok\nchanges\n");
+    EXPECT_NE(std::string::npos,
+              said.find("changed Direction Modifier \"Leisure Retype\": EntityMemoryRule 2 -> 3; EntityMemoryTargets "
+                        "{Target \"Platform 1 Waiting Area\", Target \"Platform Focal Point\"} -> {Target \"Platform "
+                        "1 Waiting Area\", Target \"North Exit\"}\n"))
+        << said;
+}
+
+// Moving on to another direction modifier in the data-clones editor shows its own targets, not those of the one
+// shown before.
+TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachDirectionModifiersTargets)
+{
+    const std::string said = Run("clones \"Direction Modifier\"\n"
+                                 "select List1 \"Leisure Retype\"\n"
+                                 "tab \"Target Rules\"\n"
+                                 "select List1 \"Southbound Transfer\"\n"
+                                 "click \"Do not affect entities that have visited targets in the list below\"\n"
+                                 "click \">>\"\n"
+                                 "ok\nchanges\n");
+    EXPECT_NE(std::string::npos,
+              said.find("changed Direction Modifier \"Southbound Transfer\": EntityMemoryRule 0 -> 2; "
+                        "EntityMemoryTargets {} -> {Target \"North Exit\", Target \"South Exit\", Target \"Taxi "
+                        "Rank Exit\"}\n"))
+        << said;
+    EXPECT_EQ(std::string::npos, said.find("changed Direction Modifier \"Leisure Retype\"")) << said;
 }
 
 // The data-clones editor loads each object into pages that already show: the routing editor must show the node
