@@ -21,6 +21,7 @@
 
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <string_view>
 #include <variant>
 
@@ -76,10 +77,6 @@ constexpr const char* kObjectTypeNames[] = {"DelayPoint",
                                             "Train",
                                             "TrainCarriage",
                                             "WaitingZone"};
-
-constexpr int kControls[] = {IDC_FILTERBAR_NOT,    IDC_FILTERBAR_ATTRIBUTE, IDC_FILTERBAR_OPERATOR,
-                             IDC_FILTERBAR_VALUE,  IDC_FILTERBAR_VALUES,    IDC_FILTERBAR_ADD,
-                             IDC_FILTERBAR_SCRIPT, IDC_FILTERBAR_STATUS,    IDC_FILTERBAR_CHECK};
 
 // A further attribute whose values are targets.
 constexpr std::uint32_t OtherTargetId = 0xA00000;
@@ -190,8 +187,9 @@ CString CAttributeFilterBar::GetFilterString() const
 void CAttributeFilterBar::EnableUI(bool enable)
 {
     if (GetSafeHwnd() == nullptr) return;
-    for (const int id : kControls)
-        if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+    for (CWnd* control : std::initializer_list<CWnd*>{&m_negation, &m_attributes, &m_operators, &m_value, &m_values,
+                                                      &m_add, &m_script, &m_status, &m_check})
+        control->EnableWindow(enable);
 }
 
 void CAttributeFilterBar::RestartValidationTimer()

@@ -279,6 +279,21 @@ TEST_F(CAttributeFilterBarTest, AddInsertsATermForEachKindOfAttributeAtTheCaret)
     });
 }
 
+TEST_F(CAttributeFilterBarTest, TheProjectsOwnObjectsMakeTermsThatCompile)
+{
+    RecordingDataFactory project;
+    BarHost host(&project, "");
+    Run(host, [&](DialogView& d) {
+        EXPECT_EQ("Exit : North Exit", d.Items(IDC_FILTERBAR_VALUES).front());
+        d.SelectItem(IDC_FILTERBAR_VALUES, "Delay Point : Ticket Barriers");
+        d.Click(IDC_FILTERBAR_ADD);
+        d.Click(IDC_FILTERBAR_CHECK);
+        EXPECT_EQ(std::make_pair(Valid, Black), Status(d));
+    });
+    EXPECT_EQ(R"([ Target = DelayPoint:"Ticket Barriers" ])", std::string(host.m_bar.GetFilterString()));
+    EXPECT_EQ(project.GetAttributeProvider(), host.m_bar.GetEntityDataManager()) << "the document's data";
+}
+
 TEST_F(CAttributeFilterBarTest, TermsGoWhereTheCaretIsAndTheScriptIsColoured)
 {
     BarHost host(&m_factory, "");
