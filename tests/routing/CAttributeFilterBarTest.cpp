@@ -521,15 +521,29 @@ TEST_F(CAttributeFilterBarTest, EnableUISwitchesEveryControlAndListsDropWideEnou
     });
 }
 
-TEST(CAttributeFilterBarRuntimeTest, HostsCreateTheBarByItsClassName)
+TEST(CAttributeFilterBarRuntimeTest, HostsCreateTheBarByItsClassNameAndUseItInTheirWindows)
 {
+    UiDriver ui;
+    Factory factory;
     std::unique_ptr<CObject> created(CRuntimeClass::CreateObject("CAttributeFilterBar"));
     ASSERT_NE(nullptr, created);
     EXPECT_TRUE(created->IsKindOf(RUNTIME_CLASS(CDialogBar)));
     auto* bar = dynamic_cast<CAttributeFilterBar*>(created.get());
     ASSERT_NE(nullptr, bar);
     EXPECT_FALSE(bar->GetFilterIsValid());
-    EXPECT_EQ(nullptr, bar->GetEntityDataManager());
+
+    CDialog window(HostTemplate);
+    ASSERT_TRUE(window.Create(HostTemplate));
+    window.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(bar->Create(&window, Resources::Dialog::IDD_ATTRIBUTE_FILTER_BAR, WS_CHILD | WS_VISIBLE, BarId));
+    bar->SetDocument(&factory);
+    bar->Initialise();
+    DialogView d(window);
+    EXPECT_EQ(std::make_pair(std::string("The filter cannot be empty."), DarkRed), Status(d));
+    d.Click(IDC_FILTERBAR_ADD);
+    d.Click(IDC_FILTERBAR_CHECK);
+    EXPECT_EQ(std::make_pair(Valid, Black), Status(d));
+    EXPECT_EQ(R"([ Target = Exit:"North Exit" ])", std::string(bar->GetFilterString()));
 }
 
 } // namespace
