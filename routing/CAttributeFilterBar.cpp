@@ -158,7 +158,8 @@ void CAttributeFilterBar::SetFilterString(const CString& filter)
 {
     m_filterString = filter;
     if (m_script.GetSafeHwnd() == nullptr) return;
-    UpdateData(FALSE);
+    // Not through the exchange: the change notification reads the script back with one.
+    m_script.SetWindowText(m_filterString);
     // Once Initialise has switched the change notification on, it runs the edit handling.
     if ((m_script.GetEventMask() & ENM_CHANGE) == 0) ScriptEdited();
     m_script.SetSel(0, -1);

@@ -396,9 +396,13 @@ TEST_F(CAttributeFilterBarTest, ChecksRunAtInitialisationAndOnTheButtonOnly)
         EXPECT_EQ(NotValidated, Status(d).first) << "no check while the user types";
         EXPECT_FALSE(TimerRuns(d));
 
-        host.m_bar.SetFilterString("[ Level = 2 ]");
-        EXPECT_EQ(NotValidated, Status(d).first);
+        host.m_bar.SetFilterString("[ level = 2 ]");
         EXPECT_EQ(std::make_pair(0, 13), d.Selection(IDC_FILTERBAR_SCRIPT));
+        d.Click(IDC_FILTERBAR_CHECK);
+        EXPECT_TRUE(host.m_bar.GetFilterIsValid());
+        host.m_bar.SetFilterString("[ Level = 2 ]");
+        EXPECT_EQ(std::make_pair(NotValidated, Red), Status(d)) << "the same script set again is checked again";
+        EXPECT_FALSE(host.m_bar.GetFilterIsValid());
         EXPECT_FALSE(TimerRuns(d));
     });
     EXPECT_TRUE(host.m_bar.IsFilterChanged());
