@@ -3,6 +3,7 @@
 #include "routing/FilterScriptTokeniser.h"
 
 #include "platform/mfc/WinRichEdit.h"
+#include "platform/win/WinPaint.h"
 
 #include <cstring>
 #include <string>
@@ -123,6 +124,16 @@ void CFilterScriptCtrl::MarkErrorPosition(int position)
 {
     ColouringPass pass(*this);
     if (position >= 0) SetColour(position, position + 1, ErrorColour, CFE_BOLD | CFE_UNDERLINE);
+}
+
+void CFilterScriptCtrl::RepaintForKey(const MSG& message)
+{
+    if (message.message == WM_KEYDOWN) {
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    } else if (message.message == WM_KEYUP || message.message == WM_CHAR) {
+        Invalidate();
+        UpdateWindow();
+    }
 }
 
 void CFilterScriptCtrl::SetColour(long start, long end, COLORREF colour, DWORD effects)

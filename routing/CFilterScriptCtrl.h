@@ -22,6 +22,9 @@ public:
     void MarkErrorPosition(int position);
     // While ColourScript or MarkErrorPosition runs: the control's own rewrites are not the user's.
     bool IsColouring() const { return m_colouring; }
+    // For the owners' PreTranslateMessage, with the control's messages: a key pressed redraws it at once, a key
+    // released or a character typed updates it, so the colours keep up with the typing.
+    void RepaintForKey(const MSG& message);
 
     // Filled by the owners with the names of their language: analysis metrics or entity attributes.
     ModelDataProvider m_dataProvider;

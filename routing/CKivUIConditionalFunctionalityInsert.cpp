@@ -198,14 +198,7 @@ BOOL CKivUIConditionalFunctionalityInsert::OnInitDialog()
 
 BOOL CKivUIConditionalFunctionalityInsert::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_script.GetSafeHwnd() != nullptr && pMsg->hwnd == m_script.GetSafeHwnd()) {
-        if (pMsg->message == WM_KEYDOWN) {
-            m_script.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        } else if (pMsg->message == WM_KEYUP || pMsg->message == WM_CHAR) {
-            m_script.Invalidate();
-            m_script.UpdateWindow();
-        }
-    }
+    if (m_script.GetSafeHwnd() != nullptr && pMsg->hwnd == m_script.GetSafeHwnd()) m_script.RepaintForKey(*pMsg);
     return CDialog::PreTranslateMessage(pMsg);
 }
 

@@ -14,19 +14,17 @@
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/ui-driver/DialogView.h"
 #include "platform/ui-driver/UiDriver.h"
-#include "platform/win/DrawingRecord.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinStyles.h"
-#include "platform/win/WindowPicture.h"
 #include "resources/ResourceTable.h"
 #include "resources/tables/ConditionEditor.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/StatusLine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -77,15 +75,9 @@ protected:
     }
 };
 
-// The status line's text and the colour it is drawn in.
 std::pair<std::string, COLORREF> Status(const DialogView& d)
 {
-    const HWND status = d.Control(IDC_CONDITION_STATUS);
-    Headless::PictureOf(d.Window());
-    const Headless::DrawingRecord& record = Headless::RecordOf(status);
-    const auto text = std::find_if(record.begin(), record.end(),
-                                   [](const Headless::DrawOp& op) { return op.kind == Headless::DrawOpKind::Text; });
-    return {d.Text(IDC_CONDITION_STATUS), text != record.end() ? text->textColour : COLORREF(-1)};
+    return KivoraTest::StatusLine(d, IDC_CONDITION_STATUS);
 }
 
 const std::string Valid = "The condition is valid";
