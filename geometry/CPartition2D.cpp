@@ -26,7 +26,7 @@ constexpr double Epsilon = 1e-10;
 constexpr double MaxCellsPerAxis = 300.0;
 constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
 // A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
-constexpr uint32_t MinIndexedCell = 8;
+constexpr uint32_t MinIndexedCell = 64;
 constexpr uint8_t QueriesBeforeIndex = 8;
 
 // The first hit of find over the tolerances below the requested one, then at it.
@@ -511,7 +511,7 @@ size_t CPartition2D::RowOf(double y) const
 const detail::TriangleCellIndex* CPartition2D::CellIndex(size_t row, size_t column) const
 {
     GridRow& cells = m_gridRows[row];
-    if (!cells.queries.empty() && cells.queries[column] == QueriesBeforeIndex) return &cells.indexes[column];
+    if (!cells.indexes.empty() && cells.indexes[column].GetSlabCount() > 0) return &cells.indexes[column];
     if (cells.offsets[column + 1] - cells.offsets[column] < MinIndexedCell) return nullptr;
     if (cells.indexes.empty()) {
         cells.indexes.resize(m_columns);

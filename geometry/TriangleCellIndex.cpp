@@ -20,6 +20,7 @@ constexpr double OrderEpsilon = 1e-10;
 // the last place they can err by.
 constexpr double Rounding = 1e-12;
 constexpr size_t MaxSlabs = 64;
+constexpr size_t MaxSlabEntries = 8192;
 constexpr uint32_t MaxTriangle = (1u << 28) - 1;
 
 // Slabs across x (u is x, v is y), or across y with the axes swapped.
@@ -165,12 +166,20 @@ Kind Classify(const View& view, const TriangleCorners& t, double a, double b, co
 TriangleCellIndex::TriangleCellIndex(const TriangleCorners* corners, const TriangleCorners::Box* reach,
                                      const uint32_t* first, const uint32_t* last, const TriangleCorners::Box& cell)
 {
-    // Slabs across x, or across y where fewer triangles are left to try in order.
-    Build(false, corners, reach, first, last, cell);
-    if (m_general.empty()) return;
-    TriangleCellIndex acrossY;
-    acrossY.Build(true, corners, reach, first, last, cell);
-    if (acrossY.TriedInOrder() < TriedInOrder()) *this = std::move(acrossY);
+    // Slabs across the axis with fewer corners near the cell, or across the other where that leaves fewer
+    // triangles to try in order.
+    std::vector<double> acrossX = Borders(false, corners, first, last, cell);
+    std::vector<double> acrossY = Borders(true, corners, first, last, cell);
+    const bool swap = acrossY.size() < acrossX.size();
+    Build(swap, corners, reach, first, last, cell, swap ? acrossY : acrossX);
+    if (TriedInOrder() > 2.0) {
+        TriangleCellIndex other;
+        other.Build(!swap, corners, reach, first, last, cell, swap ? acrossX : acrossY);
+        if (other.TriedInOrder() < TriedInOrder()) *this = std::move(other);
+    }
+    m_slabCount = static_cast<uint32_t>(m_slabs.size() - 1);
+    m_first = m_slabs.front();
+    if (m_slabCount == 1) m_slabs = {};
 }
 
 double TriangleCellIndex::TriedInOrder() const
@@ -182,30 +191,40 @@ double TriangleCellIndex::TriedInOrder() const
     return tried / (m_u1 - m_u0);
 }
 
-void TriangleCellIndex::Build(bool swap, const TriangleCorners* corners, const TriangleCorners::Box* reach,
-                              const uint32_t* first, const uint32_t* last, const TriangleCorners::Box& cell)
+std::vector<double> TriangleCellIndex::Borders(bool swap, const TriangleCorners* corners, const uint32_t* first,
+                                               const uint32_t* last, const TriangleCorners::Box& cell)
 {
-    m_swap = swap;
     const View view{swap};
-    m_u0 = swap ? cell.bottom : cell.left;
-    m_u1 = swap ? cell.top : cell.right;
-    m_v0 = swap ? cell.left : cell.bottom;
-    m_v1 = swap ? cell.right : cell.top;
-    // Slab borders either side of the corners near the cell.
+    const double u0 = swap ? cell.bottom : cell.left;
+    const double u1 = swap ? cell.top : cell.right;
+    const double v0 = swap ? cell.left : cell.bottom;
+    const double v1 = swap ? cell.right : cell.top;
     std::vector<double> at;
     for (const uint32_t* it = first; it != last; ++it)
         for (size_t k = 0; k < 3; ++k) {
             const CPoint2D& c = Corner(corners[*it], k);
             const double u = view.U(c);
             const double v = view.V(c);
-            if (!(v >= m_v0 - Zone && v <= m_v1 + Zone && u >= m_u0 - Zone && u <= m_u1 + Zone)) continue;
+            if (!(v >= v0 - Zone && v <= v1 + Zone && u >= u0 - Zone && u <= u1 + Zone)) continue;
             for (const double border : {u - Zone, u + Zone})
-                if (border > m_u0 && border < m_u1) at.push_back(border);
+                if (border > u0 && border < u1) at.push_back(border);
         }
     std::sort(at.begin(), at.end());
     at.erase(std::unique(at.begin(), at.end()), at.end());
-    // Too many slabs cost more than they save; one slab is as right, only slower.
-    if (at.size() >= MaxSlabs) at.clear();
+    // Too many slabs cost more to make than they save; one slab is as right, only slower.
+    if (at.size() >= MaxSlabs || (at.size() + 1) * static_cast<size_t>(last - first) > MaxSlabEntries) at.clear();
+    return at;
+}
+
+void TriangleCellIndex::Build(bool swap, const TriangleCorners* corners, const TriangleCorners::Box* reach,
+                              const uint32_t* first, const uint32_t* last, const TriangleCorners::Box& cell,
+                              std::vector<double> at)
+{
+    m_swap = swap;
+    m_u0 = swap ? cell.bottom : cell.left;
+    m_u1 = swap ? cell.top : cell.right;
+    m_v0 = swap ? cell.left : cell.bottom;
+    m_v1 = swap ? cell.right : cell.top;
     at.insert(at.begin(), m_u0);
     at.push_back(m_u1);
     for (size_t k = 0; k + 1 < at.size(); ++k)
@@ -322,21 +341,27 @@ bool TriangleCellIndex::Find(const CPoint2D& p, Candidates& found) const
 {
     const double u = m_swap ? p.y : p.x;
     const double v = m_swap ? p.x : p.y;
-    if (!(u >= m_u0 && u <= m_u1 && v >= m_v0 && v <= m_v1) || m_slabs.empty()) return false;
-    size_t at = 0;
-    while (at + 2 < m_slabs.size() && m_slabs[at + 1].start <= u)
-        ++at;
-    const Slab& slab = m_slabs[at];
-    const Slab& next = m_slabs[at + 1];
-    found.general = m_general.data() + slab.generalBegin;
-    found.generalEnd = m_general.data() + next.generalBegin;
+    if (!(u >= m_u0 && u <= m_u1 && v >= m_v0 && v <= m_v1) || m_slabCount == 0) return false;
+    const Slab* slab = &m_first;
+    size_t stackedEnd = m_stacked.size();
+    size_t generalEnd = m_general.size();
+    if (m_slabCount > 1) {
+        size_t at = 0;
+        while (at + 1 < m_slabCount && m_slabs[at + 1].start <= u)
+            ++at;
+        slab = &m_slabs[at];
+        stackedEnd = m_slabs[at + 1].stackedBegin;
+        generalEnd = m_slabs[at + 1].generalBegin;
+    }
+    found.general = m_general.data() + slab->generalBegin;
+    found.generalEnd = m_general.data() + generalEnd;
     found.stackedCount = 0;
-    const Stacked* items = m_stacked.data() + slab.stackedBegin;
-    const size_t n = next.stackedBegin - slab.stackedBegin;
+    const Stacked* items = m_stacked.data() + slab->stackedBegin;
+    const size_t n = stackedEnd - slab->stackedBegin;
     if (n == 0) return true;
     // The first lower edge above the point; where the search lands decides only how far the walks below go, not
     // what they find.
-    const double du = u - slab.middle;
+    const double du = u - slab->middle;
     const double target = v - (m_v0 + m_v1) / 2;
     auto lowerAt = [&](const Stacked& s) {
         return static_cast<double>(s.lowOffset) + static_cast<double>(s.lowSlope) * du;
@@ -345,7 +370,7 @@ bool TriangleCellIndex::Find(const CPoint2D& p, Candidates& found) const
         return static_cast<double>(s.highOffset) + static_cast<double>(s.highSlope) * du;
     };
     const double band = (target + (m_v1 - m_v0) / 2) / (m_v1 - m_v0) * Bands;
-    size_t low = slab.bandStart[band > 0.0 ? std::min(static_cast<size_t>(band), Bands - 1) : 0];
+    size_t low = slab->bandStart[band > 0.0 ? std::min(static_cast<size_t>(band), Bands - 1) : 0];
     while (low < n && lowerAt(items[low]) <= target)
         ++low;
     while (low > 0 && lowerAt(items[low - 1]) > target)
@@ -353,12 +378,12 @@ bool TriangleCellIndex::Find(const CPoint2D& p, Candidates& found) const
     // Edges rise with the order, so past the first beyond the reach every other is beyond it too.
     size_t count = 0;
     for (size_t j = low; j-- > 0;) {
-        if (upperAt(items[j]) + slab.reach < target) break;
+        if (upperAt(items[j]) + slab->reach < target) break;
         if (count == MaxStacked) return false;
         found.stacked[count++] = items[j].triangle;
     }
     for (size_t j = low; j < n; ++j) {
-        if (lowerAt(items[j]) - slab.reach > target) break;
+        if (lowerAt(items[j]) - slab->reach > target) break;
         if (count == MaxStacked) return false;
         found.stacked[count++] = items[j].triangle;
     }

@@ -41,7 +41,8 @@ public:
     // An index of no cell, which finds nothing.
     TriangleCellIndex() = default;
 
-    size_t GetSlabCount() const { return m_slabs.empty() ? 0 : m_slabs.size() - 1; }
+    // None before the index is made.
+    size_t GetSlabCount() const { return m_slabCount; }
     size_t GetStackedCount() const { return m_stacked.size(); }
     size_t GetGeneralCount() const { return m_general.size(); }
 
@@ -69,16 +70,22 @@ private:
         // at the slab's middle: where a search starts.
         uint32_t bandStart[Bands] = {};
     };
+    // Where slabs end: either side of the corners near the cell, across x or, swapped, across y.
+    static std::vector<double> Borders(bool swap, const TriangleCorners* corners, const uint32_t* first,
+                                       const uint32_t* last, const TriangleCorners::Box& cell);
     void Build(bool swap, const TriangleCorners* corners, const TriangleCorners::Box* reach, const uint32_t* first,
-               const uint32_t* last, const TriangleCorners::Box& cell);
+               const uint32_t* last, const TriangleCorners::Box& cell, std::vector<double> borders);
     // The triangles tried in order for a point spread evenly over the cell.
     double TriedInOrder() const;
     void BuildSlab(const TriangleCorners* corners, const TriangleCorners::Box* reach, const uint32_t* first,
                    const uint32_t* last, double a, double b);
 
+    // What a query reads first together, the one slab of most cells included.
+    uint32_t m_slabCount = 0;
     bool m_swap = false; // slabs across y: u is y and v is x
     double m_u0 = 0.0, m_u1 = 0.0, m_v0 = 0.0, m_v1 = 0.0;
-    std::vector<Slab> m_slabs;
+    Slab m_first;
+    std::vector<Slab> m_slabs; // of several slabs, with the one closing the ranges
     std::vector<Stacked> m_stacked;
     std::vector<uint32_t> m_general;
 };

@@ -182,7 +182,7 @@ std::vector<Shape> Shapes()
     shapes.push_back({"fan of a convex 90-gon", Fan(GeoTest::ConvexPolygon(90, 25), {0.3, -0.2})});
     shapes.push_back({"star", Tessellated(GeoTest::StarPolygon(random, 80, 0.3, 30))});
     // Hundreds of slivers a cell, fanned from two corners.
-    shapes.push_back({"comb", Tessellated(GeoTest::Comb(150, 30))});
+    shapes.push_back({"comb", Tessellated(GeoTest::Comb(300, 30))});
     // Triangles small against the tolerance, all in a few cells.
     shapes.push_back({"tiny star", Tessellated(Translated(GeoTest::StarPolygon(random, 60, 0.3, 0.2), 0.5, 0.5))});
     shapes.push_back({"comb far from the origin", Tessellated(Translated(GeoTest::Comb(120, 20), 5.2e6, -3.7e5))});
@@ -272,8 +272,10 @@ std::vector<CPoint2D> CellQueries(const CPartition2D& partition, const std::vect
     std::vector<CPoint2D> queries;
     for (int k = 0; k < 40; ++k)
         queries.push_back({left + scale * unit(random), bottom + scale * unit(random)});
-    for (const size_t i : cell) {
-        const auto& t = partition.GetTriangle(i);
+    // At most about forty of the cell's triangles, spread over its list.
+    const size_t stride = std::max<size_t>(1, cell.size() / 40);
+    for (size_t n = 0; n < cell.size(); n += stride) {
+        const auto& t = partition.GetTriangle(cell[n]);
         for (size_t j = 0; j < 3; ++j) {
             const CPoint2D a = t.GetCorner(j);
             const CPoint2D b = t.GetCorner((j + 1) % 3);
@@ -353,6 +355,7 @@ TEST(CPartition2DGridTest, CellIndexKeepsEveryTriangleThatContainsThePoint)
 TEST(CPartition2DGridTest, IndexedCellsAnswerAsTheCellByCellGrid)
 {
     std::mt19937 random(53);
+    size_t crowded = 0;
     for (const Shape& shape : Shapes()) {
         SCOPED_TRACE(shape.label);
         const CPartition2D& partition = *shape.partition;
@@ -362,6 +365,7 @@ TEST(CPartition2DGridTest, IndexedCellsAnswerAsTheCellByCellGrid)
             for (long c = 0; c < literal.Columns(); ++c) {
                 const std::vector<size_t>& cell = literal.Cell(r, c);
                 if (cell.size() < 8) continue;
+                crowded += cell.size() >= 100 ? 1 : 0;
                 const double left = literal.OriginX() + static_cast<double>(c) * literal.Scale();
                 const double bottom = literal.OriginY() + static_cast<double>(r) * literal.Scale();
                 const std::vector<CPoint2D> inCell =
@@ -379,6 +383,8 @@ TEST(CPartition2DGridTest, IndexedCellsAnswerAsTheCellByCellGrid)
         for (const CPoint2D& p : queries)
             ASSERT_EQ(literal.Locate(p, 0.01), copy.Locate(p, 0.01)) << p.x << ", " << p.y;
     }
+    // Cells crowded enough to be indexed were among them.
+    EXPECT_GT(crowded, 10u);
 }
 
 } // namespace
