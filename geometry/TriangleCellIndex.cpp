@@ -168,9 +168,11 @@ TriangleCellIndex::TriangleCellIndex(const TriangleCorners* corners, const Trian
 {
     // Slabs across the axis with fewer corners near the cell, or across the other where that leaves fewer
     // triangles to try in order.
-    std::vector<double> acrossX = Borders(false, corners, first, last, cell);
-    std::vector<double> acrossY = Borders(true, corners, first, last, cell);
-    const bool swap = acrossY.size() < acrossX.size();
+    size_t cornersX = 0;
+    size_t cornersY = 0;
+    std::vector<double> acrossX = Borders(false, corners, first, last, cell, cornersX);
+    std::vector<double> acrossY = Borders(true, corners, first, last, cell, cornersY);
+    const bool swap = cornersY < cornersX;
     Build(swap, corners, reach, first, last, cell, swap ? acrossY : acrossX);
     if (TriedInOrder() > 2.0) {
         TriangleCellIndex other;
@@ -192,7 +194,7 @@ double TriangleCellIndex::TriedInOrder() const
 }
 
 std::vector<double> TriangleCellIndex::Borders(bool swap, const TriangleCorners* corners, const uint32_t* first,
-                                               const uint32_t* last, const TriangleCorners::Box& cell)
+                                               const uint32_t* last, const TriangleCorners::Box& cell, size_t& count)
 {
     const View view{swap};
     const double u0 = swap ? cell.bottom : cell.left;
@@ -211,8 +213,10 @@ std::vector<double> TriangleCellIndex::Borders(bool swap, const TriangleCorners*
         }
     std::sort(at.begin(), at.end());
     at.erase(std::unique(at.begin(), at.end()), at.end());
+    count = at.size();
     // Too many slabs cost more to make than they save; one slab is as right, only slower.
-    if (at.size() >= MaxSlabs || (at.size() + 1) * static_cast<size_t>(last - first) > MaxSlabEntries) at.clear();
+    const size_t listed = std::max<size_t>(1, static_cast<size_t>(last - first));
+    if (at.size() >= MaxSlabs || (at.size() > 3 && (at.size() + 1) * listed > MaxSlabEntries)) at.clear();
     return at;
 }
 
@@ -270,7 +274,7 @@ void TriangleCellIndex::BuildSlab(const TriangleCorners* corners, const Triangle
         for (const Entry& e : entries)
             widths.push_back(e.width);
         std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2), widths.end());
-        const double cap = 4 * widths[widths.size() / 2];
+        const double cap = 8 * widths[widths.size() / 2];
         auto wide = [&](const Entry& e) { return e.width > cap; };
         for (const Entry& e : entries)
             if (wide(e)) general.push_back(e.code >> 4);

@@ -70,9 +70,10 @@ private:
         // at the slab's middle: where a search starts.
         uint32_t bandStart[Bands] = {};
     };
-    // Where slabs end: either side of the corners near the cell, across x or, swapped, across y.
+    // Where slabs end: either side of the corners near the cell, across x or, swapped, across y; none when there
+    // would be too many. The count is of all of them.
     static std::vector<double> Borders(bool swap, const TriangleCorners* corners, const uint32_t* first,
-                                       const uint32_t* last, const TriangleCorners::Box& cell);
+                                       const uint32_t* last, const TriangleCorners::Box& cell, size_t& count);
     void Build(bool swap, const TriangleCorners* corners, const TriangleCorners::Box* reach, const uint32_t* first,
                const uint32_t* last, const TriangleCorners::Box& cell, std::vector<double> borders);
     // The triangles tried in order for a point spread evenly over the cell.
