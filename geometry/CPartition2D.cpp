@@ -518,15 +518,21 @@ const detail::TriangleCellIndex* CPartition2D::CellIndex(size_t row, size_t colu
         cells.queries.assign(m_columns, 0);
     }
     detail::TriangleCellIndex& index = cells.indexes[column];
-    if (++cells.queries[column] < QueriesBeforeIndex) return nullptr;
+    if (cells.queries[column] >= QueriesBeforeIndex || ++cells.queries[column] < QueriesBeforeIndex) return nullptr;
     const double left = m_originX + static_cast<double>(column) * m_gridScale;
     const double bottom = m_originY + static_cast<double>(row) * m_gridScale;
     // Wide enough for the rounding of the cell a point is put in.
     const double slack = 1e-9 * (m_gridScale + std::max(std::fabs(left), std::fabs(bottom)));
     const detail::TriangleCorners::Box box{left - slack, left + m_gridScale + slack, bottom - slack,
                                            bottom + m_gridScale + slack};
+    const uint32_t count = cells.offsets[column + 1] - cells.offsets[column];
     index = detail::TriangleCellIndex(m_corners.data(), m_reach.data(), cells.triangles.data() + cells.offsets[column],
                                       cells.triangles.data() + cells.offsets[column + 1], box);
+    // An index that leaves many of the cell's triangles to be tried in order costs more than the plain search.
+    if (index.TriedInOrder() > count / 4.0) {
+        index = {};
+        return nullptr;
+    }
     return &index;
 }
 

@@ -43,6 +43,8 @@ public:
 
     // None before the index is made.
     size_t GetSlabCount() const { return m_slabCount; }
+    // The triangles tried in order for a point spread evenly over the cell.
+    double TriedInOrder() const;
     size_t GetStackedCount() const { return m_stacked.size(); }
     size_t GetGeneralCount() const { return m_general.size(); }
 
@@ -76,8 +78,6 @@ private:
                                        const uint32_t* last, const TriangleCorners::Box& cell, size_t& count);
     void Build(bool swap, const TriangleCorners* corners, const TriangleCorners::Box* reach, const uint32_t* first,
                const uint32_t* last, const TriangleCorners::Box& cell, std::vector<double> borders);
-    // The triangles tried in order for a point spread evenly over the cell.
-    double TriedInOrder() const;
     void BuildSlab(const TriangleCorners* corners, const TriangleCorners::Box* reach, const uint32_t* first,
                    const uint32_t* last, double a, double b);
 
