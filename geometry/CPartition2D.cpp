@@ -3,6 +3,7 @@
 #include "geometry/GeometryError.h"
 #include "geometry/GridIndex.h"
 #include "geometry/PointArithmetic.h"
+#include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleGridRuns.h"
 
 #include <algorithm>
@@ -24,6 +25,19 @@ using detail::SquaredDistance;
 constexpr double Epsilon = 1e-10;
 constexpr double MaxCellsPerAxis = 300.0;
 constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
+// A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
+constexpr uint32_t MinIndexedCell = 64;
+constexpr uint8_t QueriesBeforeIndex = 8;
+
+// The first hit of find over the tolerances below the requested one, then at it.
+template <class Find> size_t OverLadder(double tolerance, const Find& find)
+{
+    for (const double step : LocateLadder) {
+        if (!(step < tolerance)) break;
+        if (const size_t hit = find(step); hit != CPartition2D::None) return hit;
+    }
+    return find(tolerance);
+}
 
 void MergePoints(std::vector<CPoint2D>& points, double tolerance)
 {
@@ -494,30 +508,77 @@ size_t CPartition2D::RowOf(double y) const
     return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_rows);
 }
 
+const detail::TriangleCellIndex* CPartition2D::CellIndex(size_t row, size_t column) const
+{
+    GridRow& cells = m_gridRows[row];
+    if (!cells.indexes.empty() && cells.indexes[column].GetSlabCount() > 0) return &cells.indexes[column];
+    if (cells.offsets[column + 1] - cells.offsets[column] < MinIndexedCell) return nullptr;
+    if (cells.indexes.empty()) {
+        cells.indexes.resize(m_columns);
+        cells.queries.assign(m_columns, 0);
+    }
+    detail::TriangleCellIndex& index = cells.indexes[column];
+    if (cells.queries[column] >= QueriesBeforeIndex || ++cells.queries[column] < QueriesBeforeIndex) return nullptr;
+    const double left = m_originX + static_cast<double>(column) * m_gridScale;
+    const double bottom = m_originY + static_cast<double>(row) * m_gridScale;
+    // Wide enough for the rounding of the cell a point is put in.
+    const double slack = 1e-9 * (m_gridScale + std::max(std::fabs(left), std::fabs(bottom)));
+    const detail::TriangleCorners::Box box{left - slack, left + m_gridScale + slack, bottom - slack,
+                                           bottom + m_gridScale + slack};
+    const uint32_t count = cells.offsets[column + 1] - cells.offsets[column];
+    index = detail::TriangleCellIndex(m_corners.data(), m_reach.data(), cells.triangles.data() + cells.offsets[column],
+                                      cells.triangles.data() + cells.offsets[column + 1], box);
+    // An index that leaves many of the cell's triangles to be tried in order costs more than the plain search.
+    if (index.TriedInOrder() > count / 4.0) {
+        index = {};
+        return nullptr;
+    }
+    return &index;
+}
+
 size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
 {
     if (!IsFinite(p) || m_triangles.empty()) return None;
-    const GridRow& row = Row(RowOf(p.y));
+    const size_t rowIndex = RowOf(p.y);
+    const GridRow& row = Row(rowIndex);
     const size_t column = ColumnOf(p.x);
-    const uint32_t* first = row.triangles.data() + row.offsets[column];
-    const uint32_t* last = row.triangles.data() + row.offsets[column + 1];
     const detail::TriangleCorners* corners = m_corners.data();
     const detail::TriangleCorners::Box* reach = m_reach.data();
-    auto find = [&](double t) -> size_t {
-        const double wide = std::max(t, 0.0);
-        for (const uint32_t* it = first; it != last; ++it) {
-            const detail::TriangleCorners::Box& box = reach[*it];
-            if (p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide || p.y > box.top + wide)
-                continue;
-            if (corners[*it].Contains(p, t)) return *it;
-        }
-        return None;
+    auto reaches = [&](uint32_t i, double wide) {
+        const detail::TriangleCorners::Box& box = reach[i];
+        return !(p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide || p.y > box.top + wide);
     };
-    for (const double step : LocateLadder) {
-        if (!(step < tolerance)) break;
-        if (const size_t hit = find(step); hit != None) return hit;
+
+    const detail::TriangleCellIndex* index =
+        tolerance <= detail::TriangleCellIndex::MaxTolerance ? CellIndex(rowIndex, column) : nullptr;
+    detail::TriangleCellIndex::Candidates candidates;
+    if (index && index->Find(p, candidates)) {
+        // Both candidate lists ascending: the first hit of their merge is the cell's first.
+        return OverLadder(tolerance, [&](double t) -> size_t {
+            const double wide = std::max(t, 0.0);
+            const uint32_t* s = candidates.stacked;
+            const uint32_t* const stackedEnd = s + candidates.stackedCount;
+            const uint32_t* g = candidates.general;
+            while (s != stackedEnd || g != candidates.generalEnd) {
+                if (g == candidates.generalEnd || (s != stackedEnd && *s < *g)) {
+                    if (corners[*s].Contains(p, t)) return *s;
+                    ++s;
+                } else {
+                    if (reaches(*g, wide) && corners[*g].Contains(p, t)) return *g;
+                    ++g;
+                }
+            }
+            return None;
+        });
     }
-    return find(tolerance);
+    const uint32_t* first = row.triangles.data() + row.offsets[column];
+    const uint32_t* last = row.triangles.data() + row.offsets[column + 1];
+    return OverLadder(tolerance, [&](double t) -> size_t {
+        const double wide = std::max(t, 0.0);
+        for (const uint32_t* it = first; it != last; ++it)
+            if (reaches(*it, wide) && corners[*it].Contains(p, t)) return *it;
+        return None;
+    });
 }
 
 const CPartition2D::CTriangle2D& CPartition2D::GetTriangle(size_t i) const

@@ -4,6 +4,7 @@
 
 #include "geometry/CPoint2D.h"
 #include "geometry/PointExtremes.h"
+#include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleGridRuns.h"
 
 #include <array>
@@ -103,12 +104,16 @@ private:
         bool built = false;
         std::vector<uint32_t> offsets;   // per column, into triangles, and one past the last
         std::vector<uint32_t> triangles; // ascending in each cell
+        // Per column, made once a crowded cell has been queried a few times (counted up to that).
+        std::vector<detail::TriangleCellIndex> indexes;
+        std::vector<uint8_t> queries;
     };
     static constexpr size_t RowsPerBand = 32;
 
     void BuildBands() const;
     detail::GridFrame Frame() const;
     const GridRow& Row(size_t row) const;
+    const detail::TriangleCellIndex* CellIndex(size_t row, size_t column) const;
     size_t ColumnOf(double x) const;
     size_t RowOf(double y) const;
 

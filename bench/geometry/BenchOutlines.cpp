@@ -1,5 +1,8 @@
 #include "BenchOutlines.h"
 
+#include "PolygonGenerators.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -46,18 +49,7 @@ Outline Star(size_t n, double radius, unsigned seed)
 
 Outline Comb(size_t n, double width)
 {
-    const size_t rooms = std::max<size_t>(1, (n - 4) / 4);
-    const double step = width / static_cast<double>(rooms);
-    Outline points = {{0, 0}, {width, 0}, {width, 3}};
-    for (size_t k = rooms; k-- > 0;) {
-        const double x = step * static_cast<double>(k);
-        points.push_back({x + 0.8 * step, 3});
-        points.push_back({x + 0.8 * step, 12});
-        points.push_back({x + 0.2 * step, 12});
-        points.push_back({x + 0.2 * step, 3});
-    }
-    points.push_back({0, 3});
-    return points;
+    return GeoTest::Comb(std::max<size_t>(1, (n - 4) / 4), width);
 }
 
 Outline Corridor(size_t n, double length, double width)

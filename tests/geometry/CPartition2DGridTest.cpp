@@ -1,8 +1,10 @@
 // The partition's grid, built by runs along the rows, against a literal cell-by-cell reading of the grid's rules:
-// the same size, scale and origin, the same triangles in every cell in the same order, the same Locate answers.
+// the same size, scale and origin, the same triangles in every cell in the same order, the same Locate answers, also
+// once crowded cells are searched through their index.
 #include "geometry/CPartition2D.h"
 #include "geometry/CPolyLine2D.h"
 #include "geometry/GeoTesselator.h"
+#include "geometry/TriangleCellIndex.h"
 
 #include "PolygonGenerators.h"
 
@@ -45,6 +47,8 @@ public:
     }
 
     double Scale() const { return m_scale; }
+    double OriginX() const { return m_originX; }
+    double OriginY() const { return m_originY; }
     long Columns() const { return m_columns; }
     long Rows() const { return m_rows; }
     const std::vector<size_t>& Cell(long row, long column) const
@@ -177,6 +181,11 @@ std::vector<Shape> Shapes()
     shapes.push_back({"rough near-circle, radius 120", Tessellated(RoughCircle(random, 300, 120))});
     shapes.push_back({"fan of a convex 90-gon", Fan(GeoTest::ConvexPolygon(90, 25), {0.3, -0.2})});
     shapes.push_back({"star", Tessellated(GeoTest::StarPolygon(random, 80, 0.3, 30))});
+    // Hundreds of slivers a cell, fanned from two corners.
+    shapes.push_back({"comb", Tessellated(GeoTest::Comb(300, 30))});
+    // Triangles small against the tolerance, all in a few cells.
+    shapes.push_back({"tiny star", Tessellated(Translated(GeoTest::StarPolygon(random, 60, 0.3, 0.2), 0.5, 0.5))});
+    shapes.push_back({"comb far from the origin", Tessellated(Translated(GeoTest::Comb(120, 20), 5.2e6, -3.7e5))});
     // Small polygons with a wide box, and a box wide enough for cells of several units.
     shapes.push_back(
         {"small polygon, wide box", Tessellated({{0, 0}, {250, 1}, {251, 3}, {120, 2.5}, {60, 40}, {1, 2}})});
@@ -245,6 +254,137 @@ TEST(CPartition2DGridTest, LocateAnswersAsTheCellByCellGrid)
                 ASSERT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
                     << p.x << ", " << p.y << " at " << tolerance;
     }
+}
+
+} // namespace
+
+namespace {
+
+using Geo::detail::TriangleCellIndex;
+using Geo::detail::TriangleCorners;
+
+// Points of a cell where the answers turn: anywhere, on and just off the corners and edges of its triangles, and
+// at the tolerance's distance from an edge on either side.
+std::vector<CPoint2D> CellQueries(const CPartition2D& partition, const std::vector<size_t>& cell, double left,
+                                  double bottom, double scale, std::mt19937& random)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<CPoint2D> queries;
+    for (int k = 0; k < 40; ++k)
+        queries.push_back({left + scale * unit(random), bottom + scale * unit(random)});
+    // At most about forty of the cell's triangles, spread over its list.
+    const size_t stride = std::max<size_t>(1, cell.size() / 40);
+    for (size_t n = 0; n < cell.size(); n += stride) {
+        const auto& t = partition.GetTriangle(cell[n]);
+        for (size_t j = 0; j < 3; ++j) {
+            const CPoint2D a = t.GetCorner(j);
+            const CPoint2D b = t.GetCorner((j + 1) % 3);
+            const double f = unit(random);
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            const CPoint2D normal{(a.y - b.y) / length, (b.x - a.x) / length};
+            const CPoint2D on{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+            queries.push_back(a);
+            queries.push_back({a.x + 0.009, a.y - 0.004});
+            queries.push_back(on);
+            for (const double d : {0.01 / length, 1e-5 / length, 1e-9})
+                for (const double side : {-1.0, 1.0})
+                    queries.push_back({on.x + side * d * normal.x, on.y + side * d * normal.y});
+        }
+    }
+    std::vector<CPoint2D> inside;
+    for (const CPoint2D& q : queries)
+        if (q.x >= left && q.x < left + scale && q.y >= bottom && q.y < bottom + scale) inside.push_back(q);
+    return inside;
+}
+
+// An index never leaves out a triangle of its cell that contains the point: every triangle the cell lists that
+// contains it at a tolerance up to the index's is among the candidates, stacked or tried in order.
+TEST(CPartition2DGridTest, CellIndexKeepsEveryTriangleThatContainsThePoint)
+{
+    std::mt19937 random(47);
+    size_t found = 0;
+    size_t asked = 0;
+    size_t stacked = 0;
+    for (const Shape& shape : Shapes()) {
+        SCOPED_TRACE(shape.label);
+        const CPartition2D& partition = *shape.partition;
+        const LiteralGrid literal(partition);
+        std::vector<TriangleCorners> corners;
+        std::vector<TriangleCorners::Box> reach;
+        for (const auto& t : partition.GetTriangles()) {
+            corners.push_back({t.GetCorner(0), t.GetCorner(1), t.GetCorner(2)});
+            reach.push_back(corners.back().Reach());
+        }
+        for (long r = 0; r < literal.Rows(); ++r)
+            for (long c = 0; c < literal.Columns(); ++c) {
+                const std::vector<size_t>& cell = literal.Cell(r, c);
+                if (cell.size() < 8) continue;
+                const std::vector<uint32_t> list(cell.begin(), cell.end());
+                const double left = literal.OriginX() + static_cast<double>(c) * literal.Scale();
+                const double bottom = literal.OriginY() + static_cast<double>(r) * literal.Scale();
+                const double slack = 1e-9 * (literal.Scale() + std::max(std::fabs(left), std::fabs(bottom)));
+                const TriangleCellIndex index(
+                    corners.data(), reach.data(), list.data(), list.data() + list.size(),
+                    {left - slack, left + literal.Scale() + slack, bottom - slack, bottom + literal.Scale() + slack});
+                stacked += index.GetStackedCount();
+                for (const CPoint2D& p : CellQueries(partition, cell, left, bottom, literal.Scale(), random)) {
+                    ++asked;
+                    TriangleCellIndex::Candidates candidates;
+                    if (!index.Find(p, candidates)) continue;
+                    ++found;
+                    std::vector<size_t> offered(candidates.stacked, candidates.stacked + candidates.stackedCount);
+                    offered.insert(offered.end(), candidates.general, candidates.generalEnd);
+                    ASSERT_TRUE(std::is_sorted(candidates.stacked, candidates.stacked + candidates.stackedCount));
+                    ASSERT_TRUE(std::is_sorted(candidates.general, candidates.generalEnd));
+                    for (const double t : {0.0, 1e-10, 1e-5, 1e-3, TriangleCellIndex::MaxTolerance})
+                        for (const size_t i : cell) {
+                            if (!partition.GetTriangle(i).Contains(p, t)) continue;
+                            ASSERT_NE(std::find(offered.begin(), offered.end(), i), offered.end())
+                                << "triangle " << i << " left out at " << p.x << ", " << p.y << " at " << t
+                                << " in cell " << r << ", " << c;
+                        }
+                }
+            }
+    }
+    // The index must answer nearly everywhere, and stack triangles where cells are crowded with slivers.
+    EXPECT_GT(found, asked * 9 / 10);
+    EXPECT_GT(stacked, 0u);
+}
+
+// Queried often enough, crowded cells answer through their index: the answers stay the literal grid's.
+TEST(CPartition2DGridTest, IndexedCellsAnswerAsTheCellByCellGrid)
+{
+    std::mt19937 random(53);
+    size_t crowded = 0;
+    for (const Shape& shape : Shapes()) {
+        SCOPED_TRACE(shape.label);
+        const CPartition2D& partition = *shape.partition;
+        const LiteralGrid literal(partition);
+        std::vector<CPoint2D> queries;
+        for (long r = 0; r < literal.Rows(); ++r)
+            for (long c = 0; c < literal.Columns(); ++c) {
+                const std::vector<size_t>& cell = literal.Cell(r, c);
+                if (cell.size() < 8) continue;
+                crowded += cell.size() >= 100 ? 1 : 0;
+                const double left = literal.OriginX() + static_cast<double>(c) * literal.Scale();
+                const double bottom = literal.OriginY() + static_cast<double>(r) * literal.Scale();
+                const std::vector<CPoint2D> inCell =
+                    CellQueries(partition, cell, left, bottom, literal.Scale(), random);
+                queries.insert(queries.end(), inCell.begin(), inCell.end());
+            }
+        // Twice over, so that the second round finds every crowded cell indexed.
+        for (int round = 0; round < 2; ++round)
+            for (const CPoint2D& p : queries)
+                for (const double tolerance : {0.0, 1e-7, 0.003, 0.01, 0.05})
+                    ASSERT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
+                        << p.x << ", " << p.y << " at " << tolerance << " in round " << round;
+        // A copy answers alike from the indexes it was given.
+        const CPartition2D copy(partition);
+        for (const CPoint2D& p : queries)
+            ASSERT_EQ(literal.Locate(p, 0.01), copy.Locate(p, 0.01)) << p.x << ", " << p.y;
+    }
+    // Cells crowded enough to be indexed were among them.
+    EXPECT_GT(crowded, 10u);
 }
 
 } // namespace

@@ -49,6 +49,21 @@ Outline ThinPolygon(size_t n, double length, double thickness)
     return points;
 }
 
+Outline Comb(size_t rooms, double width)
+{
+    const double step = width / static_cast<double>(rooms);
+    Outline points = {{0, 0}, {width, 0}, {width, 3}};
+    for (size_t k = rooms; k-- > 0;) {
+        const double x = step * static_cast<double>(k);
+        points.push_back({x + 0.8 * step, 3});
+        points.push_back({x + 0.8 * step, 12});
+        points.push_back({x + 0.2 * step, 12});
+        points.push_back({x + 0.2 * step, 3});
+    }
+    points.push_back({0, 3});
+    return points;
+}
+
 Outline WithCollinearRuns(const Outline& outline, size_t every)
 {
     Outline points;

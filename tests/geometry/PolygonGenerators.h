@@ -18,6 +18,9 @@ Outline StarPolygon(std::mt19937& random, size_t n, double minRadius = 0.3, doub
 Outline ConvexPolygon(size_t n, double scale = 1.0);
 // A long, thin counter-clockwise quadrilateral-like outline: the bottom and top sides carry n/2 vertices each.
 Outline ThinPolygon(size_t n, double length, double thickness);
+// A strip along the x axis with rooms on top, counter-clockwise: GLU fans the strip into long slivers from its two
+// lower corners to the rooms' doorposts.
+Outline Comb(size_t rooms, double width);
 // The outline with extra points inserted in the middle of every k-th side.
 Outline WithCollinearRuns(const Outline& outline, size_t every);
 // Axis-aligned square, counter-clockwise, from (x, y) with the side.
