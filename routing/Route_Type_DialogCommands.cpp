@@ -316,16 +316,15 @@ void Route_Type_Dialog::OnCopyExistingRouting()
     auto* source = dynamic_cast<ILinkSource*>(chosen);
     if (chosen == nullptr || source == nullptr) return;
 
-    bool primary = true;
-    if (m_usageMode == e_nodeLinks && chosen->GetProxyCount() >= 2) {
-        // Cancelling the choice of end cancels the copy.
-        CGenericObject* end = ChooseEnd(chosen->GetProxyObject(0), chosen->GetProxyObject(1));
-        if (end == nullptr) return;
-        primary = dynamic_cast<const CStairProxyUp*>(end) == nullptr;
-    }
     CLinking* from = nullptr;
     if (m_usageMode == e_nodeLinks) {
-        from = source->GetLinking(primary);
+        from = source->GetLinking(true);
+        // A two-way stair's links are copied from the end the user names; cancelling that choice cancels the copy.
+        if (auto* stair = dynamic_cast<CNewStairObject*>(chosen); stair != nullptr && stair->GetProxyCount() >= 2) {
+            auto* end = dynamic_cast<CProxyObjectBase*>(ChooseEnd(stair->GetProxyObject(0), stair->GetProxyObject(1)));
+            if (end == nullptr) return;
+            from = stair->GetLinkingFor(end);
+        }
     } else if (auto* modifier = dynamic_cast<Direction_Modifier*>(chosen)) {
         from = modifier->GetFinalDestinationRouting();
     }
@@ -417,12 +416,11 @@ void Route_Type_Dialog::OnBnClickedCopyLinksTo()
             fromStair = true;
             fromTogether = !stair->IsSpatiallySeparate();
             if (stair->GetStairDirection() == CNewStairObject::e_stairBoth) {
-                CGenericObject* end = ChooseEnd(stair->GetProxyDown(), stair->GetProxyUp());
+                // The links go to the end named, each end's routing being the one its links page edits.
+                auto* end = dynamic_cast<CProxyObjectBase*>(ChooseEnd(stair->GetProxyDown(), stair->GetProxyUp()));
                 if (end == nullptr) continue;
-                if (dynamic_cast<const CStairProxyUp*>(end) != nullptr) {
-                    receiving = stair->GetSecondaryRouting();
-                    fromTop = false;
-                }
+                receiving = stair->GetLinkingFor(end);
+                fromTop = dynamic_cast<const CStairProxyUp*>(end) != nullptr;
             } else {
                 fromTop = stair->GetStairDirection() == CNewStairObject::e_stairUp;
             }

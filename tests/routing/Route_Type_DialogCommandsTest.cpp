@@ -6,6 +6,7 @@
 
 #include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
@@ -13,6 +14,7 @@
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
 #include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/Object_List_Dialog.h"
 #include "platform/win/WinMessageBox.h"
 #include "resources/tables/LinkDialogs.h"
 #include "resources/tables/ObjectSelectionDialogs.h"
@@ -37,6 +39,7 @@ using Names = std::vector<std::string>;
 constexpr UINT Chooser = Resources::Dialog::IDD_SELECT_OBJECT_TREE;
 constexpr UINT LinkDialog = Resources::Dialog::IDD_ROUTE_LINK;
 constexpr UINT Conflict = Resources::Dialog::IDD_COPY_LINKS_TO_ERROR;
+constexpr UINT EndChooser = Object_List_Dialog::IDD;
 
 // The names of the routing's link targets, in order.
 Names Targets(const CLinking& routing)
@@ -155,14 +158,11 @@ TEST_F(RoutingCommandsTest, AnAddedEntityTypeLinkKeepsWhatTheLinkDialogSelected)
             }
             c.accept ? link.Ok() : link.Cancel();
         });
-        HostNodeSheet sheet(HostNodeSheet::Pages::Links);
-        sheet.SetTitle(desk.GetDescription());
-        ui.OnDialog(SampleProject::InformationDesk, [](DialogView& d) {
-            d.Click(IDC_ROUTE_TYPE);
-            d.Click(IDC_ROUTE_ADD_LINK);
-            d.Ok();
-        });
-        ASSERT_EQ(IDOK, sheet.DoModal(&fresh, nullptr, &desk));
+        ASSERT_EQ(IDOK, EditIn(fresh, desk, HostNodeSheet::Pages::Links, [](DialogView& d) {
+                      d.Click(IDC_ROUTE_TYPE);
+                      d.Click(IDC_ROUTE_ADD_LINK);
+                      d.Ok();
+                  }));
         EXPECT_EQ(c.targets, Targets(*desk.GetLinking(true)));
         EXPECT_EQ(c.types, EntityTypesOf(*desk.GetLinking(true), SampleProject::NorthExit));
     }
@@ -380,6 +380,109 @@ TEST_F(RoutingCommandsTest, CopyFromANodeWithoutLinksEmptiesTheLinksAndKeepsTheM
     });
     EXPECT_TRUE(Targets(*Desk().GetLinking(true)).empty());
     EXPECT_EQ(CLinking::e_linkPercentage, Desk().GetLinking(true)->GetRouteMode());
+}
+
+// A two-way stair's links are copied from, and to, the end the user names in the end chooser; cancelling it copies
+// nothing.
+TEST_F(RoutingCommandsTest, ATwoWayStairsLinksAreCopiedFromAndToTheEndNamed)
+{
+    struct Case
+    {
+        const char* name;
+        const char* end; // the end chosen, or null to cancel the end chooser
+        Names barriers;  // the barriers' targets after copying from the stair
+    };
+    const Case cases[] = {
+        {"Up", "Main Stair (Up)", {SampleProject::SouthExit, SampleProject::TaxiRankExit}},
+        {"Down", "Main Stair (Down)", {SampleProject::TicketQueueA, SampleProject::TicketQueueB}},
+        // The barriers' own links, as the sheet writes them back, in name order.
+        {"Cancelled", nullptr, {"East Stair (Up)", "Main Stair (Down)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivoraTest::RecordingDataFactory fresh;
+        auto& barriers = *fresh.Find<Delay_Point>(SampleProject::TicketBarriers);
+        ui.OnDialog(Chooser, [](DialogView& chooser) {
+            chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE, {"Stair", SampleProject::MainStair});
+            chooser.Ok();
+        });
+        ui.OnDialog(EndChooser, [&](DialogView& ends) {
+            EXPECT_EQ((Names{"Main Stair (Up)", "Main Stair (Down)"}), ends.Items(Object_List_Dialog::IDC_OBJECT_LIST));
+            if (c.end == nullptr) {
+                ends.Cancel();
+                return;
+            }
+            ends.SelectItem(Object_List_Dialog::IDC_OBJECT_LIST, c.end);
+            ends.Ok();
+        });
+        ASSERT_EQ(IDOK, EditIn(fresh, barriers, HostNodeSheet::Pages::Links, [](DialogView& d) {
+                      d.Click(IDC_ROUTE_COPY_FROM);
+                      d.Ok();
+                  }));
+        EXPECT_EQ(c.barriers, Targets(*barriers.GetLinking(true)));
+    }
+
+    // To the stair's down end: its links leave by the bottom.
+    auto& stair = Node<CNewStairObject>(SampleProject::MainStair);
+    const std::unique_ptr<CLinking> up = Snapshot(*stair.GetLinkingFor(stair.GetProxyUp()));
+    ui.OnDialog(Chooser, [](DialogView& chooser) {
+        chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE, {"Stair", SampleProject::MainStair});
+        chooser.Ok();
+    });
+    ui.OnDialog(EndChooser, [](DialogView& ends) {
+        EXPECT_EQ((Names{"Main Stair (Down)", "Main Stair (Up)"}), ends.Items(Object_List_Dialog::IDC_OBJECT_LIST));
+        ends.SelectItem(Object_List_Dialog::IDC_OBJECT_LIST, "Main Stair (Down)");
+        ends.Ok();
+    });
+    Edit(Desk(), [](DialogView& d) {
+        d.Click(IDC_ROUTE_COPY_TO);
+        d.Ok();
+    });
+    EXPECT_EQ((Names{SampleProject::PlatformFocus, SampleProject::SouthboundTransfer}),
+              Targets(*stair.GetLinkingFor(stair.GetProxyDown())));
+    EXPECT_TRUE(stair.GetLinkingFor(stair.GetProxyUp())->IsEqualTo(*up));
+    for (const CVantelUlvoLink& link : stair.GetLinkingFor(stair.GetProxyDown())->GetLinks())
+        EXPECT_TRUE(stair.GetProxyDown()->IsLinkFromRelevant(link));
+}
+
+TEST_F(RoutingCommandsTest, ALinkToTheReceiverItselfIsNotCopiedToIt)
+{
+    auto& focus = Node<Focal_Node>(SampleProject::PlatformFocus);
+    ui.OnDialog(Chooser, [](DialogView& chooser) {
+        chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE, {"Focal Node", SampleProject::PlatformFocus});
+        chooser.Ok();
+    });
+    Edit(Desk(), [](DialogView& d) {
+        d.Click(IDC_ROUTE_COPY_TO);
+        d.Ok();
+    });
+    EXPECT_EQ(Names{SampleProject::SouthboundTransfer}, Targets(*focus.GetLinking(true)));
+}
+
+TEST_F(RoutingCommandsTest, RestrictedToEntityChoiceOnlyDelayPointsAreTargetsAndOnlyQueuesSources)
+{
+    auto& waiting = Node<CWaitingZone>(SampleProject::PlatformWaiting);
+    ui.OnDialog(Chooser, [](DialogView& chooser) {
+        EXPECT_TRUE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE, {"Delay Point", SampleProject::InformationDesk}));
+        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE, {"Exit", SampleProject::NorthExit}));
+        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE, {"Queue", SampleProject::TicketQueueA}));
+        chooser.Cancel();
+    });
+    ui.OnDialog(Chooser, [](DialogView& chooser) {
+        EXPECT_TRUE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE, {"Queue", SampleProject::TicketQueueA}));
+        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE, {"Delay Point", SampleProject::InformationDesk}));
+        chooser.Cancel();
+    });
+    Edit(
+        waiting, HostNodeSheet::Pages::Links,
+        [](DialogView& d) {
+            d.Click(IDC_ROUTE_ADD_LINK);
+            d.Click(IDC_ROUTE_COPY_FROM);
+            d.Cancel();
+        },
+        [](HostNodeSheet& sheet) {
+            sheet.GetLinksPage().GetLinkControl().SetRestrictionMode(Route_Type_Dialog::e_entityChoiceOnly);
+        });
 }
 
 TEST_F(RoutingCommandsTest, CopyToWritesTheOtherNodesOnOkOnly)

@@ -33,12 +33,19 @@ protected:
     INT_PTR Edit(CGenericObject& node, KivoraHost::HostNodeSheet::Pages pages, std::function<void(DialogView&)> script,
                  const std::function<void(KivoraHost::HostNodeSheet&)>& setUp = {})
     {
+        return EditIn(factory, node, pages, std::move(script), setUp);
+    }
+    // The same in another project, for tables of cases that each start from the sample.
+    INT_PTR EditIn(RecordingDataFactory& project, CGenericObject& node, KivoraHost::HostNodeSheet::Pages pages,
+                   std::function<void(DialogView&)> script,
+                   const std::function<void(KivoraHost::HostNodeSheet&)>& setUp = {})
+    {
         KivoraHost::HostNodeSheet sheet(pages);
         sheet.SetTitle(node.GetDescription());
         if (setUp) setUp(sheet);
         m_sheet = &sheet;
         ui.OnDialog(std::string(node.GetDescription().GetString()), std::move(script));
-        const INT_PTR result = sheet.DoModal(&factory, nullptr, &node);
+        const INT_PTR result = sheet.DoModal(&project, nullptr, &node);
         m_sheet = nullptr;
         return result;
     }
