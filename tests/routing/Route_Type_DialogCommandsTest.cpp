@@ -10,6 +10,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
@@ -483,6 +484,39 @@ TEST_F(RoutingCommandsTest, RestrictedToEntityChoiceOnlyDelayPointsAreTargetsAnd
         [](HostNodeSheet& sheet) {
             sheet.GetLinksPage().GetLinkControl().SetRestrictionMode(Route_Type_Dialog::e_entityChoiceOnly);
         });
+}
+
+// On a direction modifier's final-destination page the choosers offer final destinations, and the destinations are
+// copied into other modifiers' final-destination routings.
+TEST_F(RoutingCommandsTest, TheFinalDestinationPageAddsAndCopiesDestinations)
+{
+    auto& transfer = Node<Direction_Modifier>(SampleProject::SouthboundTransfer);
+    auto& retype = Node<Direction_Modifier>(SampleProject::LeisureRetype);
+    const std::unique_ptr<CLinking> retypeLinks = Snapshot(*retype.GetLinking(true));
+    ui.OnDialog(Chooser, [](DialogView& chooser) {
+        EXPECT_EQ("Select final destinations", chooser.Caption());
+        EXPECT_TRUE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE, {"Exit", SampleProject::NorthExit}));
+        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE, {"Delay Point", SampleProject::InformationDesk}));
+        chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE, {"Exit", SampleProject::NorthExit});
+        chooser.Ok();
+    });
+    ui.OnDialog(Chooser, [](DialogView& chooser) {
+        EXPECT_EQ("Select objects to copy destinations to", chooser.Caption());
+        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE, {"Delay Point", SampleProject::InformationDesk}));
+        chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE, {"Direction Modifier", SampleProject::LeisureRetype});
+        chooser.Ok();
+    });
+    Edit(transfer, HostNodeSheet::Pages::LinksAndFinalDestinations, [this](DialogView& d) {
+        d.SelectTab("Final Destinations");
+        DialogView editor(Editor(true));
+        editor.Click(IDC_ROUTE_ADD_LINK);
+        editor.Click(IDC_ROUTE_COPY_TO);
+        d.Ok();
+    });
+    const Names destinations{SampleProject::Southbound, SampleProject::NorthExit};
+    EXPECT_EQ(destinations, Targets(*transfer.GetFinalDestinationRouting()));
+    EXPECT_EQ(destinations, Targets(*retype.GetFinalDestinationRouting()));
+    EXPECT_TRUE(retype.GetLinking(true)->IsEqualTo(*retypeLinks));
 }
 
 TEST_F(RoutingCommandsTest, CopyToWritesTheOtherNodesOnOkOnly)
