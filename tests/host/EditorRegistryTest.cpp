@@ -158,7 +158,8 @@ TEST_F(NodeSheetRegistryTest, LinksAddedSplitAndCopiedToAnotherNodeAreWrittenOnO
     const std::string settings = "{Description \"\", Method 1, EntityChoiceMethod 2, UseTargetAvailability false, "
                                  "PercentOfLeaders 0, PercentOfFollowers 0, LinkPropertyMode 2, ";
     EXPECT_NE(std::string::npos,
-              said.find("> changes\nchanged Delay Point \"Information Desk\": Routing " + settings +
+              said.find("OK: 2 objects written\n> changes\nchanged Delay Point \"Information Desk\": Routing " +
+                        settings +
                         "Link \"Southbound Transfer\", Percentage 75, EntityTypes {}, FinalDestinations {}, Link "
                         "\"Platform Focal Point\", Percentage 25, EntityTypes {}, FinalDestinations {}} -> " +
                         settings + links + "\nchanged Focal Node \"Concourse Focal Point\": Routing " + settings +
