@@ -544,12 +544,15 @@ void CommandInterpreter::Edit(const Arguments& arguments)
     // The host gives the caption: the object's name, as lists and messages show it.
     sheet->SetTitle(originals.size() == 1 ? originals.front()->GetDescription()
                                           : CString("Multiple ") + smartClass.GetPluralName());
+    const std::unique_ptr<ProjectChanges> opened = m_document.Remember();
     const INT_PTR result = copies.size() == 1 ? sheet->DoModal(&m_document, nullptr, copies.front().get())
                                               : sheet->DoModal(&m_document, nullptr, edited);
     if (result != IDOK) {
         m_out << "cancelled: nothing was changed\n";
         return;
     }
+    // A sheet's OK may write other objects itself (links copied to other nodes): they count as written too.
+    const auto written = [this, &opened] { return m_document.DescribeChanges(*opened).size(); };
     // Only what changed is written, and nothing at all when a changed object may not be overwritten.
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < originals.size(); ++i) {
@@ -559,7 +562,7 @@ void CommandInterpreter::Edit(const Arguments& arguments)
         changed.push_back(i);
     }
     if (changed.empty()) {
-        m_out << "OK: nothing changed\n";
+        m_out << "OK: " << (written() == 0 ? "nothing changed" : Counted(written(), "object") + " written") << '\n';
         return;
     }
     for (const std::size_t i : changed) {
@@ -567,7 +570,7 @@ void CommandInterpreter::Edit(const Arguments& arguments)
         originals[i]->Copy(*copies[i]);
         m_document.EndModifyObject(originals[i]);
     }
-    m_out << "OK: " << Counted(changed.size(), "object") << " written\n";
+    m_out << "OK: " << Counted(written(), "object") << " written\n";
 }
 
 void CommandInterpreter::Clones(const Arguments& arguments)

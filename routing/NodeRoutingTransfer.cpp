@@ -33,6 +33,7 @@ void NodeRoutingTransfer::Store(Route_Type_Dialog& editor, CKivUIDataFactory* do
     editor.SetDocument(document);
     editor.TransNode(1, routing, node, proxy, nullptr, true);
     if (routing != nullptr && LinksChanged(editor)) PostEdit(editor, *routing, node, proxy);
+    editor.WriteLinksCopiedTo();
 }
 
 void NodeRoutingTransfer::LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory* document, CGenericObjectArray& nodes,
@@ -84,6 +85,7 @@ void NodeRoutingTransfer::StoreGroup(Route_Type_Dialog& editor, CGenericObjectAr
         if (editor.HasUseTargetAvailabilityChanged() && !editor.DoesUseTargetAvailabilityDiffer())
             routing->m_useTargetAvailability = editor.GetUseTargetAvailability();
     }
+    editor.WriteLinksCopiedTo();
 }
 
 void NodeRoutingTransfer::ShowLoaded(Route_Type_Dialog& editor)

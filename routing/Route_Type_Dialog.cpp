@@ -159,13 +159,9 @@ void Route_Type_Dialog::StoreInto(CLinking& routing) const
     int bar = 0;
     for (const CVantelUlvoLink& link : m_workingRouting.GetLinks()) {
         if (!IsShown(link)) continue;
-        const StairEnds ends = EndsOf(link);
-        CModelObject* reached = NodeReached(link.Link());
-        auto* toStair = dynamic_cast<CNewStairObject*>(reached);
         CLinkInfo info;
-        info.SetFromInfo(m_editedNode, fromStair, fromTogether, ends.fromTop);
-        info.SetToInfo(toStair != nullptr ? toStair : link.Link(), toStair != nullptr,
-                       toStair != nullptr && !toStair->IsSpatiallySeparate(), ends.forDown);
+        info.SetFromInfo(m_editedNode, fromStair, fromTogether, EndsOf(link).fromTop);
+        SetToInfoFor(info, link);
         const INT_PTR index = routing.AddLink(info);
         // The bar goes with the link it was drawn for, so a link the routing refuses takes no other link's share.
         if (index >= 0) {
@@ -177,6 +173,13 @@ void Route_Type_Dialog::StoreInto(CLinking& routing) const
     }
     routing.SetPercentOfLeaders(m_percentLeaders);
     routing.SetPercentOfFollowers(m_percentFollowers);
+}
+
+void Route_Type_Dialog::SetToInfoFor(CLinkInfo& info, const CVantelUlvoLink& link)
+{
+    auto* toStair = dynamic_cast<CNewStairObject*>(NodeReached(link.Link()));
+    info.SetToInfo(toStair != nullptr ? toStair : link.Link(), toStair != nullptr,
+                   toStair != nullptr && !toStair->IsSpatiallySeparate(), EndsOf(link).forDown);
 }
 
 CLinking::LinkMethod Route_Type_Dialog::GetRoutingMode() const

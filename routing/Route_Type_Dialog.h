@@ -18,6 +18,7 @@
 
 class CEntityTypeLink;
 class CEntityTypeProvider;
+class CLinkInfo;
 class CFinalDestinationLink;
 class CGenericObject;
 class CKivUIDataFactory;
@@ -26,6 +27,7 @@ class CModelObject;
 class CProjectDatabase;
 class CProxyObjectBase;
 class CRect;
+struct NMHDR;
 
 class Route_Type_Dialog : public CDialog
 {
@@ -138,6 +140,9 @@ public:
     // Ends an open value edit on the graph with the typed value, then reads the controls; hosts call it from their
     // OK before they read the editor.
     void OnBnClickedOK();
+    // Writes the links "Copy to" copied into other nodes' routings, telling the document of each node first. They
+    // wait for this, called when the host writes the edit, so a cancelled edit writes nothing to any node.
+    void WriteLinksCopiedTo();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -152,10 +157,17 @@ protected:
     afx_msg void OnRouteChoice();
     afx_msg void OnRouteFinalDestination();
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnNMDblclkEntityList(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnNMDblclkFinalDestinationList(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnBnClickedAddLinkButton();
+    afx_msg void OnBnClickedDeleteLinkButton();
     afx_msg void OnBnClickedMethodShortestDistance();
     afx_msg void OnBnClickedMethodFewestOccupants();
     afx_msg void OnEnChangeLeaders();
     afx_msg void OnEnChangeFollowers();
+    afx_msg void OnCopyExistingRouting();
+    afx_msg void OnBnClickedUniformPercentage();
+    afx_msg void OnBnClickedCopyLinksTo();
     afx_msg void OnBnClickedUseTargetAvailability();
 
 private:
@@ -172,6 +184,24 @@ private:
     CGenericObjectArray GetViableSendersForCopyTo(CProjectDatabase& database) const;
     // Removes the edited objects, from nested arrays too, and with withProxies their ends: no node links to itself.
     void RemoveEditedObjects(CGenericObjectArray& objects, bool withProxies) const;
+    CProjectDatabase* Database() const;
+    // Opens the link dialog on the working link to the target; whether it was accepted.
+    bool AddEditLink(CModelObject* target, bool editing);
+    // The double-clicked row's link, edited in the link dialog.
+    void EditRowLink(CModelObject* target);
+    // The entity types a link may be for: the provider's when it is the source, else the project's the routing
+    // allows.
+    CGenericObjectArray EntityTypesOffered(CProjectDatabase& database);
+    // A leaders or followers edit: the two may not exceed 100 together, and the one just edited gives way.
+    void CheckLeadersAndFollowers(bool leadersEdited);
+    // The graph and lists built again from the working links, and shown.
+    void ShowWorkingLinks();
+    // What "Copy to" will write into the routing so far, or the routing as it is.
+    const CLinking& LinksToCopyInto(CLinking* routing) const;
+    void KeepLinksCopiedTo(CModelObject* receiver, CLinking* routing, const CLinking& links);
+    // The to side of a link info for a copy of the link: a stair's end stands for the stair and the way it is
+    // entered.
+    static void SetToInfoFor(CLinkInfo& info, const CVantelUlvoLink& link);
 
     // The working links the editor shows: all, or with a proxy those leaving by its end.
     bool IsShown(const CVantelUlvoLink& link) const;
@@ -217,6 +247,16 @@ private:
     std::int32_t m_useTargetAvailability = 1;
     bool m_useTargetAvailabilityChanged = false;
     bool m_useTargetAvailabilityDiffers = false;
+    // Set while values go to the controls, whose change notifications are then no user's edits.
+    bool m_showingValues = false;
+    // What "Copy to" will write, per receiving routing, in the order the receivers were first chosen.
+    struct LinksCopiedTo
+    {
+        CModelObject* receiver;
+        CLinking* routing;
+        CLinking links;
+    };
+    std::vector<LinksCopiedTo> m_linksCopiedTo;
 
     DECLARE_MESSAGE_MAP()
 };

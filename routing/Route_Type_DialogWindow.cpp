@@ -22,9 +22,16 @@ ON_BN_CLICKED(IDC_ROUTE_CHOICE, &Route_Type_Dialog::OnRouteChoice)
 ON_BN_CLICKED(IDC_ROUTE_FINAL_DESTINATION, &Route_Type_Dialog::OnRouteFinalDestination)
 ON_BN_CLICKED(IDC_ROUTE_SHORTEST_DISTANCE, &Route_Type_Dialog::OnBnClickedMethodShortestDistance)
 ON_BN_CLICKED(IDC_ROUTE_FEWEST_OCCUPANTS, &Route_Type_Dialog::OnBnClickedMethodFewestOccupants)
+ON_BN_CLICKED(IDC_ROUTE_USE_TARGET_AVAILABILITY, &Route_Type_Dialog::OnBnClickedUseTargetAvailability)
+ON_NOTIFY(NM_DBLCLK, IDC_ROUTE_ENTITY_LIST, &Route_Type_Dialog::OnNMDblclkEntityList)
+ON_NOTIFY(NM_DBLCLK, IDC_ROUTE_FINAL_DESTINATION_LIST, &Route_Type_Dialog::OnNMDblclkFinalDestinationList)
+ON_BN_CLICKED(IDC_ROUTE_UNIFORM, &Route_Type_Dialog::OnBnClickedUniformPercentage)
+ON_BN_CLICKED(IDC_ROUTE_ADD_LINK, &Route_Type_Dialog::OnBnClickedAddLinkButton)
+ON_BN_CLICKED(IDC_ROUTE_DELETE_LINK, &Route_Type_Dialog::OnBnClickedDeleteLinkButton)
+ON_BN_CLICKED(IDC_ROUTE_COPY_FROM, &Route_Type_Dialog::OnCopyExistingRouting)
+ON_BN_CLICKED(IDC_ROUTE_COPY_TO, &Route_Type_Dialog::OnBnClickedCopyLinksTo)
 ON_EN_CHANGE(IDC_ROUTE_LEADERS, &Route_Type_Dialog::OnEnChangeLeaders)
 ON_EN_CHANGE(IDC_ROUTE_FOLLOWERS, &Route_Type_Dialog::OnEnChangeFollowers)
-ON_BN_CLICKED(IDC_ROUTE_USE_TARGET_AVAILABILITY, &Route_Type_Dialog::OnBnClickedUseTargetAvailability)
 ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
@@ -55,6 +62,15 @@ void Route_Type_Dialog::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     const bool fromControls = pDX->m_bSaveAndValidate != FALSE;
+    // The edits' change notifications while values are shown are nobody's edit.
+    const bool wasShowing = m_showingValues;
+    m_showingValues = !fromControls;
+    struct Restore
+    {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{m_showingValues, wasShowing};
     if (m_usageMode == e_nodeLinks) {
         DDX_Radio(pDX, IDC_ROUTE_PERCENTAGE, m_methodIndex);
         DDX_Control(pDX, IDC_ROUTE_ENTITY_LIST, m_entityTypeList);
@@ -111,9 +127,6 @@ BOOL Route_Type_Dialog::OnInitDialog()
     // The display rules give radio 1401 its caption, as they do after every load.
     DoEnableDisable();
     UpdateInterface();
-    // The initial exchange told the edits' handlers of values nobody typed.
-    m_leadersChanged = false;
-    m_followersChanged = false;
     return TRUE;
 }
 
@@ -194,16 +207,6 @@ void Route_Type_Dialog::OnBnClickedMethodShortestDistance()
 void Route_Type_Dialog::OnBnClickedMethodFewestOccupants()
 {
     m_entityChoiceMethodChanged = true;
-}
-
-void Route_Type_Dialog::OnEnChangeLeaders()
-{
-    m_leadersChanged = true;
-}
-
-void Route_Type_Dialog::OnEnChangeFollowers()
-{
-    m_followersChanged = true;
 }
 
 void Route_Type_Dialog::OnBnClickedUseTargetAvailability()

@@ -175,6 +175,45 @@ TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachDirectionModifiersTargets)
     EXPECT_EQ(std::string::npos, said.find("changed Direction Modifier \"Leisure Retype\"")) << said;
 }
 
+// The routing editor's commands in the node sheet: a link added through the chooser, an even split, and the links
+// copied to another node, which is written with the sheet's OK and not before.
+constexpr const char* AddSplitAndCopyTo = "edit \"Delay Point\" \"Information Desk\"\n"
+                                          "click \"Add Link...\"\n"
+                                          "pick 98 \"Delay Point\" \"Ticket Barriers\"\n"
+                                          "ok\n"
+                                          "click \"Uniform Distribution\"\n"
+                                          "click \"Copy to...*\"\n"
+                                          "pick 98 \"Focal Node\" \"Concourse Focal Point\"\n"
+                                          "ok\n";
+
+TEST_F(NodeSheetRegistryTest, LinksAddedSplitAndCopiedToAnotherNodeAreWrittenOnOk)
+{
+    const std::string said = Run(std::string(AddSplitAndCopyTo) + "ok\nchanges\n");
+    const std::string links =
+        "Link \"Platform Focal Point\", Percentage 33.3333, EntityTypes {}, FinalDestinations {}, "
+        "Link \"Southbound Transfer\", Percentage 33.3333, EntityTypes {}, FinalDestinations {}, "
+        "Link \"Ticket Barriers\", Percentage 33.3334, EntityTypes {}, FinalDestinations {}}";
+    const std::string settings = "{Description \"\", Method 1, EntityChoiceMethod 2, UseTargetAvailability false, "
+                                 "PercentOfLeaders 0, PercentOfFollowers 0, LinkPropertyMode 2, ";
+    EXPECT_NE(std::string::npos,
+              said.find("OK: 2 objects written\n> changes\nchanged Delay Point \"Information Desk\": Routing " +
+                        settings +
+                        "Link \"Southbound Transfer\", Percentage 75, EntityTypes {}, FinalDestinations {}, Link "
+                        "\"Platform Focal Point\", Percentage 25, EntityTypes {}, FinalDestinations {}} -> " +
+                        settings + links + "\nchanged Focal Node \"Concourse Focal Point\": Routing " + settings +
+                        "Link \"Leisure Retype\", Percentage 100, EntityTypes {}, FinalDestinations {}} -> " +
+                        settings + links + "\n"))
+        << said;
+}
+
+TEST_F(NodeSheetRegistryTest, LinksCopiedToAnotherNodeAreNotWrittenWhenTheSheetIsCancelled)
+{
+    const std::string said = Run(std::string(AddSplitAndCopyTo) + "cancel\nchanges\n");
+    EXPECT_NE(std::string::npos,
+              said.find("cancelled: nothing was changed\n> changes\nno changes since the project was loaded\n"))
+        << said;
+}
+
 // The data-clones editor loads each object into pages that already show: the routing editor must show the node
 // loaded, with the display rules for it, not the state its window was made in.
 TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachNodesRoutingAsLoaded)

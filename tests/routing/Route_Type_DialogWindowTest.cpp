@@ -2,7 +2,7 @@
 // percentage-total warning, percentages edited on the bar graph, the final-destination usage, and what the links
 // page writes back through the sheet on OK (and not on Cancel), per stair end and for nodes edited together.
 
-#include "host/HostNodeSheet.h"
+#include "tests/routing/RoutingEditorSheetTest.h"
 
 #include "platform/kivora/CLinkRoutingProperties.h"
 #include "platform/kivora/CLinking.h"
@@ -118,46 +118,8 @@ Looks LooksOf(const DialogView& d, const Ids& controls)
     return looks;
 }
 
-class RoutingEditorWindowTest : public testing::Test
+class RoutingEditorWindowTest : public KivoraTest::RoutingEditorSheetTest
 {
-protected:
-    template <class T> T& Node(const char* name) { return *factory.Find<T>(name); }
-    CGenericObject& Named(const char* name)
-    {
-        const std::unique_ptr<CGenericObjectArray> all(
-            factory.Database().CreateArray(&CDatabaseObject::classCDatabaseObject));
-        return *all->Find(CString(name));
-    }
-    static std::unique_ptr<CLinking> Snapshot(const CLinking& routing) { return std::make_unique<CLinking>(routing); }
-
-    // Opens the host's node sheet on the object and plays the script in it; setUp runs on the sheet before.
-    INT_PTR Edit(CGenericObject& node, HostNodeSheet::Pages pages, std::function<void(DialogView&)> script,
-                 const std::function<void(HostNodeSheet&)>& setUp = {})
-    {
-        HostNodeSheet sheet(pages);
-        sheet.SetTitle(node.GetDescription());
-        if (setUp) setUp(sheet);
-        m_sheet = &sheet;
-        ui.OnDialog(std::string(node.GetDescription().GetString()), std::move(script));
-        const INT_PTR result = sheet.DoModal(&factory, nullptr, &node);
-        m_sheet = nullptr;
-        return result;
-    }
-    // The editor of the sheet's first page, or of its second (a stair's down end, a modifier's final destinations).
-    Route_Type_Dialog& Editor(bool second = false) const
-    {
-        return (second ? m_sheet->GetSecondPage() : m_sheet->GetLinksPage()).GetLinkControl();
-    }
-    INT_PTR Edit(CGenericObject& node, std::function<void(DialogView&)> script)
-    {
-        return Edit(node, HostNodeSheet::Pages::Links, std::move(script));
-    }
-
-    RecordingDataFactory factory;
-    UiDriver ui;
-
-private:
-    HostNodeSheet* m_sheet = nullptr;
 };
 
 // Every state of the display rules, by the method loaded or chosen, the usage, the node and the restriction.
