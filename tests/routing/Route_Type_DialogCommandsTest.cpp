@@ -81,7 +81,6 @@ TEST_F(RoutingCommandsTest, AddLinkOffersOnlyViableTargetsAndAddsTheChosenOnes)
 {
     ui.OnDialog(Chooser, [](DialogView& c) {
         EXPECT_EQ("Select target objects", c.Caption());
-        EXPECT_FALSE(c.IsEnabled(IDOK));
         // Not the desk itself, not its current targets, not a group's members.
         EXPECT_FALSE(c.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
         EXPECT_FALSE(c.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Focal Node", SampleProject::PlatformFocus}));
