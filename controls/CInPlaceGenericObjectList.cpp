@@ -6,6 +6,7 @@
 #include "platform/halvix/CGridCtrlInPlaceEdit.h"
 #include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CFont.h"
+#include "platform/mfc/KeyTranslation.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/mfc/WindowMessageMap.h"
 #include "platform/win/WinComboBoxEx.h"
@@ -113,6 +114,8 @@ BOOL CInPlaceGenericObjectList::PreTranslateMessage(MSG* pMsg)
     const auto nChar = static_cast<UINT>(pMsg->wParam);
     if (pMsg->message == WM_KEYDOWN && EndsOnKeyDown(nChar)) return TRUE;
     if (pMsg->message == WM_KEYUP && EndsOnKeyUp(nChar)) return TRUE;
+    // As the window that wants every key: the dialog takes none of them (Enter would press its default button).
+    KeyTranslation::Translate(*pMsg);
     ::DispatchMessage(pMsg);
     return TRUE;
 }

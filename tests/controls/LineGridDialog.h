@@ -13,7 +13,7 @@
 namespace ControlsTest {
 
 constexpr UINT LineGridTemplate = 68500;
-constexpr int IDC_LINE_GRID_PLACEHOLDER = 1001;
+constexpr int IDC_LINE_GRID_PLACEHOLDER = 1005;
 
 class LineGridDialog : public CDialog
 {
