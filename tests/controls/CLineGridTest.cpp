@@ -295,6 +295,17 @@ TEST_F(CLineGridTest, AClickSelectsTheWholeLine)
     EXPECT_FALSE(grid.IsCellSelected(1, 1)) << "a header click selects no column";
 }
 
+TEST_F(CLineGridTest, IsPlacedOverThePlaceholderWhichStaysAsItWas)
+{
+    CWnd* placeholder = dialog.GetDlgItem(ControlsTest::IDC_LINE_GRID_PLACEHOLDER);
+    CRect expected;
+    placeholder->GetWindowRect(&expected);
+    CRect placed;
+    grid.GetWindowRect(&placed);
+    EXPECT_EQ(expected, placed);
+    EXPECT_FALSE(placeholder->IsWindowVisible());
+}
+
 TEST_F(CLineGridTest, RebuildingFreesThePreviousPictureStrip)
 {
     grid.DeleteAllItems();
