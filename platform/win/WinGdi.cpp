@@ -686,4 +686,9 @@ ScreenDpi::~ScreenDpi()
     g_dpiY = m_previousY;
 }
 
+std::size_t LiveGdiObjects()
+{
+    return Objects().LiveCount();
+}
+
 } // namespace Headless

@@ -5,6 +5,8 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <cstddef>
+
 // Stock objects.
 constexpr int WHITE_BRUSH = 0;
 constexpr int LTGRAY_BRUSH = 1;
@@ -298,6 +300,9 @@ BOOL GetTextExtentPoint32(HDC dc, LPCTSTR text, int length, LPSIZE size);
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
 
 namespace Headless {
+
+// The GDI objects made and not yet deleted, stock objects left out: what a leak check counts.
+std::size_t LiveGdiObjects();
 
 // Gives the screen other dots per inch for the object's life, for drawing that scales with them.
 class ScreenDpi

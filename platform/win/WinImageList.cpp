@@ -187,3 +187,12 @@ BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style
     DeleteObject(bitmap);
     return drawn;
 }
+
+namespace Headless {
+
+std::size_t LiveImageLists()
+{
+    return Table().Size();
+}
+
+} // namespace Headless

@@ -4,6 +4,8 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <cstddef>
+
 struct HIMAGELIST__;
 using HIMAGELIST = HIMAGELIST__*;
 
@@ -48,3 +50,10 @@ int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask);
 BOOL ImageList_Remove(HIMAGELIST list, int index);
 // x, y is the image's top left corner in the context's coordinates.
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
+
+namespace Headless {
+
+// The image lists made and not yet destroyed: what a leak check counts.
+std::size_t LiveImageLists();
+
+} // namespace Headless

@@ -64,6 +64,8 @@ public:
         return object ? std::get_if<Object>(object) : nullptr;
     }
     void Remove(HGDIOBJ handle);
+    // The objects made and not yet deleted, the stock ones left out.
+    std::size_t LiveCount() const { return m_objects.size() - m_permanent.size(); }
 
 private:
     GdiObjectTable();

@@ -26,6 +26,7 @@ public:
     }
 
     bool Erase(Handle handle) { return m_records.erase(handle) != 0; }
+    std::size_t Size() const { return m_records.size(); }
 
 private:
     std::unordered_map<Handle, std::unique_ptr<Record>> m_records;
