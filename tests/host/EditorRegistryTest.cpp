@@ -6,6 +6,8 @@
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
 #include "host/HostNodeSheet.h"
+#include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -29,6 +31,7 @@ protected:
     ~EditorRegistryTest() override
     {
         Registry().RemoveDefinition(&Entity_Type::classEntity_Type);
+        Registry().RemoveDefinition(&CKivNamedCondition::classCKivNamedCondition);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -105,7 +108,9 @@ TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheetAndAStairOnePagePe
         ASSERT_NE(nullptr, dynamic_cast<KivoraHost::HostNodeSheet*>(sheet.get()));
         const bool twoPages = nodeClass == &CNewStairObject::classCNewStairObject ||
                               nodeClass == &Direction_Modifier::classDirection_Modifier;
-        EXPECT_EQ(twoPages ? 2 : 1, sheet->GetPageCount());
+        // The condition and availability pages, and the target parameters of a destination node.
+        const int nodePages = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode) ? 3 : 2;
+        EXPECT_EQ((twoPages ? 2 : 1) + nodePages, sheet->GetPageCount());
     }
 }
 
