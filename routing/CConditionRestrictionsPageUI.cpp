@@ -145,10 +145,9 @@ void CConditionRestrictionsPageUI::Validate(CDataExchange* pDX)
     const CCommonValue<std::int32_t>& minimum = m_values[MinimumActivity];
     const CCommonValue<std::int32_t>& maximum = m_values[MaximumActivity];
     if (minimum.Differs() || maximum.Differs() || maximum.Value() >= minimum.Value()) return;
-    CCommonNumberEdit& edit = m_edits[MinimumActivity];
-    edit.SetFocus();
-    edit.SetSel(0, -1);
-    edit.SendMessage(EM_SCROLLCARET);
+    // Fail focuses the edit prepared last and selects its text.
+    pDX->PrepareEditCtrl(kRestrictions[MinimumActivity].edit);
+    m_edits[MinimumActivity].SendMessage(EM_SCROLLCARET);
     m_owner->MessageBox(ActivityOrderMessage, "Error", MB_ICONSTOP);
     pDX->Fail();
 }

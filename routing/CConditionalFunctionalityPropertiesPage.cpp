@@ -57,7 +57,8 @@ int CConditionalFunctionalityPropertiesPage::TransObjectData(CConditionStruct* c
     const bool intoObject = direction != 0;
     const bool hasWindow = GetSafeHwnd() != nullptr;
     if (intoObject) {
-        if (hasWindow) UpdateData(TRUE);
+        // The controls were read when the page was left or OK accepted it; read again while the sheet closes, a
+        // half-destroyed list would fail the page's checks after the user was told it passed.
         if (!HasConditionChanged()) return 1;
         if (m_mode == NamedMode)
             condition->SetCondition(m_named.Value());
@@ -198,11 +199,11 @@ void CConditionalFunctionalityPropertiesPage::React(CDataExchange* pDX, Validati
         break;
     case e_namedMissing:
         AfxMessageBox(NamedMissingMessage, MB_ICONSTOP);
-        m_namedConditions.SetFocus();
+        pDX->PrepareCtrl(IDC_CONDITION_NAMED_LIST);
         break;
     case e_localInvalid:
         AfxMessageBox(LocalInvalidMessage, MB_ICONSTOP);
-        if (m_editor.GetSafeHwnd() != nullptr) m_editor.SetFocus();
+        FocusEditor(pDX);
         break;
     }
     pDX->Fail();

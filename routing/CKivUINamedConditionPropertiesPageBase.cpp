@@ -80,8 +80,16 @@ void CKivUINamedConditionPropertiesPageBase::RefuseBrokenCondition(CDataExchange
 {
     if (m_editor.HasIndeterminateState() || m_editor.CheckConditionSyntax(nullptr)) return;
     AfxMessageBox(BrokenConditionMessage, MB_ICONSTOP);
-    if (m_editor.GetSafeHwnd() != nullptr) m_editor.SetFocus();
+    FocusEditor(pDX);
     pDX->Fail();
+}
+
+void CKivUINamedConditionPropertiesPageBase::FocusEditor(CDataExchange* pDX)
+{
+    if (m_editor.GetSafeHwnd() == nullptr) return;
+    m_editor.SetFocus();
+    // The editor is no control of the page, so the failing exchange must not move the focus on.
+    pDX->m_idLastControl = 0;
 }
 
 std::shared_ptr<CKivUINamedConditionPropertiesPageBase::LogicTerms>

@@ -37,6 +37,8 @@ protected:
     // On save: a condition the editor holds for every object that does not compile shows the message, the editor
     // takes the focus and the exchange fails.
     void RefuseBrokenCondition(CDataExchange* pDX);
+    // Before the exchange fails: the focus goes to the editor and stays there.
+    void FocusEditor(CDataExchange* pDX);
 
     std::shared_ptr<LogicTerms> GetCondition();
     // Empty while the edited objects' conditions differ.
