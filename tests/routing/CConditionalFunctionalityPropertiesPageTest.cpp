@@ -4,7 +4,6 @@
 
 #include "routing/CConditionalFunctionalityPropertiesPage.h"
 
-#include "host/HostNodeSheet.h"
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CConditionStruct.h"
 #include "platform/kivora/CKivNamedCondition.h"
@@ -14,6 +13,7 @@
 #include "platform/win/WinMessageBox.h"
 #include "platform/win/WinWindow.h"
 #include "resources/tables/ConditionEditor.h"
+#include "tests/routing/NodeSheetTab.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 
@@ -25,7 +25,6 @@
 namespace {
 
 using namespace Resources::Control;
-using KivoraHost::HostNodeSheet;
 using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 
@@ -55,28 +54,13 @@ protected:
     static CConditionStruct& Condition(Delay_Point& point) { return point.GetAvailabilityManager()->GetCondition(); }
     CKivNamedCondition* Named(const char* name) { return factory.Find<CKivNamedCondition>(name); }
 
-    INT_PTR Edit(Delay_Point& point, std::function<void(DialogView&)> script)
+    INT_PTR Edit(Delay_Point& point, const std::function<void(DialogView&)>& script)
     {
-        HostNodeSheet sheet(HostNodeSheet::Pages::Links, true);
-        sheet.SetTitle(point.GetDescription());
-        ui.OnDialog(point.GetDescription().GetString(), [&](DialogView& d) {
-            d.SelectTab("Condition");
-            script(d);
-        });
-        return sheet.DoModal(&factory, nullptr, &point);
+        return KivoraTest::EditOnTab(factory, ui, point, "Condition", script);
     }
-    INT_PTR EditBoth(std::function<void(DialogView&)> script)
+    INT_PTR EditBoth(const std::function<void(DialogView&)>& script)
     {
-        CGenericObjectArray nodes;
-        nodes.Add(&barriers);
-        nodes.Add(&desk);
-        HostNodeSheet sheet(HostNodeSheet::Pages::Links, true);
-        sheet.SetTitle("Multiple Delay Points");
-        ui.OnDialog("Multiple Delay Points", [&](DialogView& d) {
-            d.SelectTab("Condition");
-            script(d);
-        });
-        return sheet.DoModal(&factory, nullptr, nodes);
+        return KivoraTest::EditOnTab(factory, ui, {&barriers, &desk}, "Condition", script);
     }
 
     RecordingDataFactory factory;
