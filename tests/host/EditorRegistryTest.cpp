@@ -166,4 +166,32 @@ TEST_F(NodeSheetRegistryTest, TheDisplayRulesHoldAfterTheClonesEditorEnablesTheP
         << said;
 }
 
+TEST_F(NodeSheetRegistryTest, AScriptWritesAConditionAndItsRestrictionsOnANode)
+{
+    const std::string said = Run("edit \"Delay Point\" \"Information Desk\"\n"
+                                 "tab Availability\n"
+                                 "check 4629\n"
+                                 "type 4611 60\n"
+                                 "type 4612 600\n"
+                                 "tab Condition\n"
+                                 "type 4586 \"[Concourse Count::Count Inside > 5]\"\n"
+                                 "ok\nchanges\n");
+    EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;
+    for (const char* change : {"UsesCondition false -> true", "MinActivityPeriod 0 -> 60", "MaxActivityPeriod 0 -> 600",
+                               "ConditionText \"\" -> \"[Concourse Count::Count Inside > 5]\""})
+        EXPECT_NE(std::string::npos, said.find(change)) << change << "\n" << said;
+}
+
+TEST_F(NodeSheetRegistryTest, NamedConditionsOpenTheirSheetForEditAndClones)
+{
+    const std::string said = Run("edit \"Named Condition\" \"Platform Busy\"\n"
+                                 "type 4586 \"[Concourse Count::Count Inside > 7]\"\n"
+                                 "ok\n"
+                                 "clones \"Named Condition\"\n"
+                                 "cancel\n"
+                                 "changes\n");
+    EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;
+    EXPECT_NE(std::string::npos, said.find("[Concourse Count::Count Inside > 7]")) << said;
+}
+
 } // namespace
