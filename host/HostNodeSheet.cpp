@@ -45,7 +45,7 @@ int HostNodeSheet::TransObjectData(CGenericObject* object, int direction)
         TransStairEnd(m_secondPage, *stair, false, direction);
         // A stair travelled only down opens on its one end.
         if (direction == e_objectIntoPages && stair->GetProxyUp() == nullptr) m_psh.nStartPage = 1;
-        TransAvailability(*stair, direction);
+        TransNodeSettings(*stair, direction);
         return 1;
     }
     auto* node = dynamic_cast<CModelObject*>(object);
@@ -58,7 +58,7 @@ int HostNodeSheet::TransObjectData(CGenericObject* object, int direction)
         if (direction == e_objectIntoPages || IsPageEnabled(&m_secondPage))
             TransRouting(m_secondPage, modifier->GetFinalDestinationRouting(), node, nullptr, direction);
     }
-    TransAvailability(*node, direction);
+    TransNodeSettings(*node, direction);
     return 1;
 }
 
@@ -70,7 +70,7 @@ void HostNodeSheet::TransStairEnd(CLinkingPropertyPage& page, CNewStairObject& s
         TransRouting(page, stair.GetLinkingFor(end), &stair, end, direction);
 }
 
-void HostNodeSheet::TransAvailability(CModelObject& node, int direction)
+void HostNodeSheet::TransNodeSettings(CModelObject& node, int direction)
 {
     const bool intoPages = direction == e_objectIntoPages;
     CAvailabilityManager& manager = *node.GetAvailabilityManager();
@@ -87,7 +87,7 @@ void HostNodeSheet::TransAvailability(CModelObject& node, int direction)
         target->SetUseFocalPointNavigation(m_targetPage.GetUseFocalPointNavigation());
 }
 
-void HostNodeSheet::TransAvailabilityArray(CGenericObjectArray* objects, int direction)
+void HostNodeSheet::TransNodeSettingsArray(CGenericObjectArray* objects, int direction)
 {
     const bool intoPages = direction == e_objectIntoPages;
     m_availabilityPage.SetGroupEdit(true);
@@ -128,7 +128,7 @@ int HostNodeSheet::TransObjectArrayData(CGenericObjectArray* objects, int direct
     } else {
         NodeRoutingTransfer::StoreGroup(editor, *objects);
     }
-    TransAvailabilityArray(objects, direction);
+    TransNodeSettingsArray(objects, direction);
     return 1;
 }
 

@@ -48,8 +48,9 @@ private:
     void TransStairEnd(CLinkingPropertyPage& page, CNewStairObject& stair, bool up, int direction);
     void TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node, CProxyObjectBase* proxy,
                       int direction);
-    void TransAvailability(CModelObject& node, int direction);
-    void TransAvailabilityArray(CGenericObjectArray* objects, int direction);
+    // The availability, the condition and the target parameters.
+    void TransNodeSettings(CModelObject& node, int direction);
+    void TransNodeSettingsArray(CGenericObjectArray* objects, int direction);
 
     Pages m_pages;
     CLinkingPropertyPage m_linksPage;
