@@ -88,6 +88,20 @@ TEST_F(CConditionalFunctionalityPropertiesPageTest, AWrittenConditionThatDoesNot
     EXPECT_FALSE(Condition(desk).m_usesNamedCondition);
 }
 
+// The compiler refuses an empty condition, so the page does too.
+TEST_F(CConditionalFunctionalityPropertiesPageTest, AnEmptyWrittenConditionIsRefused)
+{
+    ui.ExpectMessageBox(LocalInvalid).Flags(MB_ICONSTOP);
+    EXPECT_EQ(IDCANCEL, Edit(desk, [](DialogView& d) {
+                  d.SetText(IDC_CONDITION_SCRIPT, "");
+                  EXPECT_EQ("The condition cannot be empty", d.Text(IDC_CONDITION_STATUS));
+                  d.Ok();
+                  ASSERT_TRUE(d.IsOpen());
+                  d.Cancel();
+              }));
+    EXPECT_EQ(CString(Counted), Condition(desk).GetConditionStringForDialog());
+}
+
 TEST_F(CConditionalFunctionalityPropertiesPageTest, AnUntouchedConditionIsNotWrittenBack)
 {
     // Stored again, the text would be compiled into terms.
