@@ -14,7 +14,10 @@ std::int32_t CKivUIDataFactory::GetStartSeconds() const
 std::int32_t CKivUIDataFactory::GetDurationSeconds() const
 {
     const CProjectDatabase* database = GetProjectDatabase();
-    return database == nullptr ? 0 : database->GetModelRunDuration();
+    if (database == nullptr) return 0;
+    // A run of zero or less is run for an hour, so every window the pages check against is that hour.
+    const std::int32_t duration = database->GetModelRunDuration();
+    return duration > 0 ? duration : UnsetRunDuration;
 }
 
 std::int32_t CKivUIDataFactory::GetEndSeconds() const

@@ -52,7 +52,10 @@ public:
     CKivUIDataFactory& operator=(CKivUIDataFactory&&) = default;
     ~CKivUIDataFactory() override;
 
-    // From the project database; 0 without one.
+    // The run length a project of no run length (zero or less) is run for.
+    static constexpr std::int32_t UnsetRunDuration = 3600;
+
+    // From the project database; 0 without one. A run of no length lasts UnsetRunDuration.
     std::int32_t GetStartSeconds() const override;
     std::int32_t GetDurationSeconds() const override;
     std::int32_t GetEndSeconds() const override;

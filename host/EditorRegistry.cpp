@@ -2,6 +2,8 @@
 
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
+#include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -14,6 +16,7 @@
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelExit.h"
 #include "profiles/CEntityTypePropertySheet.h"
+#include "routing/CKivUINamedConditionPropertySheet.h"
 
 namespace KivoraHost {
 
@@ -39,15 +42,19 @@ void RegisterEditors()
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
     }));
+    editors.SetDefinition(
+        &CKivNamedCondition::classCKivNamedCondition,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
         HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
         if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;
         if (nodeClass == &Direction_Modifier::classDirection_Modifier)
             pages = HostNodeSheet::Pages::LinksAndFinalDestinations;
-        editors.SetDefinition(nodeClass, CKivUIDefinition([pages]() -> CKivUIDataClonePropertySheet* {
+        const bool target = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode);
+        editors.SetDefinition(nodeClass, CKivUIDefinition([pages, target]() -> CKivUIDataClonePropertySheet* {
                                   if (pages == HostNodeSheet::Pages::LinksAndFinalDestinations)
                                       return new HostDirectionModifierSheet;
-                                  return new HostNodeSheet(pages);
+                                  return new HostNodeSheet(pages, target);
                               }));
     }
 }

@@ -1,5 +1,7 @@
 #include "host/HostNodeSheet.h"
 
+#include "platform/kivora/CAvailabilityManager.h"
+#include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/ILinkSource.h"
@@ -8,11 +10,12 @@
 
 namespace KivoraHost {
 
-HostNodeSheet::HostNodeSheet(Pages pages)
+HostNodeSheet::HostNodeSheet(Pages pages, bool targetParameters)
     : m_pages(pages), m_linksPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr),
       m_secondPage(pages == Pages::LinksAndFinalDestinations ? Route_Type_Dialog::e_finalDestinationPage
                                                              : Route_Type_Dialog::e_nodeLinks,
-                   nullptr, nullptr)
+                   nullptr, nullptr),
+      m_targetParameters(targetParameters)
 {
     AddPage(&m_linksPage);
     if (m_pages == Pages::PerStairEnd) {
@@ -20,12 +23,18 @@ HostNodeSheet::HostNodeSheet(Pages pages)
         m_secondPage.m_psp.pszTitle = "Links Down";
     }
     if (m_pages != Pages::Links) AddPage(&m_secondPage);
+    AddPage(&m_conditionPage);
+    AddPage(&m_availabilityPage);
+    if (m_targetParameters) AddPage(&m_targetPage);
 }
 
 CPropertyPage* HostNodeSheet::GetPropertyPage(PageIndex index)
 {
     if (index == e_links) return &m_linksPage;
     if (index == e_finalDestinations && m_pages == Pages::LinksAndFinalDestinations) return &m_secondPage;
+    if (index == e_conditions) return &m_conditionPage;
+    if (index == e_availability) return &m_availabilityPage;
+    if (index == e_targetParameters && m_targetParameters) return &m_targetPage;
     return nullptr;
 }
 
@@ -36,6 +45,7 @@ int HostNodeSheet::TransObjectData(CGenericObject* object, int direction)
         TransStairEnd(m_secondPage, *stair, false, direction);
         // A stair travelled only down opens on its one end.
         if (direction == e_objectIntoPages && stair->GetProxyUp() == nullptr) m_psh.nStartPage = 1;
+        TransNodeSettings(*stair, direction);
         return 1;
     }
     auto* node = dynamic_cast<CModelObject*>(object);
@@ -48,6 +58,7 @@ int HostNodeSheet::TransObjectData(CGenericObject* object, int direction)
         if (direction == e_objectIntoPages || IsPageEnabled(&m_secondPage))
             TransRouting(m_secondPage, modifier->GetFinalDestinationRouting(), node, nullptr, direction);
     }
+    TransNodeSettings(*node, direction);
     return 1;
 }
 
@@ -57,6 +68,42 @@ void HostNodeSheet::TransStairEnd(CLinkingPropertyPage& page, CNewStairObject& s
     if (direction == e_objectIntoPages) EnablePage(&page, end != nullptr);
     if (end != nullptr && (direction == e_objectIntoPages || IsPageEnabled(&page)))
         TransRouting(page, stair.GetLinkingFor(end), &stair, end, direction);
+}
+
+void HostNodeSheet::TransNodeSettings(CModelObject& node, int direction)
+{
+    const bool intoPages = direction == e_objectIntoPages;
+    CAvailabilityManager& manager = *node.GetAvailabilityManager();
+    m_availabilityPage.TransObjectData(&manager, PageTransferDirection(direction));
+    // The condition counts only while the availability uses it; it is stored only when its page was shown.
+    if (intoPages) EnablePage(&m_conditionPage, manager.m_usesCondition);
+    if (IsPageEnabled(&m_conditionPage) && (intoPages || m_conditionPage.GetSafeHwnd() != nullptr))
+        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    auto* target = dynamic_cast<CDestinationNode*>(&node);
+    if (!m_targetParameters || target == nullptr) return;
+    if (intoPages)
+        m_targetPage.SetUseFocalPointNavigation(target->GetUseFocalPointNavigation());
+    else
+        target->SetUseFocalPointNavigation(m_targetPage.GetUseFocalPointNavigation());
+}
+
+void HostNodeSheet::TransNodeSettingsArray(CGenericObjectArray* objects, int direction)
+{
+    const bool intoPages = direction == e_objectIntoPages;
+    m_availabilityPage.SetGroupEdit(true);
+    m_availabilityPage.TransObjectArrayData(objects, PageTransferDirection(direction));
+    if (intoPages) {
+        bool anyUses = false;
+        for (CGenericObject* object : *objects)
+            if (auto* node = dynamic_cast<CModelObject*>(object))
+                anyUses = anyUses || node->GetAvailabilityManager()->m_usesCondition;
+        EnablePage(&m_conditionPage, anyUses);
+    }
+    if (IsPageEnabled(&m_conditionPage) && (intoPages || m_conditionPage.GetSafeHwnd() != nullptr))
+        m_conditionPage.TransObjectArrayData(objects, direction);
+    if (!m_targetParameters) return;
+    m_targetPage.SetGroupEdit(true);
+    m_targetPage.TransObjectArrayData(objects, PageTransferDirection(direction));
 }
 
 void HostNodeSheet::TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node,
@@ -81,6 +128,7 @@ int HostNodeSheet::TransObjectArrayData(CGenericObjectArray* objects, int direct
     } else {
         NodeRoutingTransfer::StoreGroup(editor, *objects);
     }
+    TransNodeSettingsArray(objects, direction);
     return 1;
 }
 

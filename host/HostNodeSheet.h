@@ -1,9 +1,13 @@
 #pragma once
 // The sheet the demo host opens on the network's nodes that have no sheet of their own in the library yet: the
 // routing pages built so far. A links page; for a stair one links page per end; for a direction modifier also the
-// final destinations it gives.
+// final destinations it gives. Then the node's condition and availability, and for a target of navigation its
+// target parameters.
 
 #include "framework/CKivUIDataClonePropertySheet.h"
+#include "routing/CAvailabilityPropertyPage.h"
+#include "routing/CConditionalFunctionalityPropertiesPage.h"
+#include "routing/CKivUIDestinationNodePropertyPage.h"
 #include "routing/CLinkingPropertyPage.h"
 
 #include <memory>
@@ -25,7 +29,8 @@ public:
         LinksAndFinalDestinations,
     };
 
-    explicit HostNodeSheet(Pages pages);
+    // targetParameters: the nodes are targets of entity navigation.
+    explicit HostNodeSheet(Pages pages, bool targetParameters = false);
 
     CPropertyPage* GetPropertyPage(PageIndex index) override;
     int TransObjectData(CGenericObject* object, int direction) override;
@@ -36,15 +41,24 @@ public:
     CLinkingPropertyPage& GetLinksPage() { return m_linksPage; }
     // The stair's down end, or the direction modifier's final destinations.
     CLinkingPropertyPage& GetSecondPage() { return m_secondPage; }
+    CConditionalFunctionalityPropertiesPage& GetConditionPage() { return m_conditionPage; }
+    CAvailabilityPropertyPage& GetAvailabilityPage() { return m_availabilityPage; }
 
 private:
     void TransStairEnd(CLinkingPropertyPage& page, CNewStairObject& stair, bool up, int direction);
     void TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node, CProxyObjectBase* proxy,
                       int direction);
+    // The availability, the condition and the target parameters.
+    void TransNodeSettings(CModelObject& node, int direction);
+    void TransNodeSettingsArray(CGenericObjectArray* objects, int direction);
 
     Pages m_pages;
     CLinkingPropertyPage m_linksPage;
     CLinkingPropertyPage m_secondPage;
+    CConditionalFunctionalityPropertiesPage m_conditionPage;
+    CAvailabilityPropertyPage m_availabilityPage;
+    bool m_targetParameters;
+    Vantel::UI::KivoraUI::CKivUIDestinationNodePropertyPage m_targetPage;
     // The nodes' shared values while they are edited together.
     std::unique_ptr<CGenericObject> m_common;
 };

@@ -9,6 +9,8 @@
 #include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
 
+#include <span>
+
 namespace {
 
 using namespace Resources::Control;
@@ -94,6 +96,10 @@ constexpr DialogControl kDialogControls[] = {
     {IDCANCEL, "Button", "Cancel", Push, 0, {257, 262, 50, 14}},
 };
 
+constexpr DialogControl kNamedPageControls[] = {
+    {IDC_CONDITION_PLACEHOLDER, "Static", "Conditional functionality UI insert goes here", Label, 0, {7, 7, 300, 212}},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {Resources::Dialog::IDD_CONDITION_EDITOR,
      "",
@@ -109,6 +115,21 @@ constexpr DialogTemplate kDialogs[] = {
      {0, 0, 314, 283},
      {8, "MS Shell Dlg"},
      kDialogControls},
+    {Resources::Dialog::IDD_CONDITION_PAGE,
+     "Condition",
+     WS_CHILD | WS_CAPTION | DS_SETFONT,
+     0,
+     {0, 0, 314, 256},
+     {8, "MS Shell Dlg"},
+     // The dialog's choice and editor, without its buttons.
+     std::span(kDialogControls).first(4)},
+    {Resources::Dialog::IDD_NAMED_CONDITION_PAGE,
+     "Condition",
+     WS_CHILD | WS_CAPTION | DS_SETFONT,
+     0,
+     {0, 0, 314, 226},
+     {8, "MS Shell Dlg"},
+     kNamedPageControls},
 };
 
 const Resources::ResourceTable kTable{"condition editor", kDialogs, {}, {}, nullptr};

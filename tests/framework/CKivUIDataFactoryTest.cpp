@@ -24,6 +24,8 @@ const RunWindowCase kRunWindows[] = {
     {"no project database", std::nullopt, 0, 0, 0},
     {"one hour in, two hours long", std::pair{3600, 7200}, 3600, 7200, 10800},
     {"from midnight", std::pair{0, 60}, 0, 60, 60},
+    {"a run of no length lasts an hour", std::pair{3600, 0}, 3600, 3600, 7200},
+    {"a negative run lasts an hour", std::pair{0, -5}, 0, 3600, 3600},
 };
 
 TEST(CKivUIDataFactoryTest, TheRunWindowComesFromTheProjectDatabase)

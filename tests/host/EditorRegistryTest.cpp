@@ -6,6 +6,8 @@
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
 #include "host/HostNodeSheet.h"
+#include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -29,6 +31,7 @@ protected:
     ~EditorRegistryTest() override
     {
         Registry().RemoveDefinition(&Entity_Type::classEntity_Type);
+        Registry().RemoveDefinition(&CKivNamedCondition::classCKivNamedCondition);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -103,11 +106,13 @@ TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheetAndAStairOnePagePe
         ASSERT_NE(nullptr, definition);
         const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
         ASSERT_NE(nullptr, dynamic_cast<KivoraHost::HostNodeSheet*>(sheet.get()));
-        // A direction modifier's also shows its target rules.
-        const int pages = nodeClass == &Direction_Modifier::classDirection_Modifier ? 3
-                          : nodeClass == &CNewStairObject::classCNewStairObject     ? 2
-                                                                                    : 1;
-        EXPECT_EQ(pages, sheet->GetPageCount());
+        // A stair's links per end, a direction modifier's links, final destinations and target rules; then the
+        // condition and availability pages, and the target parameters of a destination node.
+        const int routingPages = nodeClass == &Direction_Modifier::classDirection_Modifier ? 3
+                                 : nodeClass == &CNewStairObject::classCNewStairObject     ? 2
+                                                                                           : 1;
+        const int nodePages = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode) ? 3 : 2;
+        EXPECT_EQ(routingPages + nodePages, sheet->GetPageCount());
     }
 }
 
@@ -236,6 +241,34 @@ TEST_F(NodeSheetRegistryTest, TheDisplayRulesHoldAfterTheClonesEditorEnablesTheP
     EXPECT_NE(std::string::npos, said.find("test:3: error: cannot click control \"Use Target Availability\": it is "
                                            "disabled"))
         << said;
+}
+
+TEST_F(NodeSheetRegistryTest, AScriptWritesAConditionAndItsRestrictionsOnANode)
+{
+    const std::string said = Run("edit \"Delay Point\" \"Information Desk\"\n"
+                                 "tab Availability\n"
+                                 "check 4629\n"
+                                 "type 4611 60\n"
+                                 "type 4612 600\n"
+                                 "tab Condition\n"
+                                 "type 4586 \"[Concourse Count::Count Inside > 5]\"\n"
+                                 "ok\nchanges\n");
+    EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;
+    for (const char* change : {"UsesCondition false -> true", "MinActivityPeriod 0 -> 60", "MaxActivityPeriod 0 -> 600",
+                               "ConditionText \"\" -> \"[Concourse Count::Count Inside > 5]\""})
+        EXPECT_NE(std::string::npos, said.find(change)) << change << "\n" << said;
+}
+
+TEST_F(NodeSheetRegistryTest, NamedConditionsOpenTheirSheetForEditAndClones)
+{
+    const std::string said = Run("edit \"Named Condition\" \"Platform Busy\"\n"
+                                 "type 4586 \"[Concourse Count::Count Inside > 7]\"\n"
+                                 "ok\n"
+                                 "clones \"Named Condition\"\n"
+                                 "cancel\n"
+                                 "changes\n");
+    EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;
+    EXPECT_NE(std::string::npos, said.find("[Concourse Count::Count Inside > 7]")) << said;
 }
 
 } // namespace

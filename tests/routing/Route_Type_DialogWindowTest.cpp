@@ -438,7 +438,7 @@ TEST_F(RoutingEditorWindowTest, EachStairPageWritesOnlyItsEnd)
         HostNodeSheet sheet(HostNodeSheet::Pages::PerStairEnd);
         sheet.SetTitle(stair.GetDescription());
         ui.OnDialog(SampleProject::MainStair, [&](DialogView& d) {
-            EXPECT_THAT(d.Tabs(), ElementsAre("Links Up", "Links Down"));
+            EXPECT_THAT(d.Tabs(), ElementsAre("Links Up", "Links Down", "Condition", "Availability"));
             d.SelectTab(c.tab);
             // Each end shows only the links leaving by it.
             const DialogView editor((c.up ? sheet.GetLinksPage() : sheet.GetSecondPage()).GetLinkControl());
@@ -473,7 +473,7 @@ TEST_F(RoutingEditorWindowTest, TheLinksPageTitlesAndTemplateFollowTheUsage)
 {
     auto& transfer = Node<Direction_Modifier>(SampleProject::SouthboundTransfer);
     Edit(transfer, HostNodeSheet::Pages::LinksAndFinalDestinations, [this](DialogView& d) {
-        EXPECT_THAT(d.Tabs(), ElementsAre("Links", "Final Destinations"));
+        EXPECT_THAT(d.Tabs(), ElementsAre("Links", "Final Destinations", "Condition", "Availability"));
         EXPECT_EQ("Link by percentage weighting", d.Text(IDC_ROUTE_PERCENTAGE));
         d.SelectTab("Final Destinations");
         const DialogView editor(Editor(true));
