@@ -1,6 +1,8 @@
 #include "routing/ModelDataProvider.h"
 
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CKivTimeAnalysisEnvironmentMapStatInfo.h"
+#include "platform/kivora/CKivTimeAnalysisMetricInfo.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/utility/CLogicParameter.h"
 #include "platform/utility/CVornLogicValue.h"
@@ -55,12 +57,25 @@ void ModelDataProvider::LoadAnalyses(CGenericObjectArray* analyses)
         for (CGenericObject* object : *analyses) {
             if (object == nullptr || !object->IsSmartKindOf(&CKivTimeAnalysis::classCKivTimeAnalysis)) continue;
             const auto& analysis = static_cast<const CKivTimeAnalysis&>(*object);
-            if (!analysis.IsEnabled() || analysis.m_statisticFlags == 0) continue;
+            if (!analysis.IsEnabled()) continue;
+            if (analysis.m_statisticFlags == 0 && analysis.GetAnalysisMetricList().empty() &&
+                analysis.GetSelectedEnvironmentMapStats().empty())
+                continue;
             const std::string prefix = std::string(analysis.GetDescription().GetString()) + "::";
-            for (const FixedMetric& metric : kFixedMetrics) {
-                if (!(analysis.m_statisticFlags & metric.bit)) continue;
-                m_orderedNames.push_back(prefix + metric.name);
+            auto make = [&](const std::string& name) {
+                m_orderedNames.push_back(prefix + name);
                 names.push_back(m_orderedNames.back());
+            };
+            for (const FixedMetric& metric : kFixedMetrics)
+                if (analysis.m_statisticFlags & metric.bit) make(metric.name);
+            for (const auto& stat : analysis.GetSelectedEnvironmentMapStats()) {
+                const auto* map = dynamic_cast<const CKivTimeAnalysisEnvironmentMapStatInfo*>(stat.get());
+                if (map != nullptr && map->IsEnabled())
+                    make(std::string(map->GetEnvironmentMapName().GetString()) + "::Area");
+            }
+            for (const auto& attribute : analysis.GetAnalysisMetricList()) {
+                const auto* metric = dynamic_cast<const CKivTimeAnalysisMetricInfo*>(attribute.get());
+                if (metric != nullptr && metric->IsEnabled()) make(metric->GetName().GetString());
             }
         }
     }

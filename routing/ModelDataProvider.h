@@ -1,7 +1,8 @@
 #pragma once
 // The names of the condition language: its keywords and, for every enabled time analysis of the project, one name
-// "<analysis>::<metric>" per fixed metric its metric bits select. The condition compiler asks it whether a name
-// exists; the script control colours with its keywords and names.
+// "<analysis>::<metric>" per fixed metric its metric bits select, "<analysis>::<map>::Area" per collected
+// environment-map statistic and "<analysis>::<metric>" per collected entity metric. The condition compiler asks it
+// whether a name exists; the script control colours with its keywords and names.
 
 #include "platform/utility/CVornLogicDataProvider.h"
 
@@ -19,8 +20,9 @@ public:
     // The keywords and the names of the time analyses among objects (null for none).
     explicit ModelDataProvider(CGenericObjectArray* analyses);
 
-    // Rebuilds every name from the enabled time analyses among objects, in their order, each analysis's metrics in
-    // a fixed order that is not the order of their bits; null leaves no names.
+    // Rebuilds every name from the enabled time analyses among objects, in their order: each analysis's fixed
+    // metrics in an order that is not the order of their bits, then its environment-map statistics and its entity
+    // metrics in list order (entries not collected, or of other kinds, give none); null leaves no names.
     void LoadAnalyses(CGenericObjectArray* analyses);
     // The name set becomes exactly names; the ordered names stay as they are.
     void SetNames(const std::vector<std::string>& names);

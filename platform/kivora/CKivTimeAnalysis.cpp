@@ -6,6 +6,8 @@ IMPLEMENT_SMART_DYNCREATE(CKivTimeAnalysis, CKivAnalysisResultsObject, "Time Ana
 void CKivTimeAnalysis::AddFields(ObjectFieldList& fields)
 {
     CKivAnalysisResultsObject::AddFields(fields);
-    fields.Add(classCKivTimeAnalysis,
-               {{"StatisticFlags", &m_statisticFlags}, {"AccumulationInterval", &m_accumulationInterval}});
+    fields.Add(classCKivTimeAnalysis, {{"StatisticFlags", &m_statisticFlags},
+                                       {"AccumulationInterval", &m_accumulationInterval},
+                                       {"AnalysisMetrics", &m_analysisMetrics},
+                                       {"EnvironmentMapStats", &m_environmentMapStats}});
 }

@@ -160,7 +160,8 @@ TEST_F(CKivUIConditionalFunctionalityInsertTest, AddPutsTheChosenNameAtTheCaret)
     EditorHost host(&m_factory);
     Run(host, [&](DialogView& d) {
         EXPECT_THAT(d.Items(IDC_CONDITION_NAMES),
-                    testing::ElementsAre("Concourse Count::Count Inside", "Concourse Count::Speed"));
+                    testing::ElementsAre("Concourse Count::Concourse Density::Area", "Concourse Count::Count Inside",
+                                         "Concourse Count::Distance Travelled", "Concourse Count::Speed"));
         EXPECT_EQ(0, d.SelectedItem(IDC_CONDITION_NAMES));
         d.Type(IDC_CONDITION_SCRIPT, "[");
         d.SelectItem(IDC_CONDITION_NAMES, "Concourse Count::Speed");

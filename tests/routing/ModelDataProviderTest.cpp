@@ -5,8 +5,12 @@
 
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CKivTimeAnalysisEnvironmentMapStatInfo.h"
+#include "platform/kivora/CKivTimeAnalysisMetricInfo.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "platform/simulator/CAnalysisEnvironmentZoneStatisticInfo.h"
+#include "platform/simulator/EntityAttribute.h"
 #include "platform/utility/CLogicParameter.h"
 #include "platform/utility/CVornLogicClauseParserConditional.h"
 #include "platform/utility/CVornLogicManager.h"
@@ -14,6 +18,7 @@
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
 
+#include <boost/make_shared.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -60,10 +65,53 @@ TEST(ModelDataProviderTest, TheSampleProjectsEnabledAnalysisGivesItsMetricsAndTh
     CProjectDatabase database;
     SampleProject::Fill(database);
     const ModelDataProvider provider(database.GetPool(&CKivTimeAnalysis::classCKivTimeAnalysis));
-    EXPECT_THAT(provider.GetOrderedNames(), ElementsAre("Concourse Count::Count Inside", "Concourse Count::Speed"));
-    EXPECT_THAT(provider.GetNameSet(), ElementsAre("Concourse Count::Count Inside", "Concourse Count::Speed"));
+    // The entity metric "Speed" is not collected, so the only "Speed" is the fixed metric.
+    EXPECT_THAT(provider.GetOrderedNames(),
+                ElementsAre("Concourse Count::Count Inside", "Concourse Count::Speed",
+                            "Concourse Count::Concourse Density::Area", "Concourse Count::Distance Travelled"));
+    EXPECT_THAT(provider.GetNameSet(),
+                ElementsAre("Concourse Count::Concourse Density::Area", "Concourse Count::Count Inside",
+                            "Concourse Count::Distance Travelled", "Concourse Count::Speed"));
     EXPECT_THAT(provider.GetWordSet(),
-                ElementsAre("+", "-", "And", "Concourse Count::Count Inside", "Concourse Count::Speed", "Not", "Or"));
+                ElementsAre("+", "-", "And", "Concourse Count::Concourse Density::Area",
+                            "Concourse Count::Count Inside", "Concourse Count::Distance Travelled",
+                            "Concourse Count::Speed", "Not", "Or"));
+}
+
+// A statistic over zones of the simulator's own kind, which names no map.
+class OtherZoneStatistic : public Vantel::Logic::CAnalysisEnvironmentZoneStatisticInfo
+{
+};
+
+TEST(ModelDataProviderTest, AfterTheFixedMetricsComeTheCollectedMapStatisticsThenTheCollectedEntityMetrics)
+{
+    Analyses analyses;
+    CKivTimeAnalysis& hall = analyses.Add("Hall", 0x1u);
+    hall.GetAnalysisMetricList() = {
+        boost::make_shared<CKivTimeAnalysisMetricInfo>("Distance Travelled", 0x40u, true),
+        boost::make_shared<CKivTimeAnalysisMetricInfo>("Level", 0x4u, false),
+        // An attribute that is no analysis metric of the database's kind.
+        boost::make_shared<Vantel::Simulator::EntityAttribute>(Vantel::Simulator::EntityAttribute::Description{
+            "Age", "Age", 0x80u, Vantel::Simulator::IEntityAttribute::RealType, 0, {}}),
+        nullptr, boost::make_shared<CKivTimeAnalysisMetricInfo>("Speed", 0x2u, true)};
+    hall.SetSelectedEnvironmentMapStats({boost::make_shared<CKivTimeAnalysisEnvironmentMapStatInfo>("Comfort", true),
+                                         boost::make_shared<CKivTimeAnalysisEnvironmentMapStatInfo>("Heat", false),
+                                         boost::make_shared<OtherZoneStatistic>(), nullptr,
+                                         boost::make_shared<CKivTimeAnalysisEnvironmentMapStatInfo>("Smoke", true)});
+    // No metric bits: the lists alone make an analysis give names.
+    analyses.Add("Gate", 0x0u).GetAnalysisMetricList() = {
+        boost::make_shared<CKivTimeAnalysisMetricInfo>("Queue Time", 0x100u, true)};
+    analyses.Add("Platform", 0x0u)
+        .SetSelectedEnvironmentMapStats({boost::make_shared<CKivTimeAnalysisEnvironmentMapStatInfo>("Density", true)});
+    // Lists of entries that are not collected give nothing.
+    analyses.Add("Lobby", 0x0u).GetAnalysisMetricList() = {
+        boost::make_shared<CKivTimeAnalysisMetricInfo>("Speed", 0x2u, false)};
+    analyses.Add("Closed", 0x0u, false).GetAnalysisMetricList() = {
+        boost::make_shared<CKivTimeAnalysisMetricInfo>("Speed", 0x2u, true)};
+    const ModelDataProvider provider(analyses.Array());
+    EXPECT_THAT(provider.GetOrderedNames(),
+                ElementsAre("Hall::Count Inside", "Hall::Comfort::Area", "Hall::Smoke::Area",
+                            "Hall::Distance Travelled", "Hall::Speed", "Gate::Queue Time", "Platform::Density::Area"));
 }
 
 TEST(ModelDataProviderTest, EveryMetricBitGivesItsNameInTheTablesOrder)
@@ -176,6 +224,11 @@ TEST(ModelDataProviderTest, TheSampleProjectsConditionsCompileOnlyOverEnabledAna
     EXPECT_FALSE(Vantel::Utility::Logic::CVornLogicManager::String2Filter(
         parser, terms, "[Platform 1 Occupancy::Count Inside > 80]", error));
     EXPECT_EQ(CString("Line 1, column 2: unknown name \"Platform 1 Occupancy::Count Inside\"."), error);
+    EXPECT_TRUE(Vantel::Utility::Logic::CVornLogicManager::String2Filter(
+        parser, terms, "[Concourse Count::Concourse Density::Area > 2.5] Or [Concourse Count::Distance Travelled > 40]",
+        error));
+    EXPECT_FALSE(Vantel::Utility::Logic::CVornLogicManager::String2Filter(
+        parser, terms, "[Platform 1 Occupancy::Platform Density::Area > 2.5]", error));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CKivTimeAnalysisEnvironmentMapStatInfo.h"
+#include "platform/kivora/CKivTimeAnalysisMetricInfo.h"
 #include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -32,6 +34,7 @@
 #include "platform/utility/CVornLogicClauseParserConditional.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/WordSetDataProvider.h"
+
 #include <boost/make_shared.hpp>
 
 #include <cstdint>
@@ -242,6 +245,14 @@ void SampleProject::Fill(CProjectDatabase& database)
                                   .Set(&CKivTimeAnalysis::m_accumulationInterval, 300.0)
                                   .Set(&CKivTimeAnalysis::SetEnabled, false)
                                   .AddTo(database);
+    // The concourse's analysis also follows how far people walked, and the area of its density map's zones.
+    concourseCount->GetAnalysisMetricList() = {
+        boost::make_shared<CKivTimeAnalysisMetricInfo>("Distance Travelled", 0x40u, true),
+        boost::make_shared<CKivTimeAnalysisMetricInfo>("Speed", 0x2u, false)};
+    concourseCount->SetSelectedEnvironmentMapStats(
+        {boost::make_shared<CKivTimeAnalysisEnvironmentMapStatInfo>("Concourse Density", true)});
+    platformOccupancy->SetSelectedEnvironmentMapStats(
+        {boost::make_shared<CKivTimeAnalysisEnvironmentMapStatInfo>("Platform Density", true)});
     // The platform's graph a user drew; the concourse's is the one its analysis made itself.
     Build<CKivGraphFx>(OccupancyGraph).AddTo(database)->AddSeries(platformOccupancy, "Count Inside");
     auto* concourseGraph = Build<CKivGraphFx>(ConcourseGraph)
