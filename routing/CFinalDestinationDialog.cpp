@@ -1,6 +1,7 @@
 #include "routing/CFinalDestinationDialog.h"
 
 #include "platform/mfc/CDataExchange.h"
+#include "platform/win/WinWindow.h"
 #include "resources/tables/RoutingEditor.h"
 
 IMPLEMENT_DYNAMIC(CFinalDestinationDialog, CDialog)
@@ -35,6 +36,11 @@ BOOL CFinalDestinationDialog::OnInitDialog()
 
 void CFinalDestinationDialog::OnOK()
 {
+    // Enter in a field of the editor presses this default button with the focus left in the field; a click on
+    // the button takes the focus to it.
+    const HWND focus = ::GetFocus();
+    if (focus != nullptr && m_linkControl.GetSafeHwnd() != nullptr && ::IsChild(m_linkControl.GetSafeHwnd(), focus))
+        return;
     m_linkControl.OnBnClickedOK();
     EndDialog(IDOK);
 }

@@ -24,7 +24,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    // The editor first ends an open value edit and reads its controls.
+    // The editor first ends an open value edit and reads its controls. Enter in one of the editor's fields ends
+    // nothing.
     void OnOK() override;
 
 private:

@@ -16,6 +16,7 @@
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/DrawingRecord.h"
+#include "platform/win/WinInput.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinSystem.h"
 #include "resources/ResourceTable.h"
@@ -272,8 +273,12 @@ TEST_F(FinalDestinationEditTest, TheDialogOffersNeitherCopyCommandNorTheImported
         EXPECT_FALSE(d.IsVisible(IDC_ROUTE_COPY_FROM));
         EXPECT_FALSE(d.IsVisible(IDC_ROUTE_COPY_TO));
         d.Click(IDC_ROUTE_DELETE_LINK);
+        d.SetText(IDC_ROUTE_LEADERS, "10");
+        d.PressKey(VK_RETURN);
+        EXPECT_EQ("Final Destinations", d.Caption()) << "Enter in the editor leaves the dialog open";
         d.Cancel();
     });
+    EXPECT_TRUE(Destinations().IsEqualTo(before));
 }
 
 TEST_F(FinalDestinationEditTest, CancelLeavesTheLineAsItWas)
