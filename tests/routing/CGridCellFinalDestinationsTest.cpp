@@ -320,6 +320,7 @@ TEST_F(FinalDestinationEditTest, ChangedDestinationsAndSettingsReachTheLine)
 {
     EditCell([](DialogView& d) {
         d.Click(IDC_ROUTE_UNIFORM);
+        d.Click(IDC_ROUTE_USE_TARGET_AVAILABILITY);
         d.Click(IDC_ROUTE_CHOICE);
         d.SetText(IDC_ROUTE_LEADERS, "20");
         d.Ok();
@@ -329,6 +330,7 @@ TEST_F(FinalDestinationEditTest, ChangedDestinationsAndSettingsReachTheLine)
     EXPECT_FLOAT_EQ(50.0F, Destinations().GetLinks().GetAt(0).GetPercentage());
     EXPECT_FLOAT_EQ(50.0F, Destinations().GetLinks().GetAt(2).GetPercentage());
     EXPECT_EQ(CLinking::e_linkEntityChoice, Destinations().GetRouteMode());
+    EXPECT_TRUE(Destinations().m_useTargetAvailability);
     EXPECT_EQ(20, Destinations().GetPercentOfLeaders());
     EXPECT_EQ((Names{SampleProject::TaxiRankExit, "Choice", SampleProject::SouthExit, "Choice"}), TextsOf(Drawn()));
 }
