@@ -11,12 +11,17 @@
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataFactory.h"
 #include "routing/CConditionalFunctionalityDlg.h"
+#include "routing/CGridCellFinalDestinations.h"
 
 #include "platform/kivora/CConditionStruct.h"
+#include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/DatabaseClass.h"
+#include "platform/kivora/Entrance.h"
+
+#include <boost/shared_ptr.hpp>
 
 #include <cctype>
 #include <iterator>
@@ -136,9 +141,52 @@ void RunTargetSelection(CKivUIDataFactory& document, std::ostream& out)
         << '\n';
 }
 
+// The first demand line of the project's first entrance that has one: the cell edits a copy of the line as a
+// demand-line grid would, and the copy's destinations, when they changed, become the line's through the document.
+void RunFinalDestinations(CKivUIDataFactory& document, std::ostream& out)
+{
+    const CGenericObjectArray* entrances = document.GetProjectDatabase()->GetPool(&Entrance::classEntrance);
+    Entrance* entrance = nullptr;
+    if (entrances != nullptr)
+        for (CGenericObject* object : *entrances)
+            if (auto* candidate = dynamic_cast<Entrance*>(object); candidate != nullptr) {
+                const auto& lines = candidate->GetDemandLines();
+                if (!lines.empty() && dynamic_cast<const CDemandData*>(lines.front().get()) != nullptr) {
+                    entrance = candidate;
+                    break;
+                }
+            }
+    if (entrance == nullptr) {
+        out << "no entrance has a demand line\n";
+        return;
+    }
+    IDemandData& line = *entrance->GetDemandLines().front();
+    const boost::shared_ptr<IDemandData> copy(dynamic_cast<const CDemandData&>(line).Clone());
+    CGridCellFinalDestinations cell;
+    cell.SetDemandLine(copy);
+    cell.SetDemandLineOwner(entrance);
+    cell.SetDataFactory(&document);
+    cell.Edit(0, 0, CRect(), CPoint(), 0, 0);
+    if (copy->GetFinalDestinations()->IsEqualTo(*line.GetFinalDestinations())) {
+        out << "unchanged: the final destinations of " << ValueText::Quoted(entrance->GetDescription()) << " line 1\n";
+        return;
+    }
+    // The line keeps its identity: only its destinations are the copy's.
+    document.BeginModifyObject(entrance, false, "Final Destinations", true);
+    *line.GetFinalDestinations() = *copy->GetFinalDestinations();
+    document.EndModifyObject(entrance);
+    out << "stored: the final destinations of " << ValueText::Quoted(entrance->GetDescription()) << " line 1\n";
+    for (const CVantelUlvoLink& link : copy->GetFinalDestinations()->GetLinks())
+        out << "destination: " << (link.Link() != nullptr ? link.Link()->GetDescription().GetString() : "none") << ' '
+            << link.GetPercentage() << "%\n";
+}
+
 const LibraryDialog Dialogs[] = {
     {"condition", "\"Condition\": a named condition or one of its own, for the condition the host keeps", nullptr,
      nullptr, &RunConditionDialog},
+    {"destinations",
+     "\"Final Destinations\": where the entities of an entrance's first demand line go, merged back on OK", nullptr,
+     nullptr, &RunFinalDestinations},
     {"function", "\"Mathematics Function\": a function's type, coefficients, adjustment and apply direction",
      &RunFunctionDialog},
     {"objects", "\"Select Objects\": choose among a class's objects (open objects CLASS)", nullptr, &RunObjectChooser},

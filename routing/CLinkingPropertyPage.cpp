@@ -46,11 +46,7 @@ void CLinkingPropertyPage::DoDataExchange(CDataExchange* pDX)
 BOOL CLinkingPropertyPage::OnInitDialog()
 {
     const BOOL result = CKivUIDataClonesPropertyPage::OnInitDialog();
-    CRect place;
-    m_placeholder.GetWindowRect(&place);
-    ScreenToClient(&place);
-    m_placeholder.ShowWindow(SW_HIDE);
-    m_linkControl.Embed(this, place);
+    m_linkControl.EmbedOver(this, m_placeholder);
     m_linkControl.SetDocument(GetDocument());
     // A protected node's routing is shown, not edited.
     if (IsEditObjectImmutable()) HandleEnablePageContent(true);

@@ -66,6 +66,8 @@ public:
     // Creates the editor as a child of the parent over the rectangle and shows it; false, creating nothing, without
     // a parent or when the window cannot be made.
     bool Embed(CWnd* parent, const CRect& rect);
+    // Embeds the editor where the parent's placeholder control lies, and hides the placeholder.
+    bool EmbedOver(CWnd* parent, CWnd& placeholder);
 
     // Nonzero direction writes the working copy into the routing, zero loads the routing into the editor. A node
     // with ends (a stair) is only transferred with the end's proxy; objects are the group-edited nodes (null for one

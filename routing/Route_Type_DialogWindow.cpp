@@ -58,6 +58,16 @@ bool Route_Type_Dialog::Embed(CWnd* parent, const CRect& rect)
     return true;
 }
 
+bool Route_Type_Dialog::EmbedOver(CWnd* parent, CWnd& placeholder)
+{
+    if (parent == nullptr) return false;
+    CRect place;
+    placeholder.GetWindowRect(&place);
+    parent->ScreenToClient(&place);
+    placeholder.ShowWindow(SW_HIDE);
+    return Embed(parent, place);
+}
+
 void Route_Type_Dialog::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -96,6 +96,14 @@ constexpr DialogControl kPageControls[] = {
     {IDC_ROUTE_PLACEHOLDER, "Static", "[Property Page Link Control Placeholder]", Label, 0, {0, 0, 400, 254}},
 };
 
+constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+
+constexpr DialogControl kDialogControls[] = {
+    {IDC_ROUTE_PLACEHOLDER, "Static", "[Dialog Box Link Control Placeholder]", Label, 0, {7, 7, 400, 254}},
+    {IDOK, "Button", "OK", Button | BS_DEFPUSHBUTTON, 0, {303, 267, 50, 14}},
+    {IDCANCEL, "Button", "Cancel", Button, 0, {357, 267, 50, 14}},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {Resources::Dialog::IDD_ROUTE_TYPE, "", EditorStyle, 0, {0, 0, 400, 254}, {8, "MS Shell Dlg"}, kLinksControls},
     {Resources::Dialog::IDD_ROUTE_TYPE_FINAL_DESTINATIONS,
@@ -106,6 +114,13 @@ constexpr DialogTemplate kDialogs[] = {
      {8, "MS Shell Dlg"},
      kFinalDestinationControls},
     {Resources::Dialog::IDD_LINKING_PAGE, "Links", PageStyle, 0, {0, 0, 400, 254}, {8, "MS Shell Dlg"}, kPageControls},
+    {Resources::Dialog::IDD_FINAL_DESTINATION_DIALOG,
+     "[Dialog-style link editing]",
+     DialogStyle,
+     0,
+     {0, 0, 414, 288},
+     {8, "MS Shell Dlg"},
+     kDialogControls},
 };
 
 const Resources::ResourceTable kTable{"routing editor", kDialogs, {}, {}, nullptr};

@@ -1,6 +1,6 @@
 #pragma once
-// The routing editor's two templates (a node's links; final destinations, as a page or in a dialog) and the links
-// page that embeds it over a placeholder.
+// The routing editor's two templates (a node's links; final destinations, as a page or in a dialog), and the links
+// page and the final-destination dialog that embed it over a placeholder.
 
 #include "platform/win/WinTypes.h"
 
@@ -9,6 +9,7 @@ namespace Resources::Dialog {
 constexpr UINT IDD_ROUTE_TYPE = 159;
 constexpr UINT IDD_ROUTE_TYPE_FINAL_DESTINATIONS = 29026;
 constexpr UINT IDD_LINKING_PAGE = 29030;
+constexpr UINT IDD_FINAL_DESTINATION_DIALOG = 29031;
 
 } // namespace Resources::Dialog
 

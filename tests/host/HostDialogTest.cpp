@@ -287,6 +287,37 @@ TEST_F(HostDialogTest, OpenConditionStoresTheConditionTheHostKeepsAndSaysWhether
         << out.str();
 }
 
+TEST_F(HostDialogTest, OpenDestinationsWritesTheEditedDestinationsOfAnEntrancesLineOnlyAfterOk)
+{
+    ASSERT_EQ(0, Run("open destinations\n"
+                     "click \"Uniform Distribution\"\n"
+                     "cancel\n"
+                     "changes\n"
+                     "open destinations\n"
+                     "click \"Uniform Distribution\"\n"
+                     "ok\n"
+                     "changes\n"))
+        << errors.str();
+    Lines said = Said();
+    ASSERT_EQ(14u, said.size()) << out.str();
+    const std::string changed = said.back();
+    said.pop_back();
+    EXPECT_EQ(
+        Lines({"> open destinations", "> click \"Uniform Distribution\"", "> cancel",
+               "unchanged: the final destinations of \"Street Entrance\" line 1", "> changes",
+               "no changes since the project was loaded", "> open destinations", "> click \"Uniform Distribution\"",
+               "> ok", "stored: the final destinations of \"Street Entrance\" line 1", "destination: South Exit 50%",
+               "destination: Taxi Rank Exit 50%", "> changes"}),
+        said);
+    EXPECT_EQ(0u, changed.find("changed Entrance \"Street Entrance\": DemandLines")) << changed;
+    EXPECT_NE(std::string::npos, changed.find("-> {DemandBasis 0, InitialPopulation 500, EntityObject \"Commuter\""))
+        << changed;
+    EXPECT_NE(std::string::npos, changed.find("Link \"South Exit\", Percentage 50, EntityTypes {}, FinalDestinations "
+                                              "{}, Link \"Taxi Rank Exit\", Percentage 50"))
+        << changed;
+    EXPECT_NE(std::string::npos, out.str().find("#32770 template 29031 \"Final Destinations\"")) << out.str();
+}
+
 // The kept condition outlives the project it named a condition of: after a load it names the loaded project's
 // condition of the same identity, never the object of the project that went.
 TEST_F(HostDialogTest, TheKeptConditionFollowsItsNamedConditionIntoALoadedProject)
