@@ -1,5 +1,6 @@
 #include "routing/CCategorisedFilterPropertyPage.h"
 
+#include "controls/CGenericObjectCategory.h"
 #include "controls/CGenericObjectCheckable.h"
 #include "framework/CKivUIDataFactory.h"
 #include "framework/KivoraUIMessages.h"
@@ -80,6 +81,7 @@ ON_BN_CLICKED(IDC_CATFILTER_ADD, &CCategorisedFilterPropertyPage::OnAdd)
 ON_BN_CLICKED(IDC_CATFILTER_REMOVE, &CCategorisedFilterPropertyPage::OnRemove)
 ON_BN_CLICKED(IDC_CATFILTER_ADD_ALL, &CCategorisedFilterPropertyPage::OnAddAll)
 ON_BN_CLICKED(IDC_CATFILTER_REMOVE_ALL, &CCategorisedFilterPropertyPage::OnRemoveAll)
+ON_NOTIFY(TVN_SELCHANGED, IDC_CATFILTER_SELECTED, &CCategorisedFilterPropertyPage::OnSelchangedSelected)
 ON_REGISTERED_MESSAGE(KivoraUIMessages::g_deleteRequest, &CCategorisedFilterPropertyPage::OnDeleteRequest)
 ON_REGISTERED_MESSAGE(KivoraUIMessages::g_dropComplete, &CCategorisedFilterPropertyPage::OnDropComplete)
 END_MESSAGE_MAP()
@@ -155,6 +157,19 @@ void CCategorisedFilterPropertyPage::InitialiseDataSets()
     m_categories.Initialise(manager);
     m_available.SetCategoryIDs(m_categorySupplier(), false);
     m_selected.SetCategoryIDs(m_categorySupplier(), true);
+    InitialiseCategoryInclusionExclusion();
+    m_dataSetsInitialised = true;
+}
+
+void CCategorisedFilterPropertyPage::InitialiseCategoryInclusionExclusion()
+{
+    m_availableCategories.clear();
+    m_selectedCategories.clear();
+    m_exclusions.clear();
+    m_available.GetCategoryArrays(m_availableCategories);
+    m_selected.GetCategoryArrays(m_selectedCategories);
+    for (CGenericObjectCategory* category : m_selectedCategories)
+        m_exclusions.emplace_back(category, false);
 }
 
 void CCategorisedFilterPropertyPage::RefreshAttributeData()
@@ -166,6 +181,9 @@ void CCategorisedFilterPropertyPage::RefreshAttributeData()
     m_available.AddObjects(&available);
     for (int index = 0; index < m_logic.GetCount(); ++index)
         if (static_cast<std::int32_t>(m_logic.GetItemData(index)) == m_logicMethod) m_logic.SetCurSel(index);
+    for (const auto& [category, excluded] : m_exclusions)
+        m_selected.SetCategoryExclusion(category->GetEntityAttributeID(), excluded, false);
+    if (m_selected.GetSafeHwnd() != nullptr) m_selected.Invalidate();
 }
 
 void CCategorisedFilterPropertyPage::RefreshFilterMethod()
@@ -188,6 +206,45 @@ int CCategorisedFilterPropertyPage::CountSelectedAttributeTypes() const
         if (hasToggle) ++count;
     }
     return count;
+}
+
+bool CCategorisedFilterPropertyPage::IsCategoryExcluded(std::uint32_t attributeId) const
+{
+    const std::string displayName = m_categories.GetDisplayName(attributeId);
+    if (displayName.empty()) return false;
+    const CString shown(displayName);
+    for (const auto& [category, excluded] : m_exclusions) {
+        const CString description = category->GetDescription();
+        if (description.CompareNoCase(shown) == 0 ||
+            CString(m_categories.DisplayNameFromAttributeName(description.GetString())).CompareNoCase(shown) == 0)
+            return excluded;
+    }
+    return false;
+}
+
+bool CCategorisedFilterPropertyPage::CanCategoryBeExcluded(const CGenericObjectCategory* category) const
+{
+    return std::any_of(m_exclusions.begin(), m_exclusions.end(),
+                       [category](const auto& entry) { return entry.first == category; });
+}
+
+void CCategorisedFilterPropertyPage::SetCategoryExclusion(const CGenericObjectCategory* category, bool excluded)
+{
+    for (auto& entry : m_exclusions)
+        if (entry.first == category) entry.second = excluded;
+}
+
+CGenericObjectCategory*
+CCategorisedFilterPropertyPage::GetCategoryObjectForAttributeID(CategoryClassification classification,
+                                                                std::uint32_t attributeId) const
+{
+    const std::string displayName = m_categories.GetDisplayName(attributeId);
+    if (displayName.empty() || !m_categories.IsCategorySupported(attributeId)) return nullptr;
+    if (classification != e_availableTree && classification != e_selectedTree) return nullptr;
+    const auto& categories = classification == e_availableTree ? m_availableCategories : m_selectedCategories;
+    for (CGenericObjectCategory* category : categories)
+        if (category->GetDescription().CompareNoCase(CString(displayName)) == 0) return category;
+    return nullptr;
 }
 
 void CCategorisedFilterPropertyPage::PermittedMethodsToString(BYTE permittedMethods, CString& text)
@@ -218,8 +275,8 @@ BOOL CCategorisedFilterPropertyPage::OnInitDialog()
     }
     m_available.AllowDelete(false);
     m_selected.AllowDelete(true);
-    m_available.SetCategoryIDs(m_categorySupplier(), false);
-    m_selected.SetCategoryIDs(m_categorySupplier(), true);
+    // A sheet loads the page before its window exists; a page opened without a filter learns its categories here.
+    if (!m_dataSetsInitialised) InitialiseDataSets();
     if (GetDocument() != nullptr && GetDocument()->IsAdvancedFilterMethodHidden()) m_showAdvanced = false;
     for (const MethodItem& item : Methods) {
         if ((m_permittedMethods & item.permission) == 0) continue;
@@ -304,26 +361,45 @@ void CCategorisedFilterPropertyPage::OnSelchangeLogic()
 
 void CCategorisedFilterPropertyPage::OnAdd()
 {
-    m_available.AddSelectedToTarget(m_selected);
-    AttributesMoved();
+    MoveAttributes(m_available, m_selected, false);
 }
 
 void CCategorisedFilterPropertyPage::OnRemove()
 {
-    m_selected.AddSelectedToTarget(m_available);
-    AttributesMoved();
+    MoveAttributes(m_selected, m_available, false);
 }
 
 void CCategorisedFilterPropertyPage::OnAddAll()
 {
-    m_available.AddAllToTarget(m_selected);
-    AttributesMoved();
+    MoveAttributes(m_available, m_selected, true);
 }
 
 void CCategorisedFilterPropertyPage::OnRemoveAll()
 {
-    m_selected.AddAllToTarget(m_available);
-    AttributesMoved();
+    MoveAttributes(m_selected, m_available, true);
+}
+
+void CCategorisedFilterPropertyPage::OnSelchangedSelected(NMHDR* header, LRESULT* result)
+{
+    *result = 1;
+    if (!m_selected.IsUsingExclusions()) return;
+    const HTREEITEM item = reinterpret_cast<const NMTREEVIEW*>(header)->itemNew.hItem;
+    if (item == nullptr) return;
+    const auto* object = reinterpret_cast<const CGenericObject*>(m_selected.GetItemData(item));
+    if (dynamic_cast<const CGenericObjectCheckable*>(object) != nullptr) OnClickedCheckableItem(item, m_selected);
+}
+
+void CCategorisedFilterPropertyPage::OnClickedCheckableItem(HTREEITEM item, CGenericObjectTreeCtrlByType& tree)
+{
+    auto* toggle = dynamic_cast<CGenericObjectCheckable*>(reinterpret_cast<CGenericObject*>(tree.GetItemData(item)));
+    auto* category = dynamic_cast<CGenericObjectCategory*>(
+        reinterpret_cast<CGenericObject*>(tree.GetItemData(tree.GetParentItem(item))));
+    if (toggle == nullptr || category == nullptr || toggle->GetCheck() == CGenericObjectCheckable::e_indeterminate)
+        return;
+    const bool excluded = toggle->GetCheck() == CGenericObjectCheckable::e_included;
+    SetCategoryExclusion(category, excluded);
+    tree.SetCategoryExclusion(category->GetEntityAttributeID(), excluded, true);
+    m_attributesChanged = true;
 }
 
 LRESULT CCategorisedFilterPropertyPage::OnDeleteRequest(WPARAM wParam, LPARAM lParam)
@@ -376,6 +452,24 @@ void CCategorisedFilterPropertyPage::UpdateUI()
     enable(AttributeControls, bySelection);
     // The script form comes with the switch between the forms; until then its button stays hidden.
     if (CWnd* advanced = GetDlgItem(IDC_CATFILTER_ADVANCED)) advanced->ShowWindow(SW_HIDE);
+}
+
+void CCategorisedFilterPropertyPage::MoveAttributes(CGenericObjectTreeCtrlByType& from,
+                                                    CGenericObjectTreeCtrlByType& to, bool all)
+{
+    if (all) {
+        from.AddAllToTarget(to);
+        from.RemoveAll();
+    } else {
+        CGenericObjectArray selected;
+        from.GetSelectedObjects(selected);
+        from.AddSelectedToTarget(to);
+        from.RemoveObjects(&selected);
+        // On a categorised tree the selection comes grouped in new category arrays, which are the caller's.
+        for (CGenericObject* group : selected)
+            if (group->IsArray() != nullptr) delete group;
+    }
+    AttributesMoved();
 }
 
 void CCategorisedFilterPropertyPage::AttributesMoved()

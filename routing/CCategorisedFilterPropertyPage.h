@@ -14,7 +14,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+class CGenericObjectCategory;
 class CKivNamedFilter;
 
 class CCategorisedFilterPropertyPage : public CKivUIDataClonesPropertyPage
@@ -42,6 +45,12 @@ public:
         e_logicAnd = 0,
         e_logicOr = 1,
         e_logicNotChosen = 2,
+    };
+
+    enum CategoryClassification : std::int32_t
+    {
+        e_availableTree = 0,
+        e_selectedTree = 1,
     };
 
     CCategorisedFilterPropertyPage(std::int32_t dialogMode, bool showAdvanced, BYTE permittedMethods, CWnd* parent,
@@ -92,10 +101,20 @@ public:
     void RefreshFilterMethod();
     // The number of categories the selected tree shows objects of.
     int CountSelectedAttributeTypes() const;
+    // Whether the user marked the category of the attribute as excluded (all except the chosen objects).
+    bool IsCategoryExcluded(std::uint32_t attributeId) const;
+    bool CanCategoryBeExcluded(const CGenericObjectCategory* category) const;
+    void SetCategoryExclusion(const CGenericObjectCategory* category, bool excluded);
+    // The category object of the available (0) or selected (1) tree for a supported attribute; null otherwise.
+    CGenericObjectCategory* GetCategoryObjectForAttributeID(CategoryClassification classification,
+                                                            std::uint32_t attributeId) const;
     // "None", "All", "Selected Attributes", "Tracked Entities" for the set bits, joined by ", ".
     static void PermittedMethodsToString(BYTE permittedMethods, CString& text);
 
 protected:
+    // Flips a category's include/exclude toggle; an indeterminate toggle stays as it is.
+    virtual void OnClickedCheckableItem(HTREEITEM item, CGenericObjectTreeCtrlByType& tree);
+
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnPropertyPageEnable() override;
@@ -109,6 +128,7 @@ protected:
     afx_msg void OnRemove();
     afx_msg void OnAddAll();
     afx_msg void OnRemoveAll();
+    afx_msg void OnSelchangedSelected(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnDeleteRequest(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDropComplete(WPARAM wParam, LPARAM lParam);
 
@@ -119,7 +139,9 @@ private:
     std::int32_t GetCurrentFilterMethod() const;
     void InitialiseFilterMethod();
     void UpdateUI();
+    void MoveAttributes(CGenericObjectTreeCtrlByType& from, CGenericObjectTreeCtrlByType& to, bool all);
     void AttributesMoved();
+    void InitialiseCategoryInclusionExclusion();
 
     std::int32_t m_dialogMode;
     CButton m_namedRadio;
@@ -130,6 +152,9 @@ private:
     CComboBox m_logic;
     CGenericObjectTreeCtrlByType m_available;
     CGenericObjectTreeCtrlByType m_selected;
+    std::vector<std::pair<CGenericObjectCategory*, bool>> m_exclusions;
+    std::vector<CGenericObjectCategory*> m_availableCategories;
+    std::vector<CGenericObjectCategory*> m_selectedCategories;
     bool m_methodChanged = false;
     bool m_logicChanged = false;
     bool m_attributesChanged = false;
@@ -140,6 +165,7 @@ private:
     BYTE m_permittedMethods;
     FilterCategories::CategorySupplier m_categorySupplier;
     FilterCategories m_categories;
+    bool m_dataSetsInitialised = false;
     bool m_dialogInitialised = false;
     bool m_methodInitialised = false;
     // Not owned.

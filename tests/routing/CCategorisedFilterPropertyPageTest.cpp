@@ -142,6 +142,28 @@ TEST_F(CCategorisedFilterPropertyPageTest, SelectedAttributesEnableTheTreesAndSe
     EXPECT_TRUE(sheet->m_page.LogicChanged());
 }
 
+TEST_F(CCategorisedFilterPropertyPageTest, CategoryToggleMarksTheCategoryExcluded)
+{
+    filter.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    const Names included{"Entity Type", " All selected..."};
+    const Names excluded{"Entity Type", " All EXCEPT..."};
+    EXPECT_EQ(IDCANCEL, Run(0, 7, [&](DialogView& d) {
+                  d.SelectTreeItem(IDC_CATFILTER_AVAILABLE, {"Entity Type", SampleProject::Commuter});
+                  d.Click(IDC_CATFILTER_ADD);
+                  EXPECT_FALSE(d.HasTreeItem(IDC_CATFILTER_AVAILABLE, {"Entity Type", SampleProject::Commuter}));
+                  EXPECT_EQ(1, sheet->m_page.CountSelectedAttributeTypes());
+                  EXPECT_FALSE(d.IsEnabled(IDC_CATFILTER_LOGIC)) << "one category needs no logic";
+                  ASSERT_TRUE(d.HasTreeItem(IDC_CATFILTER_SELECTED, included));
+                  d.SelectTreeItem(IDC_CATFILTER_SELECTED, included);
+                  EXPECT_TRUE(d.HasTreeItem(IDC_CATFILTER_SELECTED, excluded));
+                  EXPECT_TRUE(sheet->m_page.IsCategoryExcluded(FilterCategories::EntityType));
+                  EXPECT_FALSE(sheet->m_page.IsCategoryExcluded(FilterCategories::Target));
+                  d.Cancel();
+              }));
+    EXPECT_TRUE(sheet->m_page.AttributesChanged());
+    EXPECT_EQ(CKivFilterBase::e_filterSelectedAttributes, filter.GetFilterMethod());
+}
+
 TEST_F(CCategorisedFilterPropertyPageTest, NamedFilterChoiceDisablesTheMethodsAndIsWritten)
 {
     auto* named = new CKivNamedFilter;
