@@ -405,7 +405,13 @@ void CCategorisedFilterPropertyPage::OnClickedCheckableItem(HTREEITEM item, CGen
 LRESULT CCategorisedFilterPropertyPage::OnDeleteRequest(WPARAM wParam, LPARAM lParam)
 {
     if (reinterpret_cast<HWND>(wParam) != m_selected.GetSafeHwnd()) return 0;
-    if (auto* objects = reinterpret_cast<CGenericObjectArray*>(lParam)) m_available.AddObjects(objects);
+    if (const auto* doomed = reinterpret_cast<const CGenericObjectArray*>(lParam)) {
+        // Only chosen things go back on offer, never a category or its toggle.
+        CGenericObjectArray objects(*doomed);
+        objects.Flatten();
+        for (CGenericObject* object : objects)
+            if (dynamic_cast<const CGenericObjectCheckable*>(object) == nullptr) m_available.AddObject(object);
+    }
     AttributesMoved();
     return 1;
 }

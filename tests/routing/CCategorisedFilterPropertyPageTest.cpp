@@ -8,6 +8,7 @@
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/ui-driver/UiDriver.h"
+#include "platform/win/WinInput.h"
 #include "resources/tables/CategorisedFilterPage.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
@@ -158,6 +159,12 @@ TEST_F(CCategorisedFilterPropertyPageTest, CategoryToggleMarksTheCategoryExclude
                   EXPECT_TRUE(d.HasTreeItem(IDC_CATFILTER_SELECTED, excluded));
                   EXPECT_TRUE(sheet->m_page.IsCategoryExcluded(FilterCategories::EntityType));
                   EXPECT_FALSE(sheet->m_page.IsCategoryExcluded(FilterCategories::Target));
+
+                  d.SelectTreeItem(IDC_CATFILTER_SELECTED, {"Entity Type", SampleProject::Commuter});
+                  d.PressKey(VK_DELETE);
+                  EXPECT_TRUE(d.HasTreeItem(IDC_CATFILTER_AVAILABLE, {"Entity Type", SampleProject::Commuter}))
+                      << "a deleted choice is offered again";
+                  EXPECT_EQ(0, sheet->m_page.CountSelectedAttributeTypes());
                   d.Cancel();
               }));
     EXPECT_TRUE(sheet->m_page.AttributesChanged());
@@ -197,6 +204,18 @@ TEST_F(CCategorisedFilterPropertyPageTest, GroupEditThatTouchesNothingKeepsEvery
     EXPECT_EQ(IDOK, Run(Page::e_namedFilterMode, 7, [](DialogView& d) { d.Ok(); }, {&first, &second}));
     EXPECT_TRUE(first.IsEqualTo(*firstBefore));
     EXPECT_TRUE(second.IsEqualTo(*secondBefore));
+}
+
+TEST_F(CCategorisedFilterPropertyPageTest, CancelWritesNothing)
+{
+    filter.SetUsingNamedFilter(true);
+    const std::unique_ptr<CGenericObject> before(filter.Clone());
+    EXPECT_EQ(IDCANCEL, Run(Page::e_namedFilterMode, 7, [](DialogView& d) {
+                  d.Click(IDC_CATFILTER_USER_DEFINED);
+                  d.SelectItem(IDC_CATFILTER_METHOD, "None");
+                  d.Cancel();
+              }));
+    EXPECT_TRUE(filter.IsEqualTo(*before));
 }
 
 } // namespace
