@@ -3,7 +3,12 @@
 #include <utility>
 
 CVornResEntityDataManagerBase::CVornResEntityDataManagerBase()
-    : m_attributeDefinition(EntityAttributeDefinition::Standard()), m_entityFilterManager(m_attributeDefinition),
+    : CVornResEntityDataManagerBase(EntityAttributeDefinition::Standard())
+{
+}
+
+CVornResEntityDataManagerBase::CVornResEntityDataManagerBase(EntityAttributeDefinition attributeDefinition)
+    : m_attributeDefinition(std::move(attributeDefinition)), m_entityFilterManager(m_attributeDefinition),
       m_qaProvider(*this), m_spatialProvider(*this)
 {
 }

@@ -17,6 +17,8 @@ class CVornResEntityDataManagerBase
 public:
     // The simulator's standard attributes, no entity types and empty tables, as before any results are read.
     CVornResEntityDataManagerBase();
+    // Results that record other attributes (or other activity values) than the simulator's standard ones.
+    explicit CVornResEntityDataManagerBase(EntityAttributeDefinition attributeDefinition);
     virtual ~CVornResEntityDataManagerBase();
     // The entity-filter manager and the providers refer to the manager itself.
     CVornResEntityDataManagerBase(const CVornResEntityDataManagerBase&) = delete;
