@@ -2,6 +2,7 @@
 
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CExitProfile.h"
+#include "platform/kivora/Delay_Point.h"
 #include "platform/mfc/WinPropertySheet.h"
 #include "resources/tables/AvailabilityPages.h"
 #include "resources/tables/ExitEditor.h"
@@ -201,6 +202,24 @@ TEST_F(ExitSheetTest, AGroupShowsMultipleExitsDisabled)
         EXPECT_TRUE(d.IsEnabled(IDC_EXIT_PROFILE));
         d.Cancel();
     });
+}
+
+// Another class among the exits is left to the pages that know it: the exit page writes to the exits alone.
+TEST_F(ExitSheetTest, AGroupWithAnotherNodeWritesTheExitFieldsToTheExitsOnly)
+{
+    Exit& north = Named(SampleProject::NorthExit);
+    auto& barriers = *factory.Find<Delay_Point>(SampleProject::TicketBarriers);
+    const std::unique_ptr<CGenericObject> barriersBefore(barriers.Clone());
+    EXPECT_EQ(IDOK, Edit({&barriers, &north}, [](DialogView& d) {
+                  EXPECT_FALSE(d.IsChecked(IDC_USE_EXIT_PROFILE));
+                  d.Click(IDC_USE_EXIT_PROFILE);
+                  d.SelectItem(IDC_EXIT_PROFILE, LateNight);
+                  d.Ok();
+              }));
+    EXPECT_TRUE(north.m_useExitProfile);
+    EXPECT_EQ(LateNight, ProfileName(north));
+    EXPECT_EQ(SampleProject::NorthExit, north.GetDescription());
+    EXPECT_TRUE(barriersBefore->IsEqualTo(barriers));
 }
 
 void Seed(Exit& exit, bool use, CExitProfile* profile, bool focalPoint)
