@@ -6,7 +6,6 @@
 #include "framework/StandardException.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WindowMessageMap.h"
-#include "platform/win/WinPaint.h"
 
 #include <string>
 
@@ -154,13 +153,7 @@ void CKivUIDataClonePropertySheet::ShowPageWithoutExchange(int index)
 void CKivUIDataClonePropertySheet::EnablePage(CPropertyPage* page, bool enable)
 {
     const int index = page == nullptr ? -1 : GetPageIndex(page);
-    if (index < 0) return;
-    CTabCtrlWithDisable& tabs = GetTabCtrlWithDisable();
-    if (enable)
-        tabs.EnableTab(index);
-    else
-        tabs.DisableTab(index);
-    if (tabs.GetSafeHwnd() != nullptr) tabs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    if (index >= 0) UpdateTab(index, enable);
 }
 
 void CKivUIDataClonePropertySheet::EnablePage(PageIndex index, bool enable)

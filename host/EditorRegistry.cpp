@@ -2,6 +2,7 @@
 
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
+#include "objects/CExitPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -42,6 +43,8 @@ void RegisterEditors()
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
     }));
+    editors.SetDefinition(&Exit::classExit,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

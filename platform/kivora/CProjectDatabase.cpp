@@ -6,6 +6,7 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
@@ -62,6 +63,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CNewEscalatorObject::classCNewEscalatorObject,
     &Vantel::UI::Kivora::CGroup::classCGroup,
     &CGateModeProfile::classCGateModeProfile,
+    &CExitProfile::classCExitProfile,
     &CKivNamedCondition::classCKivNamedCondition,
     &CAvailabilityProfile::classCAvailabilityProfile,
     &CDemandProfile::classCDemandProfile,

@@ -5,5 +5,5 @@ IMPLEMENT_SMART_DYNCREATE(Exit, CDestinationNode, "Exit", "Exits", "Exit")
 void Exit::AddFields(ObjectFieldList& fields)
 {
     CDestinationNode::AddFields(fields);
-    fields.Add(classExit, {{"UseExitProfile", &m_useExitProfile}});
+    fields.Add(classExit, {{"UseExitProfile", &m_useExitProfile}, {"ExitProfile", &m_exitProfile}});
 }

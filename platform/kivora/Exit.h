@@ -2,6 +2,8 @@
 // A destination node where entities leave the model, optionally at the rates of an exit profile.
 
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CExitProfile.h"
+#include "platform/kivora/ModelReference.h"
 #include "platform/kivora/ObjectPicture.h"
 
 class Exit : public CDestinationNode
@@ -15,6 +17,8 @@ public:
 
     // Read and written directly by the exit editors.
     bool m_useExitProfile = false;
+    // Null when the exit has none.
+    ModelReference<CExitProfile> m_exitProfile;
 
 protected:
     void AddFields(ObjectFieldList& fields) override;

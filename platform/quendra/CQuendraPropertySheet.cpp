@@ -26,6 +26,18 @@ void CQuendraPropertySheet::RedrawTabCtrl()
     if (m_tabCtrl.GetSafeHwnd() != nullptr) m_tabCtrl.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+void CQuendraPropertySheet::AddEnabledPage(CPropertyPage* page, bool enabled)
+{
+    AddPage(page);
+    UpdateTab(GetPageCount() - 1, enabled);
+}
+
+void CQuendraPropertySheet::UpdateTab(int index, bool enabled)
+{
+    m_tabCtrl.EnableTab(index, enabled ? TRUE : FALSE);
+    RedrawTabCtrl();
+}
+
 CTabCtrl& CQuendraPropertySheet::SheetTabCtrl()
 {
     return m_tabCtrl;

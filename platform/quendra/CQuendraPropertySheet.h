@@ -16,6 +16,10 @@ public:
     CTabCtrlWithDisable& GetTabCtrlWithDisable();
     // Repaints the tab strip at once, after tabs were enabled or disabled; nothing while there is no window.
     void RedrawTabCtrl();
+    // Adds the page with its tab enabled or disabled, before or after the sheet has a window.
+    void AddEnabledPage(CPropertyPage* page, bool enabled);
+    // Enables or disables the tab at the index and repaints the strip.
+    void UpdateTab(int index, bool enabled);
 
 protected:
     CTabCtrl& SheetTabCtrl() override;

@@ -3,6 +3,7 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
@@ -191,7 +192,10 @@ void SampleProject::Fill(CProjectDatabase& database)
         .AddTo(database);
 
     auto* north = Build<Exit>(NorthExit).AddTo(database);
-    auto* south = Build<Exit>(SouthExit).Set(&Exit::m_useExitProfile, true).AddTo(database);
+    auto* peakHour = Build<CExitProfile>(PeakHourExitRate).AddTo(database);
+    Build<CExitProfile>(LateNightExitRate).AddTo(database);
+    auto* south =
+        Build<Exit>(SouthExit).Set(&Exit::m_useExitProfile, true).Set(&Exit::m_exitProfile, peakHour).AddTo(database);
     auto* taxiRank = Build<Exit>(TaxiRankExit)
                          .Set(&Exit::LimitFlowRate, true)
                          .Set(&Exit::SetMaxFlowPerMinute, 30.0)

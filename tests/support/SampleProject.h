@@ -26,6 +26,9 @@ public:
     static constexpr const char* NorthExit = "North Exit";
     static constexpr const char* SouthExit = "South Exit";
     static constexpr const char* TaxiRankExit = "Taxi Rank Exit";
+    // Exit profiles; the south exit uses the first.
+    static constexpr const char* PeakHourExitRate = "Peak Hour Exit Rate";
+    static constexpr const char* LateNightExitRate = "Late Night Exit Rate";
     static constexpr const char* TicketBarriers = "Ticket Barriers";
     static constexpr const char* InformationDesk = "Information Desk";
     static constexpr const char* MorningPeakGates = "Morning Peak Gates";

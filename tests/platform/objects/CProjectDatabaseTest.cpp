@@ -6,6 +6,7 @@
 #include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGraphFx.h"
@@ -83,6 +84,7 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CNewEscalatorObject::classCNewEscalatorObject,
                                                           &Vantel::UI::Kivora::CGroup::classCGroup,
                                                           &CGateModeProfile::classCGateModeProfile,
+                                                          &CExitProfile::classCExitProfile,
                                                           &CKivNamedCondition::classCKivNamedCondition,
                                                           &CAvailabilityProfile::classCAvailabilityProfile,
                                                           &CDemandProfile::classCDemandProfile,

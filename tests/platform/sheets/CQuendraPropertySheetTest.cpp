@@ -64,4 +64,29 @@ TEST_F(CQuendraPropertySheetTest, TheProgramMayStillShowADisabledPage)
     sheet.DoModal();
 }
 
+// Pages added with their tab state, before the window exists and while it shows; a tab turned on later can be chosen.
+TEST(CQuendraPropertySheetTabsTest, PagesAddedEnabledOrDisabledKeepTheirStateAndUpdateTabChangesIt)
+{
+    UiDriver ui;
+    Log log;
+    ThreePages pages{log};
+    CQuendraPropertySheet sheet(Caption);
+    sheet.AddEnabledPage(&pages.names, true);
+    sheet.AddEnabledPage(&pages.options, false);
+    ui.OnDialog(Caption, [&](DialogView& d) {
+        EXPECT_TRUE(d.IsTabEnabled("Names"));
+        EXPECT_FALSE(d.IsTabEnabled("Options"));
+        sheet.AddEnabledPage(&pages.notes, false);
+        EXPECT_FALSE(d.IsTabEnabled("Notes"));
+        EXPECT_THROW(d.SelectTab("Notes"), UiDriverFailure);
+        sheet.UpdateTab(1, true);
+        d.SelectTab("Options");
+        EXPECT_TRUE(d.IsVisible(IDC_OPTION));
+        sheet.UpdateTab(1, false);
+        EXPECT_FALSE(d.IsTabEnabled("Options"));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, sheet.DoModal());
+}
+
 } // namespace

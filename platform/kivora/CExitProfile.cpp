@@ -1,0 +1,3 @@
+#include "platform/kivora/CExitProfile.h"
+
+IMPLEMENT_SMART_DYNCREATE(CExitProfile, CDataProfile, "Exit Profile", "Exit Profiles", "ExitProfile")
