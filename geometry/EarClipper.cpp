@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 
@@ -180,14 +181,23 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     std::vector<const GeoNode*> sharedNodes;
     GeoGraph graph;
     {
-        size_t* const order = ring.clipped;
-        for (size_t i = 0; i < n; ++i)
-            order[i] = i;
-        std::sort(order, order + n,
-                  [&](size_t a, size_t b) { return CPoint2D::OpLessRaw()(m_points[a], m_points[b]); });
-        const bool repeats = std::adjacent_find(order, order + n, [&](size_t a, size_t b) {
-                                 return !CPoint2D::OpLessRaw()(m_points[a], m_points[b]);
-                             }) != order + n;
+        // An open-addressed table of point numbers by coordinates, in two of the ring's arrays.
+        size_t* const slots = ring.blockNext;
+        const size_t slotCount = 2 * n;
+        std::fill(slots, slots + slotCount, None);
+        bool repeats = false;
+        for (size_t i = 0; i < n && !repeats; ++i) {
+            // Adding zero makes -0 and 0 one key, as the graph's order has them.
+            const double x = m_points[i].x + 0.0;
+            const double y = m_points[i].y + 0.0;
+            size_t slot = (std::hash<double>()(x) * 31 + std::hash<double>()(y)) * 0x9E3779B97F4A7C15ull % slotCount;
+            for (; slots[slot] != None; slot = slot + 1 == slotCount ? 0 : slot + 1)
+                if (m_points[slots[slot]].x == x && m_points[slots[slot]].y == y) {
+                    repeats = true;
+                    break;
+                }
+            slots[slot] = i;
+        }
         if (repeats) {
             graph.AddPolyline(m_polyline);
             sharedNodes.assign(n, nullptr);
@@ -213,7 +223,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     size_t l = n;
     while (l >= 3) {
         // Diagonals are indexed again once enough have come since the index was built.
-        if (outline && newDiagonals.size() > 32 + indexedDiagonals.size() / 4) {
+        if (outline && newDiagonals.size() > 8 + indexedDiagonals.size() / 8) {
             std::vector<SegmentGrid::Segment> segments;
             indexedDiagonals.clear();
             size_t u = head;

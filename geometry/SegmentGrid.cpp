@@ -53,10 +53,12 @@ SegmentGrid::SegmentGrid(std::vector<Segment> segments, double tolerance)
 
     std::vector<size_t> counts(m_columns * m_rows + 1, 0);
     std::vector<bool> local(n);
+    m_boxes.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Segment& s = m_segments[i];
         const double reach = Reach(s.a, s.b);
         local[i] = IsLocal(s.a, s.b, reach);
+        m_boxes[i] = WidenedBox(s, reach);
         if (local[i])
             ForEachCell(s.a, s.b, reach, [&](size_t cell) { ++counts[cell + 1]; });
         else
@@ -87,15 +89,22 @@ void SegmentGrid::Candidates(const CPoint2D& a, const CPoint2D& b, std::vector<u
         m_query = 1;
     }
     out.insert(out.end(), m_everywhere.begin(), m_everywhere.end());
+    const Box box = WidenedBox({a, b}, reach);
     ForEachCell(a, b, reach, [&](size_t cell) {
         for (size_t k = m_offsets[cell]; k < m_offsets[cell + 1]; ++k) {
             const uint32_t i = m_entries[k];
             if (m_seen[i] != m_query) {
                 m_seen[i] = m_query;
-                out.push_back(i);
+                if (m_boxes[i].Meets(box)) out.push_back(i);
             }
         }
     });
+}
+
+SegmentGrid::Box SegmentGrid::WidenedBox(const Segment& s, double reach)
+{
+    return {std::min(s.a.x, s.b.x) - reach, std::min(s.a.y, s.b.y) - reach, std::max(s.a.x, s.b.x) + reach,
+            std::max(s.a.y, s.b.y) + reach};
 }
 
 // How far from the segment a point of another segment can lie and still make the classification report contact:

@@ -36,7 +36,19 @@ private:
     size_t Column(double x) const;
     size_t Row(double y) const;
 
+    // A segment's box widened by its reach: one whose box misses the query's cannot be in contact with it.
+    struct Box
+    {
+        double minX, minY, maxX, maxY;
+        bool Meets(const Box& other) const
+        {
+            return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
+        }
+    };
+    static Box WidenedBox(const Segment& s, double reach);
+
     std::vector<Segment> m_segments;
+    std::vector<Box> m_boxes;
     double m_tolerance;
     double m_originX = 0.0;
     double m_originY = 0.0;
