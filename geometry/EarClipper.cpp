@@ -6,6 +6,7 @@
 #include "geometry/SegmentIntersection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -43,7 +44,7 @@ double SignedArea(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c)
 }
 
 // A ring this short is cheaper to test against every edge than to index.
-constexpr size_t MaxUnindexedRing = 48;
+constexpr size_t MaxUnindexedRing = 160;
 constexpr size_t None = static_cast<size_t>(-1);
 
 } // namespace
@@ -69,9 +70,30 @@ struct EarClipper::Ring
             succ[i] = i + 1 == n ? 0 : i + 1;
             pred[i] = i == 0 ? n - 1 : i - 1;
             inRing[i] = 1;
-            dirty[i] = 1;
+            dirty[i] = 0;
             blockedBy[i] = blockHead[i] = None;
         }
+        for (size_t i = 0; i < n; ++i)
+            SetDirty(i);
+    }
+
+    // Dirty apexes are bits, so that a pass steps over a clean stretch a word at a time.
+    static constexpr size_t Bits = 8 * sizeof(size_t);
+    void SetDirty(size_t v) { dirty[v / Bits] |= size_t{1} << (v % Bits); }
+    void ClearDirty(size_t v) { dirty[v / Bits] &= ~(size_t{1} << (v % Bits)); }
+    // The first dirty point numbered from m up to before end, or None. The ring runs in number order from its
+    // head, so that is the first dirty apex from m on before the point numbered end.
+    size_t FirstDirty(size_t m, size_t end) const
+    {
+        if (m >= end) return None;
+        size_t w = m / Bits;
+        size_t word = dirty[w] & (~size_t{0} << (m % Bits));
+        while (word == 0) {
+            if (++w * Bits >= end) return None;
+            word = dirty[w];
+        }
+        const size_t v = w * Bits + static_cast<size_t>(std::countr_zero(word));
+        return v < end ? v : None;
     }
 
     // Whether the edge from u to w is an edge of the pass's ring.
@@ -104,7 +126,7 @@ struct EarClipper::Ring
         for (size_t apex = blockHead[u]; apex != None;) {
             const size_t following = blockNext[apex];
             blockedBy[apex] = None;
-            dirty[apex] = 1;
+            SetDirty(apex);
             apex = following;
         }
         blockHead[u] = None;
@@ -120,9 +142,11 @@ struct EarClipper::Ring
         succ[p] = s;
         pred[s] = p;
         inRing[v] = 0;
-        dirty[v] = 0;
+        ClearDirty(v);
         // Apexes whose point before, after or after next was v.
-        dirty[p] = dirty[s] = dirty[pred[p]] = 1;
+        SetDirty(p);
+        SetDirty(s);
+        SetDirty(pred[p]);
     }
 
     std::vector<size_t> work;
@@ -155,6 +179,8 @@ struct EarClipper::Pass
     // The ends of the indexed diagonals, and the first points of those added since the index was built.
     const std::vector<std::pair<size_t, size_t>>& indexedDiagonals;
     const std::vector<size_t>& newDiagonals;
+    // Per point in the ring, the contact box of its edge to the next.
+    const std::vector<SegmentGrid::Box>& boxes;
     std::vector<uint32_t>& candidates;
 
     const GeoNode* SharedNode(size_t i) const { return sharedNodes.empty() ? nullptr : sharedNodes[i]; }
@@ -207,6 +233,9 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
         }
     }
 
+    std::vector<SegmentGrid::Box> boxes(n);
+    for (size_t u = 0; u < n; ++u)
+        boxes[u] = SegmentGrid::ContactBox(m_points[u], m_points[ring.succ[u]], Epsilon);
     std::optional<SegmentGrid> outline;
     if (n > MaxUnindexedRing) {
         std::vector<SegmentGrid::Segment> segments(n);
@@ -224,11 +253,15 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     while (l >= 3) {
         // Diagonals are indexed again once enough have come since the index was built.
         if (outline && newDiagonals.size() > 8 + indexedDiagonals.size() / 8) {
+            // The ring's diagonals are those indexed or added since that are still its edges.
+            for (const auto& [u, w] : indexedDiagonals)
+                newDiagonals.push_back(u);
+            std::sort(newDiagonals.begin(), newDiagonals.end());
+            newDiagonals.erase(std::unique(newDiagonals.begin(), newDiagonals.end()), newDiagonals.end());
             std::vector<SegmentGrid::Segment> segments;
             indexedDiagonals.clear();
-            size_t u = head;
-            for (size_t k = 0; k < l; ++k, u = ring.succ[u])
-                if (ring.succ[u] != (u + 1) % n) {
+            for (const size_t u : newDiagonals)
+                if (ring.inRing[u] && ring.succ[u] != (u + 1) % n) {
                     segments.push_back({m_points[u], m_points[ring.succ[u]]});
                     indexedDiagonals.emplace_back(u, ring.succ[u]);
                 }
@@ -243,18 +276,13 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
                         diagonals ? &*diagonals : nullptr,
                         indexedDiagonals,
                         newDiagonals,
+                        boxes,
                         candidates};
         const size_t tail = ring.pred[head];
 
         size_t clippedCount = 0;
         // The first dirty apex at or after m in the ring, or None when the pass ends before one.
-        const auto nextDirty = [&](size_t m) {
-            while (m != tail && !ring.dirty[m]) {
-                m = ring.succ[m];
-                if (m == head) return None;
-            }
-            return m == tail ? None : m;
-        };
+        const auto nextDirty = [&](size_t m) { return ring.FirstDirty(m, tail); };
         for (size_t m = nextDirty(head); m != None;) {
             const size_t first = ring.succ[m];
             size_t next = first;
@@ -266,7 +294,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
                 size_t blocker = None;
                 if (!IsValidDiagonal(pass, m, next, o, alpha, omega, blocker)) {
                     if (clipped == 0) {
-                        ring.dirty[m] = 0;
+                        ring.ClearDirty(m);
                         ring.Unblock(m);
                         if (blocker != None) ring.Block(m, blocker);
                     }
@@ -291,7 +319,8 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
             const size_t p = ring.pred[v];
             ring.Remove(v);
             if (v == head) head = ring.succ[p];
-            newDiagonals.push_back(p);
+            boxes[p] = SegmentGrid::ContactBox(m_points[p], m_points[ring.succ[p]], Epsilon);
+            if (outline) newDiagonals.push_back(p);
         }
         l -= clippedCount;
     }
@@ -316,6 +345,7 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
         return true;
     };
     const Ring& ring = pass.ring;
+    const SegmentGrid::Box box = SegmentGrid::ContactBox(pm, po, Epsilon);
     if (pass.outline) {
         const size_t n = m_points.size();
         pass.outline->Candidates(pm, po, pass.candidates);
@@ -331,11 +361,11 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
             }
         }
         for (const size_t u : pass.newDiagonals)
-            if (ring.inRing[u] && crosses(u, ring.succ[u])) return false;
+            if (ring.inRing[u] && pass.boxes[u].Meets(box) && crosses(u, ring.succ[u])) return false;
     } else {
         size_t u = pass.head;
         for (size_t k = 0; k < pass.size; ++k, u = ring.succ[u])
-            if (crosses(u, ring.succ[u])) return false;
+            if (pass.boxes[u].Meets(box) && crosses(u, ring.succ[u])) return false;
     }
 
     return BridgeStaysOutside(pass.SharedNode(m), m, pn, po) && BridgeStaysOutside(pass.SharedNode(o), o, pm, pn) &&

@@ -26,17 +26,8 @@ public:
     // no particular order. A superset: callers classify the candidates themselves.
     void Candidates(const CPoint2D& a, const CPoint2D& b, std::vector<uint32_t>& out) const;
 
-    const Segment& GetSegment(size_t i) const { return m_segments[i]; }
-    size_t GetSegmentCount() const { return m_segments.size(); }
-
-private:
-    double Reach(const CPoint2D& a, const CPoint2D& b) const;
-    bool IsLocal(const CPoint2D& a, const CPoint2D& b, double reach) const;
-    template <class Visit> void ForEachCell(const CPoint2D& a, const CPoint2D& b, double reach, Visit&& visit) const;
-    size_t Column(double x) const;
-    size_t Row(double y) const;
-
-    // A segment's box widened by its reach: one whose box misses the query's cannot be in contact with it.
+    // A segment's box widened by how far a point of another segment can lie from it and still make the
+    // classification with this tolerance report contact: segments whose boxes miss each other are not in contact.
     struct Box
     {
         double minX, minY, maxX, maxY;
@@ -45,7 +36,18 @@ private:
             return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
         }
     };
-    static Box WidenedBox(const Segment& s, double reach);
+    static Box ContactBox(const CPoint2D& a, const CPoint2D& b, double tolerance);
+
+    const Segment& GetSegment(size_t i) const { return m_segments[i]; }
+    size_t GetSegmentCount() const { return m_segments.size(); }
+
+private:
+    static double Reach(const CPoint2D& a, const CPoint2D& b, double tolerance);
+    static Box WidenedBox(const CPoint2D& a, const CPoint2D& b, double reach);
+    bool IsLocal(const CPoint2D& a, const CPoint2D& b, double reach) const;
+    template <class Visit> void ForEachCell(const CPoint2D& a, const CPoint2D& b, double reach, Visit&& visit) const;
+    size_t Column(double x) const;
+    size_t Row(double y) const;
 
     std::vector<Segment> m_segments;
     std::vector<Box> m_boxes;
