@@ -335,17 +335,28 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
     const CPoint2D& pn = m_points[next];
     if (!InSectorInclusive(DirectionAngle(pm, po), alpha, omega)) return false;
 
+    const double dx = po.x - pm.x;
+    const double dy = po.y - pm.y;
+    const double length = std::hypot(dx, dy);
+    const double scale = std::fabs(pm.x) + std::fabs(pm.y) + std::fabs(po.x) + std::fabs(po.y);
+    const Ring& ring = pass.ring;
+    const SegmentGrid::Box box = SegmentGrid::ContactBox(pm, po, Epsilon);
     const auto crosses = [&](size_t u, size_t w) {
         const CPoint2D& a = m_points[u];
         const CPoint2D& b = m_points[w];
+        // An edge whose every point lies beyond both reaches from the diagonal's line is not in contact, as the
+        // boxes are not when they miss; the last term absorbs the rounding of the cross products.
+        const double side = (box.reach + pass.boxes[u].reach) * length +
+                            1e-9 * length * (scale + std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y));
+        const double sideA = dx * (a.y - pm.y) - dy * (a.x - pm.x);
+        const double sideB = dx * (b.y - pm.y) - dy * (b.x - pm.x);
+        if ((sideA > side && sideB > side) || (sideA < -side && sideB < -side)) return false;
         if (PointsCoincide(a, pm) || PointsCoincide(a, po) || PointsCoincide(b, pm) || PointsCoincide(b, po))
             return false;
         if (ClassifySegments(a, b, pm, po, Epsilon) == SegmentContact::None) return false;
         blocker = u;
         return true;
     };
-    const Ring& ring = pass.ring;
-    const SegmentGrid::Box box = SegmentGrid::ContactBox(pm, po, Epsilon);
     if (pass.outline) {
         const size_t n = m_points.size();
         pass.outline->Candidates(pm, po, pass.candidates);

@@ -104,7 +104,7 @@ void SegmentGrid::Candidates(const CPoint2D& a, const CPoint2D& b, std::vector<u
 SegmentGrid::Box SegmentGrid::WidenedBox(const CPoint2D& a, const CPoint2D& b, double reach)
 {
     return {std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
-            std::max(a.y, b.y) + reach};
+            std::max(a.y, b.y) + reach, reach};
 }
 
 SegmentGrid::Box SegmentGrid::ContactBox(const CPoint2D& a, const CPoint2D& b, double tolerance)

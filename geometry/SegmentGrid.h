@@ -31,6 +31,8 @@ public:
     struct Box
     {
         double minX, minY, maxX, maxY;
+        // How far the box reaches beyond the segment.
+        double reach;
         bool Meets(const Box& other) const
         {
             return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
