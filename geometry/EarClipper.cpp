@@ -176,6 +176,8 @@ struct EarClipper::Pass
     // Null while the ring is short enough to test every edge directly.
     const SegmentGrid* outline;
     const SegmentGrid* diagonals;
+    // The first points of the indexed outline edges.
+    const std::vector<size_t>& outlineStarts;
     // The ends of the indexed diagonals, and the first points of those added since the index was built.
     const std::vector<std::pair<size_t, size_t>>& indexedDiagonals;
     const std::vector<size_t>& newDiagonals;
@@ -236,13 +238,21 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     std::vector<SegmentGrid::Box> boxes(n);
     for (size_t u = 0; u < n; ++u)
         boxes[u] = SegmentGrid::ContactBox(m_points[u], m_points[ring.succ[u]], Epsilon);
+    // The outline's edges still in the ring, indexed again once half of those indexed have gone.
     std::optional<SegmentGrid> outline;
-    if (n > MaxUnindexedRing) {
-        std::vector<SegmentGrid::Segment> segments(n);
-        for (size_t k = 0; k < n; ++k)
-            segments[k] = {m_points[k], m_points[(k + 1) % n]};
+    std::vector<size_t> outlineStarts;
+    const auto indexOutline = [&](size_t head, size_t l) {
+        std::vector<SegmentGrid::Segment> segments;
+        outlineStarts.clear();
+        size_t u = head;
+        for (size_t k = 0; k < l; ++k, u = ring.succ[u])
+            if (ring.succ[u] == (u + 1) % n) {
+                segments.push_back({m_points[u], m_points[ring.succ[u]]});
+                outlineStarts.push_back(u);
+            }
         outline.emplace(std::move(segments), Epsilon);
-    }
+    };
+    if (n > MaxUnindexedRing) indexOutline(0, n);
     std::optional<SegmentGrid> diagonals;
     std::vector<std::pair<size_t, size_t>> indexedDiagonals;
     std::vector<size_t> newDiagonals;
@@ -251,6 +261,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     size_t head = 0;
     size_t l = n;
     while (l >= 3) {
+        if (outline && l > MaxUnindexedRing && 2 * l < outlineStarts.size()) indexOutline(head, l);
         // Diagonals are indexed again once enough have come since the index was built.
         if (outline && newDiagonals.size() > 8 + indexedDiagonals.size() / 8) {
             // The ring's diagonals are those indexed or added since that are still its edges.
@@ -274,6 +285,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
                         l,
                         l > MaxUnindexedRing && outline ? &*outline : nullptr,
                         diagonals ? &*diagonals : nullptr,
+                        outlineStarts,
                         indexedDiagonals,
                         newDiagonals,
                         boxes,
@@ -361,8 +373,9 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
         const size_t n = m_points.size();
         pass.outline->Candidates(pm, po, pass.candidates);
         for (const uint32_t k : pass.candidates) {
-            const size_t w = k + 1 == n ? 0 : k + 1;
-            if (ring.HasEdge(k, w) && crosses(k, w)) return false;
+            const size_t u = pass.outlineStarts[k];
+            const size_t w = u + 1 == n ? 0 : u + 1;
+            if (ring.HasEdge(u, w) && crosses(u, w)) return false;
         }
         if (pass.diagonals) {
             pass.diagonals->Candidates(pm, po, pass.candidates);

@@ -204,6 +204,10 @@ TEST(EarClipperTest, EarsComeInTheOrderOfTheStepByStepClipping)
         {"comb of 30 rooms", GeoTest::Comb(30, 240)},
         {"spiral", GeoTest::Spiral(140, 2.5)},
         {"clockwise spiral", GeoTest::Reversed(GeoTest::Spiral(80, 2))},
+        // Rings long enough to be indexed for many passes, and indexed again as they shrink.
+        {"corridor of 400 points", GeoTest::Corridor(400, 280, 3)},
+        {"comb of 100 rooms", GeoTest::Comb(100, 280)},
+        {"spiral of 400 points", GeoTest::Spiral(400, 4)},
     };
     {
         const auto subdivided = [](Outline ring) {
