@@ -6,8 +6,11 @@
 #include "geometry/SegmentIntersection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 
 namespace Geo {
 
@@ -40,16 +43,149 @@ double SignedArea(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c)
     return ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) / 2;
 }
 
+// A ring this short is cheaper to test against every edge than to index.
+constexpr size_t MaxUnindexedRing = 160;
+constexpr size_t None = static_cast<size_t>(-1);
+
 } // namespace
 
-// The active points of one pass and their edges, which stay the same for the whole pass.
+// The ring of active points in index order, kept from pass to pass. A pass's test at an apex depends only on the
+// apex, the point before it, the two after it and the ring's edges; edges a pass adds only ever make a test fail.
+// So a test that failed stays failed until one of those points is clipped or the edge that blocked it goes:
+// a pass visits only apexes marked dirty and steps over the rest, as the clipping would, without testing them.
+struct EarClipper::Ring
+{
+    explicit Ring(size_t n) : work(9 * n)
+    {
+        succ = work.data();
+        pred = succ + n;
+        inRing = pred + n;
+        dirty = inRing + n;
+        blockedBy = dirty + n;
+        blockHead = blockedBy + n;
+        blockNext = blockHead + n;
+        blockPrev = blockNext + n;
+        clipped = blockPrev + n;
+        for (size_t i = 0; i < n; ++i) {
+            succ[i] = i + 1 == n ? 0 : i + 1;
+            pred[i] = i == 0 ? n - 1 : i - 1;
+            inRing[i] = 1;
+            dirty[i] = 0;
+            blockedBy[i] = blockHead[i] = None;
+        }
+        for (size_t i = 0; i < n; ++i)
+            SetDirty(i);
+    }
+
+    // Dirty apexes are bits, so that a pass steps over a clean stretch a word at a time.
+    static constexpr size_t Bits = 8 * sizeof(size_t);
+    void SetDirty(size_t v) { dirty[v / Bits] |= size_t{1} << (v % Bits); }
+    void ClearDirty(size_t v) { dirty[v / Bits] &= ~(size_t{1} << (v % Bits)); }
+    // The first dirty point numbered from m up to before end, or None. The ring runs in number order from its
+    // head, so that is the first dirty apex from m on before the point numbered end.
+    size_t FirstDirty(size_t m, size_t end) const
+    {
+        if (m >= end) return None;
+        size_t w = m / Bits;
+        size_t word = dirty[w] & (~size_t{0} << (m % Bits));
+        while (word == 0) {
+            if (++w * Bits >= end) return None;
+            word = dirty[w];
+        }
+        const size_t v = w * Bits + static_cast<size_t>(std::countr_zero(word));
+        return v < end ? v : None;
+    }
+
+    // Whether the edge from u to w is an edge of the pass's ring.
+    bool HasEdge(size_t u, size_t w) const { return inRing[u] != 0 && succ[u] == w; }
+
+    void Unblock(size_t apex)
+    {
+        const size_t u = blockedBy[apex];
+        if (u == None) return;
+        if (blockPrev[apex] == None)
+            blockHead[u] = blockNext[apex];
+        else
+            blockNext[blockPrev[apex]] = blockNext[apex];
+        if (blockNext[apex] != None) blockPrev[blockNext[apex]] = blockPrev[apex];
+        blockedBy[apex] = None;
+    }
+
+    void Block(size_t apex, size_t u)
+    {
+        blockedBy[apex] = u;
+        blockPrev[apex] = None;
+        blockNext[apex] = blockHead[u];
+        if (blockHead[u] != None) blockPrev[blockHead[u]] = apex;
+        blockHead[u] = apex;
+    }
+
+    // The edge from u has gone: the apexes it blocked are tested again.
+    void EdgeGone(size_t u)
+    {
+        for (size_t apex = blockHead[u]; apex != None;) {
+            const size_t following = blockNext[apex];
+            blockedBy[apex] = None;
+            SetDirty(apex);
+            apex = following;
+        }
+        blockHead[u] = None;
+    }
+
+    void Remove(size_t v)
+    {
+        const size_t p = pred[v];
+        const size_t s = succ[v];
+        EdgeGone(p);
+        EdgeGone(v);
+        Unblock(v);
+        succ[p] = s;
+        pred[s] = p;
+        inRing[v] = 0;
+        ClearDirty(v);
+        // Apexes whose point before, after or after next was v.
+        SetDirty(p);
+        SetDirty(s);
+        SetDirty(pred[p]);
+    }
+
+    std::vector<size_t> work;
+    size_t* succ;
+    size_t* pred;
+    size_t* inRing;
+    size_t* dirty;
+    // Per apex whose last test failed on an edge, that edge's first point; the apexes one edge blocked are a
+    // doubly linked list from blockHead.
+    size_t* blockedBy;
+    size_t* blockHead;
+    size_t* blockNext;
+    size_t* blockPrev;
+    size_t* clipped;
+};
+
+// The edges of one pass, which stay the same for the whole pass: the outline's edges still in the ring, and the
+// diagonals clipping added.
 struct EarClipper::Pass
 {
-    // Per point, its node where the outline passes the point more than once; null elsewhere.
+    // Per point, its node where the outline passes the point more than once; null elsewhere. Empty when the
+    // outline passes no point twice.
     const std::vector<const GeoNode*>& sharedNodes;
-    const std::vector<size_t>& list;
-    const SegmentGrid& edges;
-    mutable std::vector<uint32_t> candidates;
+    const Ring& ring;
+    size_t head;
+    size_t size;
+    // Null while the ring is short enough to test every edge directly.
+    const SegmentGrid* outline;
+    const SegmentGrid* diagonals;
+    // The first points of the indexed outline edges.
+    const std::vector<size_t>& outlineStarts;
+    // The ends of the indexed diagonals, and the first points of those added since the index was built.
+    const std::vector<std::pair<size_t, size_t>>& indexedDiagonals;
+    const std::vector<size_t>& newDiagonals;
+    // Per point in the ring, the contact box of its edge to the next.
+    const std::vector<SegmentGrid::Box>& boxes;
+    std::vector<uint32_t>& candidates;
+
+    const GeoNode* SharedNode(size_t i) const { return sharedNodes.empty() ? nullptr : sharedNodes[i]; }
 };
 
 EarClipper::EarClipper(const CPolyLine2D& polyline) : m_polyline(polyline), m_points(polyline.GetPoints()) {}
@@ -59,77 +195,205 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     corners.clear();
     const size_t n = m_points.size();
     if (!std::all_of(m_points.begin(), m_points.end(), [](const CPoint2D& p) { return IsFinite(p); })) return false;
-    GeoGraph graph;
-    graph.AddPolyline(m_polyline);
     if (n == 3) {
         if (SignedArea(m_points[0], m_points[1], m_points[2]) < -Epsilon) return false;
         corners = {0, 1, 2};
         return true;
     }
+    if (n < 3) return true;
+    corners.reserve(3 * (n - 2));
 
-    std::vector<const GeoNode*> sharedNodes(n, nullptr);
-    for (size_t i = 0; i < n; ++i)
-        if (const GeoNode* node = graph.FindNode(m_points[i]); node && node->GetEdgeCount() > 2) sharedNodes[i] = node;
+    Ring ring(n);
+    // The graph tells the doubled segments at points the outline passes more than once; it merges exactly equal
+    // coordinates only, so an outline without such a repeat needs none.
+    std::vector<const GeoNode*> sharedNodes;
+    GeoGraph graph;
+    {
+        // An open-addressed table of point numbers by coordinates, in two of the ring's arrays.
+        size_t* const slots = ring.blockNext;
+        const size_t slotCount = 2 * n;
+        std::fill(slots, slots + slotCount, None);
+        bool repeats = false;
+        for (size_t i = 0; i < n && !repeats; ++i) {
+            // Adding zero makes -0 and 0 one key, as the graph's order has them.
+            const double x = m_points[i].x + 0.0;
+            const double y = m_points[i].y + 0.0;
+            size_t slot = (std::hash<double>()(x) * 31 + std::hash<double>()(y)) * 0x9E3779B97F4A7C15ull % slotCount;
+            for (; slots[slot] != None; slot = slot + 1 == slotCount ? 0 : slot + 1)
+                if (m_points[slots[slot]].x == x && m_points[slots[slot]].y == y) {
+                    repeats = true;
+                    break;
+                }
+            slots[slot] = i;
+        }
+        if (repeats) {
+            graph.AddPolyline(m_polyline);
+            sharedNodes.assign(n, nullptr);
+            for (size_t i = 0; i < n; ++i)
+                if (const GeoNode* node = graph.FindNode(m_points[i]); node && node->GetEdgeCount() > 2)
+                    sharedNodes[i] = node;
+        }
+    }
 
-    std::vector<bool> active(n, true);
-    size_t activeCount = n;
-    std::vector<size_t> list;
-    while (activeCount >= 3) {
-        list.clear();
-        for (size_t i = 0; i < n; ++i)
-            if (active[i]) list.push_back(i);
-        const size_t l = list.size();
-        std::vector<SegmentGrid::Segment> segments(l);
-        for (size_t k = 0; k < l; ++k)
-            segments[k] = {m_points[list[k]], m_points[list[(k + 1) % l]]};
-        const SegmentGrid edges(std::move(segments), Epsilon);
-        const Pass pass{sharedNodes, list, edges, {}};
+    std::vector<SegmentGrid::Box> boxes(n);
+    for (size_t u = 0; u < n; ++u)
+        boxes[u] = SegmentGrid::ContactBox(m_points[u], m_points[ring.succ[u]], Epsilon);
+    // The outline's edges still in the ring, indexed again once half of those indexed have gone.
+    std::optional<SegmentGrid> outline;
+    std::vector<size_t> outlineStarts;
+    const auto indexOutline = [&](size_t head, size_t l) {
+        std::vector<SegmentGrid::Segment> segments;
+        outlineStarts.clear();
+        size_t u = head;
+        for (size_t k = 0; k < l; ++k, u = ring.succ[u])
+            if (ring.succ[u] == (u + 1) % n) {
+                segments.push_back({m_points[u], m_points[ring.succ[u]]});
+                outlineStarts.push_back(u);
+            }
+        outline.emplace(std::move(segments), Epsilon);
+    };
+    if (n > MaxUnindexedRing) indexOutline(0, n);
+    std::optional<SegmentGrid> diagonals;
+    std::vector<std::pair<size_t, size_t>> indexedDiagonals;
+    std::vector<size_t> newDiagonals;
+    std::vector<uint32_t> candidates;
 
-        bool clippedAny = false;
-        for (size_t c = 0; c + 1 < l;) {
-            const size_t m = list[c];
-            size_t next = list[c + 1];
-            const size_t prev = list[c == 0 ? l - 1 : c - 1];
+    size_t head = 0;
+    size_t l = n;
+    while (l >= 3) {
+        if (outline && l > MaxUnindexedRing && 2 * l < outlineStarts.size()) indexOutline(head, l);
+        // Diagonals are indexed again once enough have come since the index was built.
+        if (outline && newDiagonals.size() > 8 + indexedDiagonals.size() / 8) {
+            // The ring's diagonals are those indexed or added since that are still its edges.
+            for (const auto& [u, w] : indexedDiagonals)
+                newDiagonals.push_back(u);
+            std::sort(newDiagonals.begin(), newDiagonals.end());
+            newDiagonals.erase(std::unique(newDiagonals.begin(), newDiagonals.end()), newDiagonals.end());
+            std::vector<SegmentGrid::Segment> segments;
+            indexedDiagonals.clear();
+            for (const size_t u : newDiagonals)
+                if (ring.inRing[u] && ring.succ[u] != (u + 1) % n) {
+                    segments.push_back({m_points[u], m_points[ring.succ[u]]});
+                    indexedDiagonals.emplace_back(u, ring.succ[u]);
+                }
+            diagonals.emplace(std::move(segments), Epsilon);
+            newDiagonals.clear();
+        }
+        const Pass pass{sharedNodes,
+                        ring,
+                        head,
+                        l,
+                        l > MaxUnindexedRing && outline ? &*outline : nullptr,
+                        diagonals ? &*diagonals : nullptr,
+                        outlineStarts,
+                        indexedDiagonals,
+                        newDiagonals,
+                        boxes,
+                        candidates};
+        const size_t tail = ring.pred[head];
+
+        size_t clippedCount = 0;
+        // The first dirty apex at or after m in the ring, or None when the pass ends before one.
+        const auto nextDirty = [&](size_t m) { return ring.FirstDirty(m, tail); };
+        for (size_t m = nextDirty(head); m != None;) {
+            const size_t first = ring.succ[m];
+            size_t next = first;
+            const size_t prev = ring.pred[m];
             const double alpha = DirectionAngle(m_points[m], m_points[next]);
             const double omega = DirectionAngle(m_points[m], m_points[prev]);
-            const size_t lastPosition = c == 0 ? l - 1 : l;
             size_t clipped = 0;
-            for (size_t k = c + 2; k <= lastPosition; ++k) {
-                const size_t o = list[k == l ? 0 : k];
-                if (!IsValidDiagonal(pass, m, next, o, alpha, omega)) break;
+            for (size_t o = ring.succ[next]; o != m; o = ring.succ[o]) {
+                size_t blocker = None;
+                if (!IsValidDiagonal(pass, m, next, o, alpha, omega, blocker)) {
+                    if (clipped == 0) {
+                        ring.ClearDirty(m);
+                        ring.Unblock(m);
+                        if (blocker != None) ring.Block(m, blocker);
+                    }
+                    break;
+                }
                 if (SignedArea(m_points[m], m_points[next], m_points[o]) < -Epsilon) return false;
-                active[next] = false;
-                --activeCount;
+                ring.clipped[clippedCount++] = next;
                 corners.insert(corners.end(), {m, next, o});
                 next = o;
                 ++clipped;
+                if (o == head) break;
             }
-            clippedAny = clippedAny || clipped > 0;
-            c += 1 + clipped;
+            if (clipped == 0) {
+                m = first == tail ? None : nextDirty(first);
+            } else {
+                m = next == tail || next == head ? None : nextDirty(next);
+            }
         }
-        if (!clippedAny) return false;
+        if (clippedCount == 0) return false;
+        for (size_t k = 0; k < clippedCount; ++k) {
+            const size_t v = ring.clipped[k];
+            const size_t p = ring.pred[v];
+            ring.Remove(v);
+            if (v == head) head = ring.succ[p];
+            boxes[p] = SegmentGrid::ContactBox(m_points[p], m_points[ring.succ[p]], Epsilon);
+            if (outline) newDiagonals.push_back(p);
+        }
+        l -= clippedCount;
     }
     return true;
 }
 
-bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t o, double alpha, double omega) const
+bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t o, double alpha, double omega,
+                                 size_t& blocker) const
 {
     const CPoint2D& pm = m_points[m];
     const CPoint2D& po = m_points[o];
     const CPoint2D& pn = m_points[next];
     if (!InSectorInclusive(DirectionAngle(pm, po), alpha, omega)) return false;
 
-    pass.edges.Candidates(pm, po, pass.candidates);
-    for (const uint32_t k : pass.candidates) {
-        const SegmentGrid::Segment& edge = pass.edges.GetSegment(k);
-        if (PointsCoincide(edge.a, pm) || PointsCoincide(edge.a, po) || PointsCoincide(edge.b, pm) ||
-            PointsCoincide(edge.b, po))
-            continue;
-        if (ClassifySegments(edge.a, edge.b, pm, po, Epsilon) != SegmentContact::None) return false;
+    const double dx = po.x - pm.x;
+    const double dy = po.y - pm.y;
+    const double length = std::hypot(dx, dy);
+    const double scale = std::fabs(pm.x) + std::fabs(pm.y) + std::fabs(po.x) + std::fabs(po.y);
+    const Ring& ring = pass.ring;
+    const SegmentGrid::Box box = SegmentGrid::ContactBox(pm, po, Epsilon);
+    const auto crosses = [&](size_t u, size_t w) {
+        const CPoint2D& a = m_points[u];
+        const CPoint2D& b = m_points[w];
+        // An edge whose every point lies beyond both reaches from the diagonal's line is not in contact, as the
+        // boxes are not when they miss; the last term absorbs the rounding of the cross products.
+        const double side = (box.reach + pass.boxes[u].reach) * length +
+                            1e-9 * length * (scale + std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y));
+        const double sideA = dx * (a.y - pm.y) - dy * (a.x - pm.x);
+        const double sideB = dx * (b.y - pm.y) - dy * (b.x - pm.x);
+        if ((sideA > side && sideB > side) || (sideA < -side && sideB < -side)) return false;
+        if (PointsCoincide(a, pm) || PointsCoincide(a, po) || PointsCoincide(b, pm) || PointsCoincide(b, po))
+            return false;
+        if (ClassifySegments(a, b, pm, po, Epsilon) == SegmentContact::None) return false;
+        blocker = u;
+        return true;
+    };
+    if (pass.outline) {
+        const size_t n = m_points.size();
+        pass.outline->Candidates(pm, po, pass.candidates);
+        for (const uint32_t k : pass.candidates) {
+            const size_t u = pass.outlineStarts[k];
+            const size_t w = u + 1 == n ? 0 : u + 1;
+            if (ring.HasEdge(u, w) && crosses(u, w)) return false;
+        }
+        if (pass.diagonals) {
+            pass.diagonals->Candidates(pm, po, pass.candidates);
+            for (const uint32_t k : pass.candidates) {
+                const auto [u, w] = pass.indexedDiagonals[k];
+                if (ring.HasEdge(u, w) && crosses(u, w)) return false;
+            }
+        }
+        for (const size_t u : pass.newDiagonals)
+            if (ring.inRing[u] && pass.boxes[u].Meets(box) && crosses(u, ring.succ[u])) return false;
+    } else {
+        size_t u = pass.head;
+        for (size_t k = 0; k < pass.size; ++k, u = ring.succ[u])
+            if (pass.boxes[u].Meets(box) && crosses(u, ring.succ[u])) return false;
     }
 
-    return BridgeStaysOutside(pass.sharedNodes[m], m, pn, po) && BridgeStaysOutside(pass.sharedNodes[o], o, pm, pn) &&
-           BridgeStaysOutside(pass.sharedNodes[next], next, po, pm);
+    return BridgeStaysOutside(pass.SharedNode(m), m, pn, po) && BridgeStaysOutside(pass.SharedNode(o), o, pm, pn) &&
+           BridgeStaysOutside(pass.SharedNode(next), next, po, pm);
 }
 
 // At a point the outline passes more than once, the doubled segment that continues the walk must not point into

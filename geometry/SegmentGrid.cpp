@@ -53,10 +53,12 @@ SegmentGrid::SegmentGrid(std::vector<Segment> segments, double tolerance)
 
     std::vector<size_t> counts(m_columns * m_rows + 1, 0);
     std::vector<bool> local(n);
+    m_boxes.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Segment& s = m_segments[i];
-        const double reach = Reach(s.a, s.b);
+        const double reach = Reach(s.a, s.b, m_tolerance);
         local[i] = IsLocal(s.a, s.b, reach);
+        m_boxes[i] = WidenedBox(s.a, s.b, reach);
         if (local[i])
             ForEachCell(s.a, s.b, reach, [&](size_t cell) { ++counts[cell + 1]; });
         else
@@ -68,7 +70,7 @@ SegmentGrid::SegmentGrid(std::vector<Segment> segments, double tolerance)
     for (size_t i = 0; i < n; ++i) {
         if (!local[i]) continue;
         const Segment& s = m_segments[i];
-        ForEachCell(s.a, s.b, Reach(s.a, s.b),
+        ForEachCell(s.a, s.b, Reach(s.a, s.b, m_tolerance),
                     [&](size_t cell) { m_entries[counts[cell]++] = static_cast<uint32_t>(i); });
     }
 }
@@ -76,7 +78,7 @@ SegmentGrid::SegmentGrid(std::vector<Segment> segments, double tolerance)
 void SegmentGrid::Candidates(const CPoint2D& a, const CPoint2D& b, std::vector<uint32_t>& out) const
 {
     out.clear();
-    const double reach = Reach(a, b);
+    const double reach = Reach(a, b, m_tolerance);
     if (!IsLocal(a, b, reach)) {
         out.resize(m_segments.size());
         std::iota(out.begin(), out.end(), 0u);
@@ -87,29 +89,41 @@ void SegmentGrid::Candidates(const CPoint2D& a, const CPoint2D& b, std::vector<u
         m_query = 1;
     }
     out.insert(out.end(), m_everywhere.begin(), m_everywhere.end());
+    const Box box = WidenedBox(a, b, reach);
     ForEachCell(a, b, reach, [&](size_t cell) {
         for (size_t k = m_offsets[cell]; k < m_offsets[cell + 1]; ++k) {
             const uint32_t i = m_entries[k];
             if (m_seen[i] != m_query) {
                 m_seen[i] = m_query;
-                out.push_back(i);
+                if (m_boxes[i].Meets(box)) out.push_back(i);
             }
         }
     });
+}
+
+SegmentGrid::Box SegmentGrid::WidenedBox(const CPoint2D& a, const CPoint2D& b, double reach)
+{
+    return {std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
+            std::max(a.y, b.y) + reach, reach};
+}
+
+SegmentGrid::Box SegmentGrid::ContactBox(const CPoint2D& a, const CPoint2D& b, double tolerance)
+{
+    return WidenedBox(a, b, Reach(a, b, tolerance));
 }
 
 // How far from the segment a point of another segment can lie and still make the classification report contact:
 // the parameter tolerance scaled by the length, the collinearity tolerance divided by the length and by the
 // extent along the axis the positions are compared on, and the coincidence tolerance. Four times that, plus a
 // share of the coordinates' size, absorbs rounding.
-double SegmentGrid::Reach(const CPoint2D& a, const CPoint2D& b) const
+double SegmentGrid::Reach(const CPoint2D& a, const CPoint2D& b, double tolerance)
 {
     const double dx = std::fabs(b.x - a.x);
     const double dy = std::fabs(b.y - a.y);
     const double length = std::hypot(dx, dy);
     const double axis = dx > 1e-10 ? dx : dy;
     if (!(length > 0.0) || !(axis > 0.0)) return std::numeric_limits<double>::infinity();
-    const double t = m_tolerance;
+    const double t = tolerance;
     const double reach = t * length + t / length + t / axis + 2.0 * GetCoincidenceTolerance();
     const double size = std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y);
     return 4.0 * reach + 1e-9 * size;

@@ -26,17 +26,33 @@ public:
     // no particular order. A superset: callers classify the candidates themselves.
     void Candidates(const CPoint2D& a, const CPoint2D& b, std::vector<uint32_t>& out) const;
 
+    // A segment's box widened by how far a point of another segment can lie from it and still make the
+    // classification with this tolerance report contact: segments whose boxes miss each other are not in contact.
+    struct Box
+    {
+        double minX, minY, maxX, maxY;
+        // How far the box reaches beyond the segment.
+        double reach;
+        bool Meets(const Box& other) const
+        {
+            return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
+        }
+    };
+    static Box ContactBox(const CPoint2D& a, const CPoint2D& b, double tolerance);
+
     const Segment& GetSegment(size_t i) const { return m_segments[i]; }
     size_t GetSegmentCount() const { return m_segments.size(); }
 
 private:
-    double Reach(const CPoint2D& a, const CPoint2D& b) const;
+    static double Reach(const CPoint2D& a, const CPoint2D& b, double tolerance);
+    static Box WidenedBox(const CPoint2D& a, const CPoint2D& b, double reach);
     bool IsLocal(const CPoint2D& a, const CPoint2D& b, double reach) const;
     template <class Visit> void ForEachCell(const CPoint2D& a, const CPoint2D& b, double reach, Visit&& visit) const;
     size_t Column(double x) const;
     size_t Row(double y) const;
 
     std::vector<Segment> m_segments;
+    std::vector<Box> m_boxes;
     double m_tolerance;
     double m_originX = 0.0;
     double m_originY = 0.0;

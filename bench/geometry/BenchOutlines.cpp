@@ -54,20 +54,7 @@ Outline Comb(size_t n, double width)
 
 Outline Corridor(size_t n, double length, double width)
 {
-    const size_t half = std::max<size_t>(2, n / 2);
-    Outline points;
-    auto centre = [&](double s) { return CPoint2D(s * length, 0.1 * length * std::sin(s * 3)); };
-    for (size_t i = 0; i < half; ++i) {
-        const double s = static_cast<double>(i) / static_cast<double>(half - 1);
-        const CPoint2D c = centre(s);
-        points.push_back({c.x, c.y - width / 2});
-    }
-    for (size_t i = half; i-- > 0;) {
-        const double s = static_cast<double>(i) / static_cast<double>(half - 1);
-        const CPoint2D c = centre(s);
-        points.push_back({c.x, c.y + width / 2});
-    }
-    return points;
+    return GeoTest::Corridor(n, length, width);
 }
 
 std::vector<NamedOutline> RealWorldOutlines()

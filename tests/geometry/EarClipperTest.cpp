@@ -198,7 +198,28 @@ TEST(EarClipperTest, EarsComeInTheOrderOfTheStepByStepClipping)
         {"collinear runs", GeoTest::WithCollinearRuns(GeoTest::StarPolygon(random, 20), 3)},
         {"bridged hole", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}}},
         {"comb", {{0, 0}, {9, 0}, {9, 3}, {8, 3}, {8, 6}, {6, 6}, {6, 3}, {5, 3}, {5, 6}, {3, 6}, {3, 3}, {0, 3}}},
+        // Shapes that take many passes, each clipping a little here and there, on rings long enough to be indexed.
+        {"corridor", GeoTest::Corridor(60, 250, 2.5)},
+        {"long corridor", GeoTest::Corridor(180, 280, 3)},
+        {"comb of 30 rooms", GeoTest::Comb(30, 240)},
+        {"spiral", GeoTest::Spiral(140, 2.5)},
+        {"clockwise spiral", GeoTest::Reversed(GeoTest::Spiral(80, 2))},
+        // Rings long enough to be indexed for many passes, and indexed again as they shrink.
+        {"corridor of 400 points", GeoTest::Corridor(400, 280, 3)},
+        {"comb of 100 rooms", GeoTest::Comb(100, 280)},
+        {"spiral of 400 points", GeoTest::Spiral(400, 4)},
     };
+    {
+        const auto subdivided = [](Outline ring) {
+            return GeoTest::WithCollinearRuns(GeoTest::WithCollinearRuns(ring, 1), 1);
+        };
+        Outline bridged = subdivided({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        bridged.push_back({0, 0});
+        const Outline hole = subdivided({{3, 3}, {3, 7}, {7, 7}, {7, 3}});
+        bridged.insert(bridged.end(), hole.begin(), hole.end());
+        bridged.push_back({3, 3});
+        outlines.emplace_back("long ring with a bridged hole", bridged);
+    }
     for (int k = 0; k < 30; ++k) {
         const Outline star = GeoTest::StarPolygon(random, 5 + random() % 60, 0.2);
         outlines.emplace_back("star " + std::to_string(k), k % 3 == 0 ? GeoTest::Reversed(star) : star);

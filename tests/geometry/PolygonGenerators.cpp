@@ -64,6 +64,39 @@ Outline Comb(size_t rooms, double width)
     return points;
 }
 
+Outline Corridor(size_t n, double length, double width)
+{
+    const size_t half = std::max<size_t>(2, n / 2);
+    Outline points;
+    auto centre = [&](double s) { return CPoint2D(s * length, 0.1 * length * std::sin(s * 3)); };
+    for (size_t i = 0; i < half; ++i) {
+        const double s = static_cast<double>(i) / static_cast<double>(half - 1);
+        const CPoint2D c = centre(s);
+        points.push_back({c.x, c.y - width / 2});
+    }
+    for (size_t i = half; i-- > 0;) {
+        const double s = static_cast<double>(i) / static_cast<double>(half - 1);
+        const CPoint2D c = centre(s);
+        points.push_back({c.x, c.y + width / 2});
+    }
+    return points;
+}
+
+Outline Spiral(size_t n, double turns)
+{
+    const size_t half = std::max<size_t>(2, n / 2);
+    Outline points;
+    auto at = [&](size_t i, double radius) {
+        const double t = 2 * std::numbers::pi * turns * static_cast<double>(i) / static_cast<double>(half - 1);
+        return CPoint2D((radius + t) * std::cos(t), (radius + t) * std::sin(t));
+    };
+    for (size_t i = 0; i < half; ++i)
+        points.push_back(at(i, 4));
+    for (size_t i = half; i-- > 0;)
+        points.push_back(at(i, 1));
+    return points;
+}
+
 Outline WithCollinearRuns(const Outline& outline, size_t every)
 {
     Outline points;

@@ -21,6 +21,10 @@ Outline ThinPolygon(size_t n, double length, double thickness);
 // A strip along the x axis with rooms on top, counter-clockwise: GLU fans the strip into long slivers from its two
 // lower corners to the rooms' doorposts.
 Outline Comb(size_t rooms, double width);
+// A winding corridor along the x axis, counter-clockwise: n/2 points on each side, the given length and width.
+Outline Corridor(size_t n, double length, double width);
+// A band wound outwards around the origin for the given turns, counter-clockwise: n/2 points on each side.
+Outline Spiral(size_t n, double turns);
 // The outline with extra points inserted in the middle of every k-th side.
 Outline WithCollinearRuns(const Outline& outline, size_t every);
 // Axis-aligned square, counter-clockwise, from (x, y) with the side.
