@@ -130,7 +130,9 @@ TEST(CUnitConversionTest, FeetAndInchesOfValuesBeyondEveryIntegerArePrintedWitho
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const CString text = CUnitConversion::GetFormattedValueString("feet", c.feet);
-        if (c.text != nullptr) EXPECT_STREQ(c.text, text);
+        if (c.text != nullptr) {
+            EXPECT_STREQ(c.text, text);
+        }
         EXPECT_FALSE(text.IsEmpty());
     }
 }
