@@ -238,6 +238,7 @@ void SampleProject::Fill(CProjectDatabase& database)
     southAvailability.SetCombineWithConditionalLogicMethod(CAvailabilityManager::e_combineOr);
     southAvailability.m_usesCondition = true;
     southAvailability.SetMinimumActivityPeriod(300);
+    southAvailability.SetMaximumActivityPeriod(1800);
     southAvailability.GetCondition().SetCondition(crowded);
     AddNamedCondition(database, PlatformBusy,
                       "[Platform 1 Occupancy::Count Inside > 80] Or [Concourse Count::Count Inside > 150]");
