@@ -1,5 +1,5 @@
-// Loading a project as it grows: the time per object stays flat (linear loading), and the load costs a small factor
-// of merely reading the same bytes through an archive (the reference, measured in the same run).
+// Loading a project as it grows: the time per object stays flat (linear loading); the reference, measured in the same
+// run, reads the same bytes through an archive a word at a time, so the ratio shows what making the objects costs.
 
 #include "host/ProjectFile.h"
 #include "host/ProjectSettings.h"
