@@ -1,15 +1,4 @@
 #include "platform/kivora/CEntityTypeLink.h"
 
+// Registered under the generic object: the row base in between is no model class.
 IMPLEMENT_SMART_CLASS(CEntityTypeLink, CGenericObject, "Entity Type Link", "Entity Type Links", "EntityTypeLink")
-
-CString CEntityTypeLink::GetReportColumnText(int column) const
-{
-    switch (column) {
-    case 1:
-        return m_entityType;
-    case 2:
-        return m_link;
-    default:
-        return CString();
-    }
-}

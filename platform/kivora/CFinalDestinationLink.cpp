@@ -1,16 +1,5 @@
 #include "platform/kivora/CFinalDestinationLink.h"
 
+// Registered under the generic object: the row base in between is no model class.
 IMPLEMENT_SMART_CLASS(CFinalDestinationLink, CGenericObject, "Final Destination Link", "Final Destination Links",
                       "FinalDestinationLink")
-
-CString CFinalDestinationLink::GetReportColumnText(int column) const
-{
-    switch (column) {
-    case 1:
-        return m_finalDestination;
-    case 2:
-        return m_link;
-    default:
-        return CString();
-    }
-}
