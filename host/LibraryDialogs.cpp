@@ -8,6 +8,7 @@
 #include "controls/CObjectChoiceDialog.h"
 #include "controls/CTargetSelectDialog.h"
 #include "controls/Math_Function_Dialog.h"
+#include "demand/CKivUIServiceInstancePropertiesDlg.h"
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataFactory.h"
 #include "routing/CConditionalFunctionalityDlg.h"
@@ -19,6 +20,7 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/DatabaseClass.h"
+#include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 
 #include <boost/shared_ptr.hpp>
@@ -181,6 +183,25 @@ void RunFinalDestinations(CKivUIDataFactory& document, std::ostream& out)
             << link.GetPercentage() << "%\n";
 }
 
+// The passengers alighting at a stop, one group of no one per entity type of the project; the sizes typed are printed
+// after OK and kept nowhere, since the project holds no train-service stops yet.
+void RunPopulation(CKivUIDataFactory& document, std::ostream& out)
+{
+    std::vector<PopulationGroup> groups;
+    if (const CGenericObjectArray* types = document.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type))
+        for (CGenericObject* type : *types)
+            groups.push_back(PopulationGroup{0, static_cast<CDatabaseObject*>(type), {}, nullptr});
+    CKivUIServiceInstancePropertiesDlg dialog("Alighters");
+    dialog.SetDocument(&document);
+    dialog.SetPopulation(groups);
+    if (dialog.DoModal() != IDOK) {
+        out << "cancelled: nothing was changed\n";
+        return;
+    }
+    for (const PopulationGroup& group : dialog.GetPopulation())
+        out << "population: " << group.m_entityObject->GetDescription().GetString() << ' ' << group.m_size << '\n';
+}
+
 const LibraryDialog Dialogs[] = {
     {"condition", "\"Condition\": a named condition or one of its own, for the condition the host keeps", nullptr,
      nullptr, &RunConditionDialog},
@@ -192,6 +213,9 @@ const LibraryDialog Dialogs[] = {
     {"objects", "\"Select Objects\": choose among a class's objects (open objects CLASS)", nullptr, &RunObjectChooser},
     {"graphs", "\"Select Objects\": choose among the project's graphs, by analysis and metric or custom defined",
      nullptr, nullptr, &RunGraphChooser},
+    {"population",
+     "\"Service instance properties\": the sizes of the groups alighting at a train-service stop, one per entity type",
+     nullptr, nullptr, &RunPopulation},
     {"targets", "\"Targets\": choose the nodes, exits, queues and delay points a rule heads for", nullptr, nullptr,
      &RunTargetSelection},
     {"object", "\"Select Object\": pick one model object among a class's objects (open object CLASS)", nullptr,

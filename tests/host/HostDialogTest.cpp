@@ -243,6 +243,18 @@ TEST_F(HostDialogTest, OpenGraphsChoosesAmongTheProjectsGraphsAndPrintsTheChoice
     EXPECT_NE(std::string::npos, out.str().find("\"Reporting Analyses\"")) << out.str();
 }
 
+TEST_F(HostDialogTest, OpenPopulationShowsAGroupPerEntityTypeAndPrintsTheSizesAfterOk)
+{
+    ASSERT_EQ(0, Run("open population\ncancel\nopen population\nok\n")) << errors.str();
+    EXPECT_NE(std::string::npos, out.str().find("\"Service instance properties\"")) << out.str();
+    EXPECT_NE(std::string::npos, out.str().find("Alighters")) << out.str();
+    const Lines said = Said();
+    ASSERT_GE(said.size(), 3u);
+    EXPECT_EQ(Lines({"population: Commuter 0", "population: Tourist 0", "population: Wheelchair User 0"}),
+              Lines(said.end() - 3, said.end()));
+    EXPECT_NE(std::string::npos, out.str().find("cancelled: nothing was changed")) << out.str();
+}
+
 TEST_F(HostDialogTest, OpenTargetsShowsTheTargetSelectionPageAndPrintsTheChoice)
 {
     ASSERT_EQ(0, Run("open\n"
