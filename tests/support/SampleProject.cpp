@@ -336,6 +336,19 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
                           .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)
                           .Set(&CNewStairObject::SetSpatiallySeparate, true)
                           .AddTo(database);
+    Build<CNewStairObject>(WestStair)
+        .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairDown)
+        .AddTo(database);
+    Build<CNewStairObject>(NorthStair)
+        .Set(&CNewStairObject::SetHasFilter, true)
+        .Set(&CNewStairObject::m_directionalFilter, true)
+        .Set(&CNewStairObject::m_distanceFactorUp, 1.2)
+        .Set(&CNewStairObject::m_distanceFactorDown, 0.9)
+        .AddTo(database);
+    Build<CNewStairObject>(ServiceStair)
+        .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)
+        .Set(&CNewStairObject::SetGroupEditDirectionBlocked, true)
+        .AddTo(database);
     auto* concourseEscalator = Build<CNewEscalatorObject>(ConcourseEscalator).AddTo(database);
     Build<CNewEscalatorObject>(PlatformEscalator)
         .Set(&CNewEscalatorObject::SetEscalatorDirection, 2)
