@@ -3,6 +3,8 @@
 #include "framework/CKivUIDataFactory.h"
 #include "framework/CObjectFields.h"
 #include "objects/StairPageSheet.h"
+#include "platform/kivora/CLinkFromToStair.h"
+#include "platform/kivora/CLinking.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/AfxMessageBox.h"
@@ -23,6 +25,20 @@ constexpr const char* GroupName = "Multiple Stairs";
 // The sheet's per-direction tabs, from links from top (1) to down target parameters (6).
 constexpr int LinksFromTopTab = 1;
 constexpr int LinksFromBottomTab = 2;
+
+// Every link that leaves the stair from one of its ends is marked with that end.
+void MarkLinksFromTop(CVantelUlvoLinkArray& links, bool fromTop)
+{
+    for (CVantelUlvoLink& link : links)
+        if (auto* fromStair = dynamic_cast<CLinkFromStair*>(&link)) fromStair->SetLinkFromStairTop(fromTop);
+}
+
+// The links of one list appended to another, which takes them over.
+void MoveLinks(CVantelUlvoLinkArray& from, CVantelUlvoLinkArray& to)
+{
+    while (from.GetSize() > 0)
+        to.Add(from.Detach(0));
+}
 
 bool IsInDatabase(CKivUIDataFactory* document, const CGenericObject& object)
 {
@@ -191,6 +207,48 @@ void CStairPropertyPage::SaveSingle(CNewStairObject& stair)
     if (!m_direction.Differs()) stair.SetStairDirection(RadioToStairDirection(m_direction));
     if (!m_distanceFactorUp.Differs()) stair.m_distanceFactorUp = m_distanceFactorUp.Value();
     if (!m_distanceFactorDown.Differs()) stair.m_distanceFactorDown = m_distanceFactorDown.Value();
+    WriteLinkOptionIntoRoutings(stair, option);
+    if (!m_direction.Differs() && !m_loadedDirection.Differs())
+        MaintainDirectionLinks(stair, RadioToStairDirection(m_loadedDirection));
+}
+
+void CStairPropertyPage::WriteLinkOptionIntoRoutings(CNewStairObject& stair, const CLinkRoutingProperties& option)
+{
+    // A stair that goes one way, down included, keeps its links in the primary routing.
+    stair.GetLinking(true)->SetLinkRoutingProperties(option);
+    if (stair.GetStairDirection() == CNewStairObject::e_stairBoth)
+        stair.GetSecondaryRouting()->SetLinkRoutingProperties(option);
+}
+
+void CStairPropertyPage::MaintainDirectionLinks(CNewStairObject& stair, int before)
+{
+    const int now = stair.GetStairDirection();
+    if (now == before) return;
+    const bool hadUp = before == CNewStairObject::e_stairUp || before == CNewStairObject::e_stairBoth;
+    const bool hadDown = before == CNewStairObject::e_stairDown || before == CNewStairObject::e_stairBoth;
+    CVantelUlvoLinkArray& upward = stair.GetLinking(true)->GetLinks();
+    CVantelUlvoLinkArray& downward = stair.GetSecondaryRouting()->GetLinks();
+    switch (now) {
+    case CNewStairObject::e_stairUp:
+        if (hadDown) downward.RemoveAll();
+        break;
+    case CNewStairObject::e_stairDown:
+        // The links of the way left over move to the primary routing, where a one-way stair keeps them.
+        if (hadUp) {
+            upward.RemoveAll();
+            MoveLinks(downward, upward);
+        }
+        break;
+    case CNewStairObject::e_stairBoth:
+        if (!hadDown && before == CNewStairObject::e_stairUp) MarkLinksFromTop(upward, true);
+        if (!hadUp && before == CNewStairObject::e_stairDown) {
+            // The former one-way links leave the bottom now, from the secondary routing.
+            downward.RemoveAll();
+            MoveLinks(upward, downward);
+            MarkLinksFromTop(downward, false);
+        }
+        break;
+    }
 }
 
 int CStairPropertyPage::SaveGroup(CGenericObjectArray& objects)
@@ -201,6 +259,7 @@ int CStairPropertyPage::SaveGroup(CGenericObjectArray& objects)
     for (CGenericObject* element : objects) {
         CNewStairObject* stair = CNewStairObject::StairLowerFromGenericObject(element);
         if (stair == nullptr) return 0;
+        const int before = stair->GetStairDirection();
         if (m_directionChanged && !m_direction.Differs()) stair->SetStairDirection(RadioToStairDirection(m_direction));
         if (stair->HasFilter()) {
             if (HasDistanceFactorUpChanged() && !m_distanceFactorUp.Differs())
@@ -209,6 +268,9 @@ int CStairPropertyPage::SaveGroup(CGenericObjectArray& objects)
                 stair->m_distanceFactorDown = m_distanceFactorDown.Value();
         }
         if (m_linkOptionChanged) stair->SetLinkPropertyMode(option, true);
+        // Every stair, with a filter or without, by the direction it had: a group of several directions has none
+        // loaded, and a down stair's links would otherwise stay in the routing of the upward links.
+        MaintainDirectionLinks(*stair, before);
     }
     return 1;
 }

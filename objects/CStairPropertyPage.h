@@ -86,6 +86,11 @@ private:
     void AnalyseGroupDirections(CGenericObjectArray& objects);
     void SaveSingle(CNewStairObject& stair);
     int SaveGroup(CGenericObjectArray& objects);
+    // Into the routing of each direction the stair now goes.
+    static void WriteLinkOptionIntoRoutings(CNewStairObject& stair, const CLinkRoutingProperties& option);
+    // After a change of direction from before (the model's value): the links of a way the stair no longer goes are
+    // dropped or moved to where the new direction keeps them, and marked with the end they leave by.
+    static void MaintainDirectionLinks(CNewStairObject& stair, int before);
     void ShowLoaded();
 
     // The page's enable rule: the factors, the direction buttons, the flow section and the sheet's OK button.

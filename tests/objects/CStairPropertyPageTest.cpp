@@ -6,7 +6,10 @@
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "objects/StairPageSheet.h"
+#include "platform/kivora/CLinkFromToStair.h"
+#include "platform/kivora/CLinking.h"
 #include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/Exit.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/StairParametersPage.h"
 #include "tests/support/ModelBuilder.h"
@@ -37,7 +40,7 @@ constexpr const char* FromDown = "Changing from Downward to Bidirectional Stairs
                                  "updated; it will not be available until the next edit.";
 constexpr const char* RangeMessage = "Please enter a number between 0 and 100000.";
 
-// What the page asked of its sheet, in order: "tab N on|off" and "links M".
+// What the page asked of its sheet, in order: "tab N on|off" and "links M"; and what a group write-back answered.
 std::vector<std::string>& SheetCalls()
 {
     static std::vector<std::string> calls;
@@ -58,7 +61,9 @@ public:
     }
     int TransObjectArrayData(CGenericObjectArray* objects, int direction) override
     {
-        return m_page.TransObjectArrayData(objects, PageTransferDirection(direction));
+        const int answer = m_page.TransObjectArrayData(objects, PageTransferDirection(direction));
+        if (direction == e_pagesIntoObject) SheetCalls().push_back("write-back " + std::to_string(answer));
+        return answer;
     }
     bool CanGroupEdit() override { return true; }
     void UpdateTab(int index, bool enable) override
@@ -499,6 +504,178 @@ TEST_F(StairPageTest, AStairWithoutALinkOptionIsAskedForOne)
     EXPECT_EQ(CLinkRoutingProperties::e_finalDestination, stair.GetLinkPropertyMode());
 }
 
+// A stair's links of one routing as "target, top|bottom" (the end a link from the stair leaves by).
+std::vector<std::string> LinksOf(CLinking& routing)
+{
+    std::vector<std::string> links;
+    for (const CVantelUlvoLink& link : routing.GetLinks()) {
+        const auto* fromStair = dynamic_cast<const CLinkFromStair*>(&link);
+        const char* end = fromStair == nullptr              ? "not from a stair"
+                          : fromStair->IsLinkFromStairTop() ? "top"
+                                                            : "bottom";
+        links.push_back(std::string(link.Link()->GetDescription().GetString()) + ", " + end);
+    }
+    return links;
+}
+
+// What holds for every stair after a save: a one-way stair's links are in its primary routing.
+void ExpectLinksWhereItsDirectionKeepsThem(Stair& stair)
+{
+    if (stair.GetStairDirection() != Stair::e_stairBoth) {
+        EXPECT_THAT(LinksOf(*stair.GetSecondaryRouting()), ElementsAre()) << stair.GetDescription();
+    }
+}
+
+struct DirectionChangeCase
+{
+    const char* name;
+    const char* stair;
+    int click;
+    const char* notice;
+    std::vector<std::string> primary;
+    std::vector<std::string> secondary;
+};
+
+TEST_F(StairPageTest, ADirectionChangedKeepsTheLinksOfTheWaysTheStairStillGoes)
+{
+    const DirectionChangeCase cases[] = {
+        {"up to bidirectional: the upward links leave the top",
+         SampleProject::EastStair,
+         IDC_STAIR_BIDIRECTIONAL,
+         FromUp,
+         {"Concourse Focal Point, top"},
+         {}},
+        {"down to bidirectional: the links move down and leave the bottom",
+         SampleProject::WestStair,
+         IDC_STAIR_BIDIRECTIONAL,
+         FromDown,
+         {},
+         {"Platform Focal Point, bottom"}},
+        {"bidirectional to up: the downward links go",
+         SampleProject::MainStair,
+         IDC_STAIR_UP,
+         nullptr,
+         {"South Exit, top", "Taxi Rank Exit, top"},
+         {}},
+        {"bidirectional to down: the upward list takes the downward links",
+         SampleProject::MainStair,
+         IDC_STAIR_DOWN,
+         nullptr,
+         {"Ticket Queue A, bottom", "Ticket Queue B, bottom"},
+         {}},
+        {"bidirectional kept",
+         SampleProject::MainStair,
+         IDC_STAIR_BIDIRECTIONAL,
+         nullptr,
+         {"South Exit, top", "Taxi Rank Exit, top"},
+         {"Ticket Queue A, bottom", "Ticket Queue B, bottom"}},
+    };
+    for (const DirectionChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        KivoraTest::RecordingDataFactory fresh;
+        Stair& stair = *fresh.Find<Stair>(c.stair);
+        if (c.notice != nullptr) ui.ExpectMessageBox(c.notice);
+        RecordingStairSheet sheet(Caption);
+        ui.OnDialog(Caption, [&c](DialogView& d) {
+            d.Click(c.click);
+            d.Ok();
+        });
+        EXPECT_EQ(IDOK, sheet.DoModal(&fresh, nullptr, &stair));
+        EXPECT_THAT(LinksOf(*stair.GetLinking(true)), ElementsAreArray(c.primary));
+        EXPECT_THAT(LinksOf(*stair.GetSecondaryRouting()), ElementsAreArray(c.secondary));
+        ExpectLinksWhereItsDirectionKeepsThem(stair);
+    }
+}
+
+struct LinkOptionCase
+{
+    const char* name;
+    const char* stair;
+    std::int32_t primary;
+    std::int32_t secondary;
+};
+
+// A down-only stair keeps its links in the primary routing, so its option goes there too.
+TEST_F(StairPageTest, TheLinkOptionIsWrittenIntoTheRoutingOfEachWayTheStairGoes)
+{
+    constexpr std::int32_t Final = CLinkRoutingProperties::e_finalDestination;
+    constexpr std::int32_t Kept = CLinkRoutingProperties::e_specifyLinks;
+    const LinkOptionCase cases[] = {{"up", SampleProject::EastStair, Final, Kept},
+                                    {"down", SampleProject::WestStair, Final, Kept},
+                                    {"bidirectional", SampleProject::MainStair, Final, Final}};
+    for (const LinkOptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stair& stair = Named(c.stair);
+        EXPECT_EQ(IDOK, Edit(stair, [](DialogView& d) {
+                      d.Click(IDC_STAIR_LINK_FINAL_DESTINATION);
+                      d.Ok();
+                  }));
+        EXPECT_EQ(c.primary, stair.GetLinking(true)->GetLinkRoutingProperties().LinkPropertyMode);
+        EXPECT_EQ(c.secondary, stair.GetSecondaryRouting()->GetLinkRoutingProperties().LinkPropertyMode);
+    }
+}
+
+TEST_F(StairPageTest, AGroupTurnedUpDropsTheDownwardLinksOfEveryStairFilteredOrNot)
+{
+    for (const bool filter : {false, true}) {
+        SCOPED_TRACE(filter ? "with a filter" : "without a filter");
+        KivoraTest::RecordingDataFactory fresh;
+        Stair& main = *fresh.Find<Stair>(SampleProject::MainStair);
+        Stair& east = *fresh.Find<Stair>(SampleProject::EastStair);
+        main.SetHasFilter(filter);
+        RecordingStairSheet sheet(Caption);
+        CGenericObjectArray stairs;
+        stairs.Add(&main);
+        stairs.Add(&east);
+        ui.OnDialog(Caption, [](DialogView& d) {
+            EXPECT_EQ("", ShownDirection(d));
+            d.Click(IDC_STAIR_UP);
+            d.Ok();
+        });
+        EXPECT_EQ(IDOK, sheet.DoModal(&fresh, nullptr, stairs));
+        stairs.RemoveAll();
+        EXPECT_EQ(Stair::e_stairUp, main.GetStairDirection());
+        EXPECT_THAT(LinksOf(*main.GetLinking(true)), ElementsAre("South Exit, top", "Taxi Rank Exit, top"));
+        EXPECT_THAT(LinksOf(*east.GetLinking(true)), ElementsAre("Concourse Focal Point, top"));
+        ExpectLinksWhereItsDirectionKeepsThem(main);
+        ExpectLinksWhereItsDirectionKeepsThem(east);
+    }
+}
+
+TEST_F(StairPageTest, AGroupDownAndBidirectionalMadeBidirectionalMovesTheDownStairsLinks)
+{
+    Stair& main = Named(SampleProject::MainStair);
+    Stair& west = Named(SampleProject::WestStair);
+    EXPECT_EQ(IDOK, Edit({&west, &main}, [](DialogView& d) {
+                  d.Click(IDC_STAIR_BIDIRECTIONAL);
+                  d.Ok();
+              }));
+    EXPECT_EQ(Stair::e_stairBoth, west.GetStairDirection());
+    // The group shows no direction loaded; the down stair's own direction moves its links.
+    EXPECT_THAT(LinksOf(*west.GetLinking(true)), ElementsAre());
+    EXPECT_THAT(LinksOf(*west.GetSecondaryRouting()), ElementsAre("Platform Focal Point, bottom"));
+    EXPECT_THAT(LinksOf(*main.GetSecondaryRouting()), ElementsAre("Ticket Queue A, bottom", "Ticket Queue B, bottom"));
+}
+
+TEST_F(StairPageTest, AGroupWriteBackStopsAtAnElementThatStandsForNoStair)
+{
+    Stair& main = Named(SampleProject::MainStair);
+    Stair& north = Named(SampleProject::NorthStair);
+    Exit& exit = *factory.Find<Exit>(SampleProject::NorthExit);
+    Stair& east = Named(SampleProject::EastStair);
+    EXPECT_EQ(IDOK, Edit({&main, north.GetProxyUp(), &exit, &east}, [](DialogView& d) {
+                  d.Click(IDC_STAIR_BIDIRECTIONAL);
+                  d.Click(IDC_STAIR_LINK_FINAL_DESTINATION);
+                  d.Ok();
+              }));
+    EXPECT_THAT(SheetCalls(), testing::Contains("write-back 0"));
+    EXPECT_EQ(CLinkRoutingProperties::e_finalDestination, main.GetLinkPropertyMode());
+    EXPECT_EQ(CLinkRoutingProperties::e_finalDestination, north.GetLinkPropertyMode())
+        << "the stair its end stands for";
+    EXPECT_EQ(CLinkRoutingProperties::e_specifyLinks, east.GetLinkPropertyMode());
+    EXPECT_EQ(Stair::e_stairUp, east.GetStairDirection());
+}
+
 class StairPageRoadTest : public StairPageTest, public testing::WithParamInterface<SheetRoad>
 {
 };
@@ -515,6 +692,8 @@ TEST_P(StairPageRoadTest, OkWritesTheNameDirectionFactorsLinkOptionAndFlowLimit)
     CLinkRoutingProperties finalDestination;
     finalDestination.LinkPropertyMode = CLinkRoutingProperties::e_finalDestination;
     expected->SetLinkPropertyMode(finalDestination, true);
+    // Turned up, the stair no longer has links leaving its bottom.
+    expected->GetSecondaryRouting()->GetLinks().RemoveAll();
     expected->LimitFlowRate(true);
     expected->SetMaxFlowPerMinute(40.0);
     EXPECT_EQ(IDOK, EditOn(GetParam(), stair, [](DialogView& d) {

@@ -336,9 +336,9 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
                           .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)
                           .Set(&CNewStairObject::SetSpatiallySeparate, true)
                           .AddTo(database);
-    Build<CNewStairObject>(WestStair)
-        .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairDown)
-        .AddTo(database);
+    auto* westStair = Build<CNewStairObject>(WestStair)
+                          .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairDown)
+                          .AddTo(database);
     Build<CNewStairObject>(NorthStair)
         .Set(&CNewStairObject::SetHasFilter, true)
         .Set(&CNewStairObject::m_directionalFilter, true)
@@ -382,6 +382,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     Route(*mainStair->GetLinkingFor(mainStair->GetProxyDown()), mainStair, CLinking::e_linkEntityChoice,
           {{queueA, 0}, {queueB, 0}}, false);
     Route(RoutingOf(eastStair), eastStair, CLinking::e_linkPercentage, {{concourseFocus, 100}}, true);
+    Route(RoutingOf(westStair), westStair, CLinking::e_linkPercentage, {{platformFocus, 100}}, false);
     Route(RoutingOf(concourseEscalator), concourseEscalator, CLinking::e_linkPercentage, {{desk, 100}});
     Route(RoutingOf(concourseFocus), concourseFocus, CLinking::e_linkPercentage, {{retype, 100}});
     // The queues lead to the information desk by entity choice.

@@ -134,7 +134,7 @@ TEST_F(RoutingListingsTest, EveryLinkOfTheNetworkLeadsToAListedTargetFromAListed
                 << link.Link()->GetDescription().GetString();
         }
     }
-    EXPECT_EQ(20, links);
+    EXPECT_EQ(21, links);
 
     // Demand lines lead to final destinations.
     for (const char* name : {SampleProject::StreetEntrance, SampleProject::PlatformArrivals}) {
