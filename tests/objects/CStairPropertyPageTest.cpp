@@ -518,11 +518,24 @@ std::vector<std::string> LinksOf(CLinking& routing)
     return links;
 }
 
-// What holds for every stair after a save: a one-way stair's links are in its primary routing.
-void ExpectLinksWhereItsDirectionKeepsThem(Stair& stair)
+// What holds for every stair after a save: it has the ends of the ways it goes, each named after it, and a one-way
+// stair's links are in its primary routing.
+void ExpectStairInvariant(Stair& stair)
 {
-    if (stair.GetStairDirection() != Stair::e_stairBoth) {
-        EXPECT_THAT(LinksOf(*stair.GetSecondaryRouting()), ElementsAre()) << stair.GetDescription();
+    SCOPED_TRACE(stair.GetDescription().GetString());
+    const Stair::StairDirection direction = stair.GetStairDirection();
+    const bool up = direction != Stair::e_stairDown;
+    const bool down = direction != Stair::e_stairUp;
+    ASSERT_EQ(up, stair.GetProxyUp() != nullptr);
+    ASSERT_EQ(down, stair.GetProxyDown() != nullptr);
+    if (up) {
+        EXPECT_EQ(stair.GetDescription() + " BOTTOM", stair.GetProxyUp()->GetDescription());
+    }
+    if (down) {
+        EXPECT_EQ(stair.GetDescription() + " TOP", stair.GetProxyDown()->GetDescription());
+    }
+    if (direction != Stair::e_stairBoth) {
+        EXPECT_THAT(LinksOf(*stair.GetSecondaryRouting()), ElementsAre());
     }
 }
 
@@ -583,7 +596,7 @@ TEST_F(StairPageTest, ADirectionChangedKeepsTheLinksOfTheWaysTheStairStillGoes)
         EXPECT_EQ(IDOK, sheet.DoModal(&fresh, nullptr, &stair));
         EXPECT_THAT(LinksOf(*stair.GetLinking(true)), ElementsAreArray(c.primary));
         EXPECT_THAT(LinksOf(*stair.GetSecondaryRouting()), ElementsAreArray(c.secondary));
-        ExpectLinksWhereItsDirectionKeepsThem(stair);
+        ExpectStairInvariant(stair);
     }
 }
 
@@ -637,8 +650,8 @@ TEST_F(StairPageTest, AGroupTurnedUpDropsTheDownwardLinksOfEveryStairFilteredOrN
         EXPECT_EQ(Stair::e_stairUp, main.GetStairDirection());
         EXPECT_THAT(LinksOf(*main.GetLinking(true)), ElementsAre("South Exit, top", "Taxi Rank Exit, top"));
         EXPECT_THAT(LinksOf(*east.GetLinking(true)), ElementsAre("Concourse Focal Point, top"));
-        ExpectLinksWhereItsDirectionKeepsThem(main);
-        ExpectLinksWhereItsDirectionKeepsThem(east);
+        ExpectStairInvariant(main);
+        ExpectStairInvariant(east);
     }
 }
 
@@ -651,6 +664,8 @@ TEST_F(StairPageTest, AGroupDownAndBidirectionalMadeBidirectionalMovesTheDownSta
                   d.Ok();
               }));
     EXPECT_EQ(Stair::e_stairBoth, west.GetStairDirection());
+    ExpectStairInvariant(west);
+    ExpectStairInvariant(main);
     // The group shows no direction loaded; the down stair's own direction moves its links.
     EXPECT_THAT(LinksOf(*west.GetLinking(true)), ElementsAre());
     EXPECT_THAT(LinksOf(*west.GetSecondaryRouting()), ElementsAre("Platform Focal Point, bottom"));
@@ -710,6 +725,7 @@ TEST_P(StairPageRoadTest, OkWritesTheNameDirectionFactorsLinkOptionAndFlowLimit)
               }));
     Stair& written = Named("Grand Stair");
     EXPECT_TRUE(expected->IsEqualTo(written));
+    ExpectStairInvariant(written);
 }
 
 TEST_P(StairPageRoadTest, CancelWritesNothing)

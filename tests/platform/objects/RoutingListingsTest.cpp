@@ -71,9 +71,9 @@ TEST_F(RoutingListingsTest, LinkTargetsAreTheNodesButOriginsWithStairsByTheirEnd
     for (const char* name :
          {SampleProject::TicketBarriers, SampleProject::TicketQueueA, SampleProject::TicketQueues,
           SampleProject::PlatformWaiting, SampleProject::SouthboundTransfer, SampleProject::ConcourseEscalator,
-          SampleProject::ExitsGroup, "Main Stair (Up)", "Main Stair (Down)", "East Stair (Up)"})
+          SampleProject::ExitsGroup, "Main Stair BOTTOM", "Main Stair TOP", "East Stair BOTTOM"})
         EXPECT_TRUE(Lists(*targets, name)) << name;
-    for (const char* name : {SampleProject::StreetEntrance, SampleProject::MainStair, "East Stair (Down)",
+    for (const char* name : {SampleProject::StreetEntrance, SampleProject::MainStair, "East Stair TOP",
                              SampleProject::CommuterMix, SampleProject::Northbound})
         EXPECT_FALSE(Lists(*targets, name)) << name;
 }
@@ -86,8 +86,8 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
     const Listing stairsAndExits(
         m_database.GetPossibleTargets({&CNewStairObject::classCNewStairObject, &Exit::classExit}));
     EXPECT_EQ(std::vector<std::string>({SampleProject::NorthExit, SampleProject::SouthExit, SampleProject::TaxiRankExit,
-                                        "Main Stair (Up)", "Main Stair (Down)", "East Stair (Up)", "West Stair (Down)",
-                                        "North Stair (Up)", "North Stair (Down)", "Service Stair (Up)"}),
+                                        "Main Stair BOTTOM", "Main Stair TOP", "East Stair BOTTOM", "West Stair TOP",
+                                        "North Stair BOTTOM", "North Stair TOP", "Service Stair BOTTOM"}),
               Names(*stairsAndExits))
         << "in the project's order";
     const Listing origins(m_database.GetPossibleTargets({&Entrance::classEntrance}));
@@ -99,7 +99,7 @@ TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByThe
     const Listing sources(m_database.GetLinkSources());
     EXPECT_EQ(30, sources->GetSize()) << "the link targets and the two entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
-    EXPECT_TRUE(Lists(*sources, "East Stair (Up)"));
+    EXPECT_TRUE(Lists(*sources, "East Stair BOTTOM"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));
     EXPECT_FALSE(Lists(*sources, SampleProject::Commuter));
 }
