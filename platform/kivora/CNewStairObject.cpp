@@ -114,5 +114,6 @@ void CNewStairObject::AddFields(ObjectFieldList& fields)
                                       {"HasEntityFilter", &m_hasFilter},
                                       {"DirectionalFilter", &m_directionalFilter},
                                       {"UpwardFocalPoint", &m_upwardFocalPoint},
-                                      {"DownwardFocalPoint", &m_downwardFocalPoint}});
+                                      {"DownwardFocalPoint", &m_downwardFocalPoint},
+                                      {"UpperLevelNameStub", &m_upperLevelNameStub}});
 }

@@ -71,6 +71,8 @@ public:
     double m_distanceFactorUp = 1.0;
     double m_distanceFactorDown = 1.0;
     bool m_directionalFilter = false;
+    // The name stub of the stair's upper level.
+    CString m_upperLevelNameStub;
     // Focal-point navigation towards the stair, per way of travel.
     bool m_upwardFocalPoint = false;
     bool m_downwardFocalPoint = false;

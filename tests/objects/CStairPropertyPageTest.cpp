@@ -600,6 +600,20 @@ TEST_F(StairPageTest, ADirectionChangedKeepsTheLinksOfTheWaysTheStairStillGoes)
     }
 }
 
+TEST_F(StairPageTest, ARenameRenamesTheStairsEndsAndItsUpperLevel)
+{
+    Stair& stair = Named(SampleProject::MainStair);
+    stair.m_upperLevelNameStub = "Concourse side of ";
+    EXPECT_EQ(IDOK, Edit(stair, [](DialogView& d) {
+                  d.SetText(IDC_STAIR_DESCRIPTION, "Grand Stair");
+                  d.Ok();
+              }));
+    EXPECT_EQ("Grand Stair BOTTOM", stair.GetProxyUp()->GetDescription());
+    EXPECT_EQ("Grand Stair TOP", stair.GetProxyDown()->GetDescription());
+    EXPECT_EQ("Concourse side of Grand Stair", stair.GetUpperLevelObject()->GetDescription());
+    ExpectStairInvariant(stair);
+}
+
 struct LinkOptionCase
 {
     const char* name;
