@@ -2,6 +2,7 @@
 
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
+#include "host/HostStairSheet.h"
 #include "objects/CExitPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
@@ -57,6 +58,7 @@ void RegisterEditors()
         editors.SetDefinition(nodeClass, CKivUIDefinition([pages, target]() -> CKivUIDataClonePropertySheet* {
                                   if (pages == HostNodeSheet::Pages::LinksAndFinalDestinations)
                                       return new HostDirectionModifierSheet;
+                                  if (pages == HostNodeSheet::Pages::PerStairEnd) return new HostStairSheet;
                                   return new HostNodeSheet(pages, target);
                               }));
     }

@@ -10,13 +10,14 @@
 
 namespace KivoraHost {
 
-HostNodeSheet::HostNodeSheet(Pages pages, bool targetParameters)
-    : m_pages(pages), m_linksPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr),
+HostNodeSheet::HostNodeSheet(Pages pages, bool targetParameters, CPropertyPage* firstPage)
+    : m_pages(pages), m_firstPage(firstPage), m_linksPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr),
       m_secondPage(pages == Pages::LinksAndFinalDestinations ? Route_Type_Dialog::e_finalDestinationPage
                                                              : Route_Type_Dialog::e_nodeLinks,
                    nullptr, nullptr),
       m_targetParameters(targetParameters)
 {
+    if (m_firstPage != nullptr) AddPage(m_firstPage);
     AddPage(&m_linksPage);
     if (m_pages == Pages::PerStairEnd) {
         m_linksPage.m_psp.pszTitle = "Links Up";
@@ -44,7 +45,8 @@ int HostNodeSheet::TransObjectData(CGenericObject* object, int direction)
         TransStairEnd(m_linksPage, *stair, true, direction);
         TransStairEnd(m_secondPage, *stair, false, direction);
         // A stair travelled only down opens on its one end.
-        if (direction == e_objectIntoPages && stair->GetProxyUp() == nullptr) m_psh.nStartPage = 1;
+        if (direction == e_objectIntoPages && stair->GetProxyUp() == nullptr && m_firstPage == nullptr)
+            m_psh.nStartPage = 1;
         TransNodeSettings(*stair, direction);
         return 1;
     }

@@ -29,8 +29,9 @@ public:
         LinksAndFinalDestinations,
     };
 
-    // targetParameters: the nodes are targets of entity navigation.
-    explicit HostNodeSheet(Pages pages, bool targetParameters = false);
+    // targetParameters: the nodes are targets of entity navigation. A first page, when given, comes before the
+    // routing pages.
+    explicit HostNodeSheet(Pages pages, bool targetParameters = false, CPropertyPage* firstPage = nullptr);
 
     CPropertyPage* GetPropertyPage(PageIndex index) override;
     int TransObjectData(CGenericObject* object, int direction) override;
@@ -53,6 +54,7 @@ private:
     void TransNodeSettingsArray(CGenericObjectArray* objects, int direction);
 
     Pages m_pages;
+    CPropertyPage* m_firstPage;
     CLinkingPropertyPage m_linksPage;
     CLinkingPropertyPage m_secondPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;

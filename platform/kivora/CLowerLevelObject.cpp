@@ -1,6 +1,6 @@
 #include "platform/kivora/CLowerLevelObject.h"
 
-IMPLEMENT_SMART_CLASS(CLowerLevelObject, CAbstractNode, "Level Joining Object", "Level Joining Objects",
+IMPLEMENT_SMART_CLASS(CLowerLevelObject, CDestinationNode, "Level Joining Object", "Level Joining Objects",
                       "LowerLevelObject")
 
 CModelObject* CLowerLevelObject::GetUpperLevelObject() const
@@ -10,6 +10,6 @@ CModelObject* CLowerLevelObject::GetUpperLevelObject() const
 
 void CLowerLevelObject::AddFields(ObjectFieldList& fields)
 {
-    CAbstractNode::AddFields(fields);
+    CDestinationNode::AddFields(fields);
     fields.Add(classCLowerLevelObject, {{"SpatiallySeparate", &m_spatiallySeparate}});
 }

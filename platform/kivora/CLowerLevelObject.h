@@ -1,12 +1,13 @@
 #pragma once
 // A node that joins two levels (a stair, an escalator), placed on the lower one. Its ends may lie in one space
-// (entities at the top and at the bottom share the routing's space) or be spatially separate.
+// (entities at the top and at the bottom share the routing's space) or be spatially separate. Entities may target
+// it, and it may limit the flow through it.
 
-#include "platform/kivora/CAbstractNode.h"
+#include "platform/kivora/CDestinationNode.h"
 
 class CModelObject;
 
-class CLowerLevelObject : public CAbstractNode
+class CLowerLevelObject : public CDestinationNode
 {
     DECLARE_SMART_CLASS(CLowerLevelObject)
 

@@ -41,6 +41,24 @@ CModelObject* CNewStairObject::GetUpperLevelObject() const
     return const_cast<CNewStairUpperLevel*>(&m_upperLevel);
 }
 
+CNewStairObject* CNewStairObject::StairLowerFromGenericObject(CGenericObject* object)
+{
+    if (auto* stair = dynamic_cast<CNewStairObject*>(object)) return stair;
+    if (auto* upper = dynamic_cast<CNewStairUpperLevel*>(object)) return upper->GetLowerLevelObject();
+    if (auto* end = dynamic_cast<CStairProxyBase*>(object)) return end->GetAssociatedStair();
+    return nullptr;
+}
+
+void CNewStairObject::SetPercentOfFollowers(bool primary, std::int32_t percent)
+{
+    if (CLinking* routing = GetLinking(primary)) routing->SetPercentOfFollowers(percent);
+}
+
+void CNewStairObject::SetPercentOfLeaders(bool primary, std::int32_t percent)
+{
+    if (CLinking* routing = GetLinking(primary)) routing->SetPercentOfLeaders(percent);
+}
+
 void CNewStairObject::EnumerateVisualElements(std::vector<Vantel::Visual::ElementKey>& keys) const
 {
     keys.clear();
@@ -91,5 +109,11 @@ void CNewStairObject::AddFields(ObjectFieldList& fields)
     fields.Add(classCNewStairObject, {{"StairDirection", &m_stairDirection},
                                       {"SecondaryRouting", &m_secondaryRouting},
                                       {"DistanceFactorUp", &m_distanceFactorUp},
-                                      {"DistanceFactorDown", &m_distanceFactorDown}});
+                                      {"DistanceFactorDown", &m_distanceFactorDown},
+                                      {"GroupEditDirectionBlocked", &m_groupEditDirectionBlocked},
+                                      {"HasEntityFilter", &m_hasFilter},
+                                      {"DirectionalFilter", &m_directionalFilter},
+                                      {"UpwardFocalPoint", &m_upwardFocalPoint},
+                                      {"DownwardFocalPoint", &m_downwardFocalPoint},
+                                      {"UpperLevelNameStub", &m_upperLevelNameStub}});
 }

@@ -4,9 +4,16 @@
 
 IMPLEMENT_SMART_CLASS(CNewStairUpperLevel, CModelObject, "Stair Upper Level", "Stair Upper Levels", "StairUpperLevel")
 
+CString CNewStairUpperLevel::GetNameStub() const
+{
+    return m_stair->m_upperLevelNameStub;
+}
+
 CString CNewStairUpperLevel::GetDescription() const
 {
-    return m_stair->GetDescription();
+    CString name;
+    name.Format("%s%s", GetNameStub().GetString(), m_stair->GetDescription().GetString());
+    return name;
 }
 
 CModelObject* CNewStairUpperLevel::GetLinkedNode()

@@ -11,7 +11,7 @@ CStairProxyBase::CStairProxyBase(CNewStairObject* stair) : CProxyObjectBase(stai
 
 CString CStairProxyBase::GetDescription() const
 {
-    return m_stair->GetDescription() + (IsUp() ? " (Up)" : " (Down)");
+    return m_stair->GetDescription() + (IsUp() ? " BOTTOM" : " TOP");
 }
 
 bool CStairProxyBase::IsLinkFromRelevant(const CVantelUlvoLink& link) const

@@ -1,6 +1,7 @@
 #pragma once
 // The ends of a stair as link targets and sources, one per way of travel: the up end is entered at the bottom and
-// left at the top, the down end the other way round. Its name is the stair's with the way added.
+// left at the top, the down end the other way round. Its name is the stair's with the end it is entered by: " BOTTOM"
+// for the up end, " TOP" for the down end.
 
 #include "platform/kivora/CProxyObjectBase.h"
 #include "platform/kivora/ObjectPicture.h"

@@ -393,10 +393,10 @@ TEST_F(RoutingCommandsTest, ATwoWayStairsLinksAreCopiedFromAndToTheEndNamed)
         Names barriers;  // the barriers' targets after copying from the stair
     };
     const Case cases[] = {
-        {"Up", "Main Stair (Up)", {SampleProject::SouthExit, SampleProject::TaxiRankExit}},
-        {"Down", "Main Stair (Down)", {SampleProject::TicketQueueA, SampleProject::TicketQueueB}},
+        {"Up", "Main Stair BOTTOM", {SampleProject::SouthExit, SampleProject::TaxiRankExit}},
+        {"Down", "Main Stair TOP", {SampleProject::TicketQueueA, SampleProject::TicketQueueB}},
         // The barriers' own links, as the sheet writes them back, in name order.
-        {"Cancelled", nullptr, {"East Stair (Up)", "Main Stair (Down)"}},
+        {"Cancelled", nullptr, {"East Stair BOTTOM", "Main Stair TOP"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -407,7 +407,7 @@ TEST_F(RoutingCommandsTest, ATwoWayStairsLinksAreCopiedFromAndToTheEndNamed)
             chooser.Ok();
         });
         ui.OnDialog(EndChooser, [&](DialogView& ends) {
-            EXPECT_EQ((Names{"Main Stair (Up)", "Main Stair (Down)"}), ends.Items(Object_List_Dialog::IDC_OBJECT_LIST));
+            EXPECT_EQ((Names{"Main Stair BOTTOM", "Main Stair TOP"}), ends.Items(Object_List_Dialog::IDC_OBJECT_LIST));
             if (c.end == nullptr) {
                 ends.Cancel();
                 return;
@@ -430,8 +430,8 @@ TEST_F(RoutingCommandsTest, ATwoWayStairsLinksAreCopiedFromAndToTheEndNamed)
         chooser.Ok();
     });
     ui.OnDialog(EndChooser, [](DialogView& ends) {
-        EXPECT_EQ((Names{"Main Stair (Down)", "Main Stair (Up)"}), ends.Items(Object_List_Dialog::IDC_OBJECT_LIST));
-        ends.SelectItem(Object_List_Dialog::IDC_OBJECT_LIST, "Main Stair (Down)");
+        EXPECT_EQ((Names{"Main Stair TOP", "Main Stair BOTTOM"}), ends.Items(Object_List_Dialog::IDC_OBJECT_LIST));
+        ends.SelectItem(Object_List_Dialog::IDC_OBJECT_LIST, "Main Stair TOP");
         ends.Ok();
     });
     Edit(Desk(), [](DialogView& d) {

@@ -76,21 +76,21 @@ TEST_F(Route_Type_DialogTransferTest, LoadsLinksSortedAsBarsWithLabelsAndRows)
     CAbstractNode* barriers = Node(SampleProject::TicketBarriers);
     m_editor.TransNode(0, barriers->GetLinking(true), barriers, nullptr, nullptr, true);
 
-    const std::vector<std::pair<std::string, float>> expected = {{"East Stair (Up)", 20.0f},
-                                                                 {"Main Stair (Down)", 80.0f}};
+    const std::vector<std::pair<std::string, float>> expected = {{"East Stair BOTTOM", 20.0f},
+                                                                 {"Main Stair TOP", 80.0f}};
     EXPECT_EQ(expected, Shares(m_editor.GetWorkingRouting()));
     const Graph& bars = m_editor.GetPercentageGraph().m_graph;
     ASSERT_EQ(2, bars.m_count);
     EXPECT_EQ(20.0f, bars.GetEntry(0));
     EXPECT_EQ(80.0f, bars.GetEntry(1));
-    EXPECT_EQ((std::vector<std::string>{"East Stair (Up)", "Main Stair (Down)"}), Labels(m_editor));
+    EXPECT_EQ((std::vector<std::string>{"East Stair BOTTOM", "Main Stair TOP"}), Labels(m_editor));
     EXPECT_EQ((std::vector<COLORREF>{0xFFFFFF, 0xFFFFFF}), bars.m_colours);
     EXPECT_EQ(1, m_editor.GetPercentageGraph().m_horizontal);
     EXPECT_EQ(100.0f, m_editor.GetPercentageGraph().m_targetTotal);
     // A link without entity types or final destinations still has its row, with an empty first text.
     ASSERT_EQ(2u, m_editor.GetEntityTypeRows().size());
     EXPECT_EQ("", std::string(m_editor.GetEntityTypeRows()[0]->GetEntityTypeString().GetString()));
-    EXPECT_EQ("Main Stair (Down)", std::string(m_editor.GetEntityTypeRows()[1]->GetLinkString().GetString()));
+    EXPECT_EQ("Main Stair TOP", std::string(m_editor.GetEntityTypeRows()[1]->GetLinkString().GetString()));
     EXPECT_EQ(2u, m_editor.GetFinalDestinationRows().size());
     EXPECT_EQ(2, m_editor.GetTargetRows().GetSize());
     EXPECT_EQ(Route_Type_Dialog::MethodPercentage, m_editor.GetMethodIndex());

@@ -336,6 +336,19 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
                           .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)
                           .Set(&CNewStairObject::SetSpatiallySeparate, true)
                           .AddTo(database);
+    auto* westStair = Build<CNewStairObject>(WestStair)
+                          .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairDown)
+                          .AddTo(database);
+    Build<CNewStairObject>(NorthStair)
+        .Set(&CNewStairObject::SetHasFilter, true)
+        .Set(&CNewStairObject::m_directionalFilter, true)
+        .Set(&CNewStairObject::m_distanceFactorUp, 1.2)
+        .Set(&CNewStairObject::m_distanceFactorDown, 0.9)
+        .AddTo(database);
+    Build<CNewStairObject>(ServiceStair)
+        .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)
+        .Set(&CNewStairObject::SetGroupEditDirectionBlocked, true)
+        .AddTo(database);
     auto* concourseEscalator = Build<CNewEscalatorObject>(ConcourseEscalator).AddTo(database);
     Build<CNewEscalatorObject>(PlatformEscalator)
         .Set(&CNewEscalatorObject::SetEscalatorDirection, 2)
@@ -369,6 +382,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     Route(*mainStair->GetLinkingFor(mainStair->GetProxyDown()), mainStair, CLinking::e_linkEntityChoice,
           {{queueA, 0}, {queueB, 0}}, false);
     Route(RoutingOf(eastStair), eastStair, CLinking::e_linkPercentage, {{concourseFocus, 100}}, true);
+    Route(RoutingOf(westStair), westStair, CLinking::e_linkPercentage, {{platformFocus, 100}}, false);
     Route(RoutingOf(concourseEscalator), concourseEscalator, CLinking::e_linkPercentage, {{desk, 100}});
     Route(RoutingOf(concourseFocus), concourseFocus, CLinking::e_linkPercentage, {{retype, 100}});
     // The queues lead to the information desk by entity choice.

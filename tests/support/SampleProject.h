@@ -68,6 +68,11 @@ public:
     static constexpr const char* LeisureRetype = "Leisure Retype";
     static constexpr const char* MainStair = "Main Stair";
     static constexpr const char* EastStair = "East Stair";
+    // Stairs of each remaining kind: down only, to the platform's focal point; both ways with a filter per direction,
+    // and up, never turned round with others, both without links.
+    static constexpr const char* WestStair = "West Stair";
+    static constexpr const char* NorthStair = "North Stair";
+    static constexpr const char* ServiceStair = "Service Stair";
     static constexpr const char* ConcourseEscalator = "Concourse Escalator";
     static constexpr const char* PlatformEscalator = "Platform Escalator";
     static constexpr const char* ExitsGroup = "Street Exits";

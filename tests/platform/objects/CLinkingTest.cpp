@@ -122,7 +122,7 @@ TEST_F(CLinkingTest, ALinkNeverNamesAProxyWhichNoFileCouldName)
         m_linking.GetLinks().Add(m_otherStair.GetProxyUp());
         FAIL() << "accepted";
     } catch (const std::invalid_argument& error) {
-        EXPECT_EQ(std::string("CVantelUlvoLink::SetLink: a proxy: East Stair (Up)"), error.what());
+        EXPECT_EQ(std::string("CVantelUlvoLink::SetLink: a proxy: East Stair BOTTOM"), error.what());
     }
     EXPECT_EQ(0, m_linking.GetLinks().GetSize());
     CVantelUlvoLink link(&m_exit);
@@ -281,7 +281,7 @@ TEST_F(CLinkingTest, AnEditUpdateGivesTheEndTheEditorsLinksWithTheirBars)
                                                CLinking::e_linkPercentage);
     // The link leaving the bottom stays as it was; the top's first link went, the others take their bars.
     const std::vector<std::pair<std::string, float>> expected = {
-        {"East Stair (Up)", 50}, {"south exit", 5}, {"East Stair (Down)", 6}};
+        {"East Stair BOTTOM", 50}, {"south exit", 5}, {"East Stair TOP", 6}};
     EXPECT_EQ(expected, Shares(m_linking));
     EXPECT_EQ(CLinking::e_linkPercentage, m_linking.GetRouteMode());
 }

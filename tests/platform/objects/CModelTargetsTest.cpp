@@ -48,7 +48,7 @@ TEST_F(CModelTargetsTest, ChoiceNoFileCouldNameIsRefusedAndTheOldOneKept)
         const char* error;
     };
     const Case targets[] = {
-        {"stair end", MainStair().GetProxyUp(), "CModelTargets::SetTargets: \"Main Stair (Up)\" cannot be listed"},
+        {"stair end", MainStair().GetProxyUp(), "CModelTargets::SetTargets: \"Main Stair BOTTOM\" cannot be listed"},
         {"stair upper level", MainStair().GetUpperLevelObject(),
          "CModelTargets::SetTargets: \"Main Stair\" cannot be listed"},
         {"entity type", commuter, "CModelTargets::SetTargets: \"Commuter\" cannot be listed"},

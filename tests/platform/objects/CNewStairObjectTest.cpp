@@ -57,8 +57,8 @@ TEST(CNewStairObject, EachDirectionHasTheEndsOfItsWaysAndTheyAllResolveToTheStai
     }
     CNewStairObject stair;
     stair.SetDescription("Main Stair");
-    EXPECT_EQ(CString("Main Stair (Up)"), stair.GetProxyUp()->GetDescription());
-    EXPECT_EQ(CString("Main Stair (Down)"), stair.GetProxyDown()->GetDescription());
+    EXPECT_EQ(CString("Main Stair BOTTOM"), stair.GetProxyUp()->GetDescription());
+    EXPECT_EQ(CString("Main Stair TOP"), stair.GetProxyDown()->GetDescription());
     EXPECT_EQ(stair.GetProxyUp(), stair.GetProxyObject(0)) << "up first";
 }
 

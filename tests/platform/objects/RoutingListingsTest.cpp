@@ -67,13 +67,13 @@ protected:
 TEST_F(RoutingListingsTest, LinkTargetsAreTheNodesButOriginsWithStairsByTheirEnds)
 {
     const Listing targets(m_database.GetPossibleLinkTargets());
-    EXPECT_EQ(24, targets->GetSize()) << "3 exits, 2 each of 9 node classes, and the stairs' 3 ends";
+    EXPECT_EQ(28, targets->GetSize()) << "3 exits, 2 each of 9 node classes, and the stairs' 7 ends";
     for (const char* name :
          {SampleProject::TicketBarriers, SampleProject::TicketQueueA, SampleProject::TicketQueues,
           SampleProject::PlatformWaiting, SampleProject::SouthboundTransfer, SampleProject::ConcourseEscalator,
-          SampleProject::ExitsGroup, "Main Stair (Up)", "Main Stair (Down)", "East Stair (Up)"})
+          SampleProject::ExitsGroup, "Main Stair BOTTOM", "Main Stair TOP", "East Stair BOTTOM"})
         EXPECT_TRUE(Lists(*targets, name)) << name;
-    for (const char* name : {SampleProject::StreetEntrance, SampleProject::MainStair, "East Stair (Down)",
+    for (const char* name : {SampleProject::StreetEntrance, SampleProject::MainStair, "East Stair TOP",
                              SampleProject::CommuterMix, SampleProject::Northbound})
         EXPECT_FALSE(Lists(*targets, name)) << name;
 }
@@ -86,7 +86,8 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
     const Listing stairsAndExits(
         m_database.GetPossibleTargets({&CNewStairObject::classCNewStairObject, &Exit::classExit}));
     EXPECT_EQ(std::vector<std::string>({SampleProject::NorthExit, SampleProject::SouthExit, SampleProject::TaxiRankExit,
-                                        "Main Stair (Up)", "Main Stair (Down)", "East Stair (Up)"}),
+                                        "Main Stair BOTTOM", "Main Stair TOP", "East Stair BOTTOM", "West Stair TOP",
+                                        "North Stair BOTTOM", "North Stair TOP", "Service Stair BOTTOM"}),
               Names(*stairsAndExits))
         << "in the project's order";
     const Listing origins(m_database.GetPossibleTargets({&Entrance::classEntrance}));
@@ -96,9 +97,9 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(26, sources->GetSize()) << "the link targets and the two entrances";
+    EXPECT_EQ(30, sources->GetSize()) << "the link targets and the two entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
-    EXPECT_TRUE(Lists(*sources, "East Stair (Up)"));
+    EXPECT_TRUE(Lists(*sources, "East Stair BOTTOM"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));
     EXPECT_FALSE(Lists(*sources, SampleProject::Commuter));
 }
@@ -133,7 +134,7 @@ TEST_F(RoutingListingsTest, EveryLinkOfTheNetworkLeadsToAListedTargetFromAListed
                 << link.Link()->GetDescription().GetString();
         }
     }
-    EXPECT_EQ(20, links);
+    EXPECT_EQ(21, links);
 
     // Demand lines lead to final destinations.
     for (const char* name : {SampleProject::StreetEntrance, SampleProject::PlatformArrivals}) {
