@@ -127,6 +127,8 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      InDialog, &CommandInterpreter::PaintBars},
     {"barvalue", "GRAPH BAR TEXT", "double-click a bar's value on a bar graph, type the text and press Enter", 3, 3,
      InDialog, &CommandInterpreter::EditBarValue},
+    {"cell", "GRID ROW COLUMN TEXT", "type the text into a grid's cell (rows and columns from 0) and press Enter", 4, 4,
+     InDialog, &CommandInterpreter::EditCell},
     {"controls", "", "the controls the dialog shows: id, kind, the name commands know it by, text and state", 0, 0,
      InDialog, &CommandInterpreter::Controls},
     {"get", "CONTROL", "a control's text and state", 1, 1, InDialog, &CommandInterpreter::Get},
@@ -244,6 +246,13 @@ float BarValue(const std::string& word)
 int BarNumber(const std::string& word)
 {
     if (!IsNumber(word)) throw HostError("bars are numbered from 0, not " + ValueText::InMessage(word));
+    return std::stoi(word);
+}
+
+int CellNumber(const std::string& word)
+{
+    if (!IsNumber(word))
+        throw HostError("a grid's rows and columns are numbered from 0, not " + ValueText::InMessage(word));
     return std::stoi(word);
 }
 
@@ -979,6 +988,15 @@ void CommandInterpreter::EditBarValue(const Arguments& arguments)
         dialog.OpenBarValueEdit(ControlNames::Find(dialog, arguments[0]), bar);
         dialog.Type(arguments[2]);
         dialog.PressKey(VK_RETURN);
+    });
+}
+
+void CommandInterpreter::EditCell(const Arguments& arguments)
+{
+    const int row = CellNumber(arguments[1]);
+    const int column = CellNumber(arguments[2]);
+    OnDialog([&](DialogView& dialog) {
+        dialog.EditGridCell(ControlNames::Find(dialog, arguments[0]), row, column, arguments[3]);
     });
 }
 

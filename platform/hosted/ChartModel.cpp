@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -70,6 +71,14 @@ void TextIn(HDC dc, const std::string& text, RECT rect, LONG font, DWORD argb, U
 std::string Number(double value)
 {
     return HostedNumberFormat::Format(value, "").value_or("");
+}
+
+// ARGB as #AARRGGBB.
+std::string Colour(DWORD argb)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "#%08X", static_cast<unsigned>(argb));
+    return text;
 }
 
 } // namespace
@@ -758,8 +767,10 @@ void ChartModel::Describe(std::vector<std::string>& lines) const
     for (const bool valueAxis : {false, true}) {
         const AxisView view = ViewOf(valueAxis);
         const Axis& axis = m_axes[valueAxis ? ChartAxisY : ChartAxisX];
-        std::string line =
-            std::string(AxisNames[valueAxis ? 1 : 0]) + " " + Number(view.minimum) + " to " + Number(view.maximum);
+        std::string line = AxisNames[valueAxis ? 1 : 0];
+        if (!axis.title.empty()) line += " \"" + axis.title + "\"";
+        if (axis.titleColour != 0xFF000000) line += " in " + Colour(axis.titleColour);
+        line += " " + Number(view.minimum) + " to " + Number(view.maximum);
         if (!std::isnan(axis.cursorPosition)) line += ", cursor " + Number(axis.cursorPosition);
         lines.push_back(line);
     }
