@@ -198,6 +198,7 @@ void CKivUIHistogramProfilePage::DoDataExchange(CDataExchange* pDX)
 void CKivUIHistogramProfilePage::OnCustomProfileClear()
 {
     if (!m_chart) return;
+    EndDrag();
     for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin)
         m_histogram.SetBinContent(bin, Percentage(0));
     UpdateInterface(false);
@@ -213,6 +214,7 @@ void CKivUIHistogramProfilePage::OnEditRange()
     // A count the dialog refuses still opens it, so the user can give a smaller one.
     dialog.m_bins = static_cast<int>(std::min<std::uint64_t>(m_histogram.GetNbins(), INT_MAX));
     if (dialog.DoModal() != IDOK) return;
+    EndDrag();
     const Vantel::Math::Histogram1D<float> fresh(static_cast<std::uint64_t>(dialog.m_bins),
                                                  static_cast<float>(dialog.m_minimum),
                                                  static_cast<float>(dialog.m_maximum));

@@ -42,7 +42,8 @@ public:
     // The total in the value axis's title, red while below 100; whether it is at most 100.
     bool UpdateCustomProfileTotal();
 
-    bool IsDragging() const { return m_drag != nullptr; }
+    // The drag in progress commits and ends; before the histogram is replaced or cleared.
+    void EndDrag();
 
     Histogram m_histogram;
 
@@ -73,7 +74,6 @@ private:
     Percentage Remaining(int bin) const;
     Percentage BinValue(int bin) const;
     void ShowBin(int bin);
-    void EndDrag();
 
     std::unique_ptr<CHistogramCtrl> m_control;
     _com_ptr_t<IChartedDataGridCtrl> m_chart;

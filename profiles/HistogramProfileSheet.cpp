@@ -36,6 +36,8 @@ int HistogramProfileSheet::TransObjectData(CGenericObject* object, int direction
         profile = page.m_histogram;
         return 1;
     }
+    // A drag still in progress belongs to the profile shown until now.
+    page.EndDrag();
     page.m_histogram = profile;
     page.UpdateInterface(true);
     return 1;

@@ -99,7 +99,7 @@ void ChartedDataGridControl::FillGrid()
     for (LONG k = 0; k < points; ++k) {
         const ChartModel::Point& point = series->points[static_cast<std::size_t>(k)];
         const std::string header =
-            !point.label.empty() ? point.label : HostedNumberFormat::Format(point.x, "").value_or("");
+            !point.axisLabel.empty() ? point.axisLabel : HostedNumberFormat::Format(point.x, "").value_or("");
         if (k >= columns)
             m_grid->AddColumn(header.c_str(), nullptr);
         else
