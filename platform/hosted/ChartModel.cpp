@@ -233,7 +233,9 @@ HRESULT ChartModel::AddPoint(LPCTSTR name, double x, double y, LPCTSTR label, LO
 {
     Series* series = FindSeries(name);
     if (series == nullptr || !std::isfinite(x) || !std::isfinite(y)) return E_INVALIDARG;
-    Point point{x, y};
+    Point point;
+    point.x = x;
+    point.y = y;
     point.axisLabel = Text(label);
     series->points.push_back(point);
     if (index != nullptr) *index = static_cast<LONG>(series->points.size() - 1);

@@ -2,6 +2,7 @@
 
 #include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Exit.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CSize.h"
 #include "platform/mfc/WinPropertySheet.h"
 #include "platform/win/WinInput.h"
@@ -258,6 +259,27 @@ TEST_F(SpeedSheetTest, PagesTakeTheWorkAreaUpToAThousandBySevenHundredAndNine)
         EXPECT_EQ(c.page.cy, size.cy) << c.width;
     }
     EXPECT_TRUE(sheet.DoPageResize(nullptr, nullptr, &sheet.m_page));
+}
+
+TEST_F(SpeedSheetTest, ResizingThePageWidensTheChartByAsMuchAsThePageAndKeepsItsHeight)
+{
+    CKivUISpeedProfilePropertySheet sheet("Resized");
+    ui.OnDialog("Resized", [&sheet](DialogView& d) {
+        CRect page;
+        sheet.m_page.GetWindowRect(&page);
+        sheet.ScreenToClient(&page);
+        RECT before{};
+        GetWindowRect(d.Control(IDC_HISTOGRAM_CHART), &before);
+        // The page keeps 2 pixels of the rectangle free on the right and at the bottom.
+        sheet.m_page.ResizeToSheet(CRect(page.left, page.top, page.right + 102, page.bottom + 52));
+        RECT after{};
+        GetWindowRect(d.Control(IDC_HISTOGRAM_CHART), &after);
+        EXPECT_EQ(before.right - before.left + 100, after.right - after.left);
+        EXPECT_EQ(before.bottom - before.top, after.bottom - after.top);
+        EXPECT_EQ(before.left, after.left);
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &Brisk()));
 }
 
 } // namespace
