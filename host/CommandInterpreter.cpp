@@ -127,6 +127,14 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
      InDialog, &CommandInterpreter::PaintBars},
     {"barvalue", "GRAPH BAR TEXT", "double-click a bar's value on a bar graph, type the text and press Enter", 3, 3,
      InDialog, &CommandInterpreter::EditBarValue},
+    {"dragchart", "CHART X Y TOX TOY",
+     "press on a chart at a value, drag to another and let go (ctrlhold first for fine steps)", 5, 5, InDialog,
+     &CommandInterpreter::DragChart},
+    {"dblclickchart", "CHART X Y", "double-click a chart at a value", 3, 3, InDialog,
+     &CommandInterpreter::DoubleClickChart},
+    {"ctrlhold", "on|off", "hold the Ctrl key down, or let it go", 1, 1, InDialog, &CommandInterpreter::HoldControl},
+    {"cell", "GRID ROW COLUMN TEXT", "type the text into a grid's cell (rows and columns from 0) and press Enter", 4, 4,
+     InDialog, &CommandInterpreter::EditCell},
     {"controls", "", "the controls the dialog shows: id, kind, the name commands know it by, text and state", 0, 0,
      InDialog, &CommandInterpreter::Controls},
     {"get", "CONTROL", "a control's text and state", 1, 1, InDialog, &CommandInterpreter::Get},
@@ -232,18 +240,36 @@ bool IsNumber(const std::string& word)
            std::all_of(word.begin(), word.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
 }
 
-float BarValue(const std::string& word)
+// The whole word as a finite number; what names it in the error ("a bar's value").
+template <class Number> Number NumberOf(const std::string& word, const char* what)
 {
-    float value = 0;
+    Number value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        throw HostError("a bar's value is a number, not " + ValueText::InMessage(word));
+        throw HostError(std::string(what) + " is a number, not " + ValueText::InMessage(word));
     return value;
+}
+
+float BarValue(const std::string& word)
+{
+    return NumberOf<float>(word, "a bar's value");
+}
+
+double ChartValue(const std::string& word)
+{
+    return NumberOf<double>(word, "a chart's value");
 }
 
 int BarNumber(const std::string& word)
 {
     if (!IsNumber(word)) throw HostError("bars are numbered from 0, not " + ValueText::InMessage(word));
+    return std::stoi(word);
+}
+
+int CellNumber(const std::string& word)
+{
+    if (!IsNumber(word))
+        throw HostError("a grid's rows and columns are numbered from 0, not " + ValueText::InMessage(word));
     return std::stoi(word);
 }
 
@@ -979,6 +1005,48 @@ void CommandInterpreter::EditBarValue(const Arguments& arguments)
         dialog.OpenBarValueEdit(ControlNames::Find(dialog, arguments[0]), bar);
         dialog.Type(arguments[2]);
         dialog.PressKey(VK_RETURN);
+    });
+}
+
+void CommandInterpreter::DragChart(const Arguments& arguments)
+{
+    const double x = ChartValue(arguments[1]);
+    const double y = ChartValue(arguments[2]);
+    const double toX = ChartValue(arguments[3]);
+    const double toY = ChartValue(arguments[4]);
+    OnDialog([&](DialogView& dialog) {
+        const ControlRef chart = ControlNames::Find(dialog, arguments[0]);
+        dialog.PressChart(chart, x, y);
+        dialog.MoveChart(chart, toX, toY);
+        dialog.ReleaseChart(chart);
+    });
+}
+
+void CommandInterpreter::DoubleClickChart(const Arguments& arguments)
+{
+    const double x = ChartValue(arguments[1]);
+    const double y = ChartValue(arguments[2]);
+    OnDialog([&](DialogView& dialog) { dialog.DoubleClickChart(ControlNames::Find(dialog, arguments[0]), x, y); });
+}
+
+void CommandInterpreter::HoldControl(const Arguments& arguments)
+{
+    if (arguments[0] != "on" && arguments[0] != "off")
+        throw HostError("ctrlhold takes on or off, not " + ValueText::InMessage(arguments[0]));
+    OnDialog([&](DialogView& dialog) {
+        if (arguments[0] == "on")
+            dialog.HoldKey(VK_CONTROL);
+        else
+            dialog.ReleaseKey(VK_CONTROL);
+    });
+}
+
+void CommandInterpreter::EditCell(const Arguments& arguments)
+{
+    const int row = CellNumber(arguments[1]);
+    const int column = CellNumber(arguments[2]);
+    OnDialog([&](DialogView& dialog) {
+        dialog.EditGridCell(ControlNames::Find(dialog, arguments[0]), row, column, arguments[3]);
     });
 }
 

@@ -114,6 +114,10 @@ private:
     void DragBar(const Arguments& arguments);
     void PaintBars(const Arguments& arguments);
     void EditBarValue(const Arguments& arguments);
+    void EditCell(const Arguments& arguments);
+    void DragChart(const Arguments& arguments);
+    void DoubleClickChart(const Arguments& arguments);
+    void HoldControl(const Arguments& arguments);
     void Controls(const Arguments& arguments);
     void Get(const Arguments& arguments);
     void Protect(const Arguments& arguments);

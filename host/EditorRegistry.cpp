@@ -10,7 +10,9 @@
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
@@ -18,6 +20,8 @@
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelExit.h"
 #include "profiles/CEntityTypePropertySheet.h"
+#include "profiles/CKivUIPassengerDistributionProfilePropertySheet.h"
+#include "profiles/CKivUISpeedProfilePropertySheet.h"
 #include "routing/CKivUINamedConditionPropertySheet.h"
 
 namespace KivoraHost {
@@ -46,6 +50,13 @@ void RegisterEditors()
     }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
+    editors.SetDefinition(&CSpeedProfile::classCSpeedProfile, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CKivUISpeedProfilePropertySheet;
+    }));
+    editors.SetDefinition(&CPassengerDistributionProfile::classCPassengerDistributionProfile,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+                              return new CKivUIPassengerDistributionProfilePropertySheet;
+                          }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

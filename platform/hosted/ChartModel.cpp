@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -70,6 +71,28 @@ void TextIn(HDC dc, const std::string& text, RECT rect, LONG font, DWORD argb, U
 std::string Number(double value)
 {
     return HostedNumberFormat::Format(value, "").value_or("");
+}
+
+// The distance between categories that a column's width is a share of: the closest two points' x values lie that far
+// apart (1 with fewer than two points).
+double CategorySpacing(const ChartModel::Series& series)
+{
+    std::vector<double> xs;
+    for (const ChartModel::Point& point : series.points)
+        xs.push_back(point.x);
+    std::sort(xs.begin(), xs.end());
+    double spacing = 0;
+    for (std::size_t k = 1; k < xs.size(); ++k)
+        if (xs[k] > xs[k - 1] && (spacing == 0 || xs[k] - xs[k - 1] < spacing)) spacing = xs[k] - xs[k - 1];
+    return spacing > 0 ? spacing : 1;
+}
+
+// ARGB as #AARRGGBB.
+std::string Colour(DWORD argb)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "#%08X", static_cast<unsigned>(argb));
+    return text;
 }
 
 } // namespace
@@ -210,7 +233,11 @@ HRESULT ChartModel::AddPoint(LPCTSTR name, double x, double y, LPCTSTR label, LO
 {
     Series* series = FindSeries(name);
     if (series == nullptr || !std::isfinite(x) || !std::isfinite(y)) return E_INVALIDARG;
-    series->points.push_back(Point{x, y, Text(label)});
+    Point point;
+    point.x = x;
+    point.y = y;
+    point.axisLabel = Text(label);
+    series->points.push_back(point);
     if (index != nullptr) *index = static_cast<LONG>(series->points.size() - 1);
     return S_OK;
 }
@@ -481,7 +508,8 @@ bool ChartModel::Hit(double x, double y, const Series*& series, LONG& point) con
             const double top = geometry.ToPixel(true, p.y);
             bool inside = false;
             if (IsColumnLike(candidate->chartType)) {
-                const double half = candidate->pointWidth * geometry.PixelsPerUnit(false) / 2;
+                const double half =
+                    candidate->pointWidth * CategorySpacing(*candidate) * geometry.PixelsPerUnit(false) / 2;
                 const double from = geometry.ToPixel(true, base);
                 inside = std::abs(alongCategories - centre) <= half && alongValues >= std::min(from, top) &&
                          alongValues <= std::max(from, top);
@@ -696,7 +724,7 @@ void ChartModel::DrawSeries(HDC dc, const ChartGeometry& geometry, const Series&
         const double centre = geometry.ToPixel(false, point.x);
         const double top = geometry.ToPixel(true, point.y);
         if (IsColumnLike(series.chartType)) {
-            const double half = series.pointWidth * geometry.PixelsPerUnit(false) / 2;
+            const double half = series.pointWidth * CategorySpacing(series) * geometry.PixelsPerUnit(false) / 2;
             const auto low = static_cast<LONG>(std::lround(centre - half));
             const auto high = static_cast<LONG>(std::lround(centre + half));
             const auto from = static_cast<LONG>(std::lround(std::min(base, top)));
@@ -758,8 +786,10 @@ void ChartModel::Describe(std::vector<std::string>& lines) const
     for (const bool valueAxis : {false, true}) {
         const AxisView view = ViewOf(valueAxis);
         const Axis& axis = m_axes[valueAxis ? ChartAxisY : ChartAxisX];
-        std::string line =
-            std::string(AxisNames[valueAxis ? 1 : 0]) + " " + Number(view.minimum) + " to " + Number(view.maximum);
+        std::string line = AxisNames[valueAxis ? 1 : 0];
+        if (!axis.title.empty()) line += " \"" + axis.title + "\"";
+        if (axis.titleColour != 0xFF000000) line += " in " + Colour(axis.titleColour);
+        line += " " + Number(view.minimum) + " to " + Number(view.maximum);
         if (!std::isnan(axis.cursorPosition)) line += ", cursor " + Number(axis.cursorPosition);
         lines.push_back(line);
     }

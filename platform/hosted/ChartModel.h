@@ -18,7 +18,10 @@ public:
     {
         double x = 0;
         double y = 0;
+        // Drawn at the point (a drag's value).
         std::string label;
+        // Names the point along the category axis and heads its grid column.
+        std::string axisLabel;
         // Unset (0) takes the series's colour.
         DWORD colour = 0;
         LONG dashStyle = 0;

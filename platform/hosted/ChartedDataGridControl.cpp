@@ -91,12 +91,15 @@ void ChartedDataGridControl::FillGrid()
         m_grid->Clear();
         columns = 0;
     }
+    // A header the page gave the row stays while the points change.
+    LONG rows = 0;
+    m_grid->GetRowCount(&rows);
     m_grid->SetRowCount(1);
-    m_grid->SetRowHeaderValue(0, series->name.c_str());
+    if (rows == 0) m_grid->SetRowHeaderValue(0, series->name.c_str());
     for (LONG k = 0; k < points; ++k) {
         const ChartModel::Point& point = series->points[static_cast<std::size_t>(k)];
         const std::string header =
-            !point.label.empty() ? point.label : HostedNumberFormat::Format(point.x, "").value_or("");
+            !point.axisLabel.empty() ? point.axisLabel : HostedNumberFormat::Format(point.x, "").value_or("");
         if (k >= columns)
             m_grid->AddColumn(header.c_str(), nullptr);
         else

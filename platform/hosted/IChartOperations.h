@@ -52,6 +52,8 @@ struct IChartOperations : IUnknown
     virtual HRESULT SetSeriesColor(LPCTSTR series, DWORD argb) = 0;
     // "PointWidth": a column's width as a share of the distance between categories (0.8 unless set).
     virtual HRESULT SetSeriesCustomProperty(LPCTSTR series, LPCTSTR name, LPCTSTR value) = 0;
+    // The label names the point along the category axis (and heads its grid column); SetPointLabel's text is drawn at
+    // the point itself.
     virtual HRESULT AddPoint(LPCTSTR series, double x, double y, LPCTSTR label, LONG* index) = 0;
     virtual HRESULT ClearPoints(LPCTSTR series) = 0;
     virtual HRESULT GetPointCount(LPCTSTR series, LONG* count) = 0;

@@ -16,6 +16,7 @@
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
@@ -49,6 +50,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CSizeProfileEntity::classCSizeProfileEntity,
     &CSizeProfileLuggage::classCSizeProfileLuggage,
     &CSpeedProfile::classCSpeedProfile,
+    &CPassengerDistributionProfile::classCPassengerDistributionProfile,
     &CSupplyType::classCSupplyType,
     &Exit::classExit,
     &Delay_Point::classDelay_Point,

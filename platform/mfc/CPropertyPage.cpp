@@ -34,6 +34,11 @@ void CPropertyPage::CancelToClose()
     ::SendMessage(::GetParent(m_hWnd), PSM_CANCELTOCLOSE, 0, 0);
 }
 
+BOOL CPropertyPage::PreTranslateMessage(MSG* pMsg)
+{
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
 BOOL CPropertyPage::OnSetActive()
 {
     // The first activation follows OnInitDialog, which has just loaded the controls.

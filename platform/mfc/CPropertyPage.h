@@ -27,6 +27,8 @@ public:
     void CancelToClose();
 
     // Each activation but the first reloads the controls from the members. FALSE refuses the activation.
+    // Dialog keys (Enter, Escape, Tab, arrows) are left to the sheet, whose own PreTranslateMessage sees them first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     virtual BOOL OnSetActive();
     // Saves and checks the controls; FALSE keeps the page (the user has been told what is wrong).
     virtual BOOL OnKillActive();

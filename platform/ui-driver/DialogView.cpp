@@ -325,6 +325,23 @@ void DialogView::PressKey(int virtualKey, unsigned modifiers)
     Stroke(KeyStroke{virtualKey, false, 0}, modifiers);
 }
 
+void DialogView::HoldKey(int virtualKey)
+{
+    RequireOpen("hold a key");
+    Headless::SetKeyDown(virtualKey, true);
+    PostMessage(GetFocus() != nullptr ? GetFocus() : m_dialog, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), 1);
+    Settle();
+}
+
+void DialogView::ReleaseKey(int virtualKey)
+{
+    RequireOpen("release a key");
+    Headless::SetKeyDown(virtualKey, false);
+    PostMessage(GetFocus() != nullptr ? GetFocus() : m_dialog, WM_KEYUP, static_cast<WPARAM>(virtualKey),
+                MAKELPARAM(1, 0xC000));
+    Settle();
+}
+
 // Key messages go to the focus window (to the dialog when nothing has the focus), the key held meanwhile.
 void DialogView::Stroke(const KeyStroke& stroke, unsigned modifiers) const
 {

@@ -130,6 +130,9 @@ public:
     void Type(std::string_view text);
     // A key pressed and released where the focus is.
     void PressKey(int virtualKey, unsigned modifiers = NoModifiers);
+    // A key going down, and held until it is let go, where the focus is at each moment (Ctrl held through a drag).
+    void HoldKey(int virtualKey);
+    void ReleaseKey(int virtualKey);
     // Clicks OK, or Cancel; fails when the dialog has no such button.
     void Ok();
     void Cancel();
@@ -235,6 +238,12 @@ public:
     void ClickChart(const ControlRef& control, double x, double y);
     void DoubleClickChart(const ControlRef& control, double x, double y);
     void DragChart(const ControlRef& control, double fromX, double fromY, double toX, double toY);
+    // A drag in steps: the press held, each move with the button down, the release where the mouse is. A move to a
+    // pixel of the control (its client coordinates) can leave the chart's plot, as a person's mouse can.
+    void PressChart(const ControlRef& control, double x, double y);
+    void MoveChart(const ControlRef& control, double x, double y);
+    void MoveChartToPixel(const ControlRef& control, POINT pixel);
+    void ReleaseChart(const ControlRef& control);
     // Bar graphs (windows that answer where their bars lie, see platform/pruvel/GraphBarGeometry.h), pointed at by
     // bar and value. DragBar presses on the bar's end and lets go at the value, which may lie beyond the graph's
     // range; PaintBars presses at one bar's value and drags to another's. OpenBarValueEdit double-clicks the bar's

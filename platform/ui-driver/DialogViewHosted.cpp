@@ -55,6 +55,28 @@ void DialogView::DragChart(const ControlRef& control, double fromX, double fromY
     PointerInput::Drag(chart, ChartPoint(chart, control, fromX, fromY), ChartPoint(chart, control, toX, toY));
 }
 
+void DialogView::PressChart(const ControlRef& control, double x, double y)
+{
+    const HWND chart = Usable(control, "press on");
+    PointerInput::Press(chart, ChartPoint(chart, control, x, y));
+}
+
+void DialogView::MoveChart(const ControlRef& control, double x, double y)
+{
+    const HWND chart = Usable(control, "move the mouse over");
+    PointerInput::Move(chart, ChartPoint(chart, control, x, y));
+}
+
+void DialogView::MoveChartToPixel(const ControlRef& control, POINT pixel)
+{
+    PointerInput::Move(Usable(control, "move the mouse over"), pixel);
+}
+
+void DialogView::ReleaseChart(const ControlRef& control)
+{
+    PointerInput::Release(Usable(control, "release the mouse over"));
+}
+
 void DialogView::EditGridCell(const ControlRef& control, int row, int column, std::string_view text)
 {
     const HWND host = Usable(control, "edit a cell of");

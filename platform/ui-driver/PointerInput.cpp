@@ -85,10 +85,15 @@ void PointerInput::DoubleClick(HWND window, POINT point)
 void PointerInput::Drag(HWND window, POINT from, POINT to)
 {
     Press(window, from);
-    const POINT screen = OnScreen(window, to);
+    Move(window, to);
+    Release(window);
+}
+
+void PointerInput::Move(HWND window, POINT point)
+{
+    const POINT screen = OnScreen(window, point);
     SetCursorPos(screen.x, screen.y);
     PostAt(window, WM_MOUSEMOVE, MK_LBUTTON, screen);
-    Release(window);
 }
 
 void PointerInput::Press(HWND window, POINT point)

@@ -21,5 +21,7 @@ public:
     static void Drag(HWND window, POINT from, POINT to);
     // The left button held down, and let go where the cursor is.
     static void Press(HWND window, POINT point);
+    // The mouse moved there with the left button held.
+    static void Move(HWND window, POINT point);
     static void Release(HWND window);
 };

@@ -10,6 +10,7 @@
 #include "host/CommandInterpreter.h"
 #include "host/EditorRegistry.h"
 #include "host/HostDocument.h"
+#include "platform/hosted/HostedControlsInstallation.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Entity_Type.h"
 
@@ -30,12 +31,15 @@ std::string Contents(const std::string& path)
     return text.str();
 }
 
-// The host's own editors, registered for the test's scope.
+// The host's own editors, registered for the test's scope, with the hosted controls the host installs.
 class HostEditors
 {
 public:
     HostEditors() { KivoraHost::RegisterEditors(); }
     ~HostEditors() { CKivUIPropertyDefinitions::GetInstance()->RemoveDefinition(&Entity_Type::classEntity_Type); }
+
+private:
+    const HostedControlsInstallation m_hostedControls;
 };
 
 class HostScriptTest : public ::testing::TestWithParam<const char*>
@@ -72,7 +76,8 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
               errors.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "reach", "read", "stairs", "tell"),
+INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest,
+                         ::testing::Values("choose", "exit", "histograms", "reach", "read", "stairs", "tell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/CSizeProfileEntity.h"
@@ -78,6 +79,14 @@ CSpeedProfile::Histogram Speeds(std::uint64_t firstBin, std::initializer_list<do
 {
     CSpeedProfile::Histogram histogram = CSpeedProfile().m_histogram;
     Fill(histogram, firstBin, percentages);
+    return histogram;
+}
+
+// Bands of equal width over [0, 1], each with its percentage.
+CPassengerDistributionProfile::Histogram Spread(std::uint64_t bands, std::initializer_list<double> percentages)
+{
+    CPassengerDistributionProfile::Histogram histogram(bands, FixedPoint2(0), FixedPoint2(1));
+    Fill(histogram, 1, percentages);
     return histogram;
 }
 
@@ -161,6 +170,12 @@ void SampleProject::Fill(CProjectDatabase& database)
     Build<CSpeedProfile>(BriskWalkers).Set(&CSpeedProfile::m_histogram, Speeds(14, {20, 30, 30, 20})).AddTo(database);
     auto* slow =
         Build<CSpeedProfile>(SlowWalkers).Set(&CSpeedProfile::m_histogram, Speeds(8, {25, 25, 25, 25})).AddTo(database);
+    Build<CPassengerDistributionProfile>(PeakPlatformSpread)
+        .Set(&CPassengerDistributionProfile::m_histogram, Spread(5, {10, 20, 40, 20, 10}))
+        .AddTo(database);
+    Build<CPassengerDistributionProfile>(OffPeakSpread)
+        .Set(&CPassengerDistributionProfile::m_histogram, Spread(4, {25, 25, 25, 25}))
+        .AddTo(database);
 
     // The speed-profile keys are those of the simulator's seeded profile database.
     Entity_Type* commuter = Build<Entity_Type>(Commuter)

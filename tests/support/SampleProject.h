@@ -23,6 +23,8 @@ public:
     static constexpr const char* WheeledCases = "Wheeled Cases";
     static constexpr const char* BriskWalkers = "Brisk Walkers";
     static constexpr const char* SlowWalkers = "Slow Walkers";
+    static constexpr const char* PeakPlatformSpread = "Peak Platform Spread";
+    static constexpr const char* OffPeakSpread = "Off Peak Spread";
     static constexpr const char* NorthExit = "North Exit";
     static constexpr const char* SouthExit = "South Exit";
     static constexpr const char* TaxiRankExit = "Taxi Rank Exit";

@@ -1,6 +1,7 @@
 // The project database as editors and hosts rely on it: classes in their fixed order, live pools, lookups by
 // identifier, arrays handed to the caller, ownership, and names no object of a class uses yet.
 
+#include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDataProfile.h"
@@ -70,6 +71,7 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CSizeProfileEntity::classCSizeProfileEntity,
                                                           &CSizeProfileLuggage::classCSizeProfileLuggage,
                                                           &CSpeedProfile::classCSpeedProfile,
+                                                          &CPassengerDistributionProfile::classCPassengerDistributionProfile,
                                                           &CSupplyType::classCSupplyType,
                                                           &Exit::classExit,
                                                           &Delay_Point::classDelay_Point,

@@ -1,0 +1,448 @@
+#include "profiles/CKivUIHistogramProfilePage.h"
+
+#include "controls/CHistogramCtrl.h"
+#include "platform/hosted/IDataGridCtrl.h"
+#include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CRect.h"
+#include "platform/win/WinInput.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WinWindow.h"
+#include "platform/win/_bstr_t.h"
+#include "platform/win/_com_error.h"
+#include "profiles/CKivUIHistogramRangeDlg.h"
+#include "resources/tables/HistogramProfilePage.h"
+
+#include <boost/lexical_cast.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+IMPLEMENT_DYNAMIC(CKivUIHistogramProfilePage, CKivUIDataClonesPropertyPage)
+
+BEGIN_MESSAGE_MAP(CKivUIHistogramProfilePage, CKivUIDataClonesPropertyPage)
+ON_BN_CLICKED(Resources::Control::IDC_HISTOGRAM_CLEAR, &CKivUIHistogramProfilePage::OnCustomProfileClear)
+ON_BN_CLICKED(Resources::Control::IDC_HISTOGRAM_EDIT_RANGE, &CKivUIHistogramProfilePage::OnEditRange)
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+using namespace Resources::Control;
+using Percentage = CKivUIHistogramProfilePage::Percentage;
+
+constexpr const char* Series = HistogramChartSetUp::SeriesName;
+constexpr DWORD Red = 0xFFFF0000;
+constexpr DWORD Black = 0xFF000000;
+
+std::string Formatted(const char* format, double first, double second = 0)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, first, second);
+    return text;
+}
+
+std::string TextOf(BSTR text)
+{
+    if (text == nullptr) return {};
+    return Headless::Utf8FromWide(std::wstring_view(text, SysStringLen(text)));
+}
+
+// The whole text as a number; boost::bad_lexical_cast otherwise.
+double NumberOf(const std::string& text)
+{
+    return boost::lexical_cast<double>(text);
+}
+
+const HistogramDragSettings<Percentage> DragSettings{Percentage(0.01), ChartAxisY, "%.3lf",
+                                                     HistogramChartSetUp::BarColour};
+
+// The key a handler is connected under: the page's class and handler name, then the bound callable's type.
+template <class Handler> HandlerKey KeyOf(const void* page, const char* name, const Handler& handler)
+{
+    return HandlerKey{page, std::string("CKivUIHistogramProfilePage::") + name + typeid(handler).name()};
+}
+
+} // namespace
+
+CKivUIHistogramProfilePage::CKivUIHistogramProfilePage(std::string title, std::string xTitle, std::string yTitle,
+                                                       bool rangeEditable)
+    : CKivUIDataClonesPropertyPage(Resources::Dialog::IDD_HISTOGRAM_PROFILE_PAGE),
+      m_control(std::make_unique<CHistogramCtrl>()), m_setUp{std::move(title), 12, std::move(xTitle), std::move(yTitle),
+                                                             10},
+      m_rangeEditable(rangeEditable)
+{
+}
+
+CKivUIHistogramProfilePage::~CKivUIHistogramProfilePage()
+{
+    EndDrag();
+    m_chart = nullptr;
+    m_control.reset();
+}
+
+BOOL CKivUIHistogramProfilePage::PreTranslateMessage(MSG* pMsg)
+{
+    const bool keyDown = pMsg->message == WM_KEYDOWN;
+    const bool keyUp = pMsg->message == WM_KEYUP;
+    if ((keyDown || keyUp) && pMsg->wParam == VK_CONTROL && m_drag) {
+        if (keyDown)
+            m_drag->SlowMouse();
+        else
+            m_drag->RestoreMouse();
+        return TRUE;
+    }
+    // Enter commits the grid's cell and never reaches the sheet's default button.
+    if (keyDown && pMsg->wParam == VK_RETURN) {
+        if (m_chart) PrepareExportData();
+        return TRUE;
+    }
+    return CKivUIDataClonesPropertyPage::PreTranslateMessage(pMsg);
+}
+
+void CKivUIHistogramProfilePage::ResizeToSheet(const CRect& rect)
+{
+    const CRect inner(rect.left, rect.top, rect.right - 2, rect.bottom - 2);
+    if (GetSafeHwnd() == nullptr || m_control->GetSafeHwnd() == nullptr) {
+        CKivUIDataClonesPropertyPage::ResizeToSheet(inner);
+        return;
+    }
+    CRect control;
+    m_control->GetWindowRect(&control);
+    ScreenToClient(&control);
+    CRect client;
+    GetClientRect(&client);
+    const int oldWidth = client.Width();
+    CKivUIDataClonesPropertyPage::ResizeToSheet(inner);
+    GetClientRect(&client);
+    m_control->SetWindowPos(nullptr, 0, 0, control.Width() + client.Width() - oldWidth, control.Height(),
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+}
+
+void CKivUIHistogramProfilePage::UpdateInterface(bool rescale)
+{
+    // A drag holds the old control's series: it commits before that control goes.
+    EndDrag();
+    m_chart = nullptr;
+    m_control = std::make_unique<CHistogramCtrl>();
+    if (GetSafeHwnd() == nullptr) return;
+    UpdateData(FALSE);
+    if (!InitialiseChart()) return;
+    ShowHistogram(rescale);
+}
+
+void CKivUIHistogramProfilePage::PrepareExportData()
+{
+    EndDrag();
+    if (!m_chart) return;
+    try {
+        _com_ptr_t<IDataGridCtrl> grid;
+        ComCheck(m_chart->GetGrid(&grid));
+        grid->EndEdit(nullptr);
+    } catch (...) {
+        // What the grid could not commit stays as the histogram held it.
+    }
+}
+
+bool CKivUIHistogramProfilePage::UpdateBinContent(int bin, Percentage value)
+{
+    if (bin < 0 || static_cast<std::uint64_t>(bin) >= m_histogram.GetNbins())
+        throw std::out_of_range("CKivUIHistogramProfilePage::UpdateBinContent: bin " + std::to_string(bin));
+    const Percentage remaining = Remaining(bin);
+    if (remaining == Percentage(0)) {
+        // The grid or the chart may already show what was typed or dragged: they show the bin again.
+        ShowBin(bin);
+        return false;
+    }
+    m_histogram.SetBinContent(static_cast<std::uint64_t>(bin) + 1, std::min(value, remaining));
+    ShowBin(bin);
+    return UpdateCustomProfileTotal();
+}
+
+bool CKivUIHistogramProfilePage::UpdateCustomProfileTotal()
+{
+    Percentage total(0);
+    for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin)
+        total += m_histogram.GetBinContent(bin);
+    if (m_chart) {
+        const std::string title = Formatted("Proportion of Entities (Total allocated: %.3lf%%)", total.to_double());
+        ComCheck(m_chart->SetAxisTitle(ChartAxisY, title.c_str()));
+        ComCheck(m_chart->SetAxisTitleColor(ChartAxisY, total < Percentage(100) ? Red : Black));
+    }
+    return total <= Percentage(100);
+}
+
+BOOL CKivUIHistogramProfilePage::OnInitDialog()
+{
+    CKivUIDataClonesPropertyPage::OnInitDialog();
+    if (!InitialiseChart()) return 0;
+    // On the modal road the histogram was copied in before the window existed: it shows now.
+    ShowHistogram(true);
+    UpdateData(FALSE);
+    GetDlgItem(IDC_HISTOGRAM_EDIT_RANGE)->ShowWindow(m_rangeEditable ? SW_SHOW : SW_HIDE);
+    return 1;
+}
+
+void CKivUIHistogramProfilePage::DoDataExchange(CDataExchange* pDX)
+{
+    CKivUIDataClonesPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_HISTOGRAM_CHART, *m_control);
+    if (!pDX->m_bSaveAndValidate) m_chart = m_control->GetChart();
+}
+
+void CKivUIHistogramProfilePage::OnCustomProfileClear()
+{
+    if (!m_chart) return;
+    EndDrag();
+    for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin)
+        m_histogram.SetBinContent(bin, Percentage(0));
+    UpdateInterface(false);
+    UpdateCustomProfileTotal();
+}
+
+void CKivUIHistogramProfilePage::OnEditRange()
+{
+    if (!m_chart) return;
+    CKivUIHistogramRangeDlg dialog(nullptr);
+    dialog.m_minimum = m_histogram.GetAxis().GetMin().to_double();
+    dialog.m_maximum = m_histogram.GetAxis().GetMax().to_double();
+    // A count the dialog refuses still opens it, so the user can give a smaller one.
+    dialog.m_bins = static_cast<int>(std::min<std::uint64_t>(m_histogram.GetNbins(), INT_MAX));
+    if (dialog.DoModal() != IDOK) return;
+    EndDrag();
+    const Vantel::Math::Histogram1D<float> fresh(static_cast<std::uint64_t>(dialog.m_bins),
+                                                 static_cast<float>(dialog.m_minimum),
+                                                 static_cast<float>(dialog.m_maximum));
+    const Vantel::Math::Axis<float>& axis = fresh.GetAxis();
+    m_histogram = Histogram(Vantel::Math::Axis<Percentage>(axis.GetNbins(), Percentage(double(axis.GetMin())),
+                                                           Percentage(double(axis.GetMax()))));
+    UpdateInterface(true);
+    UpdateInterface(false);
+    UpdateCustomProfileTotal();
+}
+
+void CKivUIHistogramProfilePage::OnKeyDown(UINT, UINT, UINT)
+{
+    if (m_drag && IsControlKeyHeld()) m_drag->SlowMouse();
+}
+
+void CKivUIHistogramProfilePage::OnKeyUp(UINT, UINT, UINT)
+{
+    if (m_drag && !IsControlKeyHeld()) m_drag->RestoreMouse();
+}
+
+void CKivUIHistogramProfilePage::OnDestroy()
+{
+    // A drag must not outlive the window its control sits in (OK, Cancel or Escape while dragging).
+    EndDrag();
+    CKivUIDataClonesPropertyPage::OnDestroy();
+}
+
+void CKivUIHistogramProfilePage::OnMouseUp(LONG, LONG)
+{
+    EndDrag();
+    if (m_control->GetSafeHwnd() == nullptr) return;
+    m_control->Invalidate(TRUE);
+    if (m_chart) m_chart->Redraw();
+    m_control->UpdateWindow();
+}
+
+void CKivUIHistogramProfilePage::OnMouseDown(LONG x, LONG y)
+{
+    _bstr_t series;
+    LONG point = -1;
+    if (!m_chart || FAILED(m_chart->HitTest(x, y, series.GetAddress(), &point)) || point < 0 ||
+        series.GetBSTR() == nullptr) {
+        EndDrag();
+        return;
+    }
+    SetFocus();
+    // The drag in progress ends first, so the new one reads its column and the mouse speed after that commit.
+    EndDrag();
+    auto drag = std::make_unique<DragOperation>(
+        series.Utf8(), std::addressof(m_chart), static_cast<int>(point), static_cast<int>(y),
+        [this](int bin, Percentage value) { return UpdateBinContent(bin, value); }, DragSettings);
+    try {
+        drag->Start();
+    } catch (...) {
+        // A drag that could not start shows nothing and commits nothing.
+        return;
+    }
+    m_drag = std::move(drag);
+}
+
+void CKivUIHistogramProfilePage::OnMouseMove(LONG, LONG y)
+{
+    if (!m_drag) return;
+    try {
+        m_drag->Move(static_cast<int>(y));
+    } catch (...) {
+        EndDrag();
+    }
+}
+
+void CKivUIHistogramProfilePage::OnMouseDblClk(LONG x, LONG y)
+{
+    if (m_chart) {
+        try {
+            double category = 0;
+            ComCheck(m_chart->PixelToValue(ChartAxisX, x, &category));
+            const Percentage at(category);
+            const Vantel::Math::Axis<Percentage>& axis = m_histogram.GetAxis();
+            if (at >= axis.GetMin() && at < axis.GetMax()) {
+                const std::uint64_t bin = m_histogram.FindBin(at);
+                double value = 0;
+                ComCheck(m_chart->PixelToValue(ChartAxisY, y, &value));
+                UpdateBinContent(static_cast<int>(bin) - 1, Percentage(value));
+            }
+        } catch (...) {
+            // The histogram keeps what was set before the failing step.
+        }
+    }
+    EndDrag();
+}
+
+void CKivUIHistogramProfilePage::OnCellEditEnd(IDataGridCtrl* grid, LONG row, LONG column)
+{
+    if (!m_chart || grid == nullptr) return;
+    LONG rows = 0;
+    if (FAILED(grid->GetRowCount(&rows)) || rows == 0) return;
+    try {
+        _bstr_t value;
+        ComCheck(grid->GetCellValue(row, column, value.GetAddress()));
+        UpdateBinContent(static_cast<int>(column), Percentage(NumberOf(value.Utf8())));
+        grid->SetRowErrorText(row, "");
+    } catch (...) {
+        // The bin's own value again puts the chart, the grid and the total back in step.
+        try {
+            UpdateBinContent(static_cast<int>(column), BinValue(static_cast<int>(column)));
+        } catch (...) {
+        }
+    }
+}
+
+void CKivUIHistogramProfilePage::OnCellParsing(IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,
+                                               VARIANT_BOOL* handled)
+{
+    if (!m_chart || column < 0 || row < 0 || grid == nullptr || parsed == nullptr || handled == nullptr) return;
+    if (static_cast<std::uint64_t>(column) >= m_histogram.GetNbins()) return;
+    const int bin = static_cast<int>(column);
+    std::string answer;
+    try {
+        answer = Formatted("%.3lf", std::min(Percentage(NumberOf(TextOf(text))), Remaining(bin)).to_double());
+    } catch (...) {
+        answer = Formatted("%.3lf", BinValue(bin).to_double());
+    }
+    // The grid stores the answer only when it is told the parsing was done here.
+    *parsed = _bstr_t(answer.c_str()).Detach();
+    *handled = VARIANT_TRUE;
+}
+
+void CKivUIHistogramProfilePage::OnCellValidating(IDataGridCtrl*, LONG, LONG, BSTR text, VARIANT_BOOL* cancel)
+{
+    if (cancel == nullptr) return;
+    *cancel = VARIANT_FALSE;
+    if (!m_chart) return;
+    try {
+        NumberOf(TextOf(text));
+    } catch (const boost::bad_lexical_cast&) {
+        *cancel = VARIANT_TRUE;
+    }
+}
+
+bool CKivUIHistogramProfilePage::InitialiseChart()
+{
+    if (!m_setUp.Apply(*m_control, m_chart)) return false;
+    CHistogramCtrl& control = *m_control;
+    control.EnableEventTrackers();
+    control.ShowWindow(SW_HIDE);
+
+    const auto mouseUp = [this](LONG x, LONG y) { OnMouseUp(x, y); };
+    const auto mouseDown = [this](LONG x, LONG y) { OnMouseDown(x, y); };
+    const auto mouseMove = [this](LONG x, LONG y) { OnMouseMove(x, y); };
+    const auto mouseDblClk = [this](LONG x, LONG y) { OnMouseDblClk(x, y); };
+    control.m_mouseUpEvent->Connect(KeyOf(this, "OnMouseUp", mouseUp), mouseUp);
+    control.m_mouseDownEvent->Connect(KeyOf(this, "OnMouseDown", mouseDown), mouseDown);
+    control.m_mouseMoveEvent->Connect(KeyOf(this, "OnMouseMove", mouseMove), mouseMove);
+    control.m_mouseDoubleClickEvent->Connect(KeyOf(this, "OnMouseDblClk", mouseDblClk), mouseDblClk);
+
+    const auto editEnd = [this](IDataGridCtrl* grid, LONG row, LONG column) { OnCellEditEnd(grid, row, column); };
+    const auto parsing = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,
+                                VARIANT_BOOL* handled) { OnCellParsing(grid, row, column, text, parsed, handled); };
+    const auto validating = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, VARIANT_BOOL* cancel) {
+        OnCellValidating(grid, row, column, text, cancel);
+    };
+    control.m_cellEditEndEvent.Connect(KeyOf(this, "OnCellEditEnd", editEnd), editEnd);
+    control.m_cellParsingEvent.Connect(KeyOf(this, "OnCellParsing", parsing), parsing);
+    control.m_cellValidatingEvent.Connect(KeyOf(this, "OnCellValidating", validating), validating);
+    return true;
+}
+
+void CKivUIHistogramProfilePage::ShowHistogram(bool rescale)
+{
+    LONG shown = 0;
+    ComCheck(m_chart->GetPointCount(Series, &shown));
+    double largest = 0;
+    for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin) {
+        const double low = m_histogram.GetBinLowEdge(bin).to_double();
+        const double high = (m_histogram.GetBinLowEdge(bin) + m_histogram.GetBinWidth(bin)).to_double();
+        const double value = m_histogram.GetBinContent(bin).to_double();
+        if (static_cast<std::uint64_t>(shown) < bin) {
+            const std::string label = bin == 1 ? Formatted("%.3lf up to %.3lf", low, high) : Formatted("< %.3lf", high);
+            ComCheck(
+                m_chart->AddPoint(Series, m_histogram.GetBinCenter(bin).to_double(), value, label.c_str(), nullptr));
+        } else {
+            ComCheck(m_chart->SetPointY(Series, static_cast<LONG>(bin - 1), value));
+        }
+        largest = std::max(largest, value);
+    }
+    const Vantel::Math::Axis<Percentage>& axis = m_histogram.GetAxis();
+    ComCheck(m_chart->SetAxisInterval(ChartAxisX, m_histogram.GetBinWidth(1).to_double()));
+    ComCheck(m_chart->SetAxisMinimum(ChartAxisX, axis.GetMin().to_double()));
+    ComCheck(m_chart->SetAxisMaximum(ChartAxisX, axis.GetMax().to_double()));
+    if (rescale) {
+        double view = std::min(1.2 * largest, 100.0);
+        if (view <= 0) view = 100;
+        ComCheck(m_chart->ZoomAxis(ChartAxisY, 0, view));
+    }
+    _com_ptr_t<IDataGridCtrl> grid;
+    ComCheck(m_chart->GetGrid(&grid));
+    ComCheck(m_chart->ShowSeriesInGrid(Series));
+    LONG rows = 0;
+    ComCheck(grid->GetRowCount(&rows));
+    if (rows > 0) ComCheck(grid->SetRowHeaderValue(0, "%"));
+    ComCheck(m_chart->Redraw());
+    UpdateCustomProfileTotal();
+    m_control->ShowWindow(SW_SHOW);
+}
+
+Percentage CKivUIHistogramProfilePage::Remaining(int bin) const
+{
+    Percentage others(0);
+    const std::uint64_t edited = static_cast<std::uint64_t>(bin) + 1;
+    for (std::uint64_t other = 1; other <= m_histogram.GetNbins(); ++other)
+        if (other != edited) others += m_histogram.GetBinContent(other);
+    return Percentage(100) - others;
+}
+
+Percentage CKivUIHistogramProfilePage::BinValue(int bin) const
+{
+    return m_histogram.GetBinContent(static_cast<std::uint64_t>(bin) + 1);
+}
+
+void CKivUIHistogramProfilePage::ShowBin(int bin)
+{
+    if (!m_chart) return;
+    ComCheck(m_chart->SetPointY(Series, bin, BinValue(bin).to_double()));
+    ComCheck(m_chart->Redraw());
+}
+
+void CKivUIHistogramProfilePage::EndDrag()
+{
+    m_drag.reset();
+}
