@@ -1,11 +1,9 @@
 #include "host/HostCapacitySheet.h"
 
-#include "framework/CKivUIDataFactory.h"
 #include "framework/CObjectFields.h"
 #include "resources/tables/CapacitySection.h"
 
 #include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
-#include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/mfc/CDataExchange.h"
@@ -170,10 +168,7 @@ void HostCapacityPage::OnDensityChanged()
 
 boost::shared_ptr<CDatabaseAccessibleSpaceManager> HostCapacityPage::Manager() const
 {
-    const CKivUIDataFactory* document = GetDocument();
-    if (document == nullptr || document->GetProjectDatabase() == nullptr) return {};
-    return boost::dynamic_pointer_cast<CDatabaseAccessibleSpaceManager>(
-        document->GetProjectDatabase()->GetAccessibleSpaceManager());
+    return AccessibleSpacesOf(this);
 }
 
 IMPLEMENT_DYNAMIC(HostCapacitySheet, CKivUIDataClonePropertySheet)

@@ -1,11 +1,15 @@
 #include "objects/CCapacityBySocialDistUI.h"
 
+#include "framework/CKivUIDataClonesPropertyPage.h"
+#include "framework/CKivUIDataFactory.h"
 #include "framework/CObjectFields.h"
 #include "framework/StandardException.h"
 #include "geometry/CPoint2D.h"
+#include "objects/CKivUISocialDistancingDialog.h"
 #include "resources/tables/CapacitySection.h"
 
 #include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
+#include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CSocialDistancingParams.h"
 #include "platform/mfc/AfxFindResourceHandle.h"
 #include "platform/mfc/CDataExchange.h"
@@ -15,6 +19,8 @@
 #include "platform/quendra/CDPIAwareness.h"
 #include "platform/utility/CUnitConversion.h"
 #include "platform/welbric/CDXFGeometry.h"
+
+#include <boost/pointer_cast.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -103,9 +109,18 @@ void CCapacityBySocialDistUI::SocialDist_DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, static_cast<int>(m_countRadioId), m_countRadio);
     DDX_Radio(pDX, static_cast<int>(m_countRadioId), m_mode);
     DDX_Control(pDX, static_cast<int>(m_densityRadioId), m_densityRadio);
-    // A density the user typed must read as a number: a group save writes it to every object.
-    ObjectFieldsDetail::ExchangeNumber(pDX, static_cast<int>(m_densityEditId), m_densityEdit, m_density,
-                                       std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    if (pDX->m_bSaveAndValidate) {
+        // A density the user typed must read as a number: a group save writes it to every object.
+        ObjectFieldsDetail::ExchangeNumber(pDX, static_cast<int>(m_densityEditId), m_densityEdit, m_density,
+                                           std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    } else {
+        DDX_Control(pDX, static_cast<int>(m_densityEditId), m_densityEdit);
+        // Shown with the edit's four decimals, as the handlers show it.
+        if (m_density.Differs())
+            m_densityEdit.Clear();
+        else
+            m_densityEdit.SetValue(m_density.Value());
+    }
     DDX_Control(pDX, static_cast<int>(m_calculateButtonId), m_calculateButton);
 }
 
@@ -160,7 +175,6 @@ INT_PTR CCapacityBySocialDistUI::SocialDist_OnCalculatePressed(
     if (manager->GetFailedSpaceCount() != 0 || manager->IsLayoutChanging()) return Unavailable;
     std::unique_ptr<ICapacityCalculator> calculator =
         CreateCapacityCalculator(m_parent, m_socialDistance, m_occupancyRating, m_capacityFactor);
-    if (!calculator) return IDCANCEL;
     const INT_PTR result = calculator->DoModal();
     if (result != IDOK) return result;
     m_useSocialDistance = calculator->IsUsingSocialDistance();
@@ -273,9 +287,22 @@ CCapacityBySocialDistUI::CalcNCirclesInPolygon(double radius,
     return count;
 }
 
-std::unique_ptr<ICapacityCalculator> CCapacityBySocialDistUI::CreateCapacityCalculator(CWnd*, double, ULONG, double)
+std::unique_ptr<ICapacityCalculator> CCapacityBySocialDistUI::CreateCapacityCalculator(CWnd* parent,
+                                                                                       double socialDistanceMetres,
+                                                                                       ULONG occupancyRating,
+                                                                                       double capacityFactor)
 {
-    return nullptr;
+    return std::make_unique<CKivUISocialDistancingDialog>(parent, socialDistanceMetres, occupancyRating,
+                                                          capacityFactor);
+}
+
+boost::shared_ptr<CDatabaseAccessibleSpaceManager>
+CCapacityBySocialDistUI::AccessibleSpacesOf(const CKivUIDataClonesPropertyPage* page)
+{
+    if (page == nullptr || page->GetDocument() == nullptr || page->GetDocument()->GetProjectDatabase() == nullptr)
+        return {};
+    return boost::dynamic_pointer_cast<CDatabaseAccessibleSpaceManager>(
+        page->GetDocument()->GetProjectDatabase()->GetAccessibleSpaceManager());
 }
 
 CDialog& CCapacityBySocialDistUI::Page() const

@@ -23,6 +23,7 @@
 class CDataExchange;
 class CDatabaseAccessibleSpaceManager;
 class CDialog;
+class CKivUIDataClonesPropertyPage;
 class CWnd;
 
 class CCapacityBySocialDistUI
@@ -56,6 +57,9 @@ public:
                                         const boost::shared_ptr<CDatabaseAccessibleSpaceManager>& manager,
                                         Geo::CPolyLine2D::CircleTessellationScheme scheme);
     DXF_PolyLine GetPolygonSides() const { return m_outline; }
+    // The accessible spaces of the project of the page's document; null without a page, document or project.
+    static boost::shared_ptr<CDatabaseAccessibleSpaceManager>
+    AccessibleSpacesOf(const CKivUIDataClonesPropertyPage* page);
 
 protected:
     // Last in the page's exchange.

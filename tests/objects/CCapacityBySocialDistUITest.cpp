@@ -1,25 +1,14 @@
 #include "objects/CCapacityBySocialDistUI.h"
 
-#include "host/HostCapacitySheet.h"
-#include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
-#include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CWaitingZone.h"
-#include "platform/kivora/Delay_Point.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WinIcons.h"
-#include "platform/pellix/CGenericObjectArray.h"
-#include "platform/quendra/CDPIAwareness.h"
-#include "platform/ui-driver/UiDriver.h"
-#include "platform/utility/CUnitConversion.h"
-#include "platform/welbric/DXF_PolyLine.h"
 #include "resources/tables/CapacitySection.h"
-#include "tests/support/GeoAccessibleSpace.h"
-#include "tests/support/ModelBuilder.h"
-#include "tests/support/ObjectSheetHarness.h"
+#include "tests/objects/CapacitySectionTest.h"
 
-#include <boost/pointer_cast.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,53 +16,11 @@
 namespace {
 
 using namespace Resources::Control;
-using KivoraHost::HostCapacitySheet;
+using KivoraTest::CapacitySectionTest;
 using KivoraTest::GeoAccessibleSpace;
+using KivoraTest::Rectangle;
+using KivoraTest::SetOutline;
 using Vantel::Utility::CUnitConversion;
-
-void SetOutline(CDestinationNode& node, std::vector<VECTOR3> outline, VECTOR3 linkToPoint)
-{
-    node.GetGeometry().RemoveAll();
-    node.GetGeometry().AddObject(std::make_unique<DXF_PolyLine>(std::move(outline), true));
-    node.SetLinkToPoints({{Vantel::Visual::e_objectElement, linkToPoint}});
-}
-
-std::vector<VECTOR3> Rectangle(double left, double bottom, double right, double top)
-{
-    return {{left, bottom, 0}, {right, bottom, 0}, {right, top, 0}, {left, top, 0}};
-}
-
-class CapacitySectionTest : public KivoraTest::ObjectSheetHarness<HostCapacitySheet>
-{
-protected:
-    CapacitySectionTest()
-    {
-        Spaces().RemoveAllAccessibleSpaces();
-        Spaces().AddAccessibleSpace(std::make_unique<GeoAccessibleSpace>(
-            GeoAccessibleSpace::Rectangle(-100, -100, 100, 100), std::vector<Geo::CPolyLine2D>{}));
-    }
-    ~CapacitySectionTest() override
-    {
-        CUnitConversion::m_unitSystem = CUnitConversion::e_metric;
-        CDPIAwareness::SetXDpi(0);
-    }
-
-    CDatabaseAccessibleSpaceManager& Spaces() { return *Manager(); }
-    boost::shared_ptr<CDatabaseAccessibleSpaceManager> Manager()
-    {
-        return boost::dynamic_pointer_cast<CDatabaseAccessibleSpaceManager>(
-            factory.GetProjectDatabase()->GetAccessibleSpaceManager());
-    }
-    // A delay point with a rectangular outline from the origin and its link-to point in the middle.
-    Delay_Point& Point(const char* name, double width, double depth, std::int32_t capacity = 10)
-    {
-        auto* point = KivoraTest::Build<Delay_Point>(name)
-                          .Set(&Delay_Point::m_capacity, capacity)
-                          .AddTo(*factory.GetProjectDatabase());
-        SetOutline(*point, Rectangle(0, 0, width, depth), {width / 2, depth / 2, 0});
-        return *point;
-    }
-};
 
 TEST_F(CapacitySectionTest, TypedCapacityIsHeldToItsRangeAndShowsItsDensity)
 {
