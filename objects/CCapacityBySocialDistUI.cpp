@@ -149,8 +149,8 @@ void CCapacityBySocialDistUI::SocialDist_InitDialog(const boost::shared_ptr<CDat
 
     if (!m_capacity.Differs()) m_capacityEdit.SetValue(static_cast<unsigned long>(m_capacity.Value()));
     m_capacityEdit.SetChanged(false);
-    // Several objects have as many outlines: one density would stand for none of them.
-    if (!m_capacity.Differs() && !groupEdit) {
+    // Without an outline (several objects have as many, none is loaded) a density would stand for no area.
+    if (!m_capacity.Differs() && !groupEdit && m_hasOutline) {
         const double density = ShownDensity(m_capacity.Value(), OutlineArea());
         m_density.Start(density);
         ShowDensity(density);
@@ -214,6 +214,9 @@ void CCapacityBySocialDistUI::SocialDist_OnDensityChanged()
         density = maximum;
         ShowDensity(maximum);
     }
+    // Without an outline any density would give the least capacity, which a switch back to the count would write
+    // to every object; the objects' own areas decide it on save.
+    if (!m_hasOutline) return;
     const double persons = FromDisplay(PerSquareFoot, density) * OutlineArea();
     m_capacityEdit.SetValue(static_cast<unsigned long>(ClampedCapacity(persons)));
 }

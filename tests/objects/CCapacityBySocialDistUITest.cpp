@@ -208,10 +208,39 @@ TEST_F(CapacitySectionTest, DensityGroupSaveGivesEachObjectItsOwnCapacity)
                   EXPECT_EQ("", d.Text(IDC_DENSITY));
                   d.Click(IDC_CAPACITY_BY_DENSITY);
                   d.SetText(IDC_DENSITY, "2");
+                  EXPECT_EQ("7", d.Text(IDC_CAPACITY));
                   d.Ok();
               }));
     EXPECT_EQ(20, small.m_capacity);
     EXPECT_EQ(48, large.m_capacity);
+}
+
+TEST_F(CapacitySectionTest, DensityTypedInAGroupIsNoCapacityForTheCount)
+{
+    Delay_Point& a = Point("First Delay", 5, 2, 7);
+    Delay_Point& b = Point("Second Delay", 6, 4, 9);
+    EXPECT_EQ(IDOK, Edit({&a, &b}, [](DialogView& d) {
+                  d.Click(IDC_CAPACITY_BY_DENSITY);
+                  d.SetText(IDC_DENSITY, "2");
+                  EXPECT_EQ("", d.Text(IDC_CAPACITY));
+                  d.Click(IDC_CAPACITY_BY_COUNT);
+                  d.Ok();
+              }));
+    EXPECT_EQ(7, a.m_capacity);
+    EXPECT_EQ(9, b.m_capacity);
+}
+
+TEST_F(CapacitySectionTest, AnObjectWithoutAnOutlineShowsNoDensity)
+{
+    Delay_Point& point = Point("Gate Delay", 5, 2, 7);
+    point.GetGeometry().RemoveAll();
+    EXPECT_EQ(IDCANCEL, Edit(point, [](DialogView& d) {
+                  EXPECT_EQ("7", d.Text(IDC_CAPACITY));
+                  EXPECT_EQ("", d.Text(IDC_DENSITY));
+                  d.SetText(IDC_CAPACITY, "8");
+                  EXPECT_EQ("", d.Text(IDC_DENSITY));
+                  d.Cancel();
+              }));
 }
 
 TEST_F(CapacitySectionTest, CountGroupSaveWritesTheTypedCapacityOnlyWhenChanged)
