@@ -25,11 +25,6 @@ using Vantel::Utility::CUnitConversion;
 constexpr double MinMetres = 0.6;
 constexpr double MaxMetres = 10.0;
 
-bool IsImperial()
-{
-    return CUnitConversion::m_unitSystem == CUnitConversion::e_imperial;
-}
-
 double MetresToDisplay(double metres)
 {
     CUnitConversion::ConvertToCurrentUnitSystem("Metres", &metres);
@@ -50,10 +45,10 @@ UINT AsEstimate(unsigned long count)
 }
 
 // The distance in metres shown in metres or, in the imperial system, in feet and inches.
-void DDX_UnitAwareText(CDataExchange* pDX, int nIDC, CNumberEditModal& edit, double& value)
+void DDX_UnitAwareText(CDataExchange* pDX, int nIDC, CNumberEditModal& edit, double& value, bool imperial)
 {
     pDX->PrepareEditCtrl(nIDC);
-    if (!IsImperial()) {
+    if (!imperial) {
         if (pDX->m_bSaveAndValidate) {
             value = edit.GetAsFloatingPoint();
         } else {
@@ -96,11 +91,12 @@ CKivUISocialDistancingDialog::CKivUISocialDistancingDialog(CWnd* parent, double 
                                                            double capacityFactor)
     : CDialog(Resources::Dialog::IDD_CAPACITY_CALCULATOR, parent), m_socialDistance(socialDistance),
       m_capacityFactor(capacityFactor), m_occupancyRating(occupancyRating), m_parent(parent),
+      m_imperial(CUnitConversion::m_unitSystem == CUnitConversion::e_imperial),
       // Both systems accept the same physical distances.
-      m_minDistance(IsImperial() ? MetresToDisplay(MinMetres) : MinMetres),
-      m_maxDistance(IsImperial() ? MetresToDisplay(MaxMetres) : MaxMetres),
-      m_promptText(IsImperial() ? "Please enter the required Social Distance (ft'in\"):"
-                                : "Please enter the required Social Distance (m):")
+      m_minDistance(m_imperial ? MetresToDisplay(MinMetres) : MinMetres),
+      m_maxDistance(m_imperial ? MetresToDisplay(MaxMetres) : MaxMetres),
+      m_promptText(m_imperial ? "Please enter the required Social Distance (ft'in\"):"
+                              : "Please enter the required Social Distance (m):")
 {
 }
 
@@ -115,7 +111,7 @@ void CKivUISocialDistancingDialog::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SD_DISTANCE, m_distanceEdit);
-    DDX_UnitAwareText(pDX, IDC_SD_DISTANCE, m_distanceEdit, m_socialDistance);
+    DDX_UnitAwareText(pDX, IDC_SD_DISTANCE, m_distanceEdit, m_socialDistance, m_imperial);
     DDX_Control(pDX, IDC_SD_CALCULATE, m_calculateButton);
     DDX_Control(pDX, IDC_SD_ESTIMATE2, m_estimate2Edit);
     DDX_Text(pDX, IDC_SD_ESTIMATE2, m_estimate2);
@@ -165,7 +161,7 @@ BOOL CKivUISocialDistancingDialog::OnInitDialog()
 
     ShowORTimesCF(m_occupancyRating, m_capacityFactor);
 
-    if (IsImperial()) {
+    if (m_imperial) {
         m_distanceEdit.AllowImperialUnitChars(true);
     } else {
         m_distanceEdit.AllowImperialUnitChars(false);
@@ -323,7 +319,7 @@ void CKivUISocialDistancingDialog::CheckToDisableORTimesCF()
 
 double CKivUISocialDistancingDialog::ShownDistance() const
 {
-    if (!IsImperial()) return m_distanceEdit.GetAsFloatingPoint();
+    if (!m_imperial) return m_distanceEdit.GetAsFloatingPoint();
     CString text;
     m_distanceEdit.GetWindowText(text);
     double feet = 0.0;

@@ -78,6 +78,8 @@ private:
     ULONG m_occupancyRating;
     const ULONG m_maxOccupancyRating = 100'000'000;
     CWnd* m_parent;
+    // The utility library's unit system when the dialog was made.
+    const bool m_imperial;
     double m_minDistance;
     double m_maxDistance;
     CString m_promptText;
