@@ -6,6 +6,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/WinMessageBox.h"
+#include "tests/support/GeoAccessibleSpace.h"
 #include "tests/support/SampleProject.h"
 
 namespace KivoraHost {
@@ -16,6 +17,7 @@ std::unique_ptr<CProjectDatabase> SampleDatabase()
 {
     auto sample = std::make_unique<CProjectDatabase>();
     KivoraTest::SampleProject::Fill(*sample);
+    KivoraTest::GeoAccessibleSpace::AddSampleSpaces(*sample);
     return sample;
 }
 

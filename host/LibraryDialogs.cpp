@@ -1,6 +1,8 @@
 #include "host/LibraryDialogs.h"
 
+#include "host/HostCapacitySheet.h"
 #include "host/HostDocument.h"
+#include "host/HostError.h"
 #include "host/SelectionDialogs.h"
 #include "host/ValueText.h"
 
@@ -20,6 +22,7 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/DatabaseClass.h"
+#include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 
@@ -27,6 +30,7 @@
 
 #include <cctype>
 #include <iterator>
+#include <memory>
 #include <ostream>
 
 namespace KivoraHost {
@@ -202,7 +206,50 @@ void RunPopulation(CKivUIDataFactory& document, std::ostream& out)
         out << "population: " << group.m_entityObject->GetDescription().GetString() << ' ' << group.m_size << '\n';
 }
 
+// The capacity section on a copy of the project's first delay point with an outline, its calculator behind Calculate;
+// the copy is written back after OK.
+void RunCapacity(CKivUIDataFactory& document, std::ostream& out)
+{
+    Delay_Point* point = nullptr;
+    if (const CGenericObjectArray* points = document.GetProjectDatabase()->GetPool(&Delay_Point::classDelay_Point))
+        for (CGenericObject* object : *points)
+            if (auto* candidate = dynamic_cast<Delay_Point*>(object);
+                candidate != nullptr && GetDestinationNodePolyLine(candidate, Vantel::Visual::e_objectElement)) {
+                point = candidate;
+                break;
+            }
+    if (point == nullptr) {
+        out << "no delay point has an outline\n";
+        return;
+    }
+    const std::unique_ptr<Delay_Point> copy(static_cast<Delay_Point*>(point->Clone()));
+    HostCapacitySheet sheet(point->GetDescription().GetString());
+    if (sheet.DoModal(&document, nullptr, copy.get()) != IDOK) {
+        out << "cancelled: nothing was changed\n";
+        return;
+    }
+    if (copy->IsEqualTo(*point)) {
+        out << "unchanged: " << ValueText::Quoted(point->GetDescription()) << '\n';
+        return;
+    }
+    if (point->IsImmutable() || document.IsReadOnly())
+        throw HostError(ValueText::Quoted(point->GetDescription()) + " is protected: nothing was written");
+    document.BeginModifyObject(point, false, "Capacity", true);
+    point->Copy(*copy);
+    document.EndModifyObject(point);
+    const CSocialDistancingParams& distancing = point->GetSocialDistancingParams();
+    double distance = distancing.GetSocialDistance();
+    out << "stored: " << ValueText::Quoted(point->GetDescription()) << " holds " << point->m_capacity << '\n'
+        << "social distance: "
+        << (distancing.IsUsingSocialDistance() ? ValueText::Of(&distance, *document.GetProjectDatabase()) + " m"
+                                               : std::string("none"))
+        << '\n';
+}
+
 const LibraryDialog Dialogs[] = {
+    {"capacity",
+     "\"Capacity\": a delay point's capacity as a count or a density over its outline, and the capacity calculator",
+     nullptr, nullptr, &RunCapacity},
     {"condition", "\"Condition\": a named condition or one of its own, for the condition the host keeps", nullptr,
      nullptr, &RunConditionDialog},
     {"destinations",

@@ -49,6 +49,11 @@ VISUAL* CModelObject::GetVisualElement(Vantel::Visual::ElementKey key)
     return &m_visual;
 }
 
+bool CModelObject::AllowCapacityCalculator() const
+{
+    return true;
+}
+
 int CModelObject::GetVisualIconID(Vantel::Visual::ElementKey) const
 {
     return GetLogicalId();

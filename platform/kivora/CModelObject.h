@@ -44,6 +44,8 @@ public:
     virtual void EnumerateVisualElements(std::vector<Vantel::Visual::ElementKey>& keys) const;
     // The element drawn for the key; null for a key the object has no element for. The object owns it.
     virtual VISUAL* GetVisualElement(Vantel::Visual::ElementKey key);
+    // Whether the capacity calculator may be offered for the object; true unless a class says otherwise.
+    virtual bool AllowCapacityCalculator() const;
     // The picture in the object-type strip the element is shown with.
     virtual int GetVisualIconID(Vantel::Visual::ElementKey key) const;
 

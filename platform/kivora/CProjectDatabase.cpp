@@ -4,6 +4,7 @@
 #include "platform/kivora/CAnalysisOrigin.h"
 #include "platform/kivora/CAnalysisTarget.h"
 #include "platform/kivora/CAvailabilityProfile.h"
+#include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CExitProfile.h"
@@ -177,7 +178,7 @@ long long NumberAfter(const std::string& name, const std::string& base)
 
 } // namespace
 
-CProjectDatabase::CProjectDatabase()
+CProjectDatabase::CProjectDatabase() : m_accessibleSpaces(new CDatabaseAccessibleSpaceManager)
 {
     for (const CSmartTimeClass* smartClass : ModelClassOrder)
         m_classes.push_back(std::make_unique<DatabaseClass>(*smartClass));

@@ -7,11 +7,14 @@
 #include "platform/win/GUID.h"
 #include "platform/win/WinTypes.h"
 
+#include <boost/shared_ptr.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class CAccessibleSpaceManager;
 class CDatabaseObject;
 class CGenericObject;
 class CGenericObjectArray;
@@ -82,6 +85,9 @@ public:
     std::uint32_t GetDatabaseVersion() const { return m_databaseVersion; }
     void SetDatabaseVersion(std::uint32_t version) { m_databaseVersion = version; }
 
+    // The walkable space of the layout; the object database's CDatabaseAccessibleSpaceManager.
+    boost::shared_ptr<CAccessibleSpaceManager> GetAccessibleSpaceManager() const { return m_accessibleSpaces; }
+
     // Conditional analyses, and their graphs, are kept out of the user interface's lists.
     virtual bool AreConditionalAnalysesHidden() const;
     void SetConditionalAnalysesHidden(bool hidden) { m_conditionalAnalysesHidden = hidden; }
@@ -101,4 +107,5 @@ private:
     std::int32_t m_modelRunDuration = 3600;
     bool m_conditionalAnalysesHidden = false;
     std::uint32_t m_databaseVersion = CurrentDatabaseVersion;
+    boost::shared_ptr<CAccessibleSpaceManager> m_accessibleSpaces;
 };

@@ -5,6 +5,7 @@ IMPLEMENT_SMART_DYNCREATE(CWaitingZone, CDestinationNode, "Waiting Zone", "Waiti
 void CWaitingZone::AddFields(ObjectFieldList& fields)
 {
     CDestinationNode::AddFields(fields);
+    AddCapacityFields(classCWaitingZone, fields);
     fields.Add(classCWaitingZone, {{"Capacity", &m_capacity},
                                    {"Decision", &m_decision},
                                    {"Dispersion", &m_dispersion},

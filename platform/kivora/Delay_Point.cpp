@@ -5,6 +5,7 @@ IMPLEMENT_SMART_DYNCREATE(Delay_Point, CDestinationNode, "Delay Point", "Delay P
 void Delay_Point::AddFields(ObjectFieldList& fields)
 {
     CDestinationNode::AddFields(fields);
+    AddCapacityFields(classDelay_Point, fields);
     fields.Add(classDelay_Point, {{"Capacity", &m_capacity},
                                   {"Decision", &m_decision},
                                   {"Dispersion", &m_dispersion},

@@ -15,6 +15,9 @@ public:
     int GetLogicalId() const override { return e_pictureDelayPoint; }
     // Entities head for a delay point on the way: a target in the results.
     std::uint32_t GetAttributeCategoryClassification() const override { return 0x200000; }
+    // The layout decides whether a delay point's capacity may be estimated from its outline; not one of its values.
+    bool AllowCapacityCalculator() const override { return m_capacityCalculatorAllowed; }
+    void SetAllowCapacityCalculator(bool allow) { m_capacityCalculatorAllowed = allow; }
 
     // Read and written directly by the delay-point editors.
     std::int32_t m_capacity = 100;
@@ -30,4 +33,7 @@ public:
 
 protected:
     void AddFields(ObjectFieldList& fields) override;
+
+private:
+    bool m_capacityCalculatorAllowed = true;
 };

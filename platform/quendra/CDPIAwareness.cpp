@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int DesignDpi = 96;
+int g_xDpi = 0;
 
 int ScreenCaps(int index)
 {
@@ -19,7 +20,12 @@ int ScreenCaps(int index)
 
 int CDPIAwareness::GetXDpi()
 {
-    return ScreenCaps(LOGPIXELSX);
+    return g_xDpi > 0 ? g_xDpi : ScreenCaps(LOGPIXELSX);
+}
+
+void CDPIAwareness::SetXDpi(int dpi)
+{
+    g_xDpi = dpi;
 }
 
 int CDPIAwareness::GetYDpi()

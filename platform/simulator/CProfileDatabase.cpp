@@ -14,9 +14,9 @@ enum EntityProfileBit : unsigned
 
 // In bit order.
 constexpr EntityProfile EntityProfiles[] = {
-    {"UK Commuters", "UK Commuters"},
-    {"UK Leisure Travellers", "UK Leisure Travellers"},
-    {"UK Mobility Impaired", "UK Mobility Impaired"},
+    {"UK Commuters", "UK Commuters", "UK", 0.25},
+    {"UK Leisure Travellers", "UK Leisure Travellers", "UK", 0.28},
+    {"UK Mobility Impaired", "UK Mobility Impaired", "UK", 0.45},
 };
 
 constexpr SystemSpeedProfile SpeedProfiles[] = {

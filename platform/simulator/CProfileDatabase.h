@@ -3,7 +3,8 @@
 // system speed profiles, each with the first database version that knows it and the entity profiles it is valid for.
 //
 // The seeded set, the same in every run:
-//   entity profiles   "UK Commuters", "UK Leisure Travellers", "UK Mobility Impaired"
+//   entity profiles   "UK Commuters", "UK Leisure Travellers", "UK Mobility Impaired", all of the country "UK",
+//                     with the largest entity radius 0.25, 0.28 and 0.45 m
 //   speed profiles    key                     since  valid for
 //                     SP_COMMUTER_FLAT          1    UK Commuters
 //                     SP_COMMUTER_STAIRS_UP     1    UK Commuters
@@ -25,6 +26,9 @@ struct EntityProfile
 {
     const char* key;
     const char* displayName;
+    const char* country;
+    // Metres: half the widest entity of the profile.
+    double maxEntityRadius;
 };
 
 struct SystemSpeedProfile

@@ -9,6 +9,12 @@ MATRIX4 MATRIX4::Translation(double x, double y, double z)
     return translation;
 }
 
+VECTOR3 MATRIX4::TransformPoint(const VECTOR3& p) const
+{
+    return {p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12], p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13],
+            p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14]};
+}
+
 MATRIX4 operator*(const MATRIX4& a, const MATRIX4& b)
 {
     MATRIX4 product;

@@ -34,6 +34,7 @@
 #include "platform/kivora/LevelExit.h"
 
 #include "platform/utility/CVornLogicClauseParserConditional.h"
+#include "platform/welbric/DXF_PolyLine.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/WordSetDataProvider.h"
 
@@ -41,12 +42,22 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace KivoraTest {
 
 namespace {
+
+// An outline drawn in world coordinates (the object stands at the origin) and one link-to point at its middle.
+void SetRectangularShape(CDestinationNode& node, double left, double bottom, double right, double top)
+{
+    node.GetGeometry().RemoveAll();
+    node.GetGeometry().AddObject(std::make_unique<DXF_PolyLine>(
+        std::vector<VECTOR3>{{left, bottom, 0}, {right, bottom, 0}, {right, top, 0}, {left, top, 0}}, true));
+    node.SetLinkToPoints({{Vantel::Visual::e_objectElement, {(left + right) / 2, (bottom + top) / 2, 0}}});
+}
 
 // A named condition over the sample's analyses, with the terms its text compiles to.
 CKivNamedCondition* AddNamedCondition(CProjectDatabase& database, const char* name, const std::string& text)
@@ -217,12 +228,13 @@ void SampleProject::Fill(CProjectDatabase& database)
                          .Set(&Exit::SetUseFocalPointNavigation, true)
                          .AddTo(database);
 
-    Build<Delay_Point>(TicketBarriers)
-        .Set(&Delay_Point::m_capacity, 40)
-        .Set(&Delay_Point::m_maxTime, 8.0f)
-        .Set(&Delay_Point::LimitFlowRate, true)
-        .Set(&Delay_Point::SetMaxFlowPerMinute, 120.0)
-        .AddTo(database);
+    auto* ticketBarriers = Build<Delay_Point>(TicketBarriers)
+                               .Set(&Delay_Point::m_capacity, 40)
+                               .Set(&Delay_Point::m_maxTime, 8.0f)
+                               .Set(&Delay_Point::LimitFlowRate, true)
+                               .Set(&Delay_Point::SetMaxFlowPerMinute, 120.0)
+                               .AddTo(database);
+    SetRectangularShape(*ticketBarriers, 10, 5, 16, 9);
     Build<Delay_Point>(InformationDesk)
         .Set(&Delay_Point::m_capacity, 6)
         .Set(&Delay_Point::m_dispersion, 1)
@@ -327,6 +339,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
         Build<Focal_Node>(ConcourseFocus).Set(&Focal_Node::SetUseFocalPointNavigation, true).AddTo(database);
     auto* platformFocus = Build<Focal_Node>(PlatformFocus).AddTo(database);
     auto* platformWaiting = Build<CWaitingZone>(PlatformWaiting).Set(&CWaitingZone::m_capacity, 150).AddTo(database);
+    SetRectangularShape(*platformWaiting, 20, 20, 40, 25);
     Build<CWaitingZone>(LoungeWaiting).Set(&CWaitingZone::m_capacity, 40).AddTo(database);
     Build<LevelExit>(ConcourseLevelExit).AddTo(database);
     Build<LevelExit>(PlatformLevelExit).Set(&LevelExit::m_transitionCost, 12.5).AddTo(database);
