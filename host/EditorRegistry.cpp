@@ -3,6 +3,7 @@
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -24,15 +25,10 @@ namespace KivoraHost {
 const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point,
-        &Direction_Modifier::classDirection_Modifier,
-        &Entrance::classEntrance,
-        &CNewEscalatorObject::classCNewEscalatorObject,
-        &Focal_Node::classFocal_Node,
-        &LevelExit::classLevelExit,
-        &CModelQueue::classCModelQueue,
-        &CQueueGroup::classCQueueGroup,
-        &CNewStairObject::classCNewStairObject,
+        &Delay_Point::classDelay_Point, &Direction_Modifier::classDirection_Modifier,
+        &Entrance::classEntrance,       &CNewEscalatorObject::classCNewEscalatorObject,
+        &Focal_Node::classFocal_Node,   &LevelExit::classLevelExit,
+        &CQueueGroup::classCQueueGroup, &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -45,6 +41,8 @@ void RegisterEditors()
     }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
+    editors.SetDefinition(&CModelQueue::classCModelQueue,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CQueuePropertySheet; }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

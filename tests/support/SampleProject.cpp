@@ -303,6 +303,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
                        .Set(&CModelQueue::SetCapacity, 20)
                        .Set(&CModelQueue::m_growthDirection, 90.0f)
                        .AddTo(database);
+    auto* queueC = Build<CModelQueue>(TicketQueueC).Set(&CModelQueue::SetCapacity, 20).AddTo(database);
     Build<CQueueGroup>(TicketQueues)
         .Set(&CQueueGroup::SetGroupMembers, std::vector<CModelQueue*>{queueA, queueB})
         .Set(&CQueueGroup::m_useQueueManagement, true)
@@ -372,7 +373,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     Route(RoutingOf(concourseEscalator), concourseEscalator, CLinking::e_linkPercentage, {{desk, 100}});
     Route(RoutingOf(concourseFocus), concourseFocus, CLinking::e_linkPercentage, {{retype, 100}});
     // The queues lead to the information desk by entity choice.
-    for (CModelQueue* queue : {queueA, queueB})
+    for (CModelQueue* queue : {queueA, queueB, queueC})
         Route(RoutingOf(queue), queue, CLinking::e_linkEntityChoice, {{desk, 0}});
     Route(RoutingOf(desk), desk, CLinking::e_linkPercentage, {{transfer, 75}, {platformFocus, 25}});
     Route(RoutingOf(transfer), transfer, CLinking::e_linkPercentage, {{platformWaiting, 100}});

@@ -56,6 +56,8 @@ public:
     static constexpr const char* PlatformArrivals = "Platform 1 Arrivals";
     static constexpr const char* TicketQueueA = "Ticket Queue A";
     static constexpr const char* TicketQueueB = "Ticket Queue B";
+    // Set up as the first queue; the second grows another way.
+    static constexpr const char* TicketQueueC = "Ticket Queue C";
     static constexpr const char* TicketQueues = "Ticket Queues";
     static constexpr const char* SpareQueues = "Spare Queues";
     static constexpr const char* ConcourseFocus = "Concourse Focal Point";

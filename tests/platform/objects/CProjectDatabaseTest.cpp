@@ -147,8 +147,9 @@ TEST_F(CProjectDatabaseTest, CreateArrayGivesTheCallerItsOwnArrayOfClassAndDeriv
     const std::unique_ptr<CGenericObjectArray> nodes(m_database.CreateArray(&CDestinationNode::classCDestinationNode));
     const CGenericObjectArray& exits = *m_database.GetPool(&Exit::classExit);
     const CGenericObjectArray& delays = *m_database.GetPool(&Delay_Point::classDelay_Point);
-    ASSERT_EQ(13, nodes->GetSize()) << "three exits, two each of delay points, queues, focal nodes, waiting zones and "
-                                       "level exits";
+    ASSERT_EQ(14, nodes->GetSize())
+        << "three exits, three queues, two each of delay points, focal nodes, waiting zones "
+           "and level exits";
     EXPECT_EQ(exits.ElementAt(0), nodes->ElementAt(0)) << "classes in the project's order";
     EXPECT_EQ(delays.ElementAt(0), nodes->ElementAt(exits.GetSize()));
 

@@ -67,7 +67,7 @@ protected:
 TEST_F(RoutingListingsTest, LinkTargetsAreTheNodesButOriginsWithStairsByTheirEnds)
 {
     const Listing targets(m_database.GetPossibleLinkTargets());
-    EXPECT_EQ(24, targets->GetSize()) << "3 exits, 2 each of 9 node classes, and the stairs' 3 ends";
+    EXPECT_EQ(25, targets->GetSize()) << "3 exits, 3 queues, 2 each of 8 other node classes, and the stairs' 3 ends";
     for (const char* name :
          {SampleProject::TicketBarriers, SampleProject::TicketQueueA, SampleProject::TicketQueues,
           SampleProject::PlatformWaiting, SampleProject::SouthboundTransfer, SampleProject::ConcourseEscalator,
@@ -96,7 +96,7 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(26, sources->GetSize()) << "the link targets and the two entrances";
+    EXPECT_EQ(27, sources->GetSize()) << "the link targets and the two entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair (Up)"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));
@@ -133,7 +133,7 @@ TEST_F(RoutingListingsTest, EveryLinkOfTheNetworkLeadsToAListedTargetFromAListed
                 << link.Link()->GetDescription().GetString();
         }
     }
-    EXPECT_EQ(20, links);
+    EXPECT_EQ(21, links);
 
     // Demand lines lead to final destinations.
     for (const char* name : {SampleProject::StreetEntrance, SampleProject::PlatformArrivals}) {
