@@ -1,6 +1,7 @@
 #include "objects/CQueuePropertiesPageUI.h"
 
 #include "framework/ObjectAs.h"
+#include "platform/kivora/CKivSingleGate.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/mfc/CDataExchange.h"
 
@@ -137,6 +138,11 @@ int CQueuePropertiesPageUI::TransObjectArrayData(CGenericObjectArray* objects, U
     return 1;
 }
 
+int CQueuePropertiesPageUI::TransObjectData(CKivSingleGate* side, UIObjectTransferDirection direction)
+{
+    return TransSingleObject(side, direction);
+}
+
 int CQueuePropertiesPageUI::TransSingleObject(CGenericObject* object, UIObjectTransferDirection direction)
 {
     Settings read;
@@ -193,6 +199,11 @@ bool CQueuePropertiesPageUI::Read(const CGenericObject* object, Settings& settin
                     queue->m_visible};
         return true;
     }
+    if (const auto* side = dynamic_cast<const CKivSingleGate*>(object)) {
+        settings = {side->GetQueueOrientation(), side->m_rigidity, side->m_alignment, side->m_proximity,
+                    side->m_queueVisibility};
+        return true;
+    }
     return false;
 }
 
@@ -204,6 +215,14 @@ bool CQueuePropertiesPageUI::Write(CGenericObject* object, const Settings& setti
         queue->m_alignment = settings.alignment;
         queue->m_proximity = settings.proximity;
         queue->m_visible = settings.visible;
+        return true;
+    }
+    if (auto* side = dynamic_cast<CKivSingleGate*>(object)) {
+        side->SetQueueOrientation(settings.direction);
+        side->m_rigidity = settings.rigidity;
+        side->m_alignment = settings.alignment;
+        side->m_proximity = settings.proximity;
+        side->m_queueVisibility = settings.visible;
         return true;
     }
     return false;

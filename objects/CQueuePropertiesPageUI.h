@@ -15,6 +15,7 @@
 class CDataExchange;
 class CGenericObject;
 class CGenericObjectArray;
+class CKivSingleGate;
 
 class CQueuePropertiesPageUI
 {
@@ -38,6 +39,8 @@ public:
     // A definite state becomes the box's state without becoming its baseline: a later click counts as a change.
     void SetQueueVisibility(const CTriBool& visibility);
 
+    // One gate side edited alone, as TransSingleObject does; null answers 0.
+    int TransObjectData(CKivSingleGate* side, UIObjectTransferDirection direction);
     // Objects edited together: queues or gate sides; elements of other classes are left alone. A null array answers
     // 0; a group save writes only what the user changed and the objects now share.
     int TransObjectArrayData(CGenericObjectArray* objects, UIObjectTransferDirection direction);

@@ -123,9 +123,8 @@ TEST_F(RecordingDataFactoryTest, ListingAClassTakesInItsDerivedClasses)
 {
     CGenericObjectArray* nodes = factory.GetObjectsOfClass(&CDestinationNode::classCDestinationNode);
     ASSERT_NE(nullptr, nodes);
-    EXPECT_EQ(14, nodes->GetSize())
-        << "three exits, three queues, two each of delay points, focal nodes, waiting zones "
-           "and level exits";
+    EXPECT_EQ(18, nodes->GetSize()) << "three exits, three queues, four gate sides, two each of delay points, focal "
+                                       "nodes, waiting zones and level exits";
     EXPECT_TRUE(nodes->ContainsType(&Delay_Point::classDelay_Point));
     EXPECT_THAT(factory.Calls(), IsEmpty()) << "queries are not written down";
 }

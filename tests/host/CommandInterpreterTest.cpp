@@ -93,6 +93,8 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CKivTimeAnalysis      Time Analysis         2 objects",
                   "CTrainService         Train Service         2 objects",
                   "CKivGraphFx           Graph                 2 objects",
+                  "CKivGate              Gate                  3 objects",
+                  "CKivSingleGate        Gate Side             4 objects",
               }),
               Execute("classes"));
 }
@@ -325,11 +327,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 55 objects to " + file,
+                  "saved 62 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 55 objects from " + file,
+                  "loaded 62 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

@@ -87,8 +87,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 56 objects to station.kvproject",
-         "loaded 56 objects from station.kvproject",
+         "saved 63 objects to station.kvproject",
+         "loaded 63 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

@@ -72,6 +72,14 @@ public:
     static constexpr const char* EastStair = "East Stair";
     static constexpr const char* ConcourseEscalator = "Concourse Escalator";
     static constexpr const char* PlatformEscalator = "Platform Escalator";
+    // An In gate, an Out gate and a Switch gate, each side named after its gate and its direction.
+    static constexpr const char* EntryGate = "Entry Gate";
+    static constexpr const char* EntryGateIn = "Entry Gate IN";
+    static constexpr const char* ExitGate = "Exit Gate";
+    static constexpr const char* ExitGateOut = "Exit Gate OUT";
+    static constexpr const char* StaffGate = "Staff Gate";
+    static constexpr const char* StaffGateIn = "Staff Gate IN";
+    static constexpr const char* StaffGateOut = "Staff Gate OUT";
     static constexpr const char* ExitsGroup = "Street Exits";
     static constexpr const char* ConcourseGroup = "Concourse Area";
 
@@ -80,6 +88,7 @@ public:
 
 private:
     static void FillNetwork(CProjectDatabase& database);
+    static void FillGates(CProjectDatabase& database);
 };
 
 } // namespace KivoraTest

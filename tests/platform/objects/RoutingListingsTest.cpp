@@ -67,7 +67,8 @@ protected:
 TEST_F(RoutingListingsTest, LinkTargetsAreTheNodesButOriginsWithStairsByTheirEnds)
 {
     const Listing targets(m_database.GetPossibleLinkTargets());
-    EXPECT_EQ(25, targets->GetSize()) << "3 exits, 3 queues, 2 each of 8 other node classes, and the stairs' 3 ends";
+    EXPECT_EQ(29, targets->GetSize())
+        << "3 exits, 3 queues, 4 gate sides, 2 each of 8 other node classes, and the stairs' 3 ends";
     for (const char* name :
          {SampleProject::TicketBarriers, SampleProject::TicketQueueA, SampleProject::TicketQueues,
           SampleProject::PlatformWaiting, SampleProject::SouthboundTransfer, SampleProject::ConcourseEscalator,
@@ -96,7 +97,7 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(27, sources->GetSize()) << "the link targets and the two entrances";
+    EXPECT_EQ(31, sources->GetSize()) << "the link targets and the two entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair (Up)"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));

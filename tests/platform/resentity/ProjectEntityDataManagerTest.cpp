@@ -71,7 +71,8 @@ TEST(ProjectEntityDataManager, ListsTheSampleProjectsEntityTypesAndSpatialObject
                     "16: 8 Lounge, target", "17: 9 Concourse Level Exit, target", "18: 9 Platform Level Exit, target",
                     "19: 17 Concourse Escalator, target", "20: 17 Platform Escalator, target",
                     "21: 24 Street Exits, target", "22: 24 Concourse Area, target", "23: 66 08.05 Southbound, target",
-                    "24: 66 07.42 Northbound, target"));
+                    "24: 66 07.42 Northbound, target", "25: 57 Entry Gate IN, target", "26: 57 Exit Gate OUT, target",
+                    "27: 57 Staff Gate IN, target", "28: 57 Staff Gate OUT, target"));
     EXPECT_THAT(Listed(manager.GetOriginTable()),
                 ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "21: 24 Street Exits",
                             "22: 24 Concourse Area", "23: 65 08.05 Southbound", "24: 65 07.42 Northbound"));
