@@ -1,10 +1,12 @@
 #include "host/EditorRegistry.h"
 
 #include "host/HostDirectionModifierSheet.h"
+#include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "objects/CExitPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
@@ -41,6 +43,8 @@ void RegisterEditors()
     }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
+    editors.SetDefinition(&CKivGate::classCKivGate,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new HostGateSheet; }));
     editors.SetDefinition(&CModelQueue::classCModelQueue,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CQueuePropertySheet; }));
     editors.SetDefinition(

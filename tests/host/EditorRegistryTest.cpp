@@ -5,9 +5,11 @@
 
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
+#include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
@@ -35,6 +37,7 @@ protected:
         Registry().RemoveDefinition(&Entity_Type::classEntity_Type);
         Registry().RemoveDefinition(&CKivNamedCondition::classCKivNamedCondition);
         Registry().RemoveDefinition(&CModelQueue::classCModelQueue);
+        Registry().RemoveDefinition(&CKivGate::classCKivGate);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -89,6 +92,15 @@ TEST_F(EditorRegistryTest, QueuesHaveTheirSheet)
     ASSERT_NE(nullptr, definition);
     const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
     EXPECT_NE(nullptr, dynamic_cast<CQueuePropertySheet*>(sheet.get()));
+}
+
+// Until the library has its gate editor, the host shows the gate's parameters page on a sheet of its own.
+TEST_F(EditorRegistryTest, GatesHaveTheHostsGateSheet)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&CKivGate::classCKivGate);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<KivoraHost::HostGateSheet*>(sheet.get()));
 }
 
 // Scripts over the host's project.

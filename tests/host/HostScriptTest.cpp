@@ -2,7 +2,8 @@
 // choose (the object-selection dialogs: one object, one or several for an operation, visual elements such as a
 // stair's ends), reach (spins held and clicked, protected objects, the editor's maximum and conversion, renaming at
 // once), read (the controls and their names, one control, what changed after a step, message-box icons, a refused
-// character), exit (the exit editor on one exit, on two together, and in the data-clones editor), queue (the queue
+// character), exit (the exit editor on one exit, on two together, and in the data-clones editor), gate (the gate
+// parameters page: a type chosen enables at once, a one-sided gate turned round, two gates together), queue (the queue
 // editor on one queue with a value refused, on three together, and in the data-clones editor), and tell (what OK and
 // Apply wrote, a Cancel after an Apply, the list sorted again after a rename). The scripts and their expected output
 // are files in tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1 writes the output over the expected files for review.
@@ -72,7 +73,8 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
               errors.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "queue", "reach", "read", "tell"),
+INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest,
+                         ::testing::Values("choose", "exit", "gate", "queue", "reach", "read", "tell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

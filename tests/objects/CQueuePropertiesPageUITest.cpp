@@ -5,6 +5,7 @@
 #include "objects/CQueuePropertiesPageUI.h"
 
 #include "objects/CQueuePropertySheet.h"
+#include "platform/kivora/CKivSingleGate.h"
 #include "platform/kivora/CModelQueue.h"
 #include "resources/tables/QueueEditor.h"
 #include "tests/support/DataClonesEditorTest.h"
@@ -286,5 +287,88 @@ INSTANTIATE_TEST_SUITE_P(Cases, QueueSectionTest, testing::ValuesIn(kCases),
                                  if (std::isalnum(static_cast<unsigned char>(*letter))) name += *letter;
                              return name;
                          });
+
+// The queue page's template over the settings of gate sides, as a gate's queue page shows them.
+class SideSettingsPage : public CKivUIDataClonesPropertyPage, public CQueuePropertiesPageUI
+{
+public:
+    SideSettingsPage()
+        : CKivUIDataClonesPropertyPage(Resources::Dialog::IDD_QUEUE_PAGE),
+          CQueuePropertiesPageUI(IDC_QUEUE_DIRECTION, IDC_QUEUE_ALIGNMENT, IDC_QUEUE_PROXIMITY, IDC_QUEUE_RIGIDITY,
+                                 IDC_QUEUE_VISIBILITY)
+    {
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { CQueuePropertiesPageUI::DoDataExchange(pDX); }
+};
+
+class SideSettingsSheet : public CKivUIDataClonePropertySheet
+{
+public:
+    SideSettingsSheet() : CKivUIDataClonePropertySheet("Gate Side Queue") { AddPage(&m_page); }
+
+    int TransObjectData(CGenericObject* object, int direction) override
+    {
+        return m_page.CQueuePropertiesPageUI::TransObjectData(dynamic_cast<CKivSingleGate*>(object),
+                                                              PageTransferDirection(direction));
+    }
+    int TransObjectArrayData(CGenericObjectArray* objects, int direction) override
+    {
+        return m_page.CQueuePropertiesPageUI::TransObjectArrayData(objects, PageTransferDirection(direction));
+    }
+    bool CanGroupEdit() override { return true; }
+
+private:
+    SideSettingsPage m_page;
+};
+
+class GateSideSettingsTest : public KivoraTest::DataClonesEditorTest<>
+{
+protected:
+    CKivSingleGate& Side(const char* name) { return *factory.Find<CKivSingleGate>(name); }
+};
+
+TEST_F(GateSideSettingsTest, OneSideShowsItsSettingsAndTakesWhatIsTyped)
+{
+    CKivSingleGate& in = Side(SampleProject::EntryGateIn);
+    in.SetQueueOrientation(270.0f);
+    in.m_queueVisibility = false;
+    SideSettingsSheet sheet;
+    ui.OnDialog("Gate Side Queue", [](DialogView& d) {
+        ExpectShown(d, "270.000", "0.50", "0.50", "0.50", BST_UNCHECKED);
+        d.SetText(IDC_QUEUE_DIRECTION, "-90");
+        d.SetText(IDC_QUEUE_PROXIMITY, "0.2");
+        d.Click(IDC_QUEUE_VISIBILITY);
+        d.Ok();
+    });
+    EXPECT_EQ(IDOK, sheet.DoModal(&factory, nullptr, &in));
+    EXPECT_FLOAT_EQ(-90.0f, in.GetQueueOrientation());
+    EXPECT_DOUBLE_EQ(0.5, in.m_rigidity);
+    EXPECT_DOUBLE_EQ(0.2, in.m_proximity);
+    EXPECT_TRUE(in.m_queueVisibility);
+}
+
+TEST_F(GateSideSettingsTest, SidesTogetherShowWhatTheyShareAndTakeOnlyWhatIsTyped)
+{
+    CKivSingleGate& in = Side(SampleProject::StaffGateIn);
+    CKivSingleGate& out = Side(SampleProject::StaffGateOut);
+    out.SetQueueOrientation(0.0f);
+    SideSettingsSheet sheet;
+    ui.OnDialog("Gate Side Queue", [](DialogView& d) {
+        ExpectShown(d, "", "0.50", "0.50", "0.50", BST_CHECKED);
+        d.SetText(IDC_QUEUE_ALIGNMENT, "0.9");
+        d.Ok();
+    });
+    CGenericObjectArray sides;
+    sides.Add(&in);
+    sides.Add(&out);
+    EXPECT_EQ(IDOK, sheet.DoModal(&factory, nullptr, sides));
+    sides.RemoveAll();
+    EXPECT_FLOAT_EQ(180.0f, in.GetQueueOrientation());
+    EXPECT_FLOAT_EQ(0.0f, out.GetQueueOrientation());
+    EXPECT_DOUBLE_EQ(0.9, in.m_alignment);
+    EXPECT_DOUBLE_EQ(0.9, out.m_alignment);
+}
 
 } // namespace
