@@ -187,6 +187,19 @@ TEST_F(GatePageTest, AnInGateAndASwitchGateShowNoOrientationAndAnUntouchedOkChan
     ExpectAsBefore(staffBefore, Staff());
 }
 
+TEST_F(GatePageTest, AnInGateAndAnOutGateTurnedInTogetherBothPassEntitiesIn)
+{
+    CKivGate& exit = Gate(SampleProject::ExitGate);
+    EXPECT_EQ(IDOK, Edit({&Entry(), &exit}, [](DialogView& d) {
+                  d.Click(IDC_GATE_IN);
+                  EXPECT_FALSE(d.IsEnabled(IDC_GATE_LINKS_OUT));
+                  d.Ok();
+              }));
+    EXPECT_EQ(e_gateIn, Entry().GetSingleGates().front()->GetGateDirection());
+    EXPECT_EQ(e_gateIn, exit.GetSingleGates().front()->GetGateDirection());
+    EXPECT_EQ(nullptr, exit.GetSingleGate(e_gateOut));
+}
+
 TEST_F(GatePageTest, TheFormalQueueBoxTakesAwayTheStepIntoChoice)
 {
     EXPECT_EQ(IDOK, Edit(Entry(), [](DialogView& d) {
