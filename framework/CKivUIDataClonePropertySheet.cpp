@@ -172,6 +172,11 @@ bool CKivUIDataClonePropertySheet::IsPageEnabled(PageIndex index)
     return IsPageEnabled(GetPropertyPage(index));
 }
 
+bool CKivUIDataClonePropertySheet::TransfersConditionPage(CPropertyPage* page, int direction)
+{
+    return IsPageEnabled(page) && (direction == e_objectIntoPages || page->GetSafeHwnd() != nullptr);
+}
+
 void CKivUIDataClonePropertySheet::HandleEnablePageContent(bool disable)
 {
     for (int index = 0; index < GetPageCount(); ++index)

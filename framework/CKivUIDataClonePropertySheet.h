@@ -82,6 +82,9 @@ public:
     // False for a page the sheet does not hold.
     bool IsPageEnabled(CPropertyPage* page);
     bool IsPageEnabled(PageIndex index);
+    // A condition page is shown and stored only while its tab is enabled, and stored only once its window was made:
+    // a page never shown holds nothing the user gave.
+    bool TransfersConditionPage(CPropertyPage* page, int direction);
     // True disables the controls of every object page, false enables them.
     void HandleEnablePageContent(bool disable);
     // Kept, and handed at once to every object page.

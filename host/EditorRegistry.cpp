@@ -1,10 +1,13 @@
 #include "host/EditorRegistry.h"
 
 #include "host/HostDirectionModifierSheet.h"
+#include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "host/HostStairSheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
@@ -29,15 +32,10 @@ namespace KivoraHost {
 const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point,
-        &Direction_Modifier::classDirection_Modifier,
-        &Entrance::classEntrance,
-        &CNewEscalatorObject::classCNewEscalatorObject,
-        &Focal_Node::classFocal_Node,
-        &LevelExit::classLevelExit,
-        &CModelQueue::classCModelQueue,
-        &CQueueGroup::classCQueueGroup,
-        &CNewStairObject::classCNewStairObject,
+        &Delay_Point::classDelay_Point, &Direction_Modifier::classDirection_Modifier,
+        &Entrance::classEntrance,       &CNewEscalatorObject::classCNewEscalatorObject,
+        &Focal_Node::classFocal_Node,   &LevelExit::classLevelExit,
+        &CQueueGroup::classCQueueGroup, &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -57,6 +55,10 @@ void RegisterEditors()
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
                               return new CKivUIPassengerDistributionProfilePropertySheet;
                           }));
+    editors.SetDefinition(&CKivGate::classCKivGate,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new HostGateSheet; }));
+    editors.SetDefinition(&CModelQueue::classCModelQueue,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CQueuePropertySheet; }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

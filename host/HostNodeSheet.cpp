@@ -77,9 +77,9 @@ void HostNodeSheet::TransNodeSettings(CModelObject& node, int direction)
     const bool intoPages = direction == e_objectIntoPages;
     CAvailabilityManager& manager = *node.GetAvailabilityManager();
     m_availabilityPage.TransObjectData(&manager, PageTransferDirection(direction));
-    // The condition counts only while the availability uses it; it is stored only when its page was shown.
+    // The condition counts only while the availability uses it.
     if (intoPages) EnablePage(&m_conditionPage, manager.m_usesCondition);
-    if (IsPageEnabled(&m_conditionPage) && (intoPages || m_conditionPage.GetSafeHwnd() != nullptr))
+    if (TransfersConditionPage(&m_conditionPage, direction))
         m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
     auto* target = dynamic_cast<CDestinationNode*>(&node);
     if (!m_targetParameters || target == nullptr) return;
@@ -101,8 +101,7 @@ void HostNodeSheet::TransNodeSettingsArray(CGenericObjectArray* objects, int dir
                 anyUses = anyUses || node->GetAvailabilityManager()->m_usesCondition;
         EnablePage(&m_conditionPage, anyUses);
     }
-    if (IsPageEnabled(&m_conditionPage) && (intoPages || m_conditionPage.GetSafeHwnd() != nullptr))
-        m_conditionPage.TransObjectArrayData(objects, direction);
+    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
     if (!m_targetParameters) return;
     m_targetPage.SetGroupEdit(true);
     m_targetPage.TransObjectArrayData(objects, PageTransferDirection(direction));

@@ -5,11 +5,12 @@
 #include "platform/kivora/CAnalysisTarget.h"
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
-#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
+#include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -74,6 +75,8 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
     &CKivGraphFx::classCKivGraphFx,
+    &CKivGate::classCKivGate,
+    &CKivSingleGate::classCKivSingleGate,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

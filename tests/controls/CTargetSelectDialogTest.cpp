@@ -96,7 +96,7 @@ TEST_F(CTargetSelectDialogTest, KindFilterShowsThatKindLessTheChosen)
     };
     const Case cases[] = {
         {"Nodes", {SampleProject::ConcourseFocus}},
-        {"Queues", {SampleProject::TicketQueueA, SampleProject::TicketQueueB}},
+        {"Queues", {SampleProject::TicketQueueA, SampleProject::TicketQueueB, SampleProject::TicketQueueC}},
         {"Delays", {SampleProject::InformationDesk}},
         {"Exits", {SampleProject::SouthExit, SampleProject::TaxiRankExit}},
     };
@@ -123,16 +123,17 @@ TEST_F(CTargetSelectDialogTest, TargetsMoveByButtonsDragAndDeleteKeyAndTheHeadin
             d.SelectItem(IDC_TARGET_FILTER, "Queues");
             d.Click(IDC_TARGET_RELEASE_ALL);
             EXPECT_TRUE(d.Items(IDC_TARGET_CHOSEN).empty());
-            EXPECT_EQ((Names{SampleProject::TicketQueueA, SampleProject::TicketQueueB}), d.Items(IDC_TARGET_AVAILABLE))
+            EXPECT_EQ((Names{SampleProject::TicketQueueA, SampleProject::TicketQueueB, SampleProject::TicketQueueC}),
+                      d.Items(IDC_TARGET_AVAILABLE))
                 << "only the kind shown comes back into view";
 
             d.DragItem(IDC_TARGET_AVAILABLE, SampleProject::TicketQueueB, IDC_TARGET_CHOSEN);
             d.DragItem(IDC_TARGET_AVAILABLE, SampleProject::TicketQueueA, IDC_TARGET_CHOSEN);
-            EXPECT_TRUE(d.Items(IDC_TARGET_AVAILABLE).empty()) << "a drag moves";
+            EXPECT_EQ((Names{SampleProject::TicketQueueC}), d.Items(IDC_TARGET_AVAILABLE)) << "a drag moves";
             d.SelectItem(IDC_TARGET_CHOSEN, SampleProject::TicketQueueB);
             d.PressKey(VK_DELETE);
             EXPECT_EQ((Names{SampleProject::TicketQueueA}), d.Items(IDC_TARGET_CHOSEN));
-            EXPECT_EQ((Names{SampleProject::TicketQueueB}), d.Items(IDC_TARGET_AVAILABLE));
+            EXPECT_EQ((Names{SampleProject::TicketQueueC, SampleProject::TicketQueueB}), d.Items(IDC_TARGET_AVAILABLE));
 
             d.Click(IDC_TARGET_ALL_EXCEPT);
             d.Ok();
@@ -153,7 +154,8 @@ TEST_F(CTargetSelectDialogTest, PageShownAgainOffersEachKindOnceAndKeepsTheChoic
                         {},
                         [](DialogView& d) {
                             EXPECT_EQ((Names{"Exits", "Nodes", "Queues", "Delays"}), d.Items(IDC_TARGET_FILTER));
-                            EXPECT_EQ((Names{SampleProject::TicketQueueA, SampleProject::TicketQueueB}),
+                            EXPECT_EQ((Names{SampleProject::TicketQueueA, SampleProject::TicketQueueB,
+                                             SampleProject::TicketQueueC}),
                                       d.Items(IDC_TARGET_CHOSEN));
                             d.Ok();
                         },

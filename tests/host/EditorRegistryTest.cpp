@@ -1,14 +1,18 @@
-// The host offers the library's entity-type editor and its own node sheet: edit on an entity type or a node of the
-// network opens them, and their OK changes the project.
+// The host offers the library's entity-type and queue editors and its own node sheet: edit on an entity type, a queue
+// or another node of the network opens them, and their OK changes the project.
 
 #include "host/EditorRegistry.h"
 
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
+#include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
+#include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Direction_Modifier.h"
@@ -32,6 +36,8 @@ protected:
     {
         Registry().RemoveDefinition(&Entity_Type::classEntity_Type);
         Registry().RemoveDefinition(&CKivNamedCondition::classCKivNamedCondition);
+        Registry().RemoveDefinition(&CModelQueue::classCModelQueue);
+        Registry().RemoveDefinition(&CKivGate::classCKivGate);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -78,6 +84,23 @@ TEST_F(EditorRegistryTest, AProtectedEntityTypeShowsDisabledAndOkWritesNothing)
     EXPECT_EQ(1, interpreter.RunScript(click, "test", errors));
     EXPECT_NE(std::string::npos, errors.str().find("test:2: error: cannot click")) << errors.str();
     EXPECT_NE(std::string::npos, errors.str().find("it is disabled")) << errors.str();
+}
+
+TEST_F(EditorRegistryTest, QueuesHaveTheirSheet)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&CModelQueue::classCModelQueue);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CQueuePropertySheet*>(sheet.get()));
+}
+
+// Until the library has its gate editor, the host shows the gate's parameters page on a sheet of its own.
+TEST_F(EditorRegistryTest, GatesHaveTheHostsGateSheet)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&CKivGate::classCKivGate);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<KivoraHost::HostGateSheet*>(sheet.get()));
 }
 
 // Scripts over the host's project.
@@ -235,8 +258,8 @@ TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachNodesRoutingAsLoaded)
 // routing editor's display rules still hold afterwards.
 TEST_F(NodeSheetRegistryTest, TheDisplayRulesHoldAfterTheClonesEditorEnablesThePage)
 {
-    const std::string said = Run("clones Queue\n"
-                                 "select List1 \"Ticket Queue A\"\n"
+    const std::string said = Run("clones \"Queue Group\"\n"
+                                 "select List1 \"Ticket Queues\"\n"
                                  "click \"Use Target Availability\"\n");
     EXPECT_NE(std::string::npos, said.find("test:3: error: cannot click control \"Use Target Availability\": it is "
                                            "disabled"))

@@ -267,9 +267,10 @@ TEST_F(HostDialogTest, OpenTargetsShowsTheTargetSelectionPageAndPrintsTheChoice)
                      "ok\n"))
         << errors.str();
     const Lines said = Said();
-    ASSERT_GE(said.size(), 2u);
-    EXPECT_EQ(Lines({"chosen: Ticket Queue B", "heading: All Entities EXCEPT heading to these targets"}),
-              Lines(said.end() - 2, said.end()));
+    ASSERT_GE(said.size(), 3u);
+    EXPECT_EQ(Lines({"chosen: Ticket Queue B", "chosen: Ticket Queue C",
+                     "heading: All Entities EXCEPT heading to these targets"}),
+              Lines(said.end() - 3, said.end()));
     EXPECT_NE(std::string::npos, out.str().find("\"Targets\": choose the nodes, exits")) << out.str();
 }
 

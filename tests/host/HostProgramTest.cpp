@@ -87,8 +87,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 60 objects to station.kvproject",
-         "loaded 60 objects from station.kvproject",
+         "saved 68 objects to station.kvproject",
+         "loaded 68 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

@@ -1,10 +1,12 @@
 // kivora-host's scripts of what a person reaches and reads through it, with the output each must print in full:
 // capacity (the capacity section on a delay point's outline and its calculator), choose (the object-selection dialogs:
-// one object, one or several for an operation, visual elements such as a stair's ends), histograms (the speed-profile
-// and passenger-distribution editors: typed bins, dragged columns, the range dialog), reach (spins held and clicked,
-// protected objects, the editor's maximum and conversion, renaming at once), read (the controls and their names, one
-// control, what changed after a step, message-box icons, a refused character), exit (the exit editor on one exit, on
-// two together, and in the data-clones editor), stairs (a stair's parameters page: the bidirectional notice, its links
+// one object, one or several for an operation, visual elements such as a stair's ends), exit (the exit editor on one
+// exit, on two together, and in the data-clones editor), gate (the gate parameters page: a type chosen enables at once,
+// a one-sided gate turned round, two gates together), histograms (the speed-profile and passenger-distribution
+// editors: typed bins, dragged columns, the range dialog), queue (the queue editor on one queue with a value refused,
+// on three together, and in the data-clones editor), reach (spins held and clicked, protected objects, the editor's
+// maximum and conversion, renaming at once), read (the controls and their names, one control, what changed after a
+// step, message-box icons, a refused character), stairs (a stair's parameters page: the bidirectional notice, its links
 // tabs, a rename and a direction written), and tell (what OK and Apply wrote, a Cancel after an Apply, the list sorted
 // again after a rename). The scripts and their expected output are files in tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1
 // writes the output over the expected files for review.
@@ -79,7 +81,8 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest,
-                         ::testing::Values("capacity", "choose", "exit", "histograms", "reach", "read", "stairs", "tell"),
+                         ::testing::Values("capacity", "choose", "exit", "gate", "histograms", "queue", "reach", "read",
+                                           "stairs", "tell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CFinalDestinations.h"
+#include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -175,6 +176,45 @@ TEST_F(ProjectFileTest, RoutingsLoadBackLinkingTheLoadedObjects)
     EXPECT_EQ(named(CSupplyType::classCSupplyType, SampleProject::CommuterMix), mix.GetSupplyType());
     EXPECT_EQ(named(Exit::classExit, SampleProject::TaxiRankExit),
               mix.GetFinalDestinations()->GetLinks().GetAt(0).Link());
+}
+
+// A gate lists its sides and each side refers back to its gate: both find the loaded objects.
+TEST_F(ProjectFileTest, GatesLoadBackWithEverySideFoundFromItsGate)
+{
+    document.Save(path);
+    HostDocument loaded;
+    loaded.Load(path);
+    const CProjectDatabase& database = *loaded.GetProjectDatabase();
+    const auto gate = [&](const char* name) {
+        return static_cast<CKivGate*>(database.GetPool(&CKivGate::classCKivGate)->Find(CString(name)));
+    };
+    const CGenericObjectArray& sides = *database.GetPool(&CKivSingleGate::classCKivSingleGate);
+    struct GateCase
+    {
+        const char* gate;
+        const char* in;
+        const char* out;
+    };
+    const GateCase cases[] = {{SampleProject::EntryGate, SampleProject::EntryGateIn, nullptr},
+                              {SampleProject::ExitGate, nullptr, SampleProject::ExitGateOut},
+                              {SampleProject::StaffGate, SampleProject::StaffGateIn, SampleProject::StaffGateOut}};
+    for (const GateCase& c : cases) {
+        SCOPED_TRACE(c.gate);
+        CKivGate* loadedGate = gate(c.gate);
+        ASSERT_NE(nullptr, loadedGate);
+        for (const auto& [direction, name] :
+             {std::pair{Vantel::Model::e_gateIn, c.in}, std::pair{Vantel::Model::e_gateOut, c.out}}) {
+            CKivSingleGate* side = loadedGate->GetSingleGate(direction);
+            if (name == nullptr) {
+                EXPECT_EQ(nullptr, side);
+                continue;
+            }
+            ASSERT_NE(nullptr, side);
+            EXPECT_EQ(CString(name), side->GetDescription());
+            EXPECT_EQ(sides.Find(CString(name)), side) << "the project's own side";
+            EXPECT_EQ(loadedGate, side->GetGate());
+        }
+    }
 }
 
 TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)

@@ -6,6 +6,7 @@
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
+#include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -304,6 +305,7 @@ void SampleProject::Fill(CProjectDatabase& database)
     stop.m_transferLinks.Add(southbound->GetAsFinalDestination());
 
     FillNetwork(database);
+    FillGates(database);
 }
 
 void SampleProject::FillNetwork(CProjectDatabase& database)
@@ -330,6 +332,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
                        .Set(&CModelQueue::SetCapacity, 20)
                        .Set(&CModelQueue::m_growthDirection, 90.0f)
                        .AddTo(database);
+    auto* queueC = Build<CModelQueue>(TicketQueueC).Set(&CModelQueue::SetCapacity, 20).AddTo(database);
     Build<CQueueGroup>(TicketQueues)
         .Set(&CQueueGroup::SetGroupMembers, std::vector<CModelQueue*>{queueA, queueB})
         .Set(&CQueueGroup::m_useQueueManagement, true)
@@ -414,7 +417,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     Route(RoutingOf(concourseEscalator), concourseEscalator, CLinking::e_linkPercentage, {{desk, 100}});
     Route(RoutingOf(concourseFocus), concourseFocus, CLinking::e_linkPercentage, {{retype, 100}});
     // The queues lead to the information desk by entity choice.
-    for (CModelQueue* queue : {queueA, queueB})
+    for (CModelQueue* queue : {queueA, queueB, queueC})
         Route(RoutingOf(queue), queue, CLinking::e_linkEntityChoice, {{desk, 0}});
     Route(RoutingOf(desk), desk, CLinking::e_linkPercentage, {{transfer, 75}, {platformFocus, 25}});
     Route(RoutingOf(transfer), transfer, CLinking::e_linkPercentage, {{platformWaiting, 100}});
@@ -422,6 +425,35 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
           {{southbound->GetAsFinalDestination(), 100}});
     Route(RoutingOf(retype), retype, CLinking::e_linkPercentage, {{south, 100}});
     Route(RoutingOf(platformFocus), platformFocus, CLinking::e_linkPercentage, {{south, 100}});
+}
+
+void SampleProject::FillGates(CProjectDatabase& database)
+{
+    using Vantel::Model::GateDirection;
+    const auto profile = [&database](const char* name) {
+        return static_cast<CGateModeProfile*>(
+            database.GetPool(&CGateModeProfile::classCGateModeProfile)->Find(CString(name)));
+    };
+    const auto side = [&database](const char* name, GateDirection direction, bool limited, double flow) {
+        return Build<CKivSingleGate>(name)
+            .Set(&CKivSingleGate::SetGateDirection, direction)
+            .Set(&CKivSingleGate::LimitFlowRate, limited)
+            .Set(&CKivSingleGate::SetMaxFlowPerMinute, flow)
+            .AddTo(database);
+    };
+    const auto gate = [&database](const char* name, CGateModeProfile* mode,
+                                  std::initializer_list<CKivSingleGate*> sides) {
+        auto* built = Build<CKivGate>(name).Set(&CKivGate::SetGateModeProfile, mode).AddTo(database);
+        for (CKivSingleGate* each : sides)
+            built->AddSingleGate(each);
+        return built;
+    };
+    gate(EntryGate, profile(MorningPeakGates), {side(EntryGateIn, Vantel::Model::e_gateIn, true, 30.0)});
+    gate(ExitGate, profile(NightClosure), {side(ExitGateOut, Vantel::Model::e_gateOut, false, 0.0)});
+    gate(StaffGate, nullptr,
+         {side(StaffGateIn, Vantel::Model::e_gateIn, true, 12.0),
+          side(StaffGateOut, Vantel::Model::e_gateOut, true, 20.0)})
+        ->EnableFormalQueue(true);
 }
 
 } // namespace KivoraTest

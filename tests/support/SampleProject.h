@@ -58,6 +58,8 @@ public:
     static constexpr const char* PlatformArrivals = "Platform 1 Arrivals";
     static constexpr const char* TicketQueueA = "Ticket Queue A";
     static constexpr const char* TicketQueueB = "Ticket Queue B";
+    // Set up as the first queue; the second grows another way.
+    static constexpr const char* TicketQueueC = "Ticket Queue C";
     static constexpr const char* TicketQueues = "Ticket Queues";
     static constexpr const char* SpareQueues = "Spare Queues";
     static constexpr const char* ConcourseFocus = "Concourse Focal Point";
@@ -77,6 +79,14 @@ public:
     static constexpr const char* ServiceStair = "Service Stair";
     static constexpr const char* ConcourseEscalator = "Concourse Escalator";
     static constexpr const char* PlatformEscalator = "Platform Escalator";
+    // An In gate, an Out gate and a Switch gate, each side named after its gate and its direction.
+    static constexpr const char* EntryGate = "Entry Gate";
+    static constexpr const char* EntryGateIn = "Entry Gate IN";
+    static constexpr const char* ExitGate = "Exit Gate";
+    static constexpr const char* ExitGateOut = "Exit Gate OUT";
+    static constexpr const char* StaffGate = "Staff Gate";
+    static constexpr const char* StaffGateIn = "Staff Gate IN";
+    static constexpr const char* StaffGateOut = "Staff Gate OUT";
     static constexpr const char* ExitsGroup = "Street Exits";
     static constexpr const char* ConcourseGroup = "Concourse Area";
 
@@ -85,6 +95,7 @@ public:
 
 private:
     static void FillNetwork(CProjectDatabase& database);
+    static void FillGates(CProjectDatabase& database);
 };
 
 } // namespace KivoraTest

@@ -67,7 +67,8 @@ protected:
 TEST_F(RoutingListingsTest, LinkTargetsAreTheNodesButOriginsWithStairsByTheirEnds)
 {
     const Listing targets(m_database.GetPossibleLinkTargets());
-    EXPECT_EQ(28, targets->GetSize()) << "3 exits, 2 each of 9 node classes, and the stairs' 7 ends";
+    EXPECT_EQ(33, targets->GetSize())
+        << "3 exits, 3 queues, 4 gate sides, 2 each of 8 other node classes, and the stairs' 7 ends";
     for (const char* name :
          {SampleProject::TicketBarriers, SampleProject::TicketQueueA, SampleProject::TicketQueues,
           SampleProject::PlatformWaiting, SampleProject::SouthboundTransfer, SampleProject::ConcourseEscalator,
@@ -97,7 +98,7 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(30, sources->GetSize()) << "the link targets and the two entrances";
+    EXPECT_EQ(35, sources->GetSize()) << "the link targets and the two entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair BOTTOM"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));
@@ -134,7 +135,7 @@ TEST_F(RoutingListingsTest, EveryLinkOfTheNetworkLeadsToAListedTargetFromAListed
                 << link.Link()->GetDescription().GetString();
         }
     }
-    EXPECT_EQ(21, links);
+    EXPECT_EQ(22, links);
 
     // Demand lines lead to final destinations.
     for (const char* name : {SampleProject::StreetEntrance, SampleProject::PlatformArrivals}) {

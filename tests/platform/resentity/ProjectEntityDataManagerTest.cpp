@@ -61,24 +61,25 @@ TEST(ProjectEntityDataManager, ListsTheSampleProjectsEntityTypesAndSpatialObject
     EXPECT_THAT(manager.GetEntityTypes(), ElementsAre("Commuter", "Tourist", "Wheelchair User"));
     // A stair's ends are the targets of its kind and belong to the stair, not the project, so stairs are not
     // listed yet.
-    EXPECT_THAT(Listed(manager.GetTargetTable()),
-                ElementsAre("1: 1 North Exit, target", "2: 1 South Exit, target", "3: 1 Taxi Rank Exit, target",
-                            "4: 4 Ticket Barriers, target", "5: 4 Information Desk, target",
-                            "8: 5 Ticket Queue A, target", "9: 5 Ticket Queue B, target",
-                            "10: 23 Ticket Queues, target", "11: 23 Spare Queues, target",
-                            "12: 6 Concourse Focal Point, target", "13: 6 Platform Focal Point, target",
-                            "14: 8 Platform 1 Waiting Area, target", "15: 8 Lounge, target",
-                            "16: 9 Concourse Level Exit, target", "17: 9 Platform Level Exit, target",
-                            "18: 17 Concourse Escalator, target", "19: 17 Platform Escalator, target",
-                            "20: 24 Street Exits, target", "21: 24 Concourse Area, target",
-                            "22: 66 08.05 Southbound, target", "23: 66 07.42 Northbound, target"));
+    EXPECT_THAT(
+        Listed(manager.GetTargetTable()),
+        ElementsAre("1: 1 North Exit, target", "2: 1 South Exit, target", "3: 1 Taxi Rank Exit, target",
+                    "4: 4 Ticket Barriers, target", "5: 4 Information Desk, target", "8: 5 Ticket Queue A, target",
+                    "9: 5 Ticket Queue B, target", "10: 5 Ticket Queue C, target", "11: 23 Ticket Queues, target",
+                    "12: 23 Spare Queues, target", "13: 6 Concourse Focal Point, target",
+                    "14: 6 Platform Focal Point, target", "15: 8 Platform 1 Waiting Area, target",
+                    "16: 8 Lounge, target", "17: 9 Concourse Level Exit, target", "18: 9 Platform Level Exit, target",
+                    "19: 17 Concourse Escalator, target", "20: 17 Platform Escalator, target",
+                    "21: 24 Street Exits, target", "22: 24 Concourse Area, target", "23: 66 08.05 Southbound, target",
+                    "24: 66 07.42 Northbound, target", "25: 57 Entry Gate IN, target", "26: 57 Exit Gate OUT, target",
+                    "27: 57 Staff Gate IN, target", "28: 57 Staff Gate OUT, target"));
     EXPECT_THAT(Listed(manager.GetOriginTable()),
-                ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "20: 24 Street Exits",
-                            "21: 24 Concourse Area", "22: 65 08.05 Southbound", "23: 65 07.42 Northbound"));
+                ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "21: 24 Street Exits",
+                            "22: 24 Concourse Area", "23: 65 08.05 Southbound", "24: 65 07.42 Northbound"));
     EXPECT_THAT(Listed(manager.GetFinalDestinationTable()),
                 ElementsAre("1: 1 North Exit", "2: 1 South Exit", "3: 1 Taxi Rank Exit",
-                            "14: 8 Platform 1 Waiting Area", "15: 8 Lounge", "20: 24 Street Exits",
-                            "21: 24 Concourse Area", "22: 66 08.05 Southbound", "23: 66 07.42 Northbound"));
+                            "15: 8 Platform 1 Waiting Area", "16: 8 Lounge", "21: 24 Street Exits",
+                            "22: 24 Concourse Area", "23: 66 08.05 Southbound", "24: 66 07.42 Northbound"));
     EXPECT_TRUE(manager.GetEntityAttributeDefinition().GetAttribute(0x200000)) << "the standard attributes";
 }
 
