@@ -123,7 +123,7 @@ TEST_F(CCategorisedFilterPropertyPageTest, SelectedAttributesEnableTheTreesAndSe
     ui.ExpectMessageBox("Please specify a logic combination method (AND, OR) when filtering by selected attributes.");
     EXPECT_EQ(IDOK, Run(0, 7, [](DialogView& d) {
                   EXPECT_EQ(1, d.SelectedItem(IDC_CATFILTER_METHOD));
-                  EXPECT_FALSE(d.IsVisible(IDC_CATFILTER_ADVANCED));
+                  EXPECT_EQ("Advanced", d.Text(IDC_CATFILTER_ADVANCED));
                   for (const int id : {IDC_CATFILTER_AVAILABLE, IDC_CATFILTER_ADD_ALL, IDC_CATFILTER_LOGIC})
                       EXPECT_FALSE(d.IsEnabled(id)) << id;
                   d.SelectItem(IDC_CATFILTER_METHOD, "Selected attributes");
