@@ -174,7 +174,7 @@ void CCategorisedFilterPropertyPage::InitialiseDataSets()
 {
     m_available.RemoveAll();
     m_selected.RemoveAll();
-    CVornResEntityDataManagerBase* manager = GetProviderManager();
+    CVornResEntityDataManagerBase* manager = ResultData();
     m_available.SetDataProviderManager(manager);
     m_selected.SetDataProviderManager(manager);
     m_categories.Initialise(manager);
@@ -278,7 +278,7 @@ BOOL CCategorisedFilterPropertyPage::OnInitDialog()
     }
     for (CGenericObjectTreeCtrlByType* tree : {&m_available, &m_selected}) {
         tree->ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
-        tree->SetDataProviderManager(GetProviderManager());
+        tree->SetDataProviderManager(ResultData());
         tree->SetDatabase(database);
         tree->Initialise(true);
     }
@@ -445,6 +445,13 @@ LRESULT CCategorisedFilterPropertyPage::OnDropComplete(WPARAM, LPARAM)
 {
     AttributesMoved();
     return 1;
+}
+
+CVornResEntityDataManagerBase* CCategorisedFilterPropertyPage::ResultData()
+{
+    // A host that hands the sheet no data manager still has the document's, which the bar compiles against too.
+    if (CVornResEntityDataManagerBase* manager = GetProviderManager()) return manager;
+    return GetDocument() != nullptr ? GetDocument()->GetAttributeProvider() : nullptr;
 }
 
 std::int32_t CCategorisedFilterPropertyPage::GetCurrentFilterMethod() const

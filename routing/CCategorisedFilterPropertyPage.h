@@ -148,6 +148,8 @@ protected:
 private:
     bool IsNamedFilterMode() const { return m_dialogMode == e_namedFilterMode; }
     bool IsEditable() const { return !IsNamedFilterMode() || m_filterTypeChoice == e_userDefined; }
+    // The sheet's result-entity data, else the document's.
+    CVornResEntityDataManagerBase* ResultData();
     // The method the combo shows; the stored one while the combo is empty, -1 with nothing selected.
     std::int32_t GetCurrentFilterMethod() const;
     void InitialiseFilterMethod(bool advanced);

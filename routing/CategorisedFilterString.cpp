@@ -274,7 +274,8 @@ bool CategorisedFilterString::Read(const std::string& filter, std::int32_t filte
                     categories.FindGetObjectRepresentation(attribute.categoryId, smartClass, named.value))
                 attribute.objects.push_back(found);
             else
-                attribute.missing.push_back(named.lexicalType + ' ' + EntityFilterQuotedName::Quote(named.value));
+                attribute.missing.push_back((state.spatial ? named.lexicalType + ' ' : std::string()) +
+                                            EntityFilterQuotedName::Quote(named.value));
         }
         read.attributes.push_back(std::move(attribute));
     }

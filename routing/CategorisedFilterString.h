@@ -23,7 +23,7 @@ public:
     };
 
     // What a string names of one attribute: the representations found, the names no representation has any more
-    // ("Exit \"North\""), and whether the attribute's group stands after a Not.
+    // ("Exit \"North\"", or "\"Visitor\"" where the attribute names no kinds), and whether the attribute's group stands after a Not.
     struct Attribute
     {
         std::string attributeName;

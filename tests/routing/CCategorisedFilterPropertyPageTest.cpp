@@ -218,4 +218,172 @@ TEST_F(CCategorisedFilterPropertyPageTest, CancelWritesNothing)
     EXPECT_TRUE(filter.IsEqualTo(*before));
 }
 
+constexpr int ScriptControl = 4340;
+const Names StandardTree{"Entity Type", SampleProject::Commuter};
+
+TEST_F(CCategorisedFilterPropertyPageTest, StoredFilterShowsItsChoiceAndIsWrittenBackOnlyWhenChanged)
+{
+    // Odd spacing the writer would not produce: an untouched page must keep it byte for byte.
+    const char* const stored = "Not (  [ EntityType = \"Commuter\" ] )";
+    filter.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    filter.SetFilterString(stored, nullptr, true);
+    EXPECT_EQ(IDOK, Run(0, 7, [](DialogView& d) {
+                  EXPECT_EQ("Selected attributes", d.Text(IDC_CATFILTER_METHOD));
+                  EXPECT_TRUE(d.HasTreeItem(IDC_CATFILTER_SELECTED, StandardTree));
+                  EXPECT_TRUE(d.HasTreeItem(IDC_CATFILTER_SELECTED, {"Entity Type", " All EXCEPT..."}));
+                  EXPECT_FALSE(d.HasTreeItem(IDC_CATFILTER_AVAILABLE, StandardTree));
+                  EXPECT_TRUE(d.HasTreeItem(IDC_CATFILTER_AVAILABLE, {"Entity Type", SampleProject::Tourist}));
+                  d.Ok();
+              }));
+    EXPECT_EQ(std::string(stored), filter.GetFilterString().GetString());
+
+    EXPECT_EQ(IDOK, Run(0, 7, [](DialogView& d) {
+                  d.SelectTreeItem(IDC_CATFILTER_AVAILABLE, {"Entity Type", SampleProject::Tourist});
+                  d.Click(IDC_CATFILTER_ADD);
+                  d.Ok();
+              }));
+    EXPECT_EQ(std::string("Not ( [ EntityType = \"Commuter\" ] Or [ EntityType = \"Tourist\" ] )"),
+              filter.GetFilterString().GetString());
+    EXPECT_EQ(CKivFilterBase::e_filterSelectedAttributes, filter.GetFilterMethod());
+}
+
+TEST_F(CCategorisedFilterPropertyPageTest, AScriptTypedInTheAdvancedFormComesBackAsTheStandardChoice)
+{
+    filter.SetFilterMethod(CKivFilterBase::e_filterAll);
+    EXPECT_EQ(IDOK, Run(0, 7, [](DialogView& d) {
+                  d.Click(IDC_CATFILTER_ADVANCED);
+                  EXPECT_EQ("Standard", d.Text(IDC_CATFILTER_ADVANCED));
+                  EXPECT_EQ("TRUE", d.Text(ScriptControl)) << "the method All as a script, respelled";
+                  EXPECT_FALSE(d.IsVisible(IDC_CATFILTER_METHOD));
+                  EXPECT_FALSE(d.IsVisible(IDC_CATFILTER_SELECTED));
+                  d.SetText(ScriptControl, "( [ EntityType = \"Tourist\" ] )");
+                  d.Click(IDC_CATFILTER_ADVANCED);
+                  EXPECT_EQ("Advanced", d.Text(IDC_CATFILTER_ADVANCED));
+                  EXPECT_FALSE(d.IsVisible(ScriptControl));
+                  EXPECT_EQ("Selected attributes", d.Text(IDC_CATFILTER_METHOD));
+                  EXPECT_TRUE(d.HasTreeItem(IDC_CATFILTER_SELECTED, {"Entity Type", SampleProject::Tourist}));
+                  d.Ok();
+              }));
+    EXPECT_EQ(CKivFilterBase::e_filterSelectedAttributes, filter.GetFilterMethod());
+    EXPECT_EQ(std::string("( [ EntityType = \"Tourist\" ] )"), filter.GetFilterString().GetString());
+    EXPECT_FALSE(filter.IsUsingAdvancedFilter());
+}
+
+TEST_F(CCategorisedFilterPropertyPageTest, SwitchingFormsRefusesWhatTheOtherFormCannotShow)
+{
+    struct Case
+    {
+        const char* name;
+        const char* script;
+        std::vector<std::pair<const char*, int>> boxes;
+        bool standard;
+        const char* method;
+    };
+    const std::string errors = "The advanced filter has errors and cannot be represented in the standard filter "
+                               "interface.\nSwitching to the standard interface will result in an empty standard "
+                               "filter.\n\nDo you wish to switch to the standard filter interface?";
+    const std::string tooComplex = "The advanced filter is too complex to be represented in the standard filter "
+                                   "interface.\nPlease simplify the filter then try again, or continue with the "
+                                   "advanced controls.";
+    const Case cases[] = {
+        {"syntax error, No", "( [ EntityType = ", {{errors.c_str(), IDNO}}, false, nullptr},
+        {"syntax error, Yes, too complex",
+         "( [ EntityType = ",
+         {{errors.c_str(), IDYES}, {tooComplex.c_str(), IDOK}},
+         false,
+         nullptr},
+        {"unknown name, Yes",
+         "( [ EntityType = \"Nobody\" ] )",
+         {{errors.c_str(), IDYES}},
+         true,
+         "Selected attributes"},
+        {"compiles, too complex", "[ Speed > 1.5 ]", {{tooComplex.c_str(), IDOK}}, false, nullptr},
+        {"FALSE selects None", " FALSE ", {}, true, "None"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        filter.SetFilterMethod(CKivFilterBase::e_filterAll);
+        for (const auto& [text, answer] : c.boxes)
+            ui.ExpectMessageBox(text).Answer(answer);
+        EXPECT_EQ(IDCANCEL, Run(0, 7, [&c](DialogView& d) {
+                      d.Click(IDC_CATFILTER_ADVANCED);
+                      d.SetText(ScriptControl, c.script);
+                      d.Click(IDC_CATFILTER_ADVANCED);
+                      EXPECT_EQ(c.standard, d.IsVisible(IDC_CATFILTER_METHOD));
+                      EXPECT_EQ(!c.standard, d.IsVisible(ScriptControl));
+                      if (c.standard) {
+                          EXPECT_EQ(c.method, d.Text(IDC_CATFILTER_METHOD));
+                      }
+                      d.Cancel();
+                  }));
+    }
+}
+
+TEST_F(CCategorisedFilterPropertyPageTest, SeveralCategoriesNeedALogicBeforeTheAdvancedForm)
+{
+    filter.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    ui.ExpectMessageBox("Before switching to advanced filtering, please specify a logic combination method (AND, OR).");
+    EXPECT_EQ(IDCANCEL, Run(0, 7, [](DialogView& d) {
+                  d.Click(IDC_CATFILTER_ADD_ALL);
+                  d.Click(IDC_CATFILTER_ADVANCED);
+                  EXPECT_EQ("Advanced", d.Text(IDC_CATFILTER_ADVANCED));
+                  d.SelectItem(IDC_CATFILTER_LOGIC, "AND");
+                  d.Click(IDC_CATFILTER_ADVANCED);
+                  EXPECT_NE(
+                      std::string::npos,
+                      d.Text(ScriptControl).find(" ) And ( [ EntityType = \"" + std::string(SampleProject::Commuter)));
+                  d.Cancel();
+              }));
+}
+
+TEST_F(CCategorisedFilterPropertyPageTest, AdvancedScriptIsStoredWithItsLineBreaks)
+{
+    filter.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    filter.SetFilterString("( [ EntityType = \"Commuter\" ] )", nullptr, true);
+    filter.SetUseAdvancedFilter(true);
+    const std::string typed = "( [ EntityType = \"Commuter\" ] )\r\nOr ( [ Speed > 1.5 ] )";
+    EXPECT_EQ(IDOK, Run(0, 7, [](DialogView& d) {
+                  EXPECT_EQ("Standard", d.Text(IDC_CATFILTER_ADVANCED)) << "the filter opens as it was left";
+                  d.SetText(ScriptControl, "( [ EntityType = \"Commuter\" ] )");
+                  d.PressKey(VK_RETURN);
+                  d.Type("Or ( [ Speed > 1.5 ] )");
+                  d.Ok();
+              }));
+    EXPECT_EQ(typed, filter.GetFilterString().GetString());
+    EXPECT_TRUE(filter.IsUsingAdvancedFilter());
+}
+
+TEST_F(CCategorisedFilterPropertyPageTest, StoredFilterTheTreesCannotShowIsKeptAndTheUserTold)
+{
+    struct Case
+    {
+        const char* name;
+        const char* stored;
+        const char* message;
+        bool advanced;
+    };
+    const Case cases[] = {
+        {"a kind no term may name", "( [ Target = Platform:\"North Exit\" ] )",
+         "The stored filter cannot be represented in the standard filter interface, so it is shown in the advanced "
+         "controls.",
+         true},
+        {"a name the results no longer have", "( [ EntityType = \"Commuter\" ] Or [ EntityType = \"Gone\" ] )",
+         "The stored filter names objects that the filter interface cannot show:\nEntity Type: \"Gone\"\n\nThe "
+         "stored filter keeps them until the filter is changed.",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        filter.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+        filter.SetFilterString(c.stored, nullptr, true);
+        ui.ExpectMessageBox(c.message);
+        EXPECT_EQ(IDOK, Run(0, 7, [&c](DialogView& d) {
+                      EXPECT_EQ(c.advanced, d.IsVisible(ScriptControl));
+                      d.Ok();
+                  }));
+        EXPECT_EQ(std::string(c.stored), filter.GetFilterString().GetString());
+        EXPECT_FALSE(filter.IsUsingAdvancedFilter());
+    }
+}
+
 } // namespace
