@@ -5,6 +5,7 @@
 #include "objects/CExitPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -18,6 +19,7 @@
 #include "platform/kivora/LevelExit.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "routing/CKivUINamedConditionPropertySheet.h"
+#include "routing/CKivUINamedFilterPropertySheet.h"
 
 namespace KivoraHost {
 
@@ -48,6 +50,9 @@ void RegisterEditors()
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));
+    editors.SetDefinition(
+        &CKivNamedFilter::classCKivNamedFilter,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedFilterPropertySheet; }));
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
         HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
         if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;

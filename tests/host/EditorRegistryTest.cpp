@@ -8,6 +8,7 @@
 #include "host/HostNodeSheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -15,6 +16,7 @@
 #include "platform/kivora/Entity_Type.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "resources/tables/EntityTypeEditor.h"
+#include "routing/CKivUINamedFilterPropertySheet.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ protected:
     {
         Registry().RemoveDefinition(&Entity_Type::classEntity_Type);
         Registry().RemoveDefinition(&CKivNamedCondition::classCKivNamedCondition);
+        Registry().RemoveDefinition(&CKivNamedFilter::classCKivNamedFilter);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -45,6 +48,14 @@ TEST_F(EditorRegistryTest, EntityTypesHaveTheirSheet)
     ASSERT_NE(nullptr, definition);
     const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
     EXPECT_NE(nullptr, dynamic_cast<CEntityTypePropertySheet*>(sheet.get()));
+}
+
+TEST_F(EditorRegistryTest, NamedFiltersHaveTheirSheet)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&CKivNamedFilter::classCKivNamedFilter);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CKivUINamedFilterPropertySheet*>(sheet.get()));
 }
 
 TEST_F(EditorRegistryTest, EditingAnEntityTypeChangesTheProject)
