@@ -9,6 +9,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/quendra/CDPIAwareness.h"
 #include "platform/win/WinStyles.h"
@@ -293,6 +294,7 @@ BOOL CCategorisedFilterPropertyPage::OnInitDialog()
     }
     m_logic.SetItemData(m_logic.AddString("AND"), e_logicAnd);
     m_logic.SetItemData(m_logic.AddString("OR"), e_logicOr);
+    FitToParent();
     const int barTop = IsNamedFilterMode() ? 50 : 30;
     if (m_bar.Create(this, Resources::Dialog::IDD_ATTRIBUTE_FILTER_BAR, WS_CHILD,
                      Resources::Dialog::IDD_ATTRIBUTE_FILTER_BAR)) {
@@ -484,6 +486,41 @@ void CCategorisedFilterPropertyPage::UpdateUI()
     ShowHideStandard(!m_advancedMode);
     ShowHideAdvanced(m_advancedMode);
     if (m_advancedMode) m_bar.EnableUI(editable);
+}
+
+void CCategorisedFilterPropertyPage::FitToParent()
+{
+    // A page in a taller window ends a fixed margin above the window's bottom; the trees and their group box take the
+    // height gained.
+    constexpr int ParentMargin = 67;
+    constexpr int TreeMargin = 16;
+    CWnd* parent = GetParent();
+    if (parent == nullptr) return;
+    CRect parentRect;
+    CRect pageRect;
+    parent->GetWindowRect(&parentRect);
+    GetWindowRect(&pageRect);
+    if (parentRect.bottom - pageRect.bottom <= ParentMargin) return;
+    pageRect.bottom = parentRect.bottom - ParentMargin;
+    CRect placed = pageRect;
+    parent->ScreenToClient(&placed);
+    MoveWindow(&placed);
+    int grown = 0;
+    for (CGenericObjectTreeCtrlByType* tree : {&m_available, &m_selected}) {
+        CRect treeRect;
+        tree->GetWindowRect(&treeRect);
+        grown = pageRect.bottom - TreeMargin - treeRect.bottom;
+        treeRect.bottom = pageRect.bottom - TreeMargin;
+        ScreenToClient(&treeRect);
+        tree->MoveWindow(&treeRect);
+    }
+    if (CWnd* group = GetDlgItem(IDC_CATFILTER_SELECTION_GROUP)) {
+        CRect groupRect;
+        group->GetWindowRect(&groupRect);
+        groupRect.bottom += grown;
+        ScreenToClient(&groupRect);
+        group->MoveWindow(&groupRect);
+    }
 }
 
 void CCategorisedFilterPropertyPage::ShowHideStandard(bool show)

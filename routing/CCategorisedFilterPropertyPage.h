@@ -159,6 +159,7 @@ private:
     void TellMissingNames() const;
     // Moves the filter between the standard controls and the bar's script, with the checks each way needs.
     void SwitchFilterMethod(bool toAdvanced);
+    void FitToParent();
     void ShowHideStandard(bool show);
     void ShowHideAdvanced(bool show);
     void UpdateUI();

@@ -7,8 +7,11 @@
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/mfc/CRect.h"
 #include "platform/ui-driver/UiDriver.h"
 #include "platform/win/WinInput.h"
+#include "platform/win/WinStyles.h"
+#include "resources/ResourceTable.h"
 #include "resources/tables/CategorisedFilterPage.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
@@ -220,6 +223,43 @@ TEST_F(CCategorisedFilterPropertyPageTest, CancelWritesNothing)
 
 constexpr int ScriptControl = 4340;
 const Names StandardTree{"Entity Type", SampleProject::Commuter};
+
+// A page much taller than the filter page, so the sheet reaches far below it.
+constexpr UINT TallPageTemplate = 69900;
+constexpr Resources::DialogTemplate kTallPage[] = {
+    {TallPageTemplate, "Tall", WS_CHILD | WS_CAPTION | DS_SETFONT, 0, {0, 0, 351, 320}, {8, "MS Shell Dlg"}, {}},
+};
+const Resources::ResourceTable kTallTable{"categorised filter page tests", kTallPage, {}, {}, nullptr};
+const Resources::ResourceRegistrar kTallRegistrar(kTallTable);
+
+TEST_F(CCategorisedFilterPropertyPageTest, TreesAndTheirGroupTakeTheHeightOfATallerSheet)
+{
+    // The heights of both trees and of their group box, on a sheet with the filter page alone and with a tall page.
+    const auto heights = [this](CKivUIDataClonesPropertyPage* tall) {
+        std::vector<int> measured;
+        sheet = std::make_unique<FilterSheet>(0, 7, std::vector<CModelTargets*>{&filter});
+        if (tall != nullptr) sheet->AddPage(tall);
+        ui.OnDialog(Caption, [this, &measured](DialogView& d) {
+            for (const int id : {IDC_CATFILTER_AVAILABLE, IDC_CATFILTER_SELECTED, IDC_CATFILTER_SELECTION_GROUP}) {
+                CRect rect;
+                sheet->m_page.GetDlgItem(id)->GetWindowRect(&rect);
+                measured.push_back(rect.Height());
+            }
+            d.Cancel();
+        });
+        EXPECT_EQ(IDCANCEL, sheet->DoModal(&factory, nullptr, &filter));
+        return measured;
+    };
+    const std::vector<int> plain = heights(nullptr);
+    CKivUIDataClonesPropertyPage tallPage(TallPageTemplate);
+    const std::vector<int> tall = heights(&tallPage);
+    ASSERT_EQ(3u, plain.size());
+    ASSERT_EQ(3u, tall.size());
+    const int grown = tall[0] - plain[0];
+    EXPECT_GT(grown, 100);
+    EXPECT_EQ(grown, tall[1] - plain[1]);
+    EXPECT_EQ(grown, tall[2] - plain[2]) << "the group box grows with the trees";
+}
 
 TEST_F(CCategorisedFilterPropertyPageTest, StoredFilterShowsItsChoiceAndIsWrittenBackOnlyWhenChanged)
 {
