@@ -1,3 +1,4 @@
+#include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
 
 #include "platform/kivora/CAnalysisFinalDestination.h"
@@ -71,6 +72,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
     &CKivGraphFx::classCKivGraphFx,
+    &CEventProfile::classCEventProfile,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

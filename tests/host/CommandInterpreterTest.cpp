@@ -93,6 +93,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CKivTimeAnalysis      Time Analysis         2 objects",
                   "CTrainService         Train Service         2 objects",
                   "CKivGraphFx           Graph                 2 objects",
+                  "CEventProfile         Event Profile         2 objects",
               }),
               Execute("classes"));
 }
@@ -325,11 +326,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 54 objects to " + file,
+                  "saved 56 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 54 objects from " + file,
+                  "loaded 56 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),
