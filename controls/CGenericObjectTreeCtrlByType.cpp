@@ -268,20 +268,30 @@ CGenericObjectArray* CGenericObjectTreeCtrlByType::FindBranchForObject(CGenericO
         if (!category->RequiresSubBranches()) return GetItemByObject(nullptr, category) != nullptr ? category : nullptr;
         within = category;
     }
-    const DatabaseClass* record = m_database->GetClass(object->GetSmartTimeClass());
-    if (record == nullptr) return nullptr;
+    const CString name = BranchName(*object);
+    if (name == UnknownClass) return nullptr;
     for (CGenericObject* element : *within)
         if (CGenericObjectArray* branch = element->IsArray();
-            branch != nullptr && branch->GetDescription().CompareNoCase(record->GetDisplayName()) == 0)
+            branch != nullptr && branch->GetDescription().CompareNoCase(name) == 0)
             return branch;
     return nullptr;
+}
+
+CString CGenericObjectTreeCtrlByType::BranchName(const CGenericObject& object) const
+{
+    const CSmartTimeClass* smartClass = object.GetSmartTimeClass();
+    if (const DatabaseClass* record = m_database != nullptr ? m_database->GetClass(smartClass) : nullptr)
+        return record->GetDisplayName();
+    // The things a categorised tree offers stand for results, not project objects: their own class names them.
+    if (HasCategories() && smartClass != nullptr && !smartClass->GetDisplayName().IsEmpty())
+        return smartClass->GetDisplayName();
+    return UnknownClass;
 }
 
 CGenericObjectArray* CGenericObjectTreeCtrlByType::AddBranchForObject(CGenericObject* object)
 {
     if (object == nullptr || GetSafeHwnd() == nullptr) return nullptr;
-    const DatabaseClass* record = m_database != nullptr ? m_database->GetClass(object->GetSmartTimeClass()) : nullptr;
-    const CString name = record != nullptr ? record->GetDisplayName() : CString(UnknownClass);
+    const CString name = BranchName(*object);
     const UINT mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
 
     CGenericObjectArray* within = &m_objects;

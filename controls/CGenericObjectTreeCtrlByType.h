@@ -131,6 +131,8 @@ protected:
 
 private:
     CGenericObjectCategory* CategoryOf(const CGenericObject& object) const;
+    // The class branch's text: the project's name of the object's class, "Unknown Class" when it has none.
+    CString BranchName(const CGenericObject& object) const;
     // The item whose data is the branch, through the cache of the class's last branch item.
     HTREEITEM BranchItem(const CSmartTimeClass* objectClass, CGenericObjectArray* branch);
     HTREEITEM SearchItem(HTREEITEM start, const CGenericObject* object) const;

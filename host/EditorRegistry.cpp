@@ -9,6 +9,7 @@
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -26,6 +27,7 @@
 #include "profiles/CKivUIPassengerDistributionProfilePropertySheet.h"
 #include "profiles/CKivUISpeedProfilePropertySheet.h"
 #include "routing/CKivUINamedConditionPropertySheet.h"
+#include "routing/CKivUINamedFilterPropertySheet.h"
 
 namespace KivoraHost {
 
@@ -62,6 +64,9 @@ void RegisterEditors()
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));
+    editors.SetDefinition(
+        &CKivNamedFilter::classCKivNamedFilter,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedFilterPropertySheet; }));
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
         HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
         if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;

@@ -157,12 +157,15 @@ void CAttributeFilterBar::Initialise()
 void CAttributeFilterBar::SetFilterString(const CString& filter)
 {
     m_filterString = filter;
+    m_scriptEdited = false;
     if (m_script.GetSafeHwnd() == nullptr) return;
     // Not through the exchange: the change notification reads the script back with one.
     m_script.SetWindowText(m_filterString);
     // Once Initialise has switched the change notification on, it runs the edit handling.
     if ((m_script.GetEventMask() & ENM_CHANGE) == 0) ScriptEdited();
     m_script.SetSel(0, -1);
+    // The program's own change is none of the user's.
+    m_scriptEdited = false;
 }
 
 CString CAttributeFilterBar::GetFilterString() const
@@ -261,6 +264,7 @@ void CAttributeFilterBar::OnChangeScript()
 {
     // The colouring's own rewrites are changes too.
     if (m_script.IsColouring()) return;
+    m_scriptEdited = true;
     ScriptEdited();
 }
 

@@ -47,10 +47,14 @@ public:
     void SetFilterString(const CString& filter);
     // The script on one line.
     CString GetFilterString() const;
+    // The script as the control holds it, line breaks included.
+    const CString& GetScript() const { return m_filterString; }
     // The last check succeeded and nothing was edited since.
     bool GetFilterIsValid() const { return m_filterValid; }
     // The script control has coloured the script at least once, Initialise included.
     bool IsFilterChanged() const { return m_script.m_scriptChanged; }
+    // The user typed into the script or added a term since the script was last set.
+    bool IsScriptEdited() const { return m_scriptEdited; }
     void EnableUI(bool enable);
 
     // Checks the script once, 750 ms from now; a wait already running starts again. The bar never starts it itself:
@@ -97,6 +101,7 @@ private:
     CVornResEntityDataManagerBase* m_dataManager = nullptr;
     CString m_filterString;
     bool m_filterValid = false;
+    bool m_scriptEdited = false;
     UINT_PTR m_validationTimer = 0;
     std::vector<std::unique_ptr<ValueEntry>> m_valueEntries;
 

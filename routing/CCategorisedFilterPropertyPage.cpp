@@ -9,9 +9,13 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/MessageMap.h"
+#include "platform/quendra/CDPIAwareness.h"
+#include "platform/win/WinStyles.h"
 #include "platform/win/WinTreeView.h"
 #include "platform/win/WinWindow.h"
+#include "resources/tables/AttributeFilterBar.h"
 #include "resources/tables/CategorisedFilterPage.h"
 
 #include <algorithm>
@@ -77,6 +81,7 @@ ON_BN_CLICKED(IDC_CATFILTER_USER_DEFINED, &CCategorisedFilterPropertyPage::OnUse
 ON_CBN_SELCHANGE(IDC_CATFILTER_NAMED_COMBO, &CCategorisedFilterPropertyPage::OnSelchangeNamedFilter)
 ON_CBN_SELCHANGE(IDC_CATFILTER_METHOD, &CCategorisedFilterPropertyPage::OnSelchangeMethod)
 ON_CBN_SELCHANGE(IDC_CATFILTER_LOGIC, &CCategorisedFilterPropertyPage::OnSelchangeLogic)
+ON_BN_CLICKED(IDC_CATFILTER_ADVANCED, &CCategorisedFilterPropertyPage::OnAdvanced)
 ON_BN_CLICKED(IDC_CATFILTER_ADD, &CCategorisedFilterPropertyPage::OnAdd)
 ON_BN_CLICKED(IDC_CATFILTER_REMOVE, &CCategorisedFilterPropertyPage::OnRemove)
 ON_BN_CLICKED(IDC_CATFILTER_ADD_ALL, &CCategorisedFilterPropertyPage::OnAddAll)
@@ -96,6 +101,7 @@ CCategorisedFilterPropertyPage::CCategorisedFilterPropertyPage(
       m_dialogMode(dialogMode), m_showAdvanced(showAdvanced), m_permittedMethods(permittedMethods),
       m_categorySupplier(categorySupplier), m_categories(categorySupplier, referenceResolver, targetPredicate)
 {
+    m_bar.SetFilterString("TRUE");
 }
 
 CCategorisedFilterPropertyPage::~CCategorisedFilterPropertyPage()
@@ -113,11 +119,21 @@ void CCategorisedFilterPropertyPage::TransFilterObject(CCategorisedFilterPropert
             if (page.m_filterTypeChanged) filter.SetUsingNamedFilter(page.m_filterTypeChoice == e_namedFilter);
             if (page.m_namedFilterChanged) filter.SetNamedFilter(page.m_namedFilter);
         }
-        // The page writes only what the user changed. A filter switched from a named filter to user defined takes
-        // the method the page showed, as the page never loaded the filter's own.
-        const bool methodShown =
-            page.m_methodChanged || page.m_logicChanged || page.m_attributesChanged || page.m_filterTypeChanged;
-        if (page.IsEditable() && methodShown) filter.SetFilterMethod(page.GetFilterMethod());
+        // The page writes only what the user changed, so a group edit keeps each filter's own values elsewhere. A
+        // filter switched from a named filter to user defined takes what the page showed, as the page never loaded
+        // the filter's own.
+        if (page.IsEditable()) {
+            const std::string filterString = page.GetFilterString();
+            const bool methodShown =
+                page.m_methodChanged || page.m_logicChanged || page.m_attributesChanged || page.m_filterTypeChanged;
+            if (methodShown) filter.SetFilterMethod(page.GetFilterMethod());
+            if (page.m_advancedModeChanged) filter.SetUseAdvancedFilter(page.m_advancedMode);
+            if (methodShown || page.m_bar.IsScriptEdited()) {
+                const CKivUIDataFactory* document = page.GetDocument();
+                filter.SetFilterString(CString(filterString.c_str()),
+                                       document != nullptr ? document->GetProjectDatabase() : nullptr, true);
+            }
+        }
         page.m_methodInitialised = false;
         return;
     }
@@ -130,11 +146,19 @@ void CCategorisedFilterPropertyPage::TransFilterObject(CCategorisedFilterPropert
     page.m_methodChanged = page.m_logicChanged = page.m_attributesChanged = false;
     page.m_methodInitialised = page.m_namedFilterChanged = page.m_filterTypeChanged = false;
     page.m_filterString.clear();
+    page.m_advancedMode = false;
     if (!usesNamed) {
-        page.m_filterString = filter.GetFilterString().GetString();
         page.m_filterMethod = filter.GetFilterMethod();
+        page.m_advancedMode = filter.IsUsingAdvancedFilter();
+        page.SetFilterString(filter.GetFilterString().GetString());
     }
-    if (page.GetSafeHwnd() != nullptr) page.RefreshAttributeData();
+    if (page.GetSafeHwnd() != nullptr) page.RefreshAttributeData(page.m_filterString);
+}
+
+void CCategorisedFilterPropertyPage::SetFilterString(const std::string& filter)
+{
+    m_filterString = filter;
+    m_bar.SetFilterString(CString(filter.c_str()));
 }
 
 void CCategorisedFilterPropertyPage::SetFilterTypeChoice(FilterTypeChoice choice)
@@ -151,7 +175,7 @@ void CCategorisedFilterPropertyPage::InitialiseDataSets()
 {
     m_available.RemoveAll();
     m_selected.RemoveAll();
-    CVornResEntityDataManagerBase* manager = GetProviderManager();
+    CVornResEntityDataManagerBase* manager = ResultData();
     m_available.SetDataProviderManager(manager);
     m_selected.SetDataProviderManager(manager);
     m_categories.Initialise(manager);
@@ -170,20 +194,6 @@ void CCategorisedFilterPropertyPage::InitialiseCategoryInclusionExclusion()
     m_selected.GetCategoryArrays(m_selectedCategories);
     for (CGenericObjectCategory* category : m_selectedCategories)
         m_exclusions.emplace_back(category, false);
-}
-
-void CCategorisedFilterPropertyPage::RefreshAttributeData()
-{
-    m_available.RemoveAll();
-    m_selected.RemoveAll();
-    CGenericObjectArray available;
-    m_categories.GetCategorisedAvailableObjects(available);
-    m_available.AddObjects(&available);
-    for (int index = 0; index < m_logic.GetCount(); ++index)
-        if (static_cast<std::int32_t>(m_logic.GetItemData(index)) == m_logicMethod) m_logic.SetCurSel(index);
-    for (const auto& [category, excluded] : m_exclusions)
-        m_selected.SetCategoryExclusion(category->GetEntityAttributeID(), excluded, false);
-    if (m_selected.GetSafeHwnd() != nullptr) m_selected.Invalidate();
 }
 
 void CCategorisedFilterPropertyPage::RefreshFilterMethod()
@@ -269,7 +279,7 @@ BOOL CCategorisedFilterPropertyPage::OnInitDialog()
     }
     for (CGenericObjectTreeCtrlByType* tree : {&m_available, &m_selected}) {
         tree->ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
-        tree->SetDataProviderManager(GetProviderManager());
+        tree->SetDataProviderManager(ResultData());
         tree->SetDatabase(database);
         tree->Initialise(true);
     }
@@ -284,8 +294,17 @@ BOOL CCategorisedFilterPropertyPage::OnInitDialog()
     }
     m_logic.SetItemData(m_logic.AddString("AND"), e_logicAnd);
     m_logic.SetItemData(m_logic.AddString("OR"), e_logicOr);
+    FitToParent();
+    const int barTop = IsNamedFilterMode() ? 50 : 30;
+    if (m_bar.Create(this, Resources::Dialog::IDD_ATTRIBUTE_FILTER_BAR, WS_CHILD,
+                     Resources::Dialog::IDD_ATTRIBUTE_FILTER_BAR)) {
+        m_bar.SetWindowPos(nullptr, CDPIAwareness::ScaleX(8), CDPIAwareness::ScaleY(barTop), CDPIAwareness::ScaleX(500),
+                           CDPIAwareness::ScaleY(310), SWP_NOZORDER | SWP_NOACTIVATE);
+        m_bar.SetDocument(GetDocument());
+        m_bar.Initialise();
+    }
     m_dialogInitialised = true;
-    InitialiseFilterMethod();
+    InitialiseFilterMethod(m_advancedMode);
     m_methodChanged = m_attributesChanged = false;
     return TRUE;
 }
@@ -304,10 +323,10 @@ void CCategorisedFilterPropertyPage::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_CATFILTER_SELECTED, m_selected);
     const bool intoControls = !pDX->m_bSaveAndValidate;
     if (intoControls) {
-        if (m_dialogInitialised && !m_methodInitialised) InitialiseFilterMethod();
+        if (m_dialogInitialised && !m_methodInitialised) InitialiseFilterMethod(m_advancedMode);
         return;
     }
-    if (IsEditable()) {
+    if (!m_advancedMode && IsEditable()) {
         m_filterMethod = GetCurrentFilterMethod();
         DDV_FilterMethod(pDX, m_filterMethod, m_permittedMethods);
         m_logicMethod = m_logic.GetCurSel() < 0 ? -1 : static_cast<std::int32_t>(m_logic.GetCurSel());
@@ -347,6 +366,7 @@ void CCategorisedFilterPropertyPage::OnSelchangeMethod()
     if (index >= 0) {
         m_methodChanged = true;
         m_filterMethod = static_cast<std::int32_t>(m_method.GetItemData(index));
+        m_bar.SetFilterString(CString(GetFilterString().c_str()));
     }
     UpdateUI();
 }
@@ -357,6 +377,13 @@ void CCategorisedFilterPropertyPage::OnSelchangeLogic()
     if (index < 0) return;
     m_logicChanged = true;
     m_logicMethod = static_cast<std::int32_t>(m_logic.GetItemData(index));
+}
+
+void CCategorisedFilterPropertyPage::OnAdvanced()
+{
+    if (!m_showAdvanced) return;
+    m_advancedModeChanged = true;
+    SwitchFilterMethod(!m_advancedMode);
 }
 
 void CCategorisedFilterPropertyPage::OnAdd()
@@ -422,24 +449,18 @@ LRESULT CCategorisedFilterPropertyPage::OnDropComplete(WPARAM, LPARAM)
     return 1;
 }
 
+CVornResEntityDataManagerBase* CCategorisedFilterPropertyPage::ResultData()
+{
+    // A host that hands the sheet no data manager still has the document's, which the bar compiles against too.
+    if (CVornResEntityDataManagerBase* manager = GetProviderManager()) return manager;
+    return GetDocument() != nullptr ? GetDocument()->GetAttributeProvider() : nullptr;
+}
+
 std::int32_t CCategorisedFilterPropertyPage::GetCurrentFilterMethod() const
 {
     if (m_method.GetSafeHwnd() == nullptr || m_method.GetCount() == 0) return m_filterMethod;
     const int index = m_method.GetCurSel();
     return index < 0 ? -1 : static_cast<std::int32_t>(m_method.GetItemData(index));
-}
-
-void CCategorisedFilterPropertyPage::InitialiseFilterMethod()
-{
-    if (IsNamedFilterMode()) {
-        CheckRadioButton(IDC_CATFILTER_NAMED, IDC_CATFILTER_USER_DEFINED,
-                         m_filterTypeChoice == e_namedFilter ? IDC_CATFILTER_NAMED : IDC_CATFILTER_USER_DEFINED);
-        m_namedFilterCombo.SetSelectedObject(m_namedFilter);
-    }
-    RefreshAttributeData();
-    RefreshFilterMethod();
-    UpdateUI();
-    m_methodInitialised = true;
 }
 
 void CCategorisedFilterPropertyPage::UpdateUI()
@@ -452,12 +473,71 @@ void CCategorisedFilterPropertyPage::UpdateUI()
         for (int id : ids)
             if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on);
     };
+    // A named filter can be picked in either form: the radio that chooses one leaves the form as it is.
     if (IsNamedFilterMode()) m_namedFilterCombo.EnableWindow(!editable);
     enable(MethodControls, editable);
     enable(LogicControls, bySelection && CountSelectedAttributeTypes() >= 2);
     enable(AttributeControls, bySelection);
-    // The script form comes with the switch between the forms; until then its button stays hidden.
-    if (CWnd* advanced = GetDlgItem(IDC_CATFILTER_ADVANCED)) advanced->ShowWindow(SW_HIDE);
+    if (CWnd* advanced = GetDlgItem(IDC_CATFILTER_ADVANCED)) {
+        advanced->ShowWindow(m_showAdvanced ? SW_SHOW : SW_HIDE);
+        advanced->EnableWindow(editable && method != CKivFilterBase::e_filterTrackedEntities);
+        advanced->SetWindowText(m_advancedMode ? "Standard" : "Advanced");
+    }
+    ShowHideStandard(!m_advancedMode);
+    ShowHideAdvanced(m_advancedMode);
+    if (m_advancedMode) m_bar.EnableUI(editable);
+}
+
+void CCategorisedFilterPropertyPage::FitToParent()
+{
+    // A page in a taller window ends a fixed margin above the window's bottom; the trees and their group box take the
+    // height gained.
+    constexpr int ParentMargin = 67;
+    constexpr int TreeMargin = 16;
+    CWnd* parent = GetParent();
+    if (parent == nullptr) return;
+    CRect parentRect;
+    CRect pageRect;
+    parent->GetWindowRect(&parentRect);
+    GetWindowRect(&pageRect);
+    if (parentRect.bottom - pageRect.bottom <= ParentMargin) return;
+    pageRect.bottom = parentRect.bottom - ParentMargin;
+    CRect placed = pageRect;
+    parent->ScreenToClient(&placed);
+    MoveWindow(&placed);
+    int grown = 0;
+    for (CGenericObjectTreeCtrlByType* tree : {&m_available, &m_selected}) {
+        CRect treeRect;
+        tree->GetWindowRect(&treeRect);
+        grown = pageRect.bottom - TreeMargin - treeRect.bottom;
+        treeRect.bottom = pageRect.bottom - TreeMargin;
+        ScreenToClient(&treeRect);
+        tree->MoveWindow(&treeRect);
+    }
+    if (CWnd* group = GetDlgItem(IDC_CATFILTER_SELECTION_GROUP)) {
+        CRect groupRect;
+        group->GetWindowRect(&groupRect);
+        groupRect.bottom += grown;
+        ScreenToClient(&groupRect);
+        group->MoveWindow(&groupRect);
+    }
+}
+
+void CCategorisedFilterPropertyPage::ShowHideStandard(bool show)
+{
+    // The named-filter choice stays in both forms.
+    const auto showAll = [this, show](const auto& ids) {
+        for (int id : ids)
+            if (CWnd* control = GetDlgItem(id)) control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    };
+    showAll(MethodControls);
+    showAll(LogicControls);
+    showAll(AttributeControls);
+}
+
+void CCategorisedFilterPropertyPage::ShowHideAdvanced(bool show)
+{
+    if (m_bar.GetSafeHwnd() != nullptr) m_bar.ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 void CCategorisedFilterPropertyPage::MoveAttributes(CGenericObjectTreeCtrlByType& from,

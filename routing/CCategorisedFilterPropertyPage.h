@@ -1,10 +1,12 @@
 #pragma once
 // The entity-filter page of the object and analysis sheets: a filter method (or, in named-filter mode, a stored named
 // filter) and, for filtering by selected attributes, objects of the five attribute categories moved from an available
-// tree to a selected tree and combined by AND or OR. Sheets move data with TransFilterObject.
+// tree to a selected tree and combined by AND or OR, or, in the advanced form, as a script in the attribute filter
+// bar. The page writes and reads the filter as a categorised filter string. Sheets move data with TransFilterObject.
 
 #include "controls/CGenericObjectTreeCtrlByType.h"
 #include "framework/CKivUIDataClonesPropertyPage.h"
+#include "routing/CAttributeFilterBar.h"
 #include "routing/FilterCategories.h"
 
 #include "platform/kivora/CKivFilterBase.h"
@@ -63,8 +65,15 @@ public:
     // every object's own values elsewhere; zero loads the filter into the page.
     static void TransFilterObject(CCategorisedFilterPropertyPage& page, CKivFilterBase& filter, int direction);
 
+    // The filter the page shows: in the advanced form the bar's script as typed, line breaks included; in the
+    // standard form the stored string while the user changed nothing, else the string of the controls.
+    std::string GetFilterString();
     const std::string& GetStoredFilterString() const { return m_filterString; }
-    void SetFilterString(const std::string& filter) { m_filterString = filter; }
+    // Stores the string and gives it to the bar as its script.
+    void SetFilterString(const std::string& filter);
+    // Reads a stored string into one array of chosen representations per category and sets the methods and the
+    // exclusions from it; false, and nothing changed, for a string it cannot read (only method 2 is read).
+    bool GetCategorisedObjectsFromFilterString(CGenericObjectArray& chosen, const std::string& filter);
     CKivFilterBase::FilterModes GetFilterMethod() const
     {
         return static_cast<CKivFilterBase::FilterModes>(m_filterMethod);
@@ -86,6 +95,9 @@ public:
     bool AttributesChanged() const { return m_attributesChanged; }
     bool IsFilterTypeChanged() const { return m_filterTypeChanged; }
     bool IsNamedFilterChanged() const { return m_namedFilterChanged; }
+    bool IsAdvancedModeChanged() const { return m_advancedModeChanged; }
+    bool IsAdvancedFilterStringChanged() const { return m_bar.IsFilterChanged(); }
+    bool IsAdvancedMode() const { return m_advancedMode; }
     bool IsAttributeCategoryPermitted(std::uint32_t attributeId) const
     {
         return m_categories.IsAttributeCategoryPermitted(attributeId);
@@ -96,8 +108,8 @@ public:
 
     // Learns the categories and builds the representations afresh, with both trees emptied.
     void InitialiseDataSets();
-    // Every representation back into the available tree, the selected tree emptied.
-    void RefreshAttributeData();
+    // Refills both trees: what the string names into the selected tree, every other representation available.
+    void RefreshAttributeData(const std::string& filter);
     void RefreshFilterMethod();
     // The number of categories the selected tree shows objects of.
     int CountSelectedAttributeTypes() const;
@@ -124,6 +136,7 @@ protected:
     afx_msg void OnSelchangeNamedFilter();
     afx_msg void OnSelchangeMethod();
     afx_msg void OnSelchangeLogic();
+    afx_msg void OnAdvanced();
     afx_msg void OnAdd();
     afx_msg void OnRemove();
     afx_msg void OnAddAll();
@@ -135,9 +148,20 @@ protected:
 private:
     bool IsNamedFilterMode() const { return m_dialogMode == e_namedFilterMode; }
     bool IsEditable() const { return !IsNamedFilterMode() || m_filterTypeChoice == e_userDefined; }
+    // The sheet's result-entity data, else the document's.
+    CVornResEntityDataManagerBase* ResultData();
     // The method the combo shows; the stored one while the combo is empty, -1 with nothing selected.
     std::int32_t GetCurrentFilterMethod() const;
-    void InitialiseFilterMethod();
+    void InitialiseFilterMethod(bool advanced);
+    // Whether the standard controls can show the string: the standard form, and names the reader can place.
+    bool IsShowableInStandard(const std::string& filter) const;
+    // Says which names of the stored filter the trees could not show.
+    void TellMissingNames() const;
+    // Moves the filter between the standard controls and the bar's script, with the checks each way needs.
+    void SwitchFilterMethod(bool toAdvanced);
+    void FitToParent();
+    void ShowHideStandard(bool show);
+    void ShowHideAdvanced(bool show);
     void UpdateUI();
     void MoveAttributes(CGenericObjectTreeCtrlByType& from, CGenericObjectTreeCtrlByType& to, bool all);
     void AttributesMoved();
@@ -168,10 +192,15 @@ private:
     bool m_dataSetsInitialised = false;
     bool m_dialogInitialised = false;
     bool m_methodInitialised = false;
+    bool m_advancedMode = false;
+    CAttributeFilterBar m_bar;
+    bool m_advancedModeChanged = false;
     // Not owned.
     CKivNamedFilter* m_namedFilter = nullptr;
     bool m_namedFilterChanged = false;
     bool m_filterTypeChanged = false;
+    // "Category: Kind \"name\"" of what the last reading named but no tree could show.
+    std::vector<std::string> m_missingNames;
 
     DECLARE_MESSAGE_MAP()
 };

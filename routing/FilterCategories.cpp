@@ -246,6 +246,18 @@ std::string FilterCategories::GetDisplayName(std::uint32_t attributeId) const
     return found != m_attributeDisplayNames.end() ? found->second : std::string();
 }
 
+std::string FilterCategories::GetAttributeName(const std::string& displayName) const
+{
+    const auto found = m_attributeNames.find(displayName);
+    return found != m_attributeNames.end() ? found->second : std::string();
+}
+
+const CSmartTimeClass* FilterCategories::GetRepresentationClass(std::uint32_t categoryId, std::int32_t objectTypeCode)
+{
+    const std::unique_ptr<CGenericObject> made(MakeKind(categoryId, objectTypeCode, ReferenceID{}));
+    return made != nullptr ? made->GetSmartTimeClass() : nullptr;
+}
+
 std::string FilterCategories::DisplayNameFromAttributeName(const std::string& attributeName) const
 {
     for (const auto& [displayName, scriptName] : m_attributeNames)

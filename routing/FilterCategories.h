@@ -78,6 +78,13 @@ public:
     // Empty when the attribute is not known.
     std::string GetDisplayName(std::uint32_t attributeId) const;
 
+    // Attribute id to display name of every category the results know.
+    const std::map<std::uint32_t, std::string>& GetAttributeDisplayNames() const { return m_attributeDisplayNames; }
+    // The script name of a display name; empty when none.
+    std::string GetAttributeName(const std::string& displayName) const;
+    // The class of the category's representations of an object-type code; null when the category cannot name it.
+    static const CSmartTimeClass* GetRepresentationClass(std::uint32_t categoryId, std::int32_t objectTypeCode);
+
     std::string DisplayNameFromAttributeName(const std::string& attributeName) const;
     std::uint32_t AttributeIDFromName(const std::string& name) const;
     CGenericObject* FindGetObjectRepresentation(std::uint32_t categoryId, const CSmartTimeClass* smartClass,

@@ -1,3 +1,4 @@
+#include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
 
 #include "platform/kivora/CAnalysisFinalDestination.h"
@@ -77,6 +78,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivGraphFx::classCKivGraphFx,
     &CKivGate::classCKivGate,
     &CKivSingleGate::classCKivSingleGate,
+    &CEventProfile::classCEventProfile,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

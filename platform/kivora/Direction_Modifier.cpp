@@ -24,5 +24,6 @@ void Direction_Modifier::AddFields(ObjectFieldList& fields)
                                          {"AssessmentMethod", &m_assessmentMethod},
                                          {"EntityMemoryTargets", &m_emdTargets},
                                          {"RemoveInhibitionOnInactive", &m_removeInhibitionOnInactive},
-                                         {"RemoveInhibitionOnNotFiltered", &m_removeInhibitionOnNotFiltered}});
+                                         {"RemoveInhibitionOnNotFiltered", &m_removeInhibitionOnNotFiltered},
+                                         {"TimerProfile", &m_timerProfile}});
 }

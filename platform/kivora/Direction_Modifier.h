@@ -3,6 +3,7 @@
 // or a supply of types, for a share of them) and their final destination (by its final-destination routing).
 
 #include "platform/kivora/CAbstractNode.h"
+#include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/ModelReference.h"
@@ -23,6 +24,10 @@ public:
     CGenericObjectArray GetEMDTargetList() const { return m_emdTargets.GetArray(); }
     // Refused (std::invalid_argument), with the list unchanged, for an element CModelTargets::CanBeTarget refuses.
     void SetEMDTargetList(const CGenericObjectArray& targets);
+
+    // When the modifier acts, if not always: null when it uses no timer (an availability profile may say instead).
+    CEventProfile* GetTimerProfile() const { return m_timerProfile.Get(); }
+    void SetTimerProfile(CEventProfile* profile) { m_timerProfile = profile; }
 
     // Read and written directly by the direction-modifier editors.
     bool m_changeTarget = true;
@@ -47,5 +52,6 @@ protected:
 
 private:
     CLinking m_finalDestinations;
+    ModelReference<CEventProfile> m_timerProfile;
     ModelReferenceList<CModelObject> m_emdTargets{"Target"};
 };

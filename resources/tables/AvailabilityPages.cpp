@@ -6,6 +6,7 @@
 #include "platform/win/WinComboBoxEx.h"
 #include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
+#include "resources/tables/ConditionRestrictionsSection.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ using Resources::DialogTemplate;
 
 constexpr DWORD Label = WS_CHILD | WS_VISIBLE | SS_LEFT;
 constexpr DWORD Group = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
-constexpr DWORD Number = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
 
 constexpr DialogControl kAvailabilityControls[] = {
     {-1, "Button", "Scope", Group, 0, {7, 7, 300, 48}},
@@ -38,19 +38,7 @@ constexpr DialogControl kAvailabilityControls[] = {
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
      0,
      {15, 37, 100, 10}},
-    {IDC_RESTRICTION_BEFORE_ACTION, "Edit", "", Number, 0, {130, 76, 60, 14}},
-    {IDC_RESTRICTION_MIN_ACTIVITY, "Edit", "", Number, 0, {130, 94, 60, 14}},
-    {IDC_RESTRICTION_MAX_ACTIVITY, "Edit", "", Number, 0, {130, 112, 60, 14}},
-    {IDC_RESTRICTION_BETWEEN_ACTIONS, "Edit", "", Number, 0, {130, 130, 60, 14}},
-    {IDC_RESTRICTION_GROUP, "Button", "Condition Restrictions", Group, 0, {7, 62, 300, 90}},
-    {4630, "Static", "Time before action:", Label, 0, {15, 79, 110, 8}},
-    {4631, "Static", "Minimum activity period:", Label, 0, {15, 97, 110, 8}},
-    {4632, "Static", "Maximum activity period:", Label, 0, {15, 115, 110, 8}},
-    {4633, "Static", "Minimum time between actions:", Label, 0, {15, 133, 110, 8}},
-    {4634, "Static", "seconds", Label, 0, {196, 79, 40, 8}},
-    {4635, "Static", "seconds", Label, 0, {196, 97, 40, 8}},
-    {4636, "Static", "seconds", Label, 0, {196, 115, 40, 8}},
-    {4637, "Static", "seconds", Label, 0, {196, 133, 40, 8}},
+    KIVORA_CONDITION_RESTRICTIONS(62, 300),
 };
 
 constexpr DialogControl kTargetControls[] = {

@@ -7,6 +7,7 @@
 #include "controls/CGenericObjectCategory.h"
 #include "tests/controls/TreePairDialog.h"
 
+#include "platform/kivora/CAnalysisTarget.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Delay_Point.h"
@@ -176,6 +177,23 @@ TEST_F(ObjectTreeTest, CategoriesFileObjectsDirectlyOrByClass)
     EXPECT_TRUE(view.HasTreeItem(IDC_AVAILABLE_TREE, {"Final Destination", "Exit", SampleProject::NorthExit}));
     EXPECT_TRUE(view.HasTreeItem(IDC_AVAILABLE_TREE, {"Target", "Delay Point", SampleProject::TicketBarriers}));
     EXPECT_FALSE(view.HasTreeItem(IDC_AVAILABLE_TREE, {"No category"}));
+}
+
+TEST_F(ObjectTreeTest, ResultRepresentationsShareABranchNamedByTheirOwnClass)
+{
+    // The project holds no analysis targets; on a categorised tree their class still names one shared branch.
+    UseCategories(m_dialog.m_available, false);
+    CAnalysisTargetExit north(Vantel::Model::ReferenceID{1});
+    CAnalysisTargetExit south(Vantel::Model::ReferenceID{2});
+    north.SetDescription(SampleProject::NorthExit);
+    south.SetDescription(SampleProject::SouthExit);
+    m_dialog.m_available.AddObject(&north);
+    m_dialog.m_available.AddObject(&south);
+    DialogView view(m_dialog);
+    EXPECT_TRUE(view.HasTreeItem(IDC_AVAILABLE_TREE, {"Target", "Exit", SampleProject::NorthExit}));
+    EXPECT_TRUE(view.HasTreeItem(IDC_AVAILABLE_TREE, {"Target", "Exit", SampleProject::SouthExit}));
+    const CGenericObjectArray& target = *m_dialog.m_available.GetArray().ElementAt(0)->IsArray();
+    EXPECT_EQ(1, target.GetSize()) << "one class branch for both exits";
 }
 
 TEST_F(ObjectTreeTest, CheckNodesStayFirstAndKeepTheirState)

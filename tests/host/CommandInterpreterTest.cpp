@@ -96,6 +96,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CKivGraphFx                    Graph                   2 objects",
                   "CKivGate                       Gate                    3 objects",
                   "CKivSingleGate                 Gate Side               4 objects",
+                  "CEventProfile                  Event Profile           2 objects",
               }),
               Execute("classes"));
 }
@@ -328,11 +329,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 67 objects to " + file,
+                  "saved 69 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 67 objects from " + file,
+                  "loaded 69 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

@@ -11,6 +11,7 @@
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
+#include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewStairObject.h"
@@ -19,6 +20,7 @@
 #include "platform/kivora/Entity_Type.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "resources/tables/EntityTypeEditor.h"
+#include "routing/CKivUINamedFilterPropertySheet.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,7 @@ protected:
         Registry().RemoveDefinition(&CKivNamedCondition::classCKivNamedCondition);
         Registry().RemoveDefinition(&CModelQueue::classCModelQueue);
         Registry().RemoveDefinition(&CKivGate::classCKivGate);
+        Registry().RemoveDefinition(&CKivNamedFilter::classCKivNamedFilter);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -51,6 +54,14 @@ TEST_F(EditorRegistryTest, EntityTypesHaveTheirSheet)
     ASSERT_NE(nullptr, definition);
     const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
     EXPECT_NE(nullptr, dynamic_cast<CEntityTypePropertySheet*>(sheet.get()));
+}
+
+TEST_F(EditorRegistryTest, NamedFiltersHaveTheirSheet)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&CKivNamedFilter::classCKivNamedFilter);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CKivUINamedFilterPropertySheet*>(sheet.get()));
 }
 
 TEST_F(EditorRegistryTest, EditingAnEntityTypeChangesTheProject)

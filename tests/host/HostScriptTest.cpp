@@ -1,15 +1,6 @@
-// kivora-host's scripts of what a person reaches and reads through it, with the output each must print in full:
-// capacity (the capacity section on a delay point's outline and its calculator), choose (the object-selection dialogs:
-// one object, one or several for an operation, visual elements such as a stair's ends), exit (the exit editor on one
-// exit, on two together, and in the data-clones editor), gate (the gate parameters page: a type chosen enables at once,
-// a one-sided gate turned round, two gates together), histograms (the speed-profile and passenger-distribution
-// editors: typed bins, dragged columns, the range dialog), queue (the queue editor on one queue with a value refused,
-// on three together, and in the data-clones editor), reach (spins held and clicked, protected objects, the editor's
-// maximum and conversion, renaming at once), read (the controls and their names, one control, what changed after a
-// step, message-box icons, a refused character), stairs (a stair's parameters page: the bidirectional notice, its links
-// tabs, a rename and a direction written), and tell (what OK and Apply wrote, a Cancel after an Apply, the list sorted
-// again after a rename). The scripts and their expected output are files in tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1
-// writes the output over the expected files for review.
+// kivora-host's scripts of what a person reaches and reads through it, with the output each must print in full: every
+// NAME.script in tests/host/scripts (each says in its opening comment what it shows) against NAME.expected;
+// KIVORA_UPDATE_SCRIPTS=1 writes the output over the expected files for review.
 
 #include "host/CommandInterpreter.h"
 #include "host/EditorRegistry.h"
@@ -20,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,7 +40,7 @@ private:
     const HostedControlsInstallation m_hostedControls;
 };
 
-class HostScriptTest : public ::testing::TestWithParam<const char*>
+class HostScriptTest : public ::testing::TestWithParam<std::string>
 {
 protected:
     HostEditors editors;
@@ -80,9 +74,17 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
               errors.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest,
-                         ::testing::Values("capacity", "choose", "exit", "gate", "histograms", "queue", "reach", "read",
-                                           "stairs", "tell"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+// Every script in the folder, by name, so a new script is a test without touching this file.
+std::vector<std::string> ScriptNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(KIVORA_HOST_SCRIPTS))
+        if (entry.path().extension() == ".script") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::ValuesIn(ScriptNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

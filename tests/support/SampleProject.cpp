@@ -3,6 +3,7 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -258,6 +259,8 @@ void SampleProject::Fill(CProjectDatabase& database)
     Build<CAvailabilityProfile>(WeekendService).AddTo(database);
     Build<CDemandProfile>(MorningArrivals).AddTo(database);
     Build<CDemandProfile>(EveningArrivals).AddTo(database);
+    Build<CEventProfile>(TenMinuteTimer).AddTo(database);
+    Build<CEventProfile>(LastTrainTimer).AddTo(database);
     auto* crowded = AddNamedCondition(database, ConcourseCrowded, "[Concourse Count::Count Inside > 200]");
     // The south exit opens in the peak hours, or whenever the concourse is crowded.
     CAvailabilityManager& southAvailability = *south->GetAvailabilityManager();
@@ -321,6 +324,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     auto* barriers = static_cast<Delay_Point*>(find(Delay_Point::classDelay_Point, TicketBarriers));
     auto* desk = static_cast<Delay_Point*>(find(Delay_Point::classDelay_Point, InformationDesk));
     auto* southbound = static_cast<CTrainService*>(find(CTrainService::classCTrainService, Southbound));
+    auto* tenMinutes = static_cast<CEventProfile*>(find(CEventProfile::classCEventProfile, TenMinuteTimer));
 
     auto* commuterMix = Build<CSupplyType>(CommuterMix).AddTo(database);
     commuterMix->GetQuantities() = {Quantity(commuter, 80), Quantity(tourist, 20)};
@@ -362,6 +366,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     platformVisitors.Add(platformWaiting);
     platformVisitors.Add(platformFocus);
     retype->SetEMDTargetList(platformVisitors);
+    retype->SetTimerProfile(tenMinutes);
     auto* mainStair = Build<CNewStairObject>(MainStair).AddTo(database);
     auto* eastStair = Build<CNewStairObject>(EastStair)
                           .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)

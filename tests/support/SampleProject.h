@@ -39,6 +39,8 @@ public:
     static constexpr const char* WeekendService = "Weekend Service";
     static constexpr const char* MorningArrivals = "Morning Arrivals";
     static constexpr const char* EveningArrivals = "Evening Arrivals";
+    static constexpr const char* TenMinuteTimer = "Every Ten Minutes";
+    static constexpr const char* LastTrainTimer = "Last Train Timer";
     static constexpr const char* CommutersOnly = "Commuters Only";
     static constexpr const char* TrackedVisitors = "Tracked Visitors";
     static constexpr const char* ConcourseCrowded = "Concourse Crowded";

@@ -1,0 +1,10 @@
+#pragma once
+// An event profile: the moments of the model run at which the objects that use it act, such as a direction
+// modifier's timer.
+
+#include "platform/kivora/CDataProfile.h"
+
+class CEventProfile : public CDataProfile
+{
+    DECLARE_SMART_DYNCREATE(CEventProfile)
+};
