@@ -110,18 +110,27 @@ bool CLineGrid::RemoveLine(int line, bool redraw)
 void CLineGrid::DeleteSelection()
 {
     if (!GetSelectedCellRange().IsValid()) return;
+    // The edit is pushed while its line still exists.
+    EndEditing();
     // From the bottom up, so that a removal does not renumber the rows still to go.
     std::vector<int> rows = GetSelectedRows();
     std::sort(rows.begin(), rows.end(), std::greater<>());
     for (const int row : rows) {
         if (row < 1 || row >= GetRowCount()) continue;
-        EndEditing();
         for (int c = 0; c < GetColumnCount(); ++c)
             if (CGridCellBase* cell = GetCell(row, c)) m_dataProvider.OnCellDeleted(c, cell);
         DeleteRow(row);
         ForgetRow(row);
-        RedrawWholeGrid();
     }
+    RedrawWholeGrid();
+    m_dataProvider.OnLinesDeleted();
+}
+
+void CLineGrid::RemoveAllLines()
+{
+    EndEditing();
+    SetRowCount(GetFixedRowCount());
+    m_editedCell = CCellID();
 }
 
 void CLineGrid::UpdateAllData()
