@@ -112,16 +112,16 @@ void CLineGrid::DeleteSelection()
     if (!GetSelectedCellRange().IsValid()) return;
     // The edit is pushed while its line still exists.
     EndEditing();
-    // From the bottom up, so that a removal does not renumber the rows still to go.
+    // The provider hears of the lines from the bottom up; the rows then go together.
     std::vector<int> rows = GetSelectedRows();
+    std::erase_if(rows, [this](int row) { return row < 1 || row >= GetRowCount(); });
     std::sort(rows.begin(), rows.end(), std::greater<>());
     for (const int row : rows) {
-        if (row < 1 || row >= GetRowCount()) continue;
         for (int c = 0; c < GetColumnCount(); ++c)
             if (CGridCellBase* cell = GetCell(row, c)) m_dataProvider.OnCellDeleted(c, cell);
-        DeleteRow(row);
         ForgetRow(row);
     }
+    DeleteRows(rows);
     RedrawWholeGrid();
     m_dataProvider.OnLinesDeleted();
 }

@@ -2,10 +2,13 @@
 
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
+#include "objects/CEntrancePropertySheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CPopulatedZonePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
@@ -26,7 +29,6 @@ const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
     static const std::vector<const CSmartTimeClass*> classes = {
         &Delay_Point::classDelay_Point,
         &Direction_Modifier::classDirection_Modifier,
-        &Entrance::classEntrance,
         &CNewEscalatorObject::classCNewEscalatorObject,
         &Focal_Node::classFocal_Node,
         &LevelExit::classLevelExit,
@@ -43,8 +45,14 @@ void RegisterEditors()
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
     }));
+    editors.SetDefinition(&Entrance::classEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CEntrancePropertySheet;
+    }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
+    editors.SetDefinition(
+        &CModelPopulatedZone::classCModelPopulatedZone,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CPopulatedZonePropertySheet; }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

@@ -13,12 +13,14 @@ class IDemandData;
 class CEntityTypeProviderDemandLines : public CEntityTypeProvider
 {
 public:
-    explicit CEntityTypeProviderDemandLines(const std::vector<boost::shared_ptr<IDemandData>>* lines) : m_lines(lines)
-    {
-    }
+    using DemandLines = std::vector<boost::shared_ptr<IDemandData>>;
+
+    explicit CEntityTypeProviderDemandLines(DemandLines* lines) : m_lines(lines) {}
 
     CGenericObjectArray* GetEntityTypes() override;
+    // The caller's list, which the origin pages edit.
+    DemandLines* GetDemandLines() const { return m_lines; }
 
 private:
-    const std::vector<boost::shared_ptr<IDemandData>>* m_lines;
+    DemandLines* m_lines;
 };

@@ -6,6 +6,10 @@
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/mfc/CDialog.h"
+#include "platform/mfc/WinControls.h"
+#include "platform/win/WinStyles.h"
+#include "resources/ResourceTable.h"
 #include "resources/tables/DemandLineControl.h"
 #include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
@@ -17,6 +21,13 @@
 namespace {
 
 using KivoraTest::SampleProject;
+
+constexpr UINT ParentTemplate = 69201;
+constexpr Resources::DialogTemplate kDialogs[] = {
+    {ParentTemplate, "Demand lines", WS_POPUP | WS_CAPTION | DS_SETFONT, 0, {0, 0, 302, 240}, {8, "MS Shell Dlg"}, {}},
+};
+const Resources::ResourceTable kTable{"demand-line benchmark", kDialogs, {}, {}, nullptr};
+const Resources::ResourceRegistrar kRegistrar(kTable);
 
 // n lines over the sample's entity and supply types, in an order the grid sorts.
 class LongList
@@ -38,7 +49,7 @@ public:
         }
         m_control.SetDocument(&m_factory);
         m_control.SetDemandBasis(IDemandData::e_populationBasis);
-        m_control.Create(Resources::Dialog::IDD_DEMAND_LINE_CONTROL, nullptr);
+        if (m_parent.Create(ParentTemplate)) m_control.Create(Resources::Dialog::IDD_DEMAND_LINE_CONTROL, &m_parent);
     }
 
     bool Ok() const { return m_control.GetSafeHwnd() != nullptr; }
@@ -56,6 +67,7 @@ public:
                 grid.SetItemState(row, column, grid.GetItemState(row, column) | GVIS_SELECTED);
     }
 
+    CDialog m_parent;
     CDemandLineCtrl m_control;
     CDemandLineCtrl::DemandLines m_lines;
 
@@ -100,7 +112,7 @@ void DeleteAFifthSelected(benchmark::State& state)
         state.ResumeTiming();
         list.m_control.GetGrid().DeleteSelection();
     }
-    if (list.m_lines.size() != static_cast<std::size_t>(state.range(0) - state.range(0) / 5))
+    if (list.m_lines.size() != static_cast<std::size_t>(state.range(0) - (state.range(0) + 4) / 5))
         state.SkipWithError("the selected lines were not deleted");
     state.SetComplexityN(state.range(0));
 }

@@ -4,8 +4,8 @@
 #include "platform/kivora/CAnalysisOrigin.h"
 #include "platform/kivora/CAnalysisTarget.h"
 #include "platform/kivora/CAvailabilityProfile.h"
-#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -13,6 +13,7 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
@@ -53,6 +54,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &Exit::classExit,
     &Delay_Point::classDelay_Point,
     &Entrance::classEntrance,
+    &CModelPopulatedZone::classCModelPopulatedZone,
     &CModelQueue::classCModelQueue,
     &CQueueGroup::classCQueueGroup,
     &Focal_Node::classFocal_Node,

@@ -1,18 +1,22 @@
-// The host offers the library's entity-type editor and its own node sheet: edit on an entity type or a node of the
-// network opens them, and their OK changes the project.
+// The host offers the library's entity-type and origin editors and its own node sheet: edit on an entity type, an
+// origin or a node of the network opens them, and their OK changes the project.
 
 #include "host/EditorRegistry.h"
 
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
 #include "host/HostNodeSheet.h"
+#include "objects/CEntrancePropertySheet.h"
+#include "objects/CPopulatedZonePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Entrance.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "resources/tables/EntityTypeEditor.h"
 
@@ -32,6 +36,8 @@ protected:
     {
         Registry().RemoveDefinition(&Entity_Type::classEntity_Type);
         Registry().RemoveDefinition(&CKivNamedCondition::classCKivNamedCondition);
+        Registry().RemoveDefinition(&Entrance::classEntrance);
+        Registry().RemoveDefinition(&CModelPopulatedZone::classCModelPopulatedZone);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -45,6 +51,16 @@ TEST_F(EditorRegistryTest, EntityTypesHaveTheirSheet)
     ASSERT_NE(nullptr, definition);
     const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
     EXPECT_NE(nullptr, dynamic_cast<CEntityTypePropertySheet*>(sheet.get()));
+}
+
+TEST_F(EditorRegistryTest, EntrancesAndPopulatedZonesHaveTheirOwnSheets)
+{
+    const std::unique_ptr<CKivUIDataClonePropertySheet> entrance(
+        Registry().GetDefinition(&Entrance::classEntrance)->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CEntrancePropertySheet*>(entrance.get()));
+    const std::unique_ptr<CKivUIDataClonePropertySheet> zone(
+        Registry().GetDefinition(&CModelPopulatedZone::classCModelPopulatedZone)->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CPopulatedZonePropertySheet*>(zone.get()));
 }
 
 TEST_F(EditorRegistryTest, EditingAnEntityTypeChangesTheProject)

@@ -71,7 +71,8 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
               errors.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "reach", "read", "tell"),
+INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest,
+                         ::testing::Values("choose", "exit", "origins", "reach", "read", "tell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

@@ -322,13 +322,15 @@ TEST_F(DemandLineCtrlTest, CellEditsWriteTheLinesInTheirBasis)
         // The rows are not sorted again until the next rebuild: the line stays in row 3.
         d.PickGridComboItem(Grid, 3, 1, SampleProject::EveningArrivals);
         EXPECT_EQ(Profile(SampleProject::EveningArrivals), tourist->GetDemandProfile());
+        d.PickGridComboItem(Grid, 1, 0, SampleProject::WheelchairUser);
+        EXPECT_EQ(Type(SampleProject::WheelchairUser), lines[2]->GetEntityObject());
         EXPECT_TRUE(page.m_control.HasListChanged());
     });
 
     page.m_basis = IDemandData::e_populationBasis;
     Open([&](DialogView& d) {
-        EXPECT_EQ("Leisure Mix", d.GridCellText(Grid, 3, 0));
-        d.EditGridCell(Grid, 3, 1, "250");
+        EXPECT_EQ("Leisure Mix", d.GridCellText(Grid, 2, 0)) << "sorted again, after Commuter Mix";
+        d.EditGridCell(Grid, 2, 1, "250");
         EXPECT_EQ(250u, tourist->GetInitialPopulation());
     });
 }

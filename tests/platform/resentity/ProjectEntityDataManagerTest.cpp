@@ -64,21 +64,22 @@ TEST(ProjectEntityDataManager, ListsTheSampleProjectsEntityTypesAndSpatialObject
     EXPECT_THAT(Listed(manager.GetTargetTable()),
                 ElementsAre("1: 1 North Exit, target", "2: 1 South Exit, target", "3: 1 Taxi Rank Exit, target",
                             "4: 4 Ticket Barriers, target", "5: 4 Information Desk, target",
-                            "8: 5 Ticket Queue A, target", "9: 5 Ticket Queue B, target",
-                            "10: 23 Ticket Queues, target", "11: 23 Spare Queues, target",
-                            "12: 6 Concourse Focal Point, target", "13: 6 Platform Focal Point, target",
-                            "14: 8 Platform 1 Waiting Area, target", "15: 8 Lounge, target",
-                            "16: 9 Concourse Level Exit, target", "17: 9 Platform Level Exit, target",
-                            "18: 17 Concourse Escalator, target", "19: 17 Platform Escalator, target",
-                            "20: 24 Street Exits, target", "21: 24 Concourse Area, target",
-                            "22: 66 08.05 Southbound, target", "23: 66 07.42 Northbound, target"));
+                            "11: 5 Ticket Queue A, target", "12: 5 Ticket Queue B, target",
+                            "13: 23 Ticket Queues, target", "14: 23 Spare Queues, target",
+                            "15: 6 Concourse Focal Point, target", "16: 6 Platform Focal Point, target",
+                            "17: 8 Platform 1 Waiting Area, target", "18: 8 Lounge, target",
+                            "19: 9 Concourse Level Exit, target", "20: 9 Platform Level Exit, target",
+                            "21: 17 Concourse Escalator, target", "22: 17 Platform Escalator, target",
+                            "23: 24 Street Exits, target", "24: 24 Concourse Area, target",
+                            "25: 66 08.05 Southbound, target", "26: 66 07.42 Northbound, target"));
     EXPECT_THAT(Listed(manager.GetOriginTable()),
-                ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "20: 24 Street Exits",
-                            "21: 24 Concourse Area", "22: 65 08.05 Southbound", "23: 65 07.42 Northbound"));
+                ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "8: 2 Taxi Rank Arrivals",
+                            "9: 3 Concourse Crowd", "10: 3 Lounge Crowd", "23: 24 Street Exits",
+                            "24: 24 Concourse Area", "25: 65 08.05 Southbound", "26: 65 07.42 Northbound"));
     EXPECT_THAT(Listed(manager.GetFinalDestinationTable()),
                 ElementsAre("1: 1 North Exit", "2: 1 South Exit", "3: 1 Taxi Rank Exit",
-                            "14: 8 Platform 1 Waiting Area", "15: 8 Lounge", "20: 24 Street Exits",
-                            "21: 24 Concourse Area", "22: 66 08.05 Southbound", "23: 66 07.42 Northbound"));
+                            "17: 8 Platform 1 Waiting Area", "18: 8 Lounge", "23: 24 Street Exits",
+                            "24: 24 Concourse Area", "25: 66 08.05 Southbound", "26: 66 07.42 Northbound"));
     EXPECT_TRUE(manager.GetEntityAttributeDefinition().GetAttribute(0x200000)) << "the standard attributes";
 }
 
