@@ -24,6 +24,7 @@
 #include "resources/tables/RoutingEditor.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/ObjectSheetHarness.h"
+#include "tests/support/RecordingDataFactory.h"
 #include "tests/support/SampleProject.h"
 
 #include <gtest/gtest.h>
@@ -343,6 +344,23 @@ TYPED_TEST(OriginSheetTest, NamingANewOriginAfterAnImportedOneBringsItsLines)
     EXPECT_EQ(120u, origin->GetDemandLines()[0]->GetInitialPopulation());
     EXPECT_EQ(80u, origin->GetDemandLines()[1]->GetInitialPopulation());
     EXPECT_EQ("Bus Station", std::string(origin->GetDescription().GetString()));
+}
+
+} // namespace
+
+namespace {
+
+// The group name of the load is the class's plural; the page's own initialisation shows the lower-case one.
+TEST(PopulatedZoneGroupNameTest, IsTheClassesPluralUntilThePageShows)
+{
+    KivoraTest::RecordingDataFactory factory;
+    CGenericObjectArray zones;
+    zones.Add(factory.Find<CModelPopulatedZone>(SampleProject::ConcourseCrowd));
+    zones.Add(factory.Find<CModelPopulatedZone>(SampleProject::LoungeCrowd));
+    CPopulatedZonePropertySheet sheet;
+    sheet.GetPopulatedZonePage().TransObjectArrayData(&zones, e_objectToControls);
+    EXPECT_EQ("Multiple Populated Zones", std::string(sheet.GetPopulatedZonePage().GetObjectDescription().GetString()));
+    zones.RemoveAll();
 }
 
 } // namespace
