@@ -110,18 +110,27 @@ bool CLineGrid::RemoveLine(int line, bool redraw)
 void CLineGrid::DeleteSelection()
 {
     if (!GetSelectedCellRange().IsValid()) return;
-    // From the bottom up, so that a removal does not renumber the rows still to go.
+    // The edit is pushed while its line still exists.
+    EndEditing();
+    // The provider hears of the lines from the bottom up; the rows then go together.
     std::vector<int> rows = GetSelectedRows();
+    std::erase_if(rows, [this](int row) { return row < 1 || row >= GetRowCount(); });
     std::sort(rows.begin(), rows.end(), std::greater<>());
     for (const int row : rows) {
-        if (row < 1 || row >= GetRowCount()) continue;
-        EndEditing();
         for (int c = 0; c < GetColumnCount(); ++c)
             if (CGridCellBase* cell = GetCell(row, c)) m_dataProvider.OnCellDeleted(c, cell);
-        DeleteRow(row);
         ForgetRow(row);
-        RedrawWholeGrid();
     }
+    DeleteRows(rows);
+    RedrawWholeGrid();
+    m_dataProvider.OnLinesDeleted();
+}
+
+void CLineGrid::RemoveAllLines()
+{
+    EndEditing();
+    SetRowCount(GetFixedRowCount());
+    m_editedCell = CCellID();
 }
 
 void CLineGrid::UpdateAllData()

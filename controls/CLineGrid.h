@@ -32,6 +32,9 @@ public:
         virtual void UpdateCellFromData(int column, CGridCellBase* cell) = 0;
         // The cell's line is going; called once for each of its cells.
         virtual void OnCellDeleted(int column, CGridCellBase* cell) = 0;
+        // A deletion of lines ended (after OnCellDeleted for each of their cells): a provider may drop all their
+        // records here in one pass.
+        virtual void OnLinesDeleted() {}
         virtual ~ILineGridDataProvider() = default;
     };
 
@@ -59,8 +62,12 @@ public:
     int AddNewLine();
     // False, and nothing removed, for a line the grid does not have.
     bool RemoveLine(int line, bool redraw);
-    // Removes the selected lines, telling the data provider of each of their cells.
+    // Removes the selected lines, telling the data provider of each of their cells, then that the deletion ended.
     void DeleteSelection();
+    // Every line goes, the provider told nothing; an open edit ends first.
+    void RemoveAllLines();
+    // The cell whose edit started last; invalid before any or once its line went.
+    CCellID GetEditedCell() const { return m_editedCell; }
     // Every cell to the data provider; editors call it before they read or change their records.
     void UpdateAllData();
 

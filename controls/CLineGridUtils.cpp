@@ -2,12 +2,11 @@
 
 #include "framework/CConverter.h"
 
-#include "platform/halvix/CGridCtrl.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/WinGeometry.h"
 
-void CLineGridUtils::SetGridPosition(CGridCtrl& grid, CWnd* parent, CWnd* placeholder)
+void CLineGridUtils::SetGridPosition(CWnd& grid, CWnd* parent, CWnd* placeholder)
 {
     if (placeholder == nullptr || placeholder->GetSafeHwnd() == nullptr) return;
     CRect size;

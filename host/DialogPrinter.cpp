@@ -2,6 +2,7 @@
 
 #include "platform/halvix/CPaletteButton.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/ui-driver/ControlHooks.h"
 #include "platform/ui-driver/WindowDump.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinWindow.h"
@@ -25,10 +26,18 @@ bool Shows(HWND window)
     return (GetWindowLong(window, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-// The window and its visible children, depth first, as the dump orders them.
+// The window and its visible children, depth first, as the dump orders them. A grid's rows belong to its entry, so a
+// changed cell prints the grid again with its rows.
 void Collect(HWND window, int depth, std::vector<Printed>& out)
 {
-    out.push_back({window, depth, DialogPrinter::Line(window)});
+    std::string line = DialogPrinter::Line(window);
+    if (const ControlHooks* hooks = ControlHooks::For(window); hooks != nullptr && hooks->rows != nullptr) {
+        std::vector<std::string> rows;
+        hooks->rows(window, rows);
+        for (const std::string& row : rows)
+            line += '\n' + std::string(static_cast<std::size_t>(depth + 1) * 2, ' ') + row;
+    }
+    out.push_back({window, depth, line});
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
         if (Shows(child)) Collect(child, depth + 1, out);
 }

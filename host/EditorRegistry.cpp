@@ -4,13 +4,16 @@
 #include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "host/HostStairSheet.h"
+#include "objects/CEntrancePropertySheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
@@ -35,7 +38,7 @@ const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
         &Delay_Point::classDelay_Point, &Direction_Modifier::classDirection_Modifier,
-        &Entrance::classEntrance,       &CNewEscalatorObject::classCNewEscalatorObject,
+        &CNewEscalatorObject::classCNewEscalatorObject,
         &Focal_Node::classFocal_Node,   &LevelExit::classLevelExit,
         &CQueueGroup::classCQueueGroup, &CNewStairObject::classCNewStairObject,
     };
@@ -47,6 +50,9 @@ void RegisterEditors()
     CKivUIPropertyDefinitions& editors = *CKivUIPropertyDefinitions::GetInstance();
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
+    }));
+    editors.SetDefinition(&Entrance::classEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CEntrancePropertySheet;
     }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
@@ -61,6 +67,9 @@ void RegisterEditors()
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new HostGateSheet; }));
     editors.SetDefinition(&CModelQueue::classCModelQueue,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CQueuePropertySheet; }));
+    editors.SetDefinition(
+        &CModelPopulatedZone::classCModelPopulatedZone,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CPopulatedZonePropertySheet; }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

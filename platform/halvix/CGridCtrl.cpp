@@ -266,6 +266,38 @@ BOOL CGridCtrl::DeleteRow(int nRow)
     return TRUE;
 }
 
+BOOL CGridCtrl::DeleteRows(std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [this](int row) { return row < 0 || row >= GetRowCount(); });
+    if (rows.empty()) return FALSE;
+    EndInPlaceEdit();
+    // Each kept row moves up by the number of deleted rows above it: one pass, however many go.
+    const auto below = [&rows](int row) {
+        return static_cast<int>(std::lower_bound(rows.begin(), rows.end(), row) - rows.begin());
+    };
+    const auto deleted = [&rows](int row) { return std::binary_search(rows.begin(), rows.end(), row); };
+    for (CCellID* cell : {&m_idCurrentCell, &m_SelectionStartCell}) {
+        if (cell->row < 0) continue;
+        if (deleted(cell->row))
+            *cell = CCellID();
+        else
+            cell->row -= below(cell->row);
+    }
+    m_nFixedRows -= below(m_nFixedRows);
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        if (deleted(static_cast<int>(r))) continue;
+        if (kept != r) m_rows[kept] = std::move(m_rows[r]);
+        ++kept;
+    }
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(kept), m_rows.end());
+    m_keptSelection.clear();
+    LayoutChanged();
+    return TRUE;
+}
+
 BOOL CGridCtrl::DeleteAllItems()
 {
     EndInPlaceEdit();
@@ -466,6 +498,7 @@ const LOGFONT* CGridCtrl::GetItemFont(int nRow, int nCol) const
 BOOL CGridCtrl::RedrawRow(int nRow)
 {
     if (nRow < 0 || nRow >= GetRowCount() || m_hWnd == nullptr) return FALSE;
+    if (!IsRowInSight(nRow)) return TRUE;
     CRect first;
     if (GetColumnCount() == 0 || !GetCellRect(nRow, 0, &first)) return FALSE;
     CRect client;
@@ -477,6 +510,7 @@ BOOL CGridCtrl::RedrawRow(int nRow)
 
 BOOL CGridCtrl::RedrawCell(int nRow, int nCol)
 {
+    if (m_hWnd != nullptr && IsValid(nRow, nCol) && !IsRowInSight(nRow)) return TRUE;
     CRect rect;
     if (m_hWnd == nullptr || !GetCellRect(nRow, nCol, &rect)) return FALSE;
     rect.InflateRect(0, 0, 1, 1);

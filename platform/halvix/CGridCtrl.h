@@ -87,6 +87,8 @@ public:
     int InsertColumn(LPCTSTR strHeading, UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE, int nCol = -1);
     // Its cells go with it, so the rows below keep their own cells; an open edit ends first.
     BOOL DeleteRow(int nRow);
+    // The rows given, in any order, at once; rows the grid does not have are left out. FALSE when none is left.
+    BOOL DeleteRows(std::vector<int> rows);
     // Every row and column, fixed ones too.
     BOOL DeleteAllItems();
 
@@ -256,8 +258,11 @@ private:
     int ColumnLeft(int nCol) const;
     bool IsRowScrolledOut(int nRow) const;
     bool IsColumnScrolledOut(int nCol) const;
-    // The rows (columns) in sight order: the fixed ones, then the others from the first not scrolled out.
+    // The rows (columns) in sight order: the fixed ones, then the others from the first not scrolled out (rows down
+    // to the window's bottom edge).
     std::vector<int> RowsInSight() const;
+    // A row out of sight has nothing to redraw, and its place would take a walk over every row above it.
+    bool IsRowInSight(int nRow) const;
     std::vector<int> ColumnsInSight() const;
     // After the cells, their sizes or the window changed: which bars show, their range, page and position.
     void ResetScrollBars();

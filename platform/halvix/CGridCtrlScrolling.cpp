@@ -7,6 +7,7 @@
 #include "platform/win/WinStyles.h"
 
 #include <algorithm>
+#include <limits>
 
 int CGridCtrl::RowTop(int nRow) const
 {
@@ -48,10 +49,30 @@ bool CGridCtrl::IsColumnScrolledOut(int nCol) const
 
 std::vector<int> CGridCtrl::RowsInSight() const
 {
+    // Only as far down as the window reaches, so a long grid is drawn and searched at the cost of what shows.
+    int room = std::numeric_limits<int>::max();
+    if (m_hWnd != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        room = client.Height();
+    }
     std::vector<int> rows;
-    for (int r = 0; r < GetRowCount(); ++r)
-        if (!IsRowScrolledOut(r)) rows.push_back(r);
+    int top = 0;
+    for (int r = 0; r < GetRowCount() && r < m_nFixedRows; ++r) {
+        rows.push_back(r);
+        top += GetRowHeight(r);
+    }
+    for (int r = m_nFixedRows + m_nVScrollPos; r < GetRowCount() && top < room; ++r) {
+        rows.push_back(r);
+        top += GetRowHeight(r);
+    }
     return rows;
+}
+
+bool CGridCtrl::IsRowInSight(int nRow) const
+{
+    const std::vector<int> shown = RowsInSight();
+    return std::find(shown.begin(), shown.end(), nRow) != shown.end();
 }
 
 std::vector<int> CGridCtrl::ColumnsInSight() const

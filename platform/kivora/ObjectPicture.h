@@ -27,4 +27,5 @@ enum ObjectPicture : int
     e_pictureEscalator = 40,
     e_pictureGroup = 41,
     e_picturePassengerDistribution = 42,
+    e_picturePopulatedZone = 43,
 };

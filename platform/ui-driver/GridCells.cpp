@@ -36,6 +36,7 @@ std::string GridCells::CellLine(const CGridCtrl& grid, int row, int column)
     const CGridCellBase* cell = grid.GetCell(row, column);
     if (cell == nullptr) return "none";
     std::string line = WindowDump::Quoted(cell->GetText());
+    if (cell->GetImage() >= 0) line += " image " + std::to_string(cell->GetImage());
     const bool fixed = grid.IsCellFixed(row, column);
     if (!fixed && cell->IsSelected()) line += " selected";
     if (grid.GetFocusCell() == CCellID(row, column)) line += " focus";

@@ -17,7 +17,8 @@ public:
     static CGridCtrl* Of(HWND window);
     // "3 rows", "2 columns", "1 fixed row" (and columns), for the grid's own line.
     static void Describe(HWND window, std::vector<std::string>& states);
-    // 'row 1: "Gate" selected focus | "12" read-only', fixed rows marked "fixed".
+    // 'row 1: "Gate" image 22 selected focus | "12" read-only', fixed rows marked "fixed"; the image is the index
+    // of the cell's picture.
     static void Rows(HWND window, std::vector<std::string>& lines);
     // A cell's text and marks, as in a row's line.
     static std::string CellLine(const CGridCtrl& grid, int row, int column);

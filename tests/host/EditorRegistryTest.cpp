@@ -1,5 +1,5 @@
-// The host offers the library's entity-type and queue editors and its own node sheet: edit on an entity type, a queue
-// or another node of the network opens them, and their OK changes the project.
+// The host offers the library's editors and its own node sheet: edit on an entity type, a queue, an origin or
+// another node of the network opens them, and their OK changes the project.
 
 #include "host/EditorRegistry.h"
 
@@ -7,17 +7,21 @@
 #include "host/HostDocument.h"
 #include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
+#include "objects/CEntrancePropertySheet.h"
+#include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Entrance.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "resources/tables/EntityTypeEditor.h"
 #include "routing/CKivUINamedFilterPropertySheet.h"
@@ -41,6 +45,8 @@ protected:
         Registry().RemoveDefinition(&CModelQueue::classCModelQueue);
         Registry().RemoveDefinition(&CKivGate::classCKivGate);
         Registry().RemoveDefinition(&CKivNamedFilter::classCKivNamedFilter);
+        Registry().RemoveDefinition(&Entrance::classEntrance);
+        Registry().RemoveDefinition(&CModelPopulatedZone::classCModelPopulatedZone);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -62,6 +68,16 @@ TEST_F(EditorRegistryTest, NamedFiltersHaveTheirSheet)
     ASSERT_NE(nullptr, definition);
     const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
     EXPECT_NE(nullptr, dynamic_cast<CKivUINamedFilterPropertySheet*>(sheet.get()));
+}
+
+TEST_F(EditorRegistryTest, EntrancesAndPopulatedZonesHaveTheirOwnSheets)
+{
+    const std::unique_ptr<CKivUIDataClonePropertySheet> entrance(
+        Registry().GetDefinition(&Entrance::classEntrance)->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CEntrancePropertySheet*>(entrance.get()));
+    const std::unique_ptr<CKivUIDataClonePropertySheet> zone(
+        Registry().GetDefinition(&CModelPopulatedZone::classCModelPopulatedZone)->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CPopulatedZonePropertySheet*>(zone.get()));
 }
 
 TEST_F(EditorRegistryTest, EditingAnEntityTypeChangesTheProject)

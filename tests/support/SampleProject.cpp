@@ -15,6 +15,7 @@
 #include "platform/kivora/CKivTimeAnalysisEnvironmentMapStatInfo.h"
 #include "platform/kivora/CKivTimeAnalysisMetricInfo.h"
 #include "platform/kivora/CLinkInfo.h"
+#include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
@@ -406,8 +407,25 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     street->SetDemandLines({commuters, DemandLine(120, tourist, {{south, 100}})});
     auto* arrivals = Build<Entrance>(PlatformArrivals).AddTo(database);
     arrivals->SetDemandLines({DemandLine(300, commuterMix, {{taxiRank, 50}, {south, 50}})});
+    // Off the taxis, tourists arrive as the evening profile says and walk straight to their final destination.
+    auto* taxiArrivals = Build<Entrance>(TaxiRankArrivals).AddTo(database);
+    auto evening = DemandLine(60, tourist, {{south, 100}});
+    evening->SetDemandBasis(IDemandData::e_profileBasis);
+    evening->SetDemandProfile(static_cast<CDemandProfile*>(find(CDemandProfile::classCDemandProfile, EveningArrivals)));
+    taxiArrivals->SetDemandLines({evening});
+    CLinkRoutingProperties useFinalDestination;
+    useFinalDestination.LinkPropertyMode = CLinkRoutingProperties::e_finalDestination;
+    taxiArrivals->SetLinkPropertyMode(useFinalDestination, true);
+    // A crowd already on the concourse at the start heads for the barriers.
+    auto* crowd = Build<CModelPopulatedZone>(ConcourseCrowd).AddTo(database);
+    crowd->SetDemandLines({DemandLine(40, commuter, {{south, 100}}), DemandLine(25, leisureMix, {{taxiRank, 100}})});
+    // Those waiting in the lounge keep to their final destination.
+    auto* lounge = Build<CModelPopulatedZone>(LoungeCrowd).AddTo(database);
+    lounge->SetDemandLines({DemandLine(15, tourist, {{south, 100}})});
+    lounge->SetLinkPropertyMode(useFinalDestination, true);
 
     Route(RoutingOf(street), street, CLinking::e_linkPercentage, {{barriers, 100}});
+    Route(RoutingOf(crowd), crowd, CLinking::e_linkPercentage, {{barriers, 100}});
     Route(RoutingOf(arrivals), arrivals, CLinking::e_linkPercentage,
           {{mainStair->GetProxyUp(), 70}, {concourseEscalator, 30}});
     Route(RoutingOf(barriers), barriers, CLinking::e_linkPercentage,

@@ -58,6 +58,9 @@ public:
     static constexpr const char* LeisureMix = "Leisure Mix";
     static constexpr const char* StreetEntrance = "Street Entrance";
     static constexpr const char* PlatformArrivals = "Platform 1 Arrivals";
+    static constexpr const char* TaxiRankArrivals = "Taxi Rank Arrivals";
+    static constexpr const char* ConcourseCrowd = "Concourse Crowd";
+    static constexpr const char* LoungeCrowd = "Lounge Crowd";
     static constexpr const char* TicketQueueA = "Ticket Queue A";
     static constexpr const char* TicketQueueB = "Ticket Queue B";
     // Set up as the first queue; the second grows another way.

@@ -16,6 +16,7 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
@@ -78,6 +79,7 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &Exit::classExit,
                                                           &Delay_Point::classDelay_Point,
                                                           &Entrance::classEntrance,
+                                                          &CModelPopulatedZone::classCModelPopulatedZone,
                                                           &CModelQueue::classCModelQueue,
                                                           &CQueueGroup::classCQueueGroup,
                                                           &Focal_Node::classFocal_Node,

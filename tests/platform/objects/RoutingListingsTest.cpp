@@ -98,7 +98,7 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(35, sources->GetSize()) << "the link targets and the two entrances";
+    EXPECT_EQ(38, sources->GetSize()) << "the link targets, the three entrances and the two populated zones";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair BOTTOM"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));
@@ -135,7 +135,7 @@ TEST_F(RoutingListingsTest, EveryLinkOfTheNetworkLeadsToAListedTargetFromAListed
                 << link.Link()->GetDescription().GetString();
         }
     }
-    EXPECT_EQ(22, links);
+    EXPECT_EQ(23, links);
 
     // Demand lines lead to final destinations.
     for (const char* name : {SampleProject::StreetEntrance, SampleProject::PlatformArrivals}) {

@@ -356,6 +356,24 @@ TEST_F(CGridCtrlTest, RowsKeepTheirCellsThroughInsertDeleteAndSort)
     EXPECT_EQ(CCellID(3, 0), grid.GetFocusCell());
 }
 
+// Rows named in any order, twice or outside the grid, go together; the rows kept keep their cells and the focus.
+TEST_F(CGridCtrlTest, DeleteRowsTakesSeveralRowsAtOnce)
+{
+    for (int r = 1; r < 4; ++r)
+        grid.SetItemData(r, 0, 100 + r);
+    view.ClickGridCell(IDC_GRID, 2, 0);
+    EXPECT_FALSE(grid.DeleteRows({9, -1}));
+    ASSERT_TRUE(grid.DeleteRows({3, 1, 3, 7}));
+    EXPECT_EQ((std::vector<std::string>{"Name", "Main queue"}), Column(0));
+    EXPECT_EQ(102, grid.GetItemData(1, 0));
+    EXPECT_EQ(3, grid.GetColumnCount());
+    EXPECT_NE(nullptr, grid.GetCell(1, 2));
+    EXPECT_EQ(CCellID(1, 0), grid.GetFocusCell());
+    ASSERT_TRUE(grid.DeleteRows({1}));
+    EXPECT_FALSE(grid.GetFocusCell().IsValid()) << "its row went";
+    EXPECT_EQ(1, grid.GetFixedRowCount());
+}
+
 TEST_F(CGridCtrlTest, AnEditEndsBeforeItsRowGoes)
 {
     view.ClickGridCell(IDC_GRID, 2, 0);
