@@ -10,6 +10,8 @@
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CSizeProfileEntity.h"
+#include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
@@ -17,6 +19,7 @@
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelExit.h"
 #include "profiles/CEntityTypePropertySheet.h"
+#include "profiles/CKivUISizeProfilePropertySheet.h"
 #include "routing/CKivUINamedConditionPropertySheet.h"
 
 namespace KivoraHost {
@@ -45,6 +48,11 @@ void RegisterEditors()
     }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
+    for (const CSmartTimeClass* sizeProfileClass :
+         {&CSizeProfileEntity::classCSizeProfileEntity, &CSizeProfileLuggage::classCSizeProfileLuggage})
+        editors.SetDefinition(sizeProfileClass, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+                                  return new CKivUISizeProfilePropertySheet;
+                              }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

@@ -272,6 +272,8 @@ void CKivUISizeProfilePropertyPage::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_RADIO_NORMAL_DISTRIBUTION, method);
     if (intoControls) {
         m_chart = m_histogramCtrl.GetChart();
+        // The spins step from the values shown, also when another profile is loaded into the page.
+        UpdateSpinners();
         return;
     }
     // The histogram radio, or none, is the histogram.

@@ -2,13 +2,16 @@
 // choose (the object-selection dialogs: one object, one or several for an operation, visual elements such as a
 // stair's ends), reach (spins held and clicked, protected objects, the editor's maximum and conversion, renaming at
 // once), read (the controls and their names, one control, what changed after a step, message-box icons, a refused
-// character), exit (the exit editor on one exit, on two together, and in the data-clones editor), and tell (what OK and
+// character), exit (the exit editor on one exit, on two together, and in the data-clones editor), sizeprofile (a size profile's
+// normal distribution spun, refused out of range and converted to a histogram, a histogram profile, the profiles in
+// the data-clones editor), and tell (what OK and
 // Apply wrote, a Cancel after an Apply, the list sorted again after a rename). The scripts and their expected output
 // are files in tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1 writes the output over the expected files for review.
 
 #include "host/CommandInterpreter.h"
 #include "host/EditorRegistry.h"
 #include "host/HostDocument.h"
+#include "platform/hosted/HostedControlsInstallation.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/Entity_Type.h"
 
@@ -41,6 +44,8 @@ class HostScriptTest : public ::testing::TestWithParam<const char*>
 {
 protected:
     HostEditors editors;
+    // The host installs the hosted chart and grid controls for its life, as the size-profile editor needs them.
+    HostedControlsInstallation hostedControls;
 };
 
 TEST_P(HostScriptTest, PrintsWhatItsExpectedOutputShows)
@@ -71,7 +76,7 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
               errors.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "reach", "read", "tell"),
+INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "reach", "read", "sizeprofile", "tell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
