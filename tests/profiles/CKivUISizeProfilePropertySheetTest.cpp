@@ -8,6 +8,7 @@
 #include "platform/win/WinLocale.h"
 #include "platform/win/WinSystem.h"
 #include "platform/win/WinWindow.h"
+#include "platform/win/WindowPicture.h"
 #include "profiles/CGaussianPlotWnd.h"
 #include "resources/tables/DataClonesEditor.h"
 #include "resources/tables/SizeProfileEditor.h"
@@ -153,7 +154,9 @@ TEST_F(SizeProfileSheetTest, ALoadIntoTheShownPageShowsTheNextProfile)
     factory.Find<CSizeProfileEntity>(SampleProject::AdultFemales)->SetSystemImmutable(true);
     EditInClones(Males(), [](DialogView& d) {
         EXPECT_EQ("0.465", d.Text(IDC_EDIT_MEAN));
+        const Headless::Picture males = Headless::PictureOf(d.Control(Preview));
         d.SelectItem(IDC_CLONES_LIST, SampleProject::AdultFemales);
+        EXPECT_NE(males.pixels, Headless::PictureOf(d.Control(Preview)).pixels) << "the bell moved";
         EXPECT_EQ("0.405", d.Text(IDC_EDIT_MEAN));
         EXPECT_EQ("0.028", d.Text(IDC_EDIT_DEVIATION));
         EXPECT_TRUE(d.IsVisible(Preview));
@@ -162,6 +165,49 @@ TEST_F(SizeProfileSheetTest, ALoadIntoTheShownPageShowsTheNextProfile)
         EXPECT_TRUE(d.IsEnabled(IDC_EDIT_MEAN));
         d.Cancel();
     });
+}
+
+TEST_F(SizeProfileSheetTest, ClearEmptiesEveryBin)
+{
+    EXPECT_EQ(IDOK, Edit(WheeledCases(), [](DialogView& d) {
+                  d.Click(IDC_CUSTOM_PROFILE_CLEAR);
+                  d.Ok();
+              }));
+    const CSizeProfileBase::Histogram& cleared = WheeledCases().GetHistogram();
+    for (std::uint64_t bin = 0; bin <= cleared.GetNbins() + 1; ++bin)
+        EXPECT_EQ(FixedPoint3(0), cleared.GetBinContent(bin)) << bin;
+}
+
+// The preview takes the chart's place; the data-clones editor fits its pages to the sheet.
+TEST_F(SizeProfileSheetTest, ThePreviewCoversTheChartAndFittingThePageKeepsTheChartsRightMargin)
+{
+    Sheet sheet;
+    sheet.SetTitle(Caption);
+    CKivUISizeProfilePropertyPage& page = sheet.m_sizeProfilePage;
+    ui.OnDialog(Caption, [&page](DialogView& d) {
+        const auto rectIn = [&page](HWND window) {
+            CRect rect;
+            GetWindowRect(window, &rect);
+            page.ScreenToClient(&rect);
+            return rect;
+        };
+        const HWND chart = FindChart(d.Window());
+        CRect client;
+        page.GetClientRect(&client);
+        const CRect before = rectIn(chart);
+        EXPECT_EQ(before, rectIn(d.Control(Preview)));
+        const int margin = client.right - before.right;
+        page.ResizeToSheet(CRect(0, 0, client.right + 102, client.bottom + 52));
+        CRect fitted;
+        page.GetClientRect(&fitted);
+        EXPECT_EQ(CSize(client.right + 100, client.bottom + 50), fitted.Size());
+        const CRect after = rectIn(chart);
+        EXPECT_EQ(before.TopLeft(), after.TopLeft());
+        EXPECT_EQ(before.Height(), after.Height());
+        EXPECT_EQ(margin, fitted.right - after.right);
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &Males()));
 }
 
 TEST_F(SizeProfileSheetTest, CancelWritesNothing)
@@ -404,6 +450,20 @@ TEST_F(SizeProfileSheetTest, AMethodTheProfileDoesNotPermitOpensNothing)
     Sheet sheet;
     EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &cases));
     EXPECT_TRUE(before->IsEqualTo(cases));
+    EXPECT_TRUE(Writes().empty());
+}
+
+// In the data-clones editor the failure of that load ends the editor through the framework's boundary.
+TEST_F(SizeProfileSheetTest, AMethodTheProfileDoesNotPermitEndsTheDataClonesEditorWritingNothing)
+{
+    WheeledCases().SetPermittedDistributionMethods(NormalOnly);
+    CSizeProfileLuggage& hand = *factory.Find<CSizeProfileLuggage>(SampleProject::HandLuggage);
+    ui.ExpectMessageBox("Distribution method not permitted.");
+    EXPECT_EQ(IDCANCEL, EditInClones(hand, [](DialogView& d) {
+                  d.SetText(IDC_EDIT_MEAN, "0.4");
+                  d.SelectItem(IDC_CLONES_LIST, SampleProject::WheeledCases);
+              }));
+    EXPECT_EQ(FixedPoint3(0.35), hand.GetGaussianMean());
     EXPECT_TRUE(Writes().empty());
 }
 
