@@ -3,6 +3,7 @@
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CLevelEntrancePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -17,6 +18,7 @@
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "profiles/CKivUISizeProfilePropertySheet.h"
@@ -45,6 +47,9 @@ void RegisterEditors()
     CKivUIPropertyDefinitions& editors = *CKivUIPropertyDefinitions::GetInstance();
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
+    }));
+    editors.SetDefinition(&LevelEntrance::classLevelEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CLevelEntrancePropertySheet;
     }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));

@@ -17,6 +17,9 @@ public:
     double m_transitionCost = 0.0;
     bool m_noFilter = true;
 
+    // The exit's entity filter is in use unless the no-filter flag says otherwise.
+    bool HasFilter() const override { return !m_noFilter; }
+
 protected:
     void AddFields(ObjectFieldList& fields) override;
 };

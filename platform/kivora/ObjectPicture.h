@@ -26,4 +26,5 @@ enum ObjectPicture : int
     e_pictureStairDown = 39,
     e_pictureEscalator = 40,
     e_pictureGroup = 41,
+    e_pictureLevelEntrance = 42,
 };

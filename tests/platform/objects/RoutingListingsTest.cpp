@@ -96,7 +96,7 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(26, sources->GetSize()) << "the link targets and the two entrances";
+    EXPECT_EQ(28, sources->GetSize()) << "the link targets, the two entrances and the two level entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair (Up)"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));
