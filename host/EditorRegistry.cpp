@@ -4,6 +4,7 @@
 #include "host/HostNodeSheet.h"
 #include "objects/CExitPropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
+#include "objects/CLevelExitPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -29,15 +30,10 @@ namespace KivoraHost {
 const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point,
-        &Direction_Modifier::classDirection_Modifier,
-        &Entrance::classEntrance,
-        &CNewEscalatorObject::classCNewEscalatorObject,
-        &Focal_Node::classFocal_Node,
-        &LevelExit::classLevelExit,
-        &CModelQueue::classCModelQueue,
-        &CQueueGroup::classCQueueGroup,
-        &CNewStairObject::classCNewStairObject,
+        &Delay_Point::classDelay_Point, &Direction_Modifier::classDirection_Modifier,
+        &Entrance::classEntrance,       &CNewEscalatorObject::classCNewEscalatorObject,
+        &Focal_Node::classFocal_Node,   &CModelQueue::classCModelQueue,
+        &CQueueGroup::classCQueueGroup, &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -47,6 +43,9 @@ void RegisterEditors()
     CKivUIPropertyDefinitions& editors = *CKivUIPropertyDefinitions::GetInstance();
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
+    }));
+    editors.SetDefinition(&LevelExit::classLevelExit, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CLevelExitPropertySheet;
     }));
     editors.SetDefinition(&LevelEntrance::classLevelEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelEntrancePropertySheet;

@@ -2,12 +2,11 @@
 // choose (the object-selection dialogs: one object, one or several for an operation, visual elements such as a
 // stair's ends), reach (spins held and clicked, protected objects, the editor's maximum and conversion, renaming at
 // once), read (the controls and their names, one control, what changed after a step, message-box icons, a refused
-// character), exit (the exit editor on one exit, on two together, and in the data-clones editor), levelentrance (the
-// level-entrance editor the same three ways), sizeprofile (a size profile's normal distribution spun, refused out of
-// range and converted to a histogram, a histogram profile, the profiles in the data-clones editor), and tell (what OK
-// and Apply wrote, a Cancel after an Apply, the list sorted again after a rename). The scripts and their expected
-// output are files in tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1 writes the output over the expected files for
-// review.
+// character), exit, levelentrance and levelexit (those editors on one object, on two together, and in the data-clones
+// editor), sizeprofile (a size profile's normal distribution spun, refused out of range and converted to a
+// histogram, a histogram profile, the profiles in the data-clones editor), and tell (what OK and Apply wrote, a Cancel
+// after an Apply, the list sorted again after a rename). The scripts and their expected output are files in
+// tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1 writes the output over the expected files for review.
 
 #include "host/CommandInterpreter.h"
 #include "host/EditorRegistry.h"
@@ -77,7 +76,9 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
               errors.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "levelentrance", "reach", "read", "sizeprofile", "tell"),
+INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest,
+                         ::testing::Values("choose", "exit", "levelentrance", "levelexit", "reach", "read",
+                                           "sizeprofile", "tell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

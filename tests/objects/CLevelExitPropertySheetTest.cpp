@@ -1,0 +1,209 @@
+#include "objects/CLevelExitPropertySheet.h"
+
+#include "platform/kivora/CExitProfile.h"
+#include "platform/kivora/LevelExit.h"
+#include "platform/mfc/WinPropertySheet.h"
+#include "resources/tables/LevelExitEditor.h"
+#include "tests/support/ObjectSheetHarness.h"
+#include "tests/support/SampleProject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Resources::Control;
+using KivoraTest::SampleProject;
+using KivoraTest::SheetRoad;
+using Sheet = CLevelExitPropertySheet;
+
+constexpr const char* PeakHour = SampleProject::PeakHourExitRate;
+constexpr const char* LateNight = SampleProject::LateNightExitRate;
+
+std::string Selected(const DialogView& d, int combo)
+{
+    const int index = d.SelectedItem(combo);
+    return index < 0 ? std::string() : d.Items(combo).at(static_cast<std::size_t>(index));
+}
+
+std::string ProfileName(const LevelExit& exit)
+{
+    const CExitProfile* profile = exit.m_exitProfile.Get();
+    return profile == nullptr ? std::string() : std::string(profile->GetDescription().GetString());
+}
+
+class LevelExitSheetTest : public KivoraTest::ObjectSheetHarness<Sheet>
+{
+protected:
+    // Its filter is not in use.
+    LevelExit& Unfiltered() { return *factory.Find<LevelExit>(SampleProject::ConcourseLevelExit); }
+    LevelExit& Filtered() { return *factory.Find<LevelExit>(SampleProject::PlatformLevelExit); }
+    CExitProfile* Profile(const char* name) { return factory.Find<CExitProfile>(name); }
+    static std::unique_ptr<LevelExit> Snapshot(const LevelExit& exit)
+    {
+        return std::unique_ptr<LevelExit>(static_cast<LevelExit*>(exit.Clone()));
+    }
+};
+
+TEST_F(LevelExitSheetTest, TheThreeConstructorsGiveTheSameSixTabs)
+{
+    ExpectSameTabsFromEachConstructor(Unfiltered(), {"Parameters", "Additional Parameters", "Entity Filter (disabled)",
+                                                     "Target Parameters", "Availability", "Condition (disabled)"});
+    Sheet sheet;
+    EXPECT_EQ(&sheet.m_conditionPage, sheet.GetPropertyPage(Sheet::e_conditions));
+    EXPECT_EQ(&sheet.m_availabilityPage, sheet.GetPropertyPage(Sheet::e_availability));
+    for (const Sheet::PageIndex index :
+         {Sheet::e_main, Sheet::e_additional, Sheet::e_entityFilter, Sheet::e_links, Sheet::e_targetParameters})
+        EXPECT_EQ(nullptr, sheet.GetPropertyPage(index)) << index;
+}
+
+TEST_F(LevelExitSheetTest, TheFilterInUseDecidesWhichTabsAndTheCostAreOffered)
+{
+    Sheet unfiltered;
+    EXPECT_EQ((std::vector<std::string>{"Parameters", "Additional Parameters", "Entity Filter (disabled)",
+                                        "Target Parameters", "Availability", "Condition (disabled)"}),
+              TabsOf(unfiltered, Unfiltered()));
+    EXPECT_TRUE(unfiltered.ShouldDisableFilterTab());
+    Sheet filtered;
+    EXPECT_EQ((std::vector<std::string>{"Parameters", "Additional Parameters", "Entity Filter",
+                                        "Target Parameters (disabled)", "Availability", "Condition (disabled)"}),
+              TabsOf(filtered, Filtered()));
+    EXPECT_FALSE(filtered.ShouldDisableFilterTab());
+
+    for (const bool usesFilter : {false, true}) {
+        SCOPED_TRACE(usesFilter);
+        Edit(usesFilter ? Filtered() : Unfiltered(), [usesFilter](DialogView& d) {
+            d.SelectTab(1);
+            EXPECT_EQ(usesFilter, d.IsEnabled(IDC_TRANSITION_COST));
+            d.Cancel();
+        });
+    }
+}
+
+class LevelExitRoadTest : public LevelExitSheetTest, public testing::WithParamInterface<SheetRoad>
+{
+};
+
+TEST_P(LevelExitRoadTest, TheProfilePickedAndTheCostTypedAreWritten)
+{
+    LevelExit& exit = Filtered();
+    exit.m_useExitProfile = true;
+    exit.m_exitProfile.Set(Profile(PeakHour));
+    EXPECT_EQ(IDOK, EditOn(GetParam(), exit, [](DialogView& d) {
+                  EXPECT_EQ(SampleProject::PlatformLevelExit, d.Text(IDC_LEVEL_EXIT_NAME));
+                  EXPECT_TRUE(d.IsChecked(IDC_LEVEL_EXIT_USE_PROFILE));
+                  EXPECT_EQ(PeakHour, Selected(d, IDC_LEVEL_EXIT_PROFILE));
+                  d.SelectItem(IDC_LEVEL_EXIT_PROFILE, LateNight);
+                  d.SelectTab(1);
+                  EXPECT_EQ("12.500", d.Text(IDC_TRANSITION_COST));
+                  d.SetText(IDC_TRANSITION_COST, "42.125");
+                  d.Ok();
+              }));
+    EXPECT_EQ(LateNight, ProfileName(exit));
+    EXPECT_DOUBLE_EQ(42.125, exit.m_transitionCost);
+}
+
+// The data-clones editor is where protected objects are shown.
+TEST_F(LevelExitSheetTest, AProtectedExitShowsItsControlsDisabled)
+{
+    Filtered().SetSystemImmutable(true);
+    EditInClones(Filtered(), [](DialogView& d) {
+        EXPECT_FALSE(d.IsEnabled(IDC_LEVEL_EXIT_USE_PROFILE));
+        EXPECT_FALSE(d.IsEnabled(IDC_LEVEL_EXIT_PROFILE));
+        d.Cancel();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LevelExitRoadTest, testing::Values(SheetRoad::Modal, SheetRoad::Clones),
+                         [](const testing::TestParamInfo<SheetRoad>& info) {
+                             return KivoraTest::RoadName(info.param);
+                         });
+
+struct CostCase
+{
+    const char* typed;
+    bool accepted;
+    double written;
+};
+
+constexpr CostCase kCosts[] = {
+    {"1", true, 1.0}, {"100000", true, 100000.0}, {"0.999", false, 12.5}, {"100000.5", false, 12.5}};
+
+TEST_F(LevelExitSheetTest, TheTransitionCostIsHeldToOneToOneHundredThousand)
+{
+    for (const CostCase& c : kCosts) {
+        SCOPED_TRACE(c.typed);
+        LevelExit& exit = Filtered();
+        exit.m_transitionCost = 12.5;
+        if (!c.accepted) ui.ExpectMessageBox("Please enter a number between 1 and 100000.");
+        Edit(exit, [&c](DialogView& d) {
+            d.SelectTab(1);
+            d.SetText(IDC_TRANSITION_COST, c.typed);
+            d.Ok();
+            if (d.IsOpen()) d.Cancel();
+        });
+        EXPECT_DOUBLE_EQ(c.written, exit.m_transitionCost);
+    }
+}
+
+TEST_F(LevelExitSheetTest, AGroupWithAnExitWithoutFilterOffersTargetParametersAndNoCost)
+{
+    EXPECT_EQ(IDOK, Edit({&Unfiltered(), &Filtered()}, [](DialogView& d) {
+                  EXPECT_EQ("Multiple Level Exits", d.Text(IDC_LEVEL_EXIT_NAME));
+                  EXPECT_FALSE(d.IsEnabled(IDC_LEVEL_EXIT_NAME));
+                  EXPECT_FALSE(d.IsTabEnabled(Sheet::e_filterTab));
+                  EXPECT_TRUE(d.IsTabEnabled(Sheet::e_targetParametersTab));
+                  d.SelectTab(1);
+                  EXPECT_FALSE(d.IsEnabled(IDC_TRANSITION_COST));
+                  d.Ok();
+              }));
+    EXPECT_EQ(SampleProject::ConcourseLevelExit, std::string(Unfiltered().GetDescription().GetString()));
+    EXPECT_EQ(SampleProject::PlatformLevelExit, std::string(Filtered().GetDescription().GetString()));
+}
+
+TEST_F(LevelExitSheetTest, ExitsWithDifferentProfilesShowNoneAndKeepTheirOwnUnlessOneIsPicked)
+{
+    Unfiltered().m_exitProfile.Set(Profile(PeakHour));
+    Filtered().m_exitProfile.Set(Profile(LateNight));
+    Unfiltered().m_useExitProfile = true;
+    Filtered().m_useExitProfile = true;
+    EXPECT_EQ(IDOK, Edit({&Unfiltered(), &Filtered()}, [](DialogView& d) {
+                  EXPECT_EQ("", Selected(d, IDC_LEVEL_EXIT_PROFILE));
+                  d.Ok();
+              }));
+    EXPECT_EQ(PeakHour, ProfileName(Unfiltered()));
+    EXPECT_EQ(LateNight, ProfileName(Filtered()));
+    EXPECT_EQ(IDOK, Edit({&Unfiltered(), &Filtered()}, [](DialogView& d) {
+                  d.SelectItem(IDC_LEVEL_EXIT_PROFILE, LateNight);
+                  d.Ok();
+              }));
+    EXPECT_EQ(LateNight, ProfileName(Unfiltered()));
+    EXPECT_EQ(LateNight, ProfileName(Filtered()));
+}
+
+TEST_F(LevelExitSheetTest, CancelWritesNothing)
+{
+    const std::unique_ptr<LevelExit> before = Snapshot(Filtered());
+    EXPECT_EQ(IDCANCEL, Edit(Filtered(), [](DialogView& d) {
+                  d.Click(IDC_LEVEL_EXIT_USE_PROFILE);
+                  d.SelectTab(1);
+                  d.SetText(IDC_TRANSITION_COST, "7");
+                  d.Cancel();
+              }));
+    EXPECT_TRUE(before->IsEqualTo(Filtered()));
+}
+
+TEST_F(LevelExitSheetTest, AReadOnlyModelLeavesOnlyCancel)
+{
+    factory.SetReadOnly(true);
+    Edit(Filtered(), [](DialogView& d) {
+        EXPECT_FALSE(d.IsEnabled(IDOK));
+        EXPECT_TRUE(d.IsEnabled(IDCANCEL));
+        d.Cancel();
+    });
+}
+
+} // namespace
