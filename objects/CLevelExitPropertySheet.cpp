@@ -34,6 +34,17 @@ const std::vector<std::uint32_t>* FilterCategoriesOffered()
     return &categories;
 }
 
+// Entities of the filter come from no loaded results.
+const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID)
+{
+    return nullptr;
+}
+
+bool IsFilterTarget(const CModelObject& object)
+{
+    return CModelTargets::CanBeTarget(const_cast<CModelObject&>(object));
+}
+
 CExitProfile* ProfileOf(const LevelExit& exit)
 {
     return exit.m_exitProfile.Get();
@@ -210,29 +221,23 @@ IMPLEMENT_DYNCREATE(CLevelExitPropertySheet, CKivUIDataClonePropertySheet)
 
 CLevelExitPropertySheet::CLevelExitPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage),
-      m_filterPage(
-          CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr, &FilterCategoriesOffered,
-          [](Vantel::Model::ReferenceID) -> const CModelObject* { return nullptr; },
-          [](const CModelObject& object) { return CModelTargets::CanBeTarget(const_cast<CModelObject&>(object)); })
+      m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
+                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
 {
     AddPages();
 }
 
 CLevelExitPropertySheet::CLevelExitPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage),
-      m_filterPage(
-          CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr, &FilterCategoriesOffered,
-          [](Vantel::Model::ReferenceID) -> const CModelObject* { return nullptr; },
-          [](const CModelObject& object) { return CModelTargets::CanBeTarget(const_cast<CModelObject&>(object)); })
+      m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
+                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
 {
     AddPages();
 }
 
 CLevelExitPropertySheet::CLevelExitPropertySheet()
-    : m_filterPage(
-          CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr, &FilterCategoriesOffered,
-          [](Vantel::Model::ReferenceID) -> const CModelObject* { return nullptr; },
-          [](const CModelObject& object) { return CModelTargets::CanBeTarget(const_cast<CModelObject&>(object)); })
+    : m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
+                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
 {
     AddPages();
 }

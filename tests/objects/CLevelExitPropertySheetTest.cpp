@@ -1,8 +1,10 @@
 #include "objects/CLevelExitPropertySheet.h"
 
 #include "platform/kivora/CExitProfile.h"
+#include "platform/kivora/Exit.h"
 #include "platform/kivora/LevelExit.h"
 #include "platform/mfc/WinPropertySheet.h"
+#include "resources/tables/CategorisedFilterPage.h"
 #include "resources/tables/LevelExitEditor.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
@@ -16,6 +18,7 @@
 namespace {
 
 using namespace Resources::Control;
+using KivoraTest::GroupEditCase;
 using KivoraTest::SampleProject;
 using KivoraTest::SheetRoad;
 using Sheet = CLevelExitPropertySheet;
@@ -182,6 +185,85 @@ TEST_F(LevelExitSheetTest, ExitsWithDifferentProfilesShowNoneAndKeepTheirOwnUnle
               }));
     EXPECT_EQ(LateNight, ProfileName(Unfiltered()));
     EXPECT_EQ(LateNight, ProfileName(Filtered()));
+}
+
+using ExitCase = GroupEditCase<LevelExit>;
+
+// Both exits' filters in use unless a row says otherwise; the filter page writes only what the user changed there.
+TEST_F(LevelExitSheetTest, GroupEditWritesWhatTheUserChangedToEveryExit)
+{
+    const auto filtersInUse = [](LevelExit& a, LevelExit& b) {
+        a.m_noFilter = false;
+        b.m_noFilter = false;
+        a.GetFilter()->SetFilterMethod(CKivFilterBase::e_filterAll);
+        b.GetFilter()->SetFilterMethod(CKivFilterBase::e_filterNone);
+        b.GetFilter()->SetUsingNamedFilter(true);
+    };
+    const ExitCase cases[] = {
+        {"filters left alone stay each exit's own", filtersInUse, [](DialogView&) {},
+         [](const LevelExit& a, const LevelExit& b) {
+             EXPECT_EQ(CKivFilterBase::e_filterAll, const_cast<LevelExit&>(a).GetFilter()->GetFilterMethod());
+             EXPECT_EQ(CKivFilterBase::e_filterNone, const_cast<LevelExit&>(b).GetFilter()->GetFilterMethod());
+             EXPECT_TRUE(const_cast<LevelExit&>(b).GetFilter()->IsUsingNamedFilter());
+         }},
+        {"a filter method chosen reaches every exit", filtersInUse,
+         [](DialogView& d) {
+             d.SelectTab(Sheet::e_filterTab);
+             d.Click(IDC_CATFILTER_USER_DEFINED);
+             d.SelectItem(IDC_CATFILTER_METHOD, "None");
+         },
+         [](const LevelExit& a, const LevelExit& b) {
+             for (const LevelExit* exit : {&a, &b}) {
+                 CModelTargets& filter = *const_cast<LevelExit*>(exit)->GetFilter();
+                 EXPECT_EQ(CKivFilterBase::e_filterNone, filter.GetFilterMethod());
+                 EXPECT_FALSE(filter.IsUsingNamedFilter());
+             }
+         }},
+        {"a cost typed reaches every exit",
+         [filtersInUse](LevelExit& a, LevelExit& b) {
+             filtersInUse(a, b);
+             a.m_transitionCost = 3.0;
+             b.m_transitionCost = 5.0;
+         },
+         [](DialogView& d) {
+             d.SelectTab(Sheet::e_additionalTab);
+             EXPECT_EQ("", d.Text(IDC_TRANSITION_COST));
+             d.SetText(IDC_TRANSITION_COST, "8");
+         },
+         [](const LevelExit& a, const LevelExit& b) {
+             EXPECT_DOUBLE_EQ(8.0, a.m_transitionCost);
+             EXPECT_DOUBLE_EQ(8.0, b.m_transitionCost);
+         }},
+        {"the profile box clicked to a state reaches every exit",
+         [](LevelExit& a, LevelExit& b) {
+             a.m_useExitProfile = true;
+             b.m_useExitProfile = false;
+         },
+         [](DialogView& d) {
+             d.Click(IDC_LEVEL_EXIT_USE_PROFILE);
+             EXPECT_TRUE(d.IsChecked(IDC_LEVEL_EXIT_USE_PROFILE));
+         },
+         [](const LevelExit& a, const LevelExit& b) {
+             EXPECT_TRUE(a.m_useExitProfile);
+             EXPECT_TRUE(b.m_useExitProfile);
+         }},
+    };
+    RunGroupCases<LevelExit>(cases, Unfiltered(), Filtered());
+}
+
+// Another class in the group stops the load: the framework tells the user and nothing opens or is written.
+TEST_F(LevelExitSheetTest, AGroupHoldingAnotherClassOpensNothing)
+{
+    const std::unique_ptr<LevelExit> before = Snapshot(Filtered());
+    ui.ExpectMessageBox("Exception in CObjectFields::TransObjectArrayData\n\rMessage: \"North Exit\" is not of the "
+                        "page's class");
+    Sheet sheet;
+    CGenericObjectArray group;
+    group.Add(&Filtered());
+    group.Add(factory.Find<Exit>(SampleProject::NorthExit));
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, group));
+    group.RemoveAll();
+    EXPECT_TRUE(before->IsEqualTo(Filtered()));
 }
 
 TEST_F(LevelExitSheetTest, CancelWritesNothing)
