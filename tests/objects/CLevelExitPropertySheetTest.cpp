@@ -76,6 +76,15 @@ TEST_F(LevelExitSheetTest, TheFilterInUseDecidesWhichTabsAndTheCostAreOffered)
               TabsOf(filtered, Filtered()));
     EXPECT_FALSE(filtered.ShouldDisableFilterTab());
 
+    // The filter page shows the exit's own filter.
+    Filtered().GetFilter()->SetFilterMethod(CKivFilterBase::e_filterNone);
+    Edit(Filtered(), [](DialogView& d) {
+        d.SelectTab(Sheet::e_filterTab);
+        EXPECT_TRUE(d.IsChecked(IDC_CATFILTER_USER_DEFINED));
+        EXPECT_EQ("None", Selected(d, IDC_CATFILTER_METHOD));
+        d.Cancel();
+    });
+
     for (const bool usesFilter : {false, true}) {
         SCOPED_TRACE(usesFilter);
         Edit(usesFilter ? Filtered() : Unfiltered(), [usesFilter](DialogView& d) {
