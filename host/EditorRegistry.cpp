@@ -6,6 +6,8 @@
 #include "host/HostStairSheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CLevelEntrancePropertySheet.h"
+#include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
@@ -19,15 +21,19 @@
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CSizeProfileEntity.h"
+#include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "profiles/CKivUIPassengerDistributionProfilePropertySheet.h"
+#include "profiles/CKivUISizeProfilePropertySheet.h"
 #include "profiles/CKivUISpeedProfilePropertySheet.h"
 #include "routing/CKivUINamedConditionPropertySheet.h"
 #include "routing/CKivUINamedFilterPropertySheet.h"
@@ -37,10 +43,12 @@ namespace KivoraHost {
 const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point, &Direction_Modifier::classDirection_Modifier,
+        &Delay_Point::classDelay_Point,
+        &Direction_Modifier::classDirection_Modifier,
         &CNewEscalatorObject::classCNewEscalatorObject,
-        &Focal_Node::classFocal_Node,   &LevelExit::classLevelExit,
-        &CQueueGroup::classCQueueGroup, &CNewStairObject::classCNewStairObject,
+        &Focal_Node::classFocal_Node,
+        &CQueueGroup::classCQueueGroup,
+        &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -70,6 +78,17 @@ void RegisterEditors()
     editors.SetDefinition(
         &CModelPopulatedZone::classCModelPopulatedZone,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CPopulatedZonePropertySheet; }));
+    editors.SetDefinition(&LevelEntrance::classLevelEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CLevelEntrancePropertySheet;
+    }));
+    for (const CSmartTimeClass* sizeProfileClass :
+         {&CSizeProfileEntity::classCSizeProfileEntity, &CSizeProfileLuggage::classCSizeProfileLuggage})
+        editors.SetDefinition(sizeProfileClass, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+                                  return new CKivUISizeProfilePropertySheet;
+                              }));
+    editors.SetDefinition(&LevelExit::classLevelExit, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CLevelExitPropertySheet;
+    }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

@@ -17,6 +17,8 @@ using Vantel::Utility::FixedPoint3;
 constexpr std::uint64_t MaximumBins = std::numeric_limits<FixedPoint3::format_type>::max() / FixedPoint3::scale;
 
 constexpr double Tolerance = 1e-12;
+// Relative: far above the rounding of one subtraction and one division, far below a bin's share of the range.
+constexpr double WholeBinsTolerance = 1e-9;
 
 } // namespace
 
@@ -28,8 +30,12 @@ Vantel::Math::Histogram1D<FixedPoint3> ConvertGaussianToHistogram(double mean, d
     detail::RequireGaussianArguments(
         "ConvertGaussianToHistogram",
         {{"mean", mean}, {"sigma", sigma}, {"low", low}, {"high", high}, {"binWidth", binWidth}}, sigma);
-    // Counted in double first: a tiny width over a wide range gives a count no integer holds.
-    const double count = std::ceil((high - low) / binWidth);
+    // Counted in double first: a tiny width over a wide range gives a count no integer holds. A quotient a rounding
+    // error above a whole number (0.6 / 0.05 is 12.000000000000002) is that number, not one bin more.
+    const double quotient = (high - low) / binWidth;
+    const double whole = std::round(quotient);
+    const double count =
+        std::abs(quotient - whole) <= WholeBinsTolerance * std::max(1.0, whole) ? whole : std::ceil(quotient);
     if (!(count <= static_cast<double>(MaximumBins))) {
         std::ostringstream message;
         message.precision(17);

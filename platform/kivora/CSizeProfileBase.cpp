@@ -23,9 +23,20 @@ void CSizeProfileBase::SetPermittedDistributionMethods(PermittedDistributionMeth
 
 bool CSizeProfileBase::IsDistributionMethodPermitted(ActiveDistributionMethod method) const
 {
-    // A method read from a file may be any number.
-    if (method != e_normalDistribution && method != e_histogram) return false;
-    return (m_permittedMethods & (1 << method)) != 0;
+    return IsDistributionMethodPermitted(m_permittedMethods, method);
+}
+
+bool CSizeProfileBase::IsDistributionMethodPermitted(std::int32_t permittedMethods, ActiveDistributionMethod method)
+{
+    switch (permittedMethods) {
+    case e_permitAllMethods:
+        return method == e_normalDistribution || method == e_histogram;
+    case e_permitNormalDistribution:
+    case e_permitFixedNormalDistribution:
+        return method == e_normalDistribution;
+    default:
+        return false;
+    }
 }
 
 CSizeProfileBase::ActiveDistributionMethod CSizeProfileBase::GetActiveDistributionMethod() const

@@ -27,12 +27,14 @@ class CSizeProfileBase : public CDataProfile
 public:
     using Histogram = Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>;
 
-    // Bits of the methods a profile may use.
+    // What a profile lets its editor offer: both methods; the normal distribution only; or the normal
+    // distribution as sizes the user sees but does not change. A file may hold any other number, which permits
+    // nothing.
     enum PermittedDistributionMethods : std::int32_t
     {
+        e_permitAllMethods = 0,
         e_permitNormalDistribution = 1,
-        e_permitHistogram = 2,
-        e_permitAllMethods = 3,
+        e_permitFixedNormalDistribution = 2,
     };
     enum ActiveDistributionMethod : std::int32_t
     {
@@ -44,6 +46,7 @@ public:
     // A profile may hold an active method it no longer permits; its editor refuses to show it.
     void SetPermittedDistributionMethods(PermittedDistributionMethods methods);
     bool IsDistributionMethodPermitted(ActiveDistributionMethod method) const;
+    static bool IsDistributionMethodPermitted(std::int32_t permittedMethods, ActiveDistributionMethod method);
     ActiveDistributionMethod GetActiveDistributionMethod() const;
     void SetActiveDistributionMethod(ActiveDistributionMethod method);
 

@@ -5,7 +5,9 @@ IMPLEMENT_SMART_DYNCREATE(LevelExit, CDestinationNode, "Level Exit", "Level Exit
 void LevelExit::AddFields(ObjectFieldList& fields)
 {
     CDestinationNode::AddFields(fields);
-    fields.Add(
-        classLevelExit,
-        {{"UseExitProfile", &m_useExitProfile}, {"TransitionCost", &m_transitionCost}, {"NoFilter", &m_noFilter}});
+    fields.Add(classLevelExit, {{"UseExitProfile", &m_useExitProfile},
+                                {"ExitProfile", &m_exitProfile},
+                                {"TransitionCost", &m_transitionCost},
+                                {"NoFilter", &m_noFilter},
+                                {"Filter", &m_filter}});
 }

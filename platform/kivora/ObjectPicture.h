@@ -28,4 +28,5 @@ enum ObjectPicture : int
     e_pictureGroup = 41,
     e_picturePassengerDistribution = 42,
     e_picturePopulatedZone = 43,
+    e_pictureLevelEntrance = 44,
 };

@@ -1,11 +1,14 @@
 #include "platform/mfc/LocaleFormat.h"
 
 #include "platform/mfc/CException.h"
+#include "platform/mfc/NamedLocale.h"
 
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
+#include <stdexcept>
+#include <string_view>
 
 namespace Mfc::detail {
 
@@ -219,3 +222,58 @@ std::time_t LocaleFormat::Now()
 }
 
 } // namespace Mfc::detail
+
+namespace {
+
+struct NameCode
+{
+    std::string_view name;
+    std::string_view code;
+};
+
+// The English names Windows gives the languages and countries of the locales users run, with their ISO codes.
+constexpr NameCode Languages[] = {
+    {"Chinese", "zh"},    {"Czech", "cs"},    {"Danish", "da"},  {"Dutch", "nl"},     {"English", "en"},
+    {"Finnish", "fi"},    {"French", "fr"},   {"German", "de"},  {"Greek", "el"},     {"Hungarian", "hu"},
+    {"Italian", "it"},    {"Japanese", "ja"}, {"Korean", "ko"},  {"Norwegian", "nb"}, {"Polish", "pl"},
+    {"Portuguese", "pt"}, {"Russian", "ru"},  {"Spanish", "es"}, {"Swedish", "sv"},   {"Turkish", "tr"},
+};
+constexpr NameCode Countries[] = {
+    {"Australia", "AU"},      {"Austria", "AT"},       {"Belgium", "BE"},        {"Brazil", "BR"},
+    {"Canada", "CA"},         {"China", "CN"},         {"Czech Republic", "CZ"}, {"Denmark", "DK"},
+    {"Finland", "FI"},        {"France", "FR"},        {"Germany", "DE"},        {"Greece", "GR"},
+    {"Hong Kong", "HK"},      {"Hungary", "HU"},       {"India", "IN"},          {"Ireland", "IE"},
+    {"Italy", "IT"},          {"Japan", "JP"},         {"Korea", "KR"},          {"Mexico", "MX"},
+    {"Netherlands", "NL"},    {"New Zealand", "NZ"},   {"Norway", "NO"},         {"Poland", "PL"},
+    {"Portugal", "PT"},       {"Russia", "RU"},        {"Singapore", "SG"},      {"South Africa", "ZA"},
+    {"Spain", "ES"},          {"Sweden", "SE"},        {"Switzerland", "CH"},    {"Turkey", "TR"},
+    {"United Kingdom", "GB"}, {"United States", "US"},
+};
+
+template <std::size_t N> std::string_view CodeOf(const NameCode (&table)[N], std::string_view name)
+{
+    for (const NameCode& entry : table)
+        if (entry.name == name) return entry.code;
+    return {};
+}
+
+} // namespace
+
+std::locale NamedLocale(const std::string& name)
+{
+    const std::size_t separator = name.find('_');
+    if (separator != std::string::npos) {
+        const std::string_view language = CodeOf(Languages, std::string_view(name).substr(0, separator));
+        const std::string_view country = CodeOf(Countries, std::string_view(name).substr(separator + 1));
+        if (!language.empty() && !country.empty()) {
+            const std::string installed = std::string(language) + "_" + std::string(country);
+            for (const std::string& candidate : {installed + ".UTF-8", installed}) {
+                try {
+                    return std::locale(candidate);
+                } catch (const std::runtime_error&) {
+                }
+            }
+        }
+    }
+    throw std::runtime_error("NamedLocale: \"" + name + "\" names no installed locale");
+}

@@ -44,6 +44,8 @@ class HostScriptTest : public ::testing::TestWithParam<std::string>
 {
 protected:
     HostEditors editors;
+    // The host installs the hosted chart and grid controls for its life, as the size-profile editor needs them.
+    HostedControlsInstallation hostedControls;
 };
 
 TEST_P(HostScriptTest, PrintsWhatItsExpectedOutputShows)

@@ -70,6 +70,14 @@ TEST(ConvertGaussianToHistogramTest, UpperBoundCoversTheRangeInWholeBins)
     EXPECT_EQ(FixedPoint3(4), h.GetEntries());
 }
 
+// In doubles (0.8 - 0.2) / 0.05 lies a rounding error above 12; counting it up made a thirteenth bin beyond 0.8.
+TEST(ConvertGaussianToHistogramTest, ARangeOfWholeBinsInDecimalsGetsNoExtraBin)
+{
+    const auto h = ConvertGaussianToHistogram(0.465, 0.032, 0.2, 0.8, 0.05);
+    EXPECT_EQ(12u, h.GetNbins());
+    EXPECT_EQ(FixedPoint3(0.8), h.GetAxis().GetMax());
+}
+
 TEST(ConvertGaussianToHistogramTest, EmptyRangeGivesOneEmptyBin)
 {
     const auto h = ConvertGaussianToHistogram(0.6, 0.05, 0.7, 0.7, 0.05);

@@ -63,17 +63,23 @@ template <class Sheet> class ObjectSheetHarness : public DataClonesEditorTest<>
 protected:
     static constexpr const char* Caption = "Object Sheet";
 
+    // The sheet under the caption, also for a sheet that has only its default constructor.
+    struct CaptionedSheet : Sheet
+    {
+        CaptionedSheet() { this->SetTitle(Caption); }
+    };
+
     // The modal road on one object.
     INT_PTR Edit(CGenericObject& object, UiDriver::DialogHandler script)
     {
-        Sheet sheet(Caption);
+        CaptionedSheet sheet;
         ui.OnDialog(Caption, std::move(script));
         return sheet.DoModal(&factory, nullptr, &object);
     }
     // The modal road on objects edited together.
     INT_PTR Edit(const std::vector<CGenericObject*>& objects, UiDriver::DialogHandler script)
     {
-        Sheet sheet(Caption);
+        CaptionedSheet sheet;
         CGenericObjectArray array;
         for (CGenericObject* object : objects)
             array.Add(object);

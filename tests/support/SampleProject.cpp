@@ -34,6 +34,7 @@
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
 #include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
 
 #include "platform/utility/CVornLogicClauseParserConditional.h"
@@ -349,8 +350,16 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     auto* platformWaiting = Build<CWaitingZone>(PlatformWaiting).Set(&CWaitingZone::m_capacity, 150).AddTo(database);
     SetRectangularShape(*platformWaiting, 20, 20, 40, 25);
     Build<CWaitingZone>(LoungeWaiting).Set(&CWaitingZone::m_capacity, 40).AddTo(database);
-    Build<LevelExit>(ConcourseLevelExit).AddTo(database);
-    Build<LevelExit>(PlatformLevelExit).Set(&LevelExit::m_transitionCost, 12.5).AddTo(database);
+    auto* concourseLevelExit = Build<LevelExit>(ConcourseLevelExit).AddTo(database);
+    auto* platformLevelExit = Build<LevelExit>(PlatformLevelExit)
+                                  .Set(&LevelExit::m_transitionCost, 12.5)
+                                  .Set(&LevelExit::m_noFilter, false)
+                                  .AddTo(database);
+    Build<LevelEntrance>(PlatformLevelEntrance).Set(&LevelEntrance::SetLevelExit, concourseLevelExit).AddTo(database);
+    Build<LevelEntrance>(MezzanineLevelEntrance)
+        .Set(&LevelEntrance::SetLevelExit, platformLevelExit)
+        .Set(&LevelEntrance::m_sameSizeAsExit, 0)
+        .AddTo(database);
     auto* transfer = Build<Direction_Modifier>(SouthboundTransfer)
                          .Set(&Direction_Modifier::m_changeTarget, false)
                          .Set(&Direction_Modifier::m_changeFinalDestination, true)

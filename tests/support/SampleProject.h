@@ -72,7 +72,11 @@ public:
     static constexpr const char* PlatformWaiting = "Platform 1 Waiting Area";
     static constexpr const char* LoungeWaiting = "Lounge";
     static constexpr const char* ConcourseLevelExit = "Concourse Level Exit";
+    // Its entity filter is in use; the concourse level exit's is not.
     static constexpr const char* PlatformLevelExit = "Platform Level Exit";
+    // Paired with the concourse level exit, and with the platform one.
+    static constexpr const char* PlatformLevelEntrance = "Platform Level Entrance";
+    static constexpr const char* MezzanineLevelEntrance = "Mezzanine Level Entrance";
     static constexpr const char* SouthboundTransfer = "Southbound Transfer";
     static constexpr const char* LeisureRetype = "Leisure Retype";
     static constexpr const char* MainStair = "Main Stair";

@@ -33,6 +33,7 @@
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
 #include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
@@ -85,6 +86,7 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &Focal_Node::classFocal_Node,
                                                           &CWaitingZone::classCWaitingZone,
                                                           &LevelExit::classLevelExit,
+                                                          &LevelEntrance::classLevelEntrance,
                                                           &Direction_Modifier::classDirection_Modifier,
                                                           &CNewStairObject::classCNewStairObject,
                                                           &CNewEscalatorObject::classCNewEscalatorObject,

@@ -98,7 +98,8 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(38, sources->GetSize()) << "the link targets, the three entrances and the two populated zones";
+    EXPECT_EQ(40, sources->GetSize())
+        << "the link targets, the three entrances, the two populated zones and the two level entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair BOTTOM"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));
