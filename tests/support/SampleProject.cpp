@@ -33,6 +33,7 @@
 #include "platform/kivora/LevelExit.h"
 
 #include "platform/utility/CVornLogicClauseParserConditional.h"
+#include "platform/zantor/MATRIX4.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/WordSetDataProvider.h"
 
@@ -293,6 +294,14 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     auto* desk = static_cast<Delay_Point*>(find(Delay_Point::classDelay_Point, InformationDesk));
     auto* southbound = static_cast<CTrainService*>(find(CTrainService::classCTrainService, Southbound));
 
+    // People at the barriers face the gate line. The desk stands turned a quarter, so the 0 degrees it stores face
+    // 90 degrees in the world, the same way as at the barriers.
+    barriers->GetFacingDirection() = {true, 90.0, 15.0};
+    MATRIX4 quarterTurn;
+    quarterTurn.m = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    desk->GetFrame().SetMatrix(quarterTurn);
+    desk->GetFacingDirection() = {true, 0.0, 10.0};
+
     auto* commuterMix = Build<CSupplyType>(CommuterMix).AddTo(database);
     commuterMix->GetQuantities() = {Quantity(commuter, 80), Quantity(tourist, 20)};
     auto* leisureMix = Build<CSupplyType>(LeisureMix).AddTo(database);
@@ -312,6 +321,8 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
         Build<Focal_Node>(ConcourseFocus).Set(&Focal_Node::SetUseFocalPointNavigation, true).AddTo(database);
     auto* platformFocus = Build<Focal_Node>(PlatformFocus).AddTo(database);
     auto* platformWaiting = Build<CWaitingZone>(PlatformWaiting).Set(&CWaitingZone::m_capacity, 150).AddTo(database);
+    platformWaiting->GetFacingDirection() = {true, 270.0, 30.0};
+    platformWaiting->SetSpecialBehaviourType(WaitingEntityBehaviour::e_behaviourPlatform);
     Build<CWaitingZone>(LoungeWaiting).Set(&CWaitingZone::m_capacity, 40).AddTo(database);
     Build<LevelExit>(ConcourseLevelExit).AddTo(database);
     Build<LevelExit>(PlatformLevelExit).Set(&LevelExit::m_transitionCost, 12.5).AddTo(database);
