@@ -3,7 +3,9 @@
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CTimersPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelQueue.h"
@@ -45,6 +47,8 @@ void RegisterEditors()
     }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
+    editors.SetDefinition(&CEventTimer::classCEventTimer,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CTimersPropertySheet; }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

@@ -4,8 +4,10 @@
 #include "platform/kivora/CAnalysisOrigin.h"
 #include "platform/kivora/CAnalysisTarget.h"
 #include "platform/kivora/CAvailabilityProfile.h"
-#include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEventProfile.h"
+#include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -71,6 +73,8 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivTimeAnalysis::classCKivTimeAnalysis,
     &CTrainService::classCTrainService,
     &CKivGraphFx::classCKivGraphFx,
+    &CEventProfile::classCEventProfile,
+    &CEventTimer::classCEventTimer,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

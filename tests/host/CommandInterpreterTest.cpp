@@ -93,6 +93,8 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CKivTimeAnalysis      Time Analysis         2 objects",
                   "CTrainService         Train Service         2 objects",
                   "CKivGraphFx           Graph                 2 objects",
+                  "CEventProfile         Event Profile         2 objects",
+                  "CEventTimer           Event Timer           2 objects",
               }),
               Execute("classes"));
 }
@@ -325,11 +327,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 54 objects to " + file,
+                  "saved 58 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 54 objects from " + file,
+                  "loaded 58 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

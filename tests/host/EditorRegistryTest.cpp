@@ -80,6 +80,17 @@ TEST_F(EditorRegistryTest, AProtectedEntityTypeShowsDisabledAndOkWritesNothing)
     EXPECT_NE(std::string::npos, errors.str().find("it is disabled")) << errors.str();
 }
 
+TEST_F(EditorRegistryTest, TheTimersSheetEditsOneTimerAndRefusesTwo)
+{
+    KivoraHost::HostDocument document;
+    std::ostringstream out;
+    std::ostringstream errors;
+    KivoraHost::CommandInterpreter interpreter{document, out};
+    std::istringstream script("edit CEventTimer \"Closing Time\" \"Match End Redistribution\"\n");
+    EXPECT_EQ(1, interpreter.RunScript(script, "test", errors));
+    EXPECT_EQ("test:1: error: the editor for Event Timers edits one object at a time\n", errors.str());
+}
+
 // Scripts over the host's project.
 class NodeSheetRegistryTest : public EditorRegistryTest
 {

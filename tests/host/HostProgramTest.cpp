@@ -87,8 +87,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 55 objects to station.kvproject",
-         "loaded 55 objects from station.kvproject",
+         "saved 59 objects to station.kvproject",
+         "loaded 59 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

@@ -3,7 +3,8 @@
 // stair's ends), reach (spins held and clicked, protected objects, the editor's maximum and conversion, renaming at
 // once), read (the controls and their names, one control, what changed after a step, message-box icons, a refused
 // character), exit (the exit editor on one exit, on two together, and in the data-clones editor), and tell (what OK and
-// Apply wrote, a Cancel after an Apply, the list sorted again after a rename). The scripts and their expected output
+// Apply wrote, a Cancel after an Apply, the list sorted again after a rename), and timers (the event-timers editor on
+// one timer and in the data-clones editor). The scripts and their expected output
 // are files in tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1 writes the output over the expected files for review.
 
 #include "host/CommandInterpreter.h"
@@ -71,7 +72,7 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
               errors.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "reach", "read", "tell"),
+INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "reach", "read", "tell", "timers"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEventProfile.h"
+#include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -306,6 +308,14 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     commuterMix->GetQuantities() = {Quantity(commuter, 80), Quantity(tourist, 20)};
     auto* leisureMix = Build<CSupplyType>(LeisureMix).AddTo(database);
     leisureMix->GetQuantities() = {Quantity(tourist, 70), Quantity(wheelchairUser, 30)};
+
+    auto* matchEnds = Build<CEventProfile>(MatchEnds).AddTo(database);
+    auto* closing = Build<CEventProfile>(StationClosing).AddTo(database);
+    Build<CEventTimer>(MatchEndTimer)
+        .Set(&CEventTimer::SetEventProfile, matchEnds)
+        .Set(&CEventTimer::SetReassignSupplyType, leisureMix)
+        .AddTo(database);
+    Build<CEventTimer>(ClosingTimer).Set(&CEventTimer::SetEventProfile, closing).AddTo(database);
 
     auto* queueA = Build<CModelQueue>(TicketQueueA).Set(&CModelQueue::SetCapacity, 20).AddTo(database);
     auto* queueB = Build<CModelQueue>(TicketQueueB)

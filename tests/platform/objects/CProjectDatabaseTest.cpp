@@ -6,6 +6,8 @@
 #include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CEventProfile.h"
+#include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -91,7 +93,9 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CKivNamedFilter::classCKivNamedFilter,
                                                           &CKivTimeAnalysis::classCKivTimeAnalysis,
                                                           &CTrainService::classCTrainService,
-                                                          &CKivGraphFx::classCKivGraphFx};
+                                                          &CKivGraphFx::classCKivGraphFx,
+                                                          &CEventProfile::classCEventProfile,
+                                                          &CEventTimer::classCEventTimer};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
