@@ -196,23 +196,31 @@ public:
     // Another class throws StandardException; a null array answers 0.
     int TransObjectData(CGenericObject* object, int direction)
     {
-        Object* typed = &ObjectAs<Object>(object, "CObjectFields::TransObjectData");
-        const bool intoControls = direction == e_objectIntoPages;
-        if (intoControls)
-            Load(Objects(&typed, 1), false);
-        else
-            Save(Objects(&typed, 1));
-        return 1;
+        return TransTypedObjectData(&ObjectAs<Object>(object, "CObjectFields::TransObjectData"),
+                                    PageTransferDirection(direction));
     }
     int TransObjectArrayData(CGenericObjectArray* objects, UIObjectTransferDirection direction)
     {
         if (objects == nullptr) return 0;
-        const std::vector<Object*> typed = ObjectsAs<Object>(*objects, "CObjectFields::TransObjectArrayData");
-        const bool intoControls = direction == e_objectToControls;
-        if (intoControls)
-            Load(typed, true);
-        else
-            Save(typed);
+        Transfer(ObjectsAs<Object>(*objects, "CObjectFields::TransObjectArrayData"), true, direction);
+        return 1;
+    }
+    // The typed transfers of pages that leave out what is not theirs: a null object or array answers 0, and
+    // elements of another class are skipped.
+    int TransTypedObjectData(Object* object, UIObjectTransferDirection direction)
+    {
+        if (object == nullptr) return 0;
+        Object* const objects[] = {object};
+        Transfer(objects, false, direction);
+        return 1;
+    }
+    int TransObjectsOfClass(CGenericObjectArray* objects, UIObjectTransferDirection direction)
+    {
+        if (objects == nullptr) return 0;
+        std::vector<Object*> typed;
+        for (CGenericObject* object : ObjectAsDetail::ElementsOf(*objects))
+            if (auto* element = dynamic_cast<Object*>(object)) typed.push_back(element);
+        Transfer(typed, true, direction);
         return 1;
     }
 
@@ -244,6 +252,15 @@ public:
     bool IsGroupEdit() const { return m_groupEdit; }
 
 private:
+    void Transfer(Objects objects, bool groupEdit, UIObjectTransferDirection direction)
+    {
+        const bool intoControls = direction == e_objectToControls;
+        if (intoControls)
+            Load(objects, groupEdit);
+        else
+            Save(objects);
+    }
+
     class Row
     {
     public:

@@ -10,7 +10,9 @@
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
+#include "objects/CTimersPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -89,6 +91,8 @@ void RegisterEditors()
     editors.SetDefinition(&LevelExit::classLevelExit, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelExitPropertySheet;
     }));
+    editors.SetDefinition(&CEventTimer::classCEventTimer,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CTimersPropertySheet; }));
     editors.SetDefinition(
         &CKivNamedCondition::classCKivNamedCondition,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedConditionPropertySheet; }));

@@ -1,6 +1,6 @@
 #pragma once
 // An event profile: the moments of the model run at which the objects that use it act, such as a direction
-// modifier's timer.
+// modifier's timer or the firing of an event timer.
 
 #include "platform/kivora/CDataProfile.h"
 

@@ -1,4 +1,3 @@
-#include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
 
 #include "platform/kivora/CAnalysisFinalDestination.h"
@@ -8,6 +7,8 @@
 #include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEventProfile.h"
+#include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -83,6 +84,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivGate::classCKivGate,
     &CKivSingleGate::classCKivSingleGate,
     &CEventProfile::classCEventProfile,
+    &CEventTimer::classCEventTimer,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

@@ -14,4 +14,5 @@ void CWaitingZone::AddFields(ObjectFieldList& fields)
                                    {"DispersionFactor", &m_dispersionFactor},
                                    {"ImportedDestination", &m_importedDestination},
                                    {"UseAvailability", &m_useAvailability}});
+    AddWaitingEntityFields(classCWaitingZone, fields);
 }

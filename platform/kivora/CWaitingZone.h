@@ -3,10 +3,11 @@
 
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/ObjectPicture.h"
+#include "platform/kivora/WaitingEntityBehaviour.h"
 
 #include <cstdint>
 
-class CWaitingZone : public CDestinationNode
+class CWaitingZone : public CDestinationNode, public WaitingEntityBehaviour
 {
     DECLARE_SMART_DYNCREATE(CWaitingZone)
 
@@ -24,6 +25,7 @@ public:
     float m_dispersionFactor = 1.0f;
     // Named by imported destination data.
     bool m_importedDestination = false;
+    // The zone's availability is used when checking whether entities should be removed.
     bool m_useAvailability = false;
 
 protected:

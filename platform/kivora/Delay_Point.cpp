@@ -13,4 +13,5 @@ void Delay_Point::AddFields(ObjectFieldList& fields)
                                   {"BoltzmannRatio", &m_boltzmannRatio},
                                   {"DispersionFactor", &m_dispersionFactor},
                                   {"FixedLinks", &m_fixedLinks}});
+    AddWaitingEntityFields(classDelay_Point, fields);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // A destination node that holds entities for a time before they move on: how many it holds, where in it they wait
-// (decision and dispersion) and for how long at most.
+// (decision and dispersion), for how long at most, and how the waiting entities stand and behave.
 
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/ObjectPicture.h"
+#include "platform/kivora/WaitingEntityBehaviour.h"
 
 #include <cstdint>
 
-class Delay_Point : public CDestinationNode
+class Delay_Point : public CDestinationNode, public WaitingEntityBehaviour
 {
     DECLARE_SMART_DYNCREATE(Delay_Point)
 

@@ -42,7 +42,9 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     const auto packed = static_cast<std::uintmax_t>(static_cast<UINT>(nCode));
-    const UINT message = HIWORD(packed) != 0 ? HIWORD(packed) : WM_COMMAND;
+    // The update code is all bits set, not a message in the high word.
+    const bool update = nCode == CN_UPDATE_COMMAND_UI;
+    const UINT message = !update && HIWORD(packed) != 0 ? HIWORD(packed) : WM_COMMAND;
     const UINT code = LOWORD(packed);
     for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
          map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {

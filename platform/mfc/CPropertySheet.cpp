@@ -27,6 +27,7 @@ ON_MESSAGE(PSM_UNCHANGED, &CPropertySheet::OnPageUnchanged)
 ON_MESSAGE(PSM_CANCELTOCLOSE, &CPropertySheet::OnCancelToClose)
 ON_MESSAGE(PSM_PRESSBUTTON, &CPropertySheet::OnPressButton)
 ON_MESSAGE(PSM_RECALCPAGESIZES, &CPropertySheet::OnRecalcPageSizes)
+ON_MESSAGE(WM_KICKIDLE, &CPropertySheet::OnKickIdle)
 END_MESSAGE_MAP()
 
 namespace {
@@ -454,4 +455,11 @@ RECT CPropertySheet::PageRect() const
 void CPropertySheet::UpdateApply()
 {
     if (const HWND apply = ::GetDlgItem(m_hWnd, ID_APPLY_NOW)) ::EnableWindow(apply, !m_modified.empty());
+}
+
+LRESULT CPropertySheet::OnKickIdle(WPARAM wParam, LPARAM lParam)
+{
+    CPropertyPage* page = GetActivePage();
+    if (page == nullptr || page->GetSafeHwnd() == nullptr) return 0;
+    return page->SendMessage(WM_KICKIDLE, wParam, lParam);
 }

@@ -77,6 +77,8 @@ protected:
     afx_msg LRESULT OnCancelToClose(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPressButton(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRecalcPageSizes(WPARAM wParam, LPARAM lParam);
+    // The modal loop's idle turn goes on to the page shown.
+    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
 
 private:
     void CommonConstruct(UINT iSelectPage);

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/AfxRegisterWndClass.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CFont.h"
 #include "platform/win/ClassLibraryHooks.h"
@@ -275,6 +276,18 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm) const
 {
     Hooks::SendToDescendants(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
+}
+
+void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const int id = ::GetDlgCtrlID(child);
+        if (id == 0 || id == -1) continue;
+        CCmdUI state;
+        state.m_nID = static_cast<UINT>(id);
+        state.m_pOther = FromHandle(child);
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
 }
 
 CWnd* CWnd::GetParent() const

@@ -63,6 +63,9 @@ public:
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE,
                                   BOOL bOnlyPerm = FALSE) const;
+    // Runs the target's command-update handler of each child control (CCmdUI); a control without one is disabled
+    // when bDisableIfNoHndler.
+    void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
     CWnd* GetParent() const;
     CWnd* GetOwner() const;

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 class CCmdTarget;
+class CCmdUI;
 
 #ifndef afx_msg
 #define afx_msg
@@ -22,6 +23,8 @@ class CCmdTarget;
 
 // The code a menu or accelerator command carries; a button's BN_CLICKED has the same value.
 constexpr int CN_COMMAND = 0;
+// The code OnCmdMsg is asked with for a command-update handler; pExtra is the CCmdUI.
+constexpr int CN_UPDATE_COMMAND_UI = -1;
 
 // The class library's own messages: what a modal loop sends its dialog when it runs out of messages, and the base
 // that notifications offered back to the control that sent them are renumbered onto.
@@ -137,6 +140,16 @@ struct CommandRangeCall
     }
 };
 
+struct UpdateCommandUICall
+{
+    using Signature = void(CCmdUI*);
+    template <auto Handler, class T> static BOOL Call(T* target, const HandlerCall& call)
+    {
+        (target->*Handler)(static_cast<CCmdUI*>(call.pExtra));
+        return TRUE;
+    }
+};
+
 struct NotifyCall
 {
     using Signature = void(NMHDR*, LRESULT*);
@@ -211,6 +224,9 @@ protected:                                                                      
 #define ON_COMMAND_RANGE(firstId, lastId, memberFxn)                                                                   \
     KIVORA_MAP_ENTRY(CommandRangeCall, memberFxn, WM_COMMAND, CN_COMMAND, firstId, lastId)
 
+// The control's or command's state, asked while the window is idle (CWnd::UpdateDialogControls).
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                            \
+    KIVORA_MAP_ENTRY(UpdateCommandUICall, memberFxn, WM_COMMAND, CN_UPDATE_COMMAND_UI, id, id)
 // WM_COMMAND notifications from controls.
 #define ON_CONTROL(code, id, memberFxn) KIVORA_MAP_ENTRY(CommandCall, memberFxn, WM_COMMAND, code, id, id)
 #define ON_CONTROL_RANGE(code, firstId, lastId, memberFxn)                                                             \

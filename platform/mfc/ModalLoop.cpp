@@ -5,6 +5,12 @@
 #include "platform/mfc/WinControls.h"
 #include "platform/win/WinWindow.h"
 
+namespace {
+
+ModalLoop* g_innermost = nullptr;
+
+} // namespace
+
 ModalLoop::ModalLoop(CWnd& window, UINT templateId)
     : m_window(window), m_templateId(templateId), m_running(true), m_result(-1)
 {
@@ -12,6 +18,13 @@ ModalLoop::ModalLoop(CWnd& window, UINT templateId)
 
 int ModalLoop::Run()
 {
+    m_outer = g_innermost;
+    g_innermost = this;
+    struct Leave
+    {
+        ModalLoop& loop;
+        ~Leave() { g_innermost = loop.m_outer; }
+    } leave{*this};
     bool shown = false;
     bool kicked = false;
     while (m_running && ::IsWindow(m_window.GetSafeHwnd())) {
@@ -27,7 +40,7 @@ int ModalLoop::Run()
         }
         if (!kicked) {
             kicked = true;
-            if (!(m_window.GetStyle() & DS_NOIDLEMSG)) m_window.SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, 0);
+            KickIdle();
             continue;
         }
         Mfc::ModalDriver* driver = Mfc::ModalDriver::Installed();
@@ -47,4 +60,15 @@ void ModalLoop::End(int result)
 bool ModalLoop::IsRunning() const
 {
     return m_running;
+}
+
+void ModalLoop::KickInnermostIdle()
+{
+    if (g_innermost != nullptr && g_innermost->m_running) g_innermost->KickIdle();
+}
+
+void ModalLoop::KickIdle()
+{
+    if (::IsWindow(m_window.GetSafeHwnd()) && !(m_window.GetStyle() & DS_NOIDLEMSG))
+        m_window.SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, 0);
 }

@@ -21,9 +21,16 @@ public:
     void End(int result);
     bool IsRunning() const;
 
+    // The idle turn the innermost running loop takes before the user's next action (WM_KICKIDLE to its window),
+    // for a driver that plays several actions in one turn; nothing while no loop runs.
+    static void KickInnermostIdle();
+
 private:
+    void KickIdle();
+
     CWnd& m_window;
     UINT m_templateId;
     bool m_running;
     int m_result;
+    ModalLoop* m_outer = nullptr;
 };

@@ -131,3 +131,8 @@ void CGenericObject::AddFields(ObjectFieldList& fields)
 {
     fields.Add(classCGenericObject, {{"Description", &m_description}});
 }
+
+bool CGenericObject::GetSubItems(std::vector<CGenericBaseClass*>&)
+{
+    return false;
+}

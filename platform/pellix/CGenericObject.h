@@ -55,6 +55,10 @@ public:
     // Whether the name holds a character that names of this class may not hold; none is restricted here.
     virtual bool NameContainsCharactersRestrictedByObjectType(const CString& name) const;
 
+    // Appends the objects the object is made of, for callers that walk objects without knowing their class; none
+    // here. Answers false.
+    virtual bool GetSubItems(std::vector<CGenericBaseClass*>& items);
+
     ObjectFieldList GetFields();
     // The parameters report lists show and edit in the columns of the same numbers; none unless the class says. They
     // are bound to this object's fields, so they are valid while it lives.

@@ -37,6 +37,7 @@ public:
     CGenericObject* GetSelectedObject() const;
     // The chosen object, which UpdateSelection and Initialise show; the user's pick chooses one too.
     void SetSelectedObject(CGenericObject* object);
+    CGenericObject* GetChosenObject() const { return m_selected; }
     // Shows the chosen object's item selected, or no selection when it is not listed.
     void UpdateSelection();
 

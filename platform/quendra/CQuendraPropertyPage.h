@@ -10,5 +10,10 @@ public:
     // For dynamic creation.
     CQuendraPropertyPage();
 
+protected:
+    // While the sheet is idle the page's command-update handlers (ON_UPDATE_COMMAND_UI) set its controls' state.
+    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+
     DECLARE_DYNAMIC(CQuendraPropertyPage)
+    DECLARE_MESSAGE_MAP()
 };

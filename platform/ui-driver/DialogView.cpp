@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/KeyTranslation.h"
+#include "platform/mfc/ModalLoop.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/ui-driver/UiDriverFailure.h"
 #include "platform/ui-driver/WindowDump.h"
@@ -205,6 +206,9 @@ HWND DialogView::Usable(const ControlRef& control, const char* action) const
 
 void DialogView::Settle()
 {
+    Headless::PumpWaitingMessages();
+    // A person acts again only after the loop has fallen idle, which updates the controls' command state.
+    ModalLoop::KickInnermostIdle();
     Headless::PumpWaitingMessages();
 }
 

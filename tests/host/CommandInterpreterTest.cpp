@@ -98,7 +98,8 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CKivGraphFx                    Graph                   2 objects",
                   "CKivGate                       Gate                    3 objects",
                   "CKivSingleGate                 Gate Side               4 objects",
-                  "CEventProfile                  Event Profile           2 objects",
+                  "CEventProfile                  Event Profile           4 objects",
+                  "CEventTimer                    Event Timer             2 objects",
               }),
               Execute("classes"));
 }
@@ -331,11 +332,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 74 objects to " + file,
+                  "saved 78 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 74 objects from " + file,
+                  "loaded 78 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

@@ -130,6 +130,17 @@ TEST_F(EditorRegistryTest, GatesHaveTheHostsGateSheet)
     EXPECT_NE(nullptr, dynamic_cast<KivoraHost::HostGateSheet*>(sheet.get()));
 }
 
+TEST_F(EditorRegistryTest, TheTimersSheetEditsOneTimerAndRefusesTwo)
+{
+    KivoraHost::HostDocument document;
+    std::ostringstream out;
+    std::ostringstream errors;
+    KivoraHost::CommandInterpreter interpreter{document, out};
+    std::istringstream script("edit CEventTimer \"Closing Time\" \"Match End Redistribution\"\n");
+    EXPECT_EQ(1, interpreter.RunScript(script, "test", errors));
+    EXPECT_EQ("test:1: error: the editor for Event Timers edits one object at a time\n", errors.str());
+}
+
 // Scripts over the host's project.
 class NodeSheetRegistryTest : public EditorRegistryTest
 {

@@ -4,6 +4,7 @@
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CEventProfile.h"
+#include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -39,6 +40,7 @@
 
 #include "platform/utility/CVornLogicClauseParserConditional.h"
 #include "platform/welbric/DXF_PolyLine.h"
+#include "platform/zantor/MATRIX4.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/WordSetDataProvider.h"
 
@@ -328,10 +330,26 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     auto* southbound = static_cast<CTrainService*>(find(CTrainService::classCTrainService, Southbound));
     auto* tenMinutes = static_cast<CEventProfile*>(find(CEventProfile::classCEventProfile, TenMinuteTimer));
 
+    // People at the barriers face the gate line. The desk stands turned a quarter, so the 0 degrees it stores face
+    // 90 degrees in the world, the same way as at the barriers.
+    barriers->GetFacingDirection() = {true, 90.0, 15.0};
+    MATRIX4 quarterTurn;
+    quarterTurn.m = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    desk->GetFrame().SetMatrix(quarterTurn);
+    desk->GetFacingDirection() = {true, 0.0, 10.0};
+
     auto* commuterMix = Build<CSupplyType>(CommuterMix).AddTo(database);
     commuterMix->GetQuantities() = {Quantity(commuter, 80), Quantity(tourist, 20)};
     auto* leisureMix = Build<CSupplyType>(LeisureMix).AddTo(database);
     leisureMix->GetQuantities() = {Quantity(tourist, 70), Quantity(wheelchairUser, 30)};
+
+    auto* matchEnds = Build<CEventProfile>(MatchEnds).AddTo(database);
+    auto* closing = Build<CEventProfile>(StationClosing).AddTo(database);
+    Build<CEventTimer>(MatchEndTimer)
+        .Set(&CEventTimer::SetEventProfile, matchEnds)
+        .Set(&CEventTimer::SetReassignSupplyType, leisureMix)
+        .AddTo(database);
+    Build<CEventTimer>(ClosingTimer).Set(&CEventTimer::SetEventProfile, closing).AddTo(database);
 
     auto* queueA = Build<CModelQueue>(TicketQueueA).Set(&CModelQueue::SetCapacity, 20).AddTo(database);
     auto* queueB = Build<CModelQueue>(TicketQueueB)
@@ -349,6 +367,8 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     auto* platformFocus = Build<Focal_Node>(PlatformFocus).AddTo(database);
     auto* platformWaiting = Build<CWaitingZone>(PlatformWaiting).Set(&CWaitingZone::m_capacity, 150).AddTo(database);
     SetRectangularShape(*platformWaiting, 20, 20, 40, 25);
+    platformWaiting->GetFacingDirection() = {true, 270.0, 30.0};
+    platformWaiting->SetSpecialBehaviourType(WaitingEntityBehaviour::e_behaviourPlatform);
     Build<CWaitingZone>(LoungeWaiting).Set(&CWaitingZone::m_capacity, 40).AddTo(database);
     auto* concourseLevelExit = Build<LevelExit>(ConcourseLevelExit).AddTo(database);
     auto* platformLevelExit = Build<LevelExit>(PlatformLevelExit)

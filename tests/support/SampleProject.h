@@ -98,6 +98,12 @@ public:
     static constexpr const char* StaffGateOut = "Staff Gate OUT";
     static constexpr const char* ExitsGroup = "Street Exits";
     static constexpr const char* ConcourseGroup = "Concourse Area";
+    // When a match ends, the timer turns the commuters' supplies into leisure ones; at closing time nothing is
+    // reassigned.
+    static constexpr const char* MatchEnds = "Match Ends";
+    static constexpr const char* StationClosing = "Station Closing";
+    static constexpr const char* MatchEndTimer = "Match End Redistribution";
+    static constexpr const char* ClosingTimer = "Closing Time";
 
     // Adds the station's objects and sets its run window; the database should be empty.
     static void Fill(CProjectDatabase& database);

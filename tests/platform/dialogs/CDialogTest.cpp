@@ -84,7 +84,8 @@ TEST(CDialogModalLoopTest, TheDialogShowsOnceInitialisedAndIsKickedBeforeTheDriv
         d.Ok();
     });
     EXPECT_EQ(IDOK, dialog.DoModal());
-    EXPECT_EQ((std::vector<std::string>{"init", "show", "kick idle", "hide"}), dialog.m_steps);
+    // The click's press and release are two inputs: the loop falls idle between them.
+    EXPECT_EQ((std::vector<std::string>{"init", "show", "kick idle", "kick idle", "hide"}), dialog.m_steps);
 }
 
 TEST(CDialogWithoutDriverTest, UnknownTemplateIsRefused)

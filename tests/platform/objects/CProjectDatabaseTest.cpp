@@ -8,6 +8,7 @@
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CEventProfile.h"
+#include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
@@ -102,7 +103,8 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
                                                           &CKivGraphFx::classCKivGraphFx,
                                                           &CKivGate::classCKivGate,
                                                           &CKivSingleGate::classCKivSingleGate,
-                                                          &CEventProfile::classCEventProfile};
+                                                          &CEventProfile::classCEventProfile,
+                                                          &CEventTimer::classCEventTimer};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
