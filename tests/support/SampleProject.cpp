@@ -352,7 +352,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     auto* concourseEscalator = Build<CNewEscalatorObject>(ConcourseEscalator).AddTo(database);
     Build<CNewEscalatorObject>(PlatformEscalator)
         .Set(&CNewEscalatorObject::SetEscalatorDirection, 2)
-        .Set(&CNewEscalatorObject::SetEscalatorStandingSide, CNewEscalatorObject::e_standLeft)
+        .Set(&CNewEscalatorObject::SetEscalatorStandingSide, Vantel::Simulator::e_standLeft)
         .AddTo(database);
     Build<Vantel::UI::Kivora::CGroup>(ExitsGroup)
         .Set(&Vantel::UI::Kivora::CGroup::SetObjects, std::vector<CModelObject*>{south, taxiRank})
