@@ -161,6 +161,11 @@ void CKivUIDataClonePropertySheet::EnablePage(PageIndex index, bool enable)
     EnablePage(GetPropertyPage(index), enable);
 }
 
+bool CKivUIDataClonePropertySheet::TransfersPage(CPropertyPage& page, int direction)
+{
+    return IsPageEnabled(&page) && (direction == e_objectIntoPages || page.GetSafeHwnd() != nullptr);
+}
+
 bool CKivUIDataClonePropertySheet::IsPageEnabled(CPropertyPage* page)
 {
     const int index = page == nullptr ? -1 : GetPageIndex(page);

@@ -108,6 +108,9 @@ public:
 protected:
     BOOL OnInitDialog() override;
 
+    // A page that counts only while its tab is enabled (a condition page), and that stores only once it was shown.
+    bool TransfersPage(CPropertyPage& page, int direction);
+
     // The group edit of a sheet: each page, in the order given, is marked as group editing and hands the objects
     // in the direction its typed transfer counts. Answers 1.
     template <class... Pages> int TransPagesArrayData(CGenericObjectArray* objects, int direction, Pages&... pages)

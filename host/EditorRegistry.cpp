@@ -3,6 +3,7 @@
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostNodeSheet.h"
 #include "host/HostStairSheet.h"
+#include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivNamedCondition.h"
@@ -25,15 +26,10 @@ namespace KivoraHost {
 const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point,
-        &Direction_Modifier::classDirection_Modifier,
-        &Entrance::classEntrance,
-        &CNewEscalatorObject::classCNewEscalatorObject,
-        &Focal_Node::classFocal_Node,
-        &LevelExit::classLevelExit,
-        &CModelQueue::classCModelQueue,
-        &CQueueGroup::classCQueueGroup,
-        &CNewStairObject::classCNewStairObject,
+        &Delay_Point::classDelay_Point, &Direction_Modifier::classDirection_Modifier,
+        &Entrance::classEntrance,       &Focal_Node::classFocal_Node,
+        &LevelExit::classLevelExit,     &CModelQueue::classCModelQueue,
+        &CQueueGroup::classCQueueGroup, &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -44,6 +40,9 @@ void RegisterEditors()
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
     }));
+    editors.SetDefinition(
+        &CNewEscalatorObject::classCNewEscalatorObject,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CEscalatorPropertySheet; }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
     editors.SetDefinition(

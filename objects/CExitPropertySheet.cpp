@@ -186,12 +186,6 @@ CPropertyPage* CExitPropertySheet::GetPropertyPage(PageIndex index)
     }
 }
 
-bool CExitPropertySheet::TransfersCondition(int direction)
-{
-    return IsPageEnabled(&m_conditionPage) &&
-           (direction == e_objectIntoPages || m_conditionPage.GetSafeHwnd() != nullptr);
-}
-
 int CExitPropertySheet::TransObjectData(CGenericObject* object, int direction)
 {
     const bool intoPages = direction == e_objectIntoPages;
@@ -207,7 +201,7 @@ int CExitPropertySheet::TransObjectData(CGenericObject* object, int direction)
     if (node == nullptr) return 1;
     CAvailabilityManager& manager = *node->GetAvailabilityManager();
     m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersCondition(direction)) m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    if (TransfersPage(m_conditionPage, direction)) m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
     return 1;
 }
 
@@ -218,7 +212,7 @@ int CExitPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, int d
     m_targetPage.SetGroupEdit(true);
     m_targetPage.TransObjectArrayData(objects, pageDirection);
     m_availabilityPage.TransObjectArrayData(objects, pageDirection);
-    if (TransfersCondition(direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    if (TransfersPage(m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
     return 1;
 }
 

@@ -66,8 +66,6 @@ protected:
 
 private:
     void AddPages();
-    // Shown and stored only while the availability uses it, and stored only once its page was shown.
-    bool TransfersCondition(int direction);
 
     // Members in construction order; the tabs follow AddPages.
     Exit_Dialog m_exitPage;

@@ -24,6 +24,7 @@ void CNewEscalatorObject::AddFields(ObjectFieldList& fields)
                                           {"StandingSide", &m_standingSide},
                                           {"DistanceFactor", &m_distanceFactor},
                                           {"HasFilter", &m_hasFilter},
+                                          {"Filter", &m_filter},
                                           {"HasUpperLevel", &m_hasUpperLevel},
                                           {"UpperLevelName", &m_upperLevelName},
                                           {"UpperLevelNameStub", &m_upperLevelNameStub}});

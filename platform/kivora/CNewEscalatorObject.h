@@ -3,6 +3,7 @@
 // keep. It may carry an entity filter, and may have a partner on its upper level.
 
 #include "platform/kivora/CLowerLevelObject.h"
+#include "platform/kivora/CModelTargetsValue.h"
 #include "platform/kivora/CUpperLevelObject.h"
 #include "platform/kivora/ObjectPicture.h"
 #include "platform/simulator/EscalatorStandingSide.h"
@@ -43,6 +44,8 @@ public:
 
     bool HasFilter() const override { return m_hasFilter; }
     void SetHasFilter(bool hasFilter) { m_hasFilter = hasFilter; }
+    // The entity filter while the escalator carries one; null otherwise.
+    CModelTargets* GetFilter() override { return m_hasFilter ? &m_filter.Get() : nullptr; }
 
     // The partner on the upper level, when the escalator has one.
     CModelObject* GetUpperLevelObject() const override;
@@ -64,6 +67,7 @@ private:
     double m_slope = 30.0;
     std::int32_t m_standingSide = Vantel::Simulator::e_standBoth;
     bool m_hasFilter = false;
+    CModelTargetsValue m_filter;
     bool m_hasUpperLevel = false;
     CString m_upperLevelName;
     CString m_upperLevelNameStub;

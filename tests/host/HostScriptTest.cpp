@@ -2,10 +2,12 @@
 // choose (the object-selection dialogs: one object, one or several for an operation, visual elements such as a
 // stair's ends), reach (spins held and clicked, protected objects, the editor's maximum and conversion, renaming at
 // once), read (the controls and their names, one control, what changed after a step, message-box icons, a refused
-// character), exit (the exit editor on one exit, on two together, and in the data-clones editor), stairs (a stair's
-// parameters page: the bidirectional notice, its links tabs, a rename and a direction written), and tell (what OK and
-// Apply wrote, a Cancel after an Apply, the list sorted again after a rename). The scripts and their expected output
-// are files in tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1 writes the output over the expected files for review.
+// character), escalators (the escalator editor: a partner renamed, a refused speed, the Links tab following the link
+// option, two escalators together, the data-clones editor), exit (the exit editor on one exit, on two together, and in
+// the data-clones editor), stairs (a stair's parameters page: the bidirectional notice, its links tabs, a rename and a
+// direction written), and tell (what OK and Apply wrote, a Cancel after an Apply, the list sorted again after a
+// rename). The scripts and their expected output are files in tests/host/scripts; KIVORA_UPDATE_SCRIPTS=1 writes the
+// output over the expected files for review.
 
 #include "host/CommandInterpreter.h"
 #include "host/EditorRegistry.h"
@@ -72,7 +74,8 @@ TEST(HostScript, ALabelShownTwiceNamesNoControlAndTheErrorSaysWhichNamesDo)
               errors.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest, ::testing::Values("choose", "exit", "reach", "read", "stairs", "tell"),
+INSTANTIATE_TEST_SUITE_P(Groups, HostScriptTest,
+                         ::testing::Values("choose", "escalators", "exit", "reach", "read", "stairs", "tell"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
