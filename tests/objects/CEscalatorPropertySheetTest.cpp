@@ -3,10 +3,12 @@
 
 #include "objects/CEscalatorPropertySheet.h"
 
+#include "platform/kivora/CLinking.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/mfc/WinPropertySheet.h"
 #include "resources/tables/EscalatorParametersPage.h"
+#include "resources/tables/RoutingEditor.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
 
@@ -19,6 +21,7 @@
 namespace {
 
 using namespace Resources::Control;
+using KivoraTest::GroupEditCase;
 using KivoraTest::PropertyPageCase;
 using KivoraTest::SampleProject;
 using KivoraTest::ShownTabs;
@@ -167,6 +170,73 @@ TEST_F(EscalatorSheetTest, AnEscalatorsFilterIsCopiedAndStoredWithIt)
     EXPECT_TRUE(copy->IsEqualTo(platform));
     copy->GetFilter()->SetFilterMethod(CKivFilterBase::e_filterNone);
     EXPECT_FALSE(copy->IsEqualTo(platform));
+}
+
+TEST_F(EscalatorSheetTest, TheLinksAreWrittenBackOnlyWhenTheUserChangedThem)
+{
+    Escalator& concourse = Concourse();
+    const CLinking& routing = *concourse.GetLinking(true);
+    EXPECT_EQ(IDOK, Edit(concourse, [](DialogView& d) {
+                  d.SelectTab(Sheet::e_linksTab);
+                  d.Ok();
+              }));
+    EXPECT_TRUE(routing.GetEditUpdates().empty());
+    EXPECT_EQ(IDOK, Edit(concourse, [](DialogView& d) {
+                  d.SelectTab(Sheet::e_linksTab);
+                  d.DragBar("PercentageGraph", 0, 60);
+                  d.Ok();
+              }));
+    ASSERT_EQ(1u, routing.GetEditUpdates().size());
+    EXPECT_EQ(&concourse, routing.GetEditUpdates()[0].node);
+}
+
+void SeedRoutings(Escalator& a, Escalator& b)
+{
+    CLinking& first = *a.GetLinking(true);
+    CLinking& second = *b.GetLinking(true);
+    first.SetPercentOfFollowers(10);
+    second.SetPercentOfFollowers(20);
+    first.SetPercentOfLeaders(5);
+    second.SetPercentOfLeaders(15);
+    first.m_entityChoiceMethod = CLinking::FewestOccupants;
+    second.m_entityChoiceMethod = CLinking::ShortestDistance;
+    first.m_useTargetAvailability = true;
+    second.m_useTargetAvailability = false;
+}
+
+TEST_F(EscalatorSheetTest, AGroupWritesTheRoutingSettingsTheUserChangedOnly)
+{
+    const GroupEditCase<Escalator> cases[] = {
+        {"left alone", SeedRoutings, [](DialogView& d) { d.SelectTab(Sheet::e_linksTab); },
+         [](const Escalator& a, const Escalator& b) {
+             const CLinking& first = *const_cast<Escalator&>(a).GetLinking(true);
+             const CLinking& second = *const_cast<Escalator&>(b).GetLinking(true);
+             EXPECT_EQ(10, first.GetPercentOfFollowers());
+             EXPECT_EQ(20, second.GetPercentOfFollowers());
+             EXPECT_EQ(5, first.GetPercentOfLeaders());
+             EXPECT_EQ(15, second.GetPercentOfLeaders());
+             EXPECT_EQ(CLinking::FewestOccupants, first.m_entityChoiceMethod);
+             EXPECT_EQ(CLinking::ShortestDistance, second.m_entityChoiceMethod);
+             EXPECT_TRUE(first.m_useTargetAvailability);
+             EXPECT_FALSE(second.m_useTargetAvailability);
+         }},
+        {"followers typed", SeedRoutings,
+         [](DialogView& d) {
+             d.SelectTab(Sheet::e_linksTab);
+             d.SetText(IDC_ROUTE_FOLLOWERS, "30");
+         },
+         [](const Escalator& a, const Escalator& b) {
+             const CLinking& first = *const_cast<Escalator&>(a).GetLinking(true);
+             const CLinking& second = *const_cast<Escalator&>(b).GetLinking(true);
+             EXPECT_EQ(30, first.GetPercentOfFollowers());
+             EXPECT_EQ(30, second.GetPercentOfFollowers());
+             EXPECT_EQ(5, first.GetPercentOfLeaders());
+             EXPECT_EQ(15, second.GetPercentOfLeaders());
+             EXPECT_TRUE(first.m_useTargetAvailability);
+             EXPECT_FALSE(second.m_useTargetAvailability);
+         }},
+    };
+    RunGroupCases<Escalator>(cases, Concourse(), Platform());
 }
 
 TEST_F(EscalatorSheetTest, AReadOnlyModelLeavesOnlyCancel)
