@@ -136,7 +136,7 @@ std::string GreaterThan(const char* min, const char* unit, const char* slope, co
     return SpeedMessage(false, min, unit, slope, bound);
 }
 
-TEST_F(EscalatorPageTest, TheSpeedIsCheckedAgainstTheSlopeAlikeInEveryUnitSystem)
+TEST_P(EscalatorPageRoadTest, TheSpeedIsCheckedAgainstTheSlopeAlikeInEveryUnitSystem)
 {
     constexpr const char* mps = "metres / second";
     constexpr const char* fps = "feet / second";
@@ -170,10 +170,13 @@ TEST_F(EscalatorPageTest, TheSpeedIsCheckedAgainstTheSlopeAlikeInEveryUnitSystem
         Escalator& stored = Concourse();
         stored.SetEscalatorSlope(c.slope);
         stored.SetEscalatorSpeed(c.speed);
-        if (!c.message.empty()) ui.ExpectMessageBox(c.message).Flags(MB_ICONEXCLAMATION);
-        const INT_PTR answer = Edit(stored, [&c](DialogView& d) {
+        // The data-clones editor tells a stored value its page refuses as soon as it loads the escalator.
+        const bool refused = !c.message.empty();
+        if (refused && GetParam() == SheetRoad::Clones) ui.ExpectMessageBox(c.message).Flags(MB_ICONEXCLAMATION);
+        const INT_PTR answer = EditOn(GetParam(), stored, [this, &c, refused](DialogView& d) {
+            if (refused) ui.ExpectMessageBox(c.message).Flags(MB_ICONEXCLAMATION);
             d.Ok();
-            if (c.message.empty()) return;
+            if (!refused) return;
             EXPECT_TRUE(d.IsOpen());
             d.Cancel();
         });
