@@ -17,6 +17,11 @@ class CNewEscalatorObject : public CLowerLevelObject
 public:
     using EscalatorStandingSide = Vantel::Simulator::EscalatorStandingSide;
 
+    CNewEscalatorObject() = default;
+    // The partner belongs to this escalator: copies are made with Clone and Copy, which give the copy its own.
+    CNewEscalatorObject(const CNewEscalatorObject&) = delete;
+    CNewEscalatorObject& operator=(const CNewEscalatorObject&) = delete;
+
     int GetLogicalId() const override { return e_pictureEscalator; }
 
     // 1 up, 2 down.

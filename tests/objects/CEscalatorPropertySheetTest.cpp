@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,20 @@ TEST_F(EscalatorSheetTest, AGroupSaveKeepsEachEscalatorsOwnFilter)
               }));
     EXPECT_EQ(CKivFilterBase::e_filterAll, concourse.GetFilter()->GetFilterMethod());
     EXPECT_EQ(CKivFilterBase::e_filterNone, platform.GetFilter()->GetFilterMethod());
+}
+
+TEST_F(EscalatorSheetTest, ACopiedEscalatorHasAPartnerOfItsOwn)
+{
+    Escalator& concourse = Concourse();
+    const std::unique_ptr<Escalator> copy(static_cast<Escalator*>(concourse.Clone()));
+    CModelObject* partner = copy->GetUpperLevelObject();
+    ASSERT_NE(nullptr, partner);
+    EXPECT_NE(concourse.GetUpperLevelObject(), partner);
+    EXPECT_EQ(copy.get(), partner->GetLinkedNode());
+    EXPECT_EQ(copy.get(), Escalator::EscalatorLowerFromGenericObject(partner));
+    partner->SetDescription("Elsewhere");
+    EXPECT_EQ(std::string("Top of ") + SampleProject::ConcourseEscalator,
+              concourse.GetUpperLevelObject()->GetDescription().GetString());
 }
 
 TEST_F(EscalatorSheetTest, AnEscalatorsFilterIsCopiedAndStoredWithIt)
