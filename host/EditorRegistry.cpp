@@ -5,6 +5,7 @@
 #include "host/HostNodeSheet.h"
 #include "host/HostStairSheet.h"
 #include "objects/CEntrancePropertySheet.h"
+#include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
@@ -45,12 +46,8 @@ namespace KivoraHost {
 const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point,
-        &Direction_Modifier::classDirection_Modifier,
-        &CNewEscalatorObject::classCNewEscalatorObject,
-        &Focal_Node::classFocal_Node,
-        &CQueueGroup::classCQueueGroup,
-        &CNewStairObject::classCNewStairObject,
+        &Delay_Point::classDelay_Point, &Direction_Modifier::classDirection_Modifier, &Focal_Node::classFocal_Node,
+        &CQueueGroup::classCQueueGroup, &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -64,6 +61,9 @@ void RegisterEditors()
     editors.SetDefinition(&Entrance::classEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntrancePropertySheet;
     }));
+    editors.SetDefinition(
+        &CNewEscalatorObject::classCNewEscalatorObject,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CEscalatorPropertySheet; }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
     editors.SetDefinition(&CSpeedProfile::classCSpeedProfile, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {

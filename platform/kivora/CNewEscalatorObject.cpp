@@ -2,6 +2,19 @@
 
 IMPLEMENT_SMART_DYNCREATE(CNewEscalatorObject, CLowerLevelObject, "Escalator", "Escalators", "Escalator")
 
+CModelObject* CNewEscalatorObject::GetUpperLevelObject() const
+{
+    return m_hasUpperLevel ? const_cast<CUpperLevelObject*>(&m_upperLevel) : nullptr;
+}
+
+CNewEscalatorObject* CNewEscalatorObject::EscalatorLowerFromGenericObject(CGenericObject* object)
+{
+    if (auto* escalator = dynamic_cast<CNewEscalatorObject*>(object)) return escalator;
+    if (auto* upper = dynamic_cast<CUpperLevelObject*>(object))
+        return dynamic_cast<CNewEscalatorObject*>(upper->GetLowerLevelObject());
+    return nullptr;
+}
+
 void CNewEscalatorObject::AddFields(ObjectFieldList& fields)
 {
     CLowerLevelObject::AddFields(fields);
@@ -9,5 +22,10 @@ void CNewEscalatorObject::AddFields(ObjectFieldList& fields)
                                           {"Speed", &m_speed},
                                           {"Slope", &m_slope},
                                           {"StandingSide", &m_standingSide},
-                                          {"DistanceFactor", &m_distanceFactor}});
+                                          {"DistanceFactor", &m_distanceFactor},
+                                          {"HasFilter", &m_hasFilter},
+                                          {"Filter", &m_filter},
+                                          {"HasUpperLevel", &m_hasUpperLevel},
+                                          {"UpperLevelName", &m_upperLevelName},
+                                          {"UpperLevelNameStub", &m_upperLevelNameStub}});
 }

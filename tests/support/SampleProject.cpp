@@ -415,10 +415,16 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
         .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)
         .Set(&CNewStairObject::SetGroupEditDirectionBlocked, true)
         .AddTo(database);
-    auto* concourseEscalator = Build<CNewEscalatorObject>(ConcourseEscalator).AddTo(database);
+    // The up escalator has a partner on the concourse; the down one carries an entity filter.
+    auto* concourseEscalator = Build<CNewEscalatorObject>(ConcourseEscalator)
+                                   .Set(&CNewEscalatorObject::SetHasUpperLevel, true)
+                                   .Set(&CNewEscalatorObject::SetUpperLevelNameStub, CString("Top of "))
+                                   .AddTo(database);
+    concourseEscalator->GetUpperLevelObject()->SetDescription(CString("Top of ") + ConcourseEscalator);
     Build<CNewEscalatorObject>(PlatformEscalator)
         .Set(&CNewEscalatorObject::SetEscalatorDirection, 2)
-        .Set(&CNewEscalatorObject::SetEscalatorStandingSide, CNewEscalatorObject::e_standLeft)
+        .Set(&CNewEscalatorObject::SetEscalatorStandingSide, Vantel::Simulator::e_standLeft)
+        .Set(&CNewEscalatorObject::SetHasFilter, true)
         .AddTo(database);
     Build<Vantel::UI::Kivora::CGroup>(ExitsGroup)
         .Set(&Vantel::UI::Kivora::CGroup::SetObjects, std::vector<CModelObject*>{south, taxiRank})

@@ -1,0 +1,190 @@
+#include "objects/CEscalatorPropertySheet.h"
+
+#include "platform/kivora/CAvailabilityManager.h"
+#include "platform/kivora/CModelTargets.h"
+#include "platform/kivora/CNewEscalatorObject.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "routing/FilterCategories.h"
+#include "routing/NodeRoutingTransfer.h"
+
+#include <vector>
+
+namespace {
+
+const std::vector<std::uint32_t> FilterCategoryList(FilterCategories::FixedOrder.begin(),
+                                                    FilterCategories::FixedOrder.end());
+
+std::vector<CNewEscalatorObject*> EscalatorsOf(CGenericObjectArray& objects)
+{
+    std::vector<CNewEscalatorObject*> escalators;
+    for (CGenericObject* object : objects)
+        if (CNewEscalatorObject* escalator = CNewEscalatorObject::EscalatorLowerFromGenericObject(object))
+            escalators.push_back(escalator);
+    return escalators;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CEscalatorPropertySheet, CKivUIDataClonePropertySheet)
+
+CEscalatorPropertySheet::CEscalatorPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage)
+{
+    AddPages();
+}
+
+CEscalatorPropertySheet::CEscalatorPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage)
+{
+    AddPages();
+}
+
+CEscalatorPropertySheet::CEscalatorPropertySheet()
+{
+    AddPages();
+}
+
+const std::vector<std::uint32_t>* CEscalatorPropertySheet::FilterCategoryOrder()
+{
+    return &FilterCategoryList;
+}
+
+const CModelObject* CEscalatorPropertySheet::ResolveNoObject(Vantel::Model::ReferenceID)
+{
+    return nullptr;
+}
+
+bool CEscalatorPropertySheet::AcceptEveryObject(const CModelObject&)
+{
+    return true;
+}
+
+CEscalatorPropertySheet::~CEscalatorPropertySheet() = default;
+
+void CEscalatorPropertySheet::AddPages()
+{
+    AddEnabledPage(&m_parametersPage, true);
+    AddEnabledPage(&m_linksPage, !m_showFilterTab);
+    AddEnabledPage(&m_filterPage, m_showFilterTab);
+    AddEnabledPage(&m_availabilityPage, true);
+    AddEnabledPage(&m_conditionPage, true);
+    AddEnabledPage(&m_targetPage, true);
+}
+
+CPropertyPage* CEscalatorPropertySheet::GetPropertyPage(PageIndex index)
+{
+    switch (index) {
+    case e_conditions:
+        return &m_conditionPage;
+    case e_availability:
+        return &m_availabilityPage;
+    default:
+        return nullptr;
+    }
+}
+
+int CEscalatorPropertySheet::TransObjectData(CGenericObject* object, int direction)
+{
+    auto* escalator = dynamic_cast<CNewEscalatorObject*>(object);
+    if (escalator == nullptr) return 1;
+    const bool intoPages = direction == e_objectIntoPages;
+    const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);
+    if (intoPages)
+        m_targetPage.SetUseFocalPointNavigation(escalator->GetUseFocalPointNavigation());
+    else
+        escalator->SetUseFocalPointNavigation(m_targetPage.GetUseFocalPointNavigation());
+    m_parametersPage.TransObjectData(escalator, pageDirection);
+    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
+    // Storing writes the links back only when the user changed them.
+    if (intoPages)
+        NodeRoutingTransfer::Load(editor, GetDocument(), escalator->GetLinking(true), escalator, nullptr);
+    else
+        NodeRoutingTransfer::Store(editor, GetDocument(), escalator->GetLinking(true), escalator, nullptr);
+    CAvailabilityManager& manager = *escalator->GetAvailabilityManager();
+    m_availabilityPage.TransObjectData(&manager, pageDirection);
+    if (TransfersConditionPage(&m_conditionPage, direction))
+        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+
+    const bool filter = escalator->HasFilter();
+    ShowFilterTab(filter);
+    m_parametersPage.SetFilterMode(filter);
+    ShowLinkTab(escalator->HasSpecifyLinksEnabled());
+    if (CModelTargets* entityFilter = escalator->GetFilter())
+        CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *entityFilter, intoPages ? 0 : 1);
+    if (intoPages) EnablePage(&m_targetPage, !filter);
+    return 1;
+}
+
+int CEscalatorPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, int direction)
+{
+    if (objects == nullptr) return 0;
+    const bool intoPages = direction == e_objectIntoPages;
+    TransPagesArrayData(objects, direction, m_parametersPage, m_targetPage, m_availabilityPage);
+    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+
+    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
+    if (intoPages) {
+        m_groupTemplate = std::make_unique<CNewEscalatorObject>();
+        m_groupTemplate->CommonAttributeCopy(*objects);
+        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_groupTemplate);
+    } else {
+        NodeRoutingTransfer::StoreGroup(editor, *objects);
+    }
+    if (m_groupTemplate != nullptr) {
+        ShowFilterTab(m_groupTemplate->HasFilter());
+        ShowLinkTab(m_groupTemplate->HasSpecifyLinksEnabled());
+    }
+    TransFilters(*objects, direction);
+    return 1;
+}
+
+void CEscalatorPropertySheet::TransFilters(CGenericObjectArray& objects, int direction)
+{
+    const std::vector<CNewEscalatorObject*> escalators = EscalatorsOf(objects);
+    if (direction != e_objectIntoPages) {
+        // Into each escalator's own filter, so only what the user changed is written and every filter keeps the
+        // rest of its own.
+        for (CNewEscalatorObject* escalator : escalators)
+            if (CModelTargets* filter = escalator->GetFilter())
+                CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *filter, 1);
+        return;
+    }
+    CGenericObjectArray filters;
+    bool anyFilter = false;
+    bool anyWithout = false;
+    for (CNewEscalatorObject* escalator : escalators) {
+        if (CModelTargets* filter = escalator->GetFilter()) filters.Add(filter);
+        anyFilter = anyFilter || escalator->HasFilter();
+        anyWithout = anyWithout || !escalator->HasFilter();
+    }
+    CModelTargets shared;
+    shared.CommonAttributeCopy(filters);
+    filters.RemoveAll();
+    CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, shared, 0);
+    // A group of both kinds edits the filter of those that carry one and the target parameters of the others:
+    // each page writes only to the escalators it applies to.
+    EnablePage(&m_filterPage, anyFilter);
+    EnablePage(&m_targetPage, anyWithout);
+}
+
+void CEscalatorPropertySheet::ShowLinkTab(bool show)
+{
+    EnablePage(&m_linksPage, show);
+}
+
+void CEscalatorPropertySheet::ShowFilterTab(bool show)
+{
+    EnablePage(&m_filterPage, show);
+}
+
+void CEscalatorPropertySheet::UpdateLinkRoutingProperties(const CLinkRoutingProperties& properties)
+{
+    m_linksPage.GetLinkControl().UpdateLinkRoutingProperties(properties);
+}
+
+BOOL CEscalatorPropertySheet::OnInitDialog()
+{
+    const BOOL result = CKivUIDataClonePropertySheet::OnInitDialog();
+    EnablePage(&m_conditionPage, m_availabilityPage.IsCLEnabled());
+    return result;
+}
