@@ -3,7 +3,7 @@
 
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CExitProfile.h"
-#include "platform/kivora/EmbeddedModelTargets.h"
+#include "platform/kivora/CModelTargetsValue.h"
 #include "platform/kivora/ModelReference.h"
 #include "platform/kivora/ObjectPicture.h"
 
@@ -25,7 +25,7 @@ public:
     // The exit's entity filter is in use unless the no-filter flag says otherwise.
     bool HasFilter() const override { return !m_noFilter; }
     CModelTargets* GetFilter() override { return &m_filter.Get(); }
-    EmbeddedModelTargets m_filter;
+    CModelTargetsValue m_filter;
 
 protected:
     void AddFields(ObjectFieldList& fields) override;
