@@ -10,6 +10,7 @@
 #include "platform/win/_bstr_t.h"
 #include "platform/win/_com_error.h"
 #include "profiles/CKivUIHistogramRangeDlg.h"
+#include "profiles/HistogramChartBins.h"
 #include "resources/tables/HistogramProfilePage.h"
 
 #include <boost/lexical_cast.hpp>
@@ -61,12 +62,6 @@ double NumberOf(const std::string& text)
 
 const HistogramDragSettings<Percentage> DragSettings{Percentage(0.01), ChartAxisY, "%.3lf",
                                                      HistogramChartSetUp::BarColour};
-
-// The key a handler is connected under: the page's class and handler name, then the bound callable's type.
-template <class Handler> HandlerKey KeyOf(const void* page, const char* name, const Handler& handler)
-{
-    return HandlerKey{page, std::string("CKivUIHistogramProfilePage::") + name + typeid(handler).name()};
-}
 
 } // namespace
 
@@ -290,16 +285,8 @@ void CKivUIHistogramProfilePage::OnMouseDblClk(LONG x, LONG y)
 {
     if (m_chart) {
         try {
-            double category = 0;
-            ComCheck(m_chart->PixelToValue(ChartAxisX, x, &category));
-            const Percentage at(category);
-            const Vantel::Math::Axis<Percentage>& axis = m_histogram.GetAxis();
-            if (at >= axis.GetMin() && at < axis.GetMax()) {
-                const std::uint64_t bin = m_histogram.FindBin(at);
-                double value = 0;
-                ComCheck(m_chart->PixelToValue(ChartAxisY, y, &value));
-                UpdateBinContent(static_cast<int>(bin) - 1, Percentage(value));
-            }
+            if (const auto pointed = HistogramChartBins<Percentage>::Pointed(*m_chart, m_histogram, x, y, false))
+                UpdateBinContent(pointed->first, pointed->second);
         } catch (...) {
             // The histogram keeps what was set before the failing step.
         }
@@ -362,72 +349,34 @@ bool CKivUIHistogramProfilePage::InitialiseChart()
     control.EnableEventTrackers();
     control.ShowWindow(SW_HIDE);
 
-    const auto mouseUp = [this](LONG x, LONG y) { OnMouseUp(x, y); };
-    const auto mouseDown = [this](LONG x, LONG y) { OnMouseDown(x, y); };
-    const auto mouseMove = [this](LONG x, LONG y) { OnMouseMove(x, y); };
-    const auto mouseDblClk = [this](LONG x, LONG y) { OnMouseDblClk(x, y); };
-    control.m_mouseUpEvent->Connect(KeyOf(this, "OnMouseUp", mouseUp), mouseUp);
-    control.m_mouseDownEvent->Connect(KeyOf(this, "OnMouseDown", mouseDown), mouseDown);
-    control.m_mouseMoveEvent->Connect(KeyOf(this, "OnMouseMove", mouseMove), mouseMove);
-    control.m_mouseDoubleClickEvent->Connect(KeyOf(this, "OnMouseDblClk", mouseDblClk), mouseDblClk);
-
-    const auto editEnd = [this](IDataGridCtrl* grid, LONG row, LONG column) { OnCellEditEnd(grid, row, column); };
-    const auto parsing = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,
-                                VARIANT_BOOL* handled) { OnCellParsing(grid, row, column, text, parsed, handled); };
-    const auto validating = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, VARIANT_BOOL* cancel) {
+    HistogramChartSetUp::Handlers handlers;
+    handlers.mouseUp = [this](LONG x, LONG y) { OnMouseUp(x, y); };
+    handlers.mouseDown = [this](LONG x, LONG y) { OnMouseDown(x, y); };
+    handlers.mouseMove = [this](LONG x, LONG y) { OnMouseMove(x, y); };
+    handlers.mouseDblClk = [this](LONG x, LONG y) { OnMouseDblClk(x, y); };
+    handlers.cellEditEnd = [this](IDataGridCtrl* grid, LONG row, LONG column) { OnCellEditEnd(grid, row, column); };
+    handlers.cellParsing = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,
+                                  VARIANT_BOOL* handled) { OnCellParsing(grid, row, column, text, parsed, handled); };
+    handlers.cellValidating = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, VARIANT_BOOL* cancel) {
         OnCellValidating(grid, row, column, text, cancel);
     };
-    control.m_cellEditEndEvent.Connect(KeyOf(this, "OnCellEditEnd", editEnd), editEnd);
-    control.m_cellParsingEvent.Connect(KeyOf(this, "OnCellParsing", parsing), parsing);
-    control.m_cellValidatingEvent.Connect(KeyOf(this, "OnCellValidating", validating), validating);
+    HistogramChartSetUp::Connect(control, this, "CKivUIHistogramProfilePage", handlers);
     return true;
 }
 
 void CKivUIHistogramProfilePage::ShowHistogram(bool rescale)
 {
-    LONG shown = 0;
-    ComCheck(m_chart->GetPointCount(Series, &shown));
-    double largest = 0;
-    for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin) {
-        const double low = m_histogram.GetBinLowEdge(bin).to_double();
-        const double high = (m_histogram.GetBinLowEdge(bin) + m_histogram.GetBinWidth(bin)).to_double();
-        const double value = m_histogram.GetBinContent(bin).to_double();
-        if (static_cast<std::uint64_t>(shown) < bin) {
-            const std::string label = bin == 1 ? Formatted("%.3lf up to %.3lf", low, high) : Formatted("< %.3lf", high);
-            ComCheck(
-                m_chart->AddPoint(Series, m_histogram.GetBinCenter(bin).to_double(), value, label.c_str(), nullptr));
-        } else {
-            ComCheck(m_chart->SetPointY(Series, static_cast<LONG>(bin - 1), value));
-        }
-        largest = std::max(largest, value);
-    }
-    const Vantel::Math::Axis<Percentage>& axis = m_histogram.GetAxis();
-    ComCheck(m_chart->SetAxisInterval(ChartAxisX, m_histogram.GetBinWidth(1).to_double()));
-    ComCheck(m_chart->SetAxisMinimum(ChartAxisX, axis.GetMin().to_double()));
-    ComCheck(m_chart->SetAxisMaximum(ChartAxisX, axis.GetMax().to_double()));
-    if (rescale) {
-        double view = std::min(1.2 * largest, 100.0);
-        if (view <= 0) view = 100;
-        ComCheck(m_chart->ZoomAxis(ChartAxisY, 0, view));
-    }
-    _com_ptr_t<IDataGridCtrl> grid;
-    ComCheck(m_chart->GetGrid(&grid));
-    ComCheck(m_chart->ShowSeriesInGrid(Series));
-    LONG rows = 0;
-    ComCheck(grid->GetRowCount(&rows));
-    if (rows > 0) ComCheck(grid->SetRowHeaderValue(0, "%"));
-    ComCheck(m_chart->Redraw());
+    HistogramChartBins<Percentage>::Show(
+        *m_chart, m_histogram, rescale, [](std::uint64_t bin, double low, double high) {
+            return bin == 1 ? Formatted("%.3lf up to %.3lf", low, high) : Formatted("< %.3lf", high);
+        });
     UpdateCustomProfileTotal();
     m_control->ShowWindow(SW_SHOW);
 }
 
 Percentage CKivUIHistogramProfilePage::Remaining(int bin) const
 {
-    Percentage others(0);
-    const std::uint64_t edited = static_cast<std::uint64_t>(bin) + 1;
-    for (std::uint64_t other = 1; other <= m_histogram.GetNbins(); ++other)
-        if (other != edited) others += m_histogram.GetBinContent(other);
-    return Percentage(100) - others;
+    return HistogramChartBins<Percentage>::Remainder(m_histogram, bin);
 }
 
 Percentage CKivUIHistogramProfilePage::BinValue(int bin) const

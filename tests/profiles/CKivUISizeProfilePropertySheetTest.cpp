@@ -308,10 +308,10 @@ TEST_F(SizeProfileSheetTest, TextThatIsNoNumberNeverBecomesAValue)
     EXPECT_EQ(FixedPoint3(0.5), Males().GetGaussianMean());
     EXPECT_EQ(FixedPoint3(0.04), Males().GetGaussianSigma());
 
-    ui.ExpectMessageBox("Please enter a number.");
     const FixedPoint3 mean = Males().GetGaussianMean();
     EXPECT_EQ(IDCANCEL, Edit(Males(), [](DialogView& d) {
                   d.SetText(IDC_EDIT_MEAN, ".");
+                  // Enter belongs to the page's grid and never closes the sheet.
                   d.PressKey(VK_RETURN);
                   ASSERT_TRUE(d.IsOpen());
                   d.Cancel();

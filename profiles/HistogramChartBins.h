@@ -1,0 +1,89 @@
+#pragma once
+// What the percentage-histogram pages do alike with their bins on the set-up chart: the points and the grid row
+// showing them, the share of 100 a bin may still take, and the bin a double-click points at.
+
+#include "platform/hosted/IChartedDataGridCtrl.h"
+#include "platform/hosted/IDataGridCtrl.h"
+#include "platform/utility/Histogram1D.h"
+#include "platform/win/_com_error.h"
+#include "platform/win/_com_ptr_t.h"
+#include "profiles/HistogramChartSetUp.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+template <class Value> struct HistogramChartBins
+{
+    using Histogram = Vantel::Math::Histogram1D<Value>;
+    // A column's label from its bin (from 1) and its edges.
+    using Label = std::function<std::string(std::uint64_t bin, double low, double high)>;
+
+    // Points added the first time, afterwards only their y set; the category axis over the bins; with rescale the
+    // value axis shows 1.2 times the largest bin, 100 when that is more or nothing is set; the grid's one row "%".
+    // Hosted-control failures raise _com_error.
+    static void Show(IChartedDataGridCtrl& chart, const Histogram& histogram, bool rescale, const Label& label)
+    {
+        const char* series = HistogramChartSetUp::SeriesName;
+        LONG shown = 0;
+        ComCheck(chart.GetPointCount(series, &shown));
+        double largest = 0;
+        for (std::uint64_t bin = 1; bin <= histogram.GetNbins(); ++bin) {
+            const double value = histogram.GetBinContent(bin).to_double();
+            if (static_cast<std::uint64_t>(shown) < bin) {
+                const double low = histogram.GetBinLowEdge(bin).to_double();
+                const double high = (histogram.GetBinLowEdge(bin) + histogram.GetBinWidth(bin)).to_double();
+                ComCheck(chart.AddPoint(series, histogram.GetBinCenter(bin).to_double(), value,
+                                        label(bin, low, high).c_str(), nullptr));
+            } else {
+                ComCheck(chart.SetPointY(series, static_cast<LONG>(bin - 1), value));
+            }
+            largest = std::max(largest, value);
+        }
+        const Vantel::Math::Axis<Value>& axis = histogram.GetAxis();
+        ComCheck(chart.SetAxisInterval(ChartAxisX, histogram.GetBinWidth(1).to_double()));
+        ComCheck(chart.SetAxisMinimum(ChartAxisX, axis.GetMin().to_double()));
+        ComCheck(chart.SetAxisMaximum(ChartAxisX, axis.GetMax().to_double()));
+        if (rescale) {
+            double view = std::min(1.2 * largest, 100.0);
+            if (view <= 0) view = 100;
+            ComCheck(chart.ZoomAxis(ChartAxisY, 0, view));
+        }
+        _com_ptr_t<IDataGridCtrl> grid;
+        ComCheck(chart.GetGrid(&grid));
+        ComCheck(chart.ShowSeriesInGrid(series));
+        LONG rows = 0;
+        ComCheck(grid->GetRowCount(&rows));
+        if (rows > 0) ComCheck(grid->SetRowHeaderValue(0, "%"));
+        ComCheck(chart.Redraw());
+    }
+
+    // 100 less every bin but the one of the point index (bins count from 0 here).
+    static Value Remainder(const Histogram& histogram, int pointIndex)
+    {
+        Value others(0);
+        const std::uint64_t edited = static_cast<std::uint64_t>(pointIndex) + 1;
+        for (std::uint64_t other = 1; other <= histogram.GetNbins(); ++other)
+            if (other != edited) others += histogram.GetBinContent(other);
+        return Value(100) - others;
+    }
+
+    // The point index and value under the pixel, when the category there lies in the histogram's range; with
+    // upperIncluded the upper bound counts as the last bin's. Hosted-control failures raise _com_error.
+    static std::optional<std::pair<int, Value>> Pointed(IChartedDataGridCtrl& chart, const Histogram& histogram, LONG x,
+                                                        LONG y, bool upperIncluded)
+    {
+        double category = 0;
+        ComCheck(chart.PixelToValue(ChartAxisX, x, &category));
+        const Value at(category);
+        const Vantel::Math::Axis<Value>& axis = histogram.GetAxis();
+        if (at < axis.GetMin() || at > axis.GetMax() || (at == axis.GetMax() && !upperIncluded)) return std::nullopt;
+        // The upper bound itself falls in the overflow bin, which is no column.
+        const std::uint64_t bin = std::min(histogram.FindBin(at), histogram.GetNbins());
+        double value = 0;
+        ComCheck(chart.PixelToValue(ChartAxisY, y, &value));
+        return std::make_pair(static_cast<int>(bin) - 1, Value(value));
+    }
+};
