@@ -11,6 +11,7 @@
 #include "platform/win/_com_error.h"
 #include "profiles/CKivUIHistogramRangeDlg.h"
 #include "profiles/HistogramChartBins.h"
+#include "profiles/HistogramDragging.h"
 #include "resources/tables/HistogramProfilePage.h"
 
 #include <boost/lexical_cast.hpp>
@@ -48,18 +49,6 @@ std::string Formatted(const char* format, double first, double second = 0)
     return text;
 }
 
-std::string TextOf(BSTR text)
-{
-    if (text == nullptr) return {};
-    return Headless::Utf8FromWide(std::wstring_view(text, SysStringLen(text)));
-}
-
-// The whole text as a number; boost::bad_lexical_cast otherwise.
-double NumberOf(const std::string& text)
-{
-    return boost::lexical_cast<double>(text);
-}
-
 const HistogramDragSettings<Percentage> DragSettings{Percentage(0.01), ChartAxisY, "%.3lf",
                                                      HistogramChartSetUp::BarColour};
 
@@ -70,6 +59,9 @@ CKivUIHistogramProfilePage::CKivUIHistogramProfilePage(std::string title, std::s
     : CKivUIDataClonesPropertyPage(Resources::Dialog::IDD_HISTOGRAM_PROFILE_PAGE),
       m_control(std::make_unique<CHistogramCtrl>()), m_setUp{std::move(title), 12, std::move(xTitle), std::move(yTitle),
                                                              10},
+      m_dragging(
+          std::addressof(m_chart), [this](int bin, Percentage value) { return UpdateBinContent(bin, value); },
+          DragSettings),
       m_rangeEditable(rangeEditable)
 {
 }
@@ -83,15 +75,8 @@ CKivUIHistogramProfilePage::~CKivUIHistogramProfilePage()
 
 BOOL CKivUIHistogramProfilePage::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_dragging.TakeControlKey(*pMsg)) return TRUE;
     const bool keyDown = pMsg->message == WM_KEYDOWN;
-    const bool keyUp = pMsg->message == WM_KEYUP;
-    if ((keyDown || keyUp) && pMsg->wParam == VK_CONTROL && m_drag) {
-        if (keyDown)
-            m_drag->SlowMouse();
-        else
-            m_drag->RestoreMouse();
-        return TRUE;
-    }
     // Enter commits the grid's cell and never reaches the sheet's default button.
     if (keyDown && pMsg->wParam == VK_RETURN) {
         if (m_chart) PrepareExportData();
@@ -223,12 +208,12 @@ void CKivUIHistogramProfilePage::OnEditRange()
 
 void CKivUIHistogramProfilePage::OnKeyDown(UINT, UINT, UINT)
 {
-    if (m_drag && IsControlKeyHeld()) m_drag->SlowMouse();
+    if (m_dragging && IsControlKeyHeld()) m_dragging.Current()->SlowMouse();
 }
 
 void CKivUIHistogramProfilePage::OnKeyUp(UINT, UINT, UINT)
 {
-    if (m_drag && !IsControlKeyHeld()) m_drag->RestoreMouse();
+    if (m_dragging && !IsControlKeyHeld()) m_dragging.Current()->RestoreMouse();
 }
 
 void CKivUIHistogramProfilePage::OnDestroy()
@@ -249,36 +234,12 @@ void CKivUIHistogramProfilePage::OnMouseUp(LONG, LONG)
 
 void CKivUIHistogramProfilePage::OnMouseDown(LONG x, LONG y)
 {
-    _bstr_t series;
-    LONG point = -1;
-    if (!m_chart || FAILED(m_chart->HitTest(x, y, series.GetAddress(), &point)) || point < 0 ||
-        series.GetBSTR() == nullptr) {
-        EndDrag();
-        return;
-    }
-    SetFocus();
-    // The drag in progress ends first, so the new one reads its column and the mouse speed after that commit.
-    EndDrag();
-    auto drag = std::make_unique<DragOperation>(
-        series.Utf8(), std::addressof(m_chart), static_cast<int>(point), static_cast<int>(y),
-        [this](int bin, Percentage value) { return UpdateBinContent(bin, value); }, DragSettings);
-    try {
-        drag->Start();
-    } catch (...) {
-        // A drag that could not start shows nothing and commits nothing.
-        return;
-    }
-    m_drag = std::move(drag);
+    m_dragging.Press(*this, x, y);
 }
 
 void CKivUIHistogramProfilePage::OnMouseMove(LONG, LONG y)
 {
-    if (!m_drag) return;
-    try {
-        m_drag->Move(static_cast<int>(y));
-    } catch (...) {
-        EndDrag();
-    }
+    m_dragging.Move(y);
 }
 
 void CKivUIHistogramProfilePage::OnMouseDblClk(LONG x, LONG y)
@@ -302,7 +263,8 @@ void CKivUIHistogramProfilePage::OnCellEditEnd(IDataGridCtrl* grid, LONG row, LO
     try {
         _bstr_t value;
         ComCheck(grid->GetCellValue(row, column, value.GetAddress()));
-        UpdateBinContent(static_cast<int>(column), Percentage(NumberOf(value.Utf8())));
+        UpdateBinContent(static_cast<int>(column),
+                         Percentage(HistogramChartBins<Percentage>::NumberOf(value.GetBSTR())));
         grid->SetRowErrorText(row, "");
     } catch (...) {
         // The bin's own value again puts the chart, the grid and the total back in step.
@@ -319,27 +281,14 @@ void CKivUIHistogramProfilePage::OnCellParsing(IDataGridCtrl* grid, LONG row, LO
     if (!m_chart || column < 0 || row < 0 || grid == nullptr || parsed == nullptr || handled == nullptr) return;
     if (static_cast<std::uint64_t>(column) >= m_histogram.GetNbins()) return;
     const int bin = static_cast<int>(column);
-    std::string answer;
-    try {
-        answer = Formatted("%.3lf", std::min(Percentage(NumberOf(TextOf(text))), Remaining(bin)).to_double());
-    } catch (...) {
-        answer = Formatted("%.3lf", BinValue(bin).to_double());
-    }
-    // The grid stores the answer only when it is told the parsing was done here.
-    *parsed = _bstr_t(answer.c_str()).Detach();
-    *handled = VARIANT_TRUE;
+    const auto rule = [this, bin](Percentage typed) { return std::min(typed, Remaining(bin)); };
+    HistogramChartBins<Percentage>::Parse(text, rule, BinValue(bin), parsed, handled);
 }
 
 void CKivUIHistogramProfilePage::OnCellValidating(IDataGridCtrl*, LONG, LONG, BSTR text, VARIANT_BOOL* cancel)
 {
-    if (cancel == nullptr) return;
-    *cancel = VARIANT_FALSE;
-    if (!m_chart) return;
-    try {
-        NumberOf(TextOf(text));
-    } catch (const boost::bad_lexical_cast&) {
-        *cancel = VARIANT_TRUE;
-    }
+    if (cancel != nullptr) *cancel = VARIANT_FALSE;
+    if (m_chart) HistogramChartBins<Percentage>::Validate(text, cancel);
 }
 
 bool CKivUIHistogramProfilePage::InitialiseChart()
@@ -393,5 +342,5 @@ void CKivUIHistogramProfilePage::ShowBin(int bin)
 
 void CKivUIHistogramProfilePage::EndDrag()
 {
-    m_drag.reset();
+    m_dragging.End();
 }

@@ -20,6 +20,7 @@
 #include "profiles/ConvertSizeProfileToHistogram.h"
 #include "profiles/HistogramChartBins.h"
 #include "profiles/HistogramChartSetUp.h"
+#include "profiles/HistogramDragging.h"
 #include "resources/tables/FrameworkStrings.h"
 #include "resources/tables/SizeProfileEditor.h"
 
@@ -72,19 +73,6 @@ using Bins = HistogramChartBins<FixedDecimal>;
 const HistogramDragSettings<FixedDecimal> DragSettings{FixedDecimal(0.001), ChartAxisY, "%.2lf",
                                                        HistogramChartSetUp::BarColour};
 
-// The whole text as a number; boost::bad_lexical_cast otherwise.
-double NumberOf(BSTR text)
-{
-    return boost::lexical_cast<double>(text == nullptr ? std::string() : _bstr_t(text).Utf8());
-}
-
-std::string ThreeDecimals(FixedDecimal value)
-{
-    CString text;
-    text.Format("%.3lf", value.to_double());
-    return text.GetString();
-}
-
 std::string TwoDecimals(double value, const std::locale& locale)
 {
     std::ostringstream text;
@@ -119,6 +107,9 @@ std::string Trimmed(const std::string& text)
 CKivUISizeProfilePropertyPage::CKivUISizeProfilePropertyPage()
     : CKivUIDataClonesPropertyPage(Resources::Dialog::IDD_SIZE_PROFILE), m_sampler(0.5, 0.25, 0.0, 1.5),
       m_meanEdit(false, true, 2), m_sigmaEdit(false, true, 3), m_preview(&m_sampler),
+      m_dragging(
+          std::addressof(m_chart), [this](int bin, FixedDecimal value) { return UpdateBinContent(bin, value); },
+          DragSettings),
       m_meanSeparator(UserDecimalSeparator())
 {
     if (m_meanSeparator == '.')
@@ -324,15 +315,8 @@ bool CKivUISizeProfilePropertyPage::UpdateCustomProfileTotal()
 
 BOOL CKivUISizeProfilePropertyPage::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_dragging.TakeControlKey(*pMsg)) return TRUE;
     const bool keyDown = pMsg->message == WM_KEYDOWN;
-    const bool keyUp = pMsg->message == WM_KEYUP;
-    if ((keyDown || keyUp) && pMsg->wParam == VK_CONTROL && m_drag) {
-        if (keyDown)
-            m_drag->SlowMouse();
-        else
-            m_drag->RestoreMouse();
-        return TRUE;
-    }
     // Enter commits the grid's cell and never reaches the sheet's default button.
     if (keyDown && pMsg->wParam == VK_RETURN) {
         try {
@@ -486,7 +470,7 @@ void CKivUISizeProfilePropertyPage::OnDestroy()
 
 void CKivUISizeProfilePropertyPage::OnMouseUp(LONG, LONG)
 {
-    if (!m_drag || !m_chart) return;
+    if (!m_dragging || !m_chart) return;
     EndDrag();
     m_histogramCtrl.Invalidate(TRUE);
     m_chart->Redraw();
@@ -495,36 +479,12 @@ void CKivUISizeProfilePropertyPage::OnMouseUp(LONG, LONG)
 
 void CKivUISizeProfilePropertyPage::OnMouseDown(LONG x, LONG y)
 {
-    _bstr_t series;
-    LONG point = -1;
-    if (!m_chart || FAILED(m_chart->HitTest(x, y, series.GetAddress(), &point)) || point < 0 ||
-        series.GetBSTR() == nullptr) {
-        EndDrag();
-        return;
-    }
-    SetFocus();
-    // The drag in progress ends first, so the new one reads its column and the mouse speed after that commit.
-    EndDrag();
-    auto drag = std::make_unique<DragOperation>(
-        series.Utf8(), std::addressof(m_chart), static_cast<int>(point), static_cast<int>(y),
-        [this](int bin, FixedDecimal value) { return UpdateBinContent(bin, value); }, DragSettings);
-    try {
-        drag->Start();
-    } catch (...) {
-        // A drag that could not start shows nothing and commits nothing.
-        return;
-    }
-    m_drag = std::move(drag);
+    m_dragging.Press(*this, x, y);
 }
 
 void CKivUISizeProfilePropertyPage::OnMouseMove(LONG, LONG y)
 {
-    if (!m_drag) return;
-    try {
-        m_drag->Move(static_cast<int>(y));
-    } catch (...) {
-        EndDrag();
-    }
+    m_dragging.Move(y);
 }
 
 void CKivUISizeProfilePropertyPage::OnMouseDblClk(LONG x, LONG y)
@@ -548,7 +508,7 @@ void CKivUISizeProfilePropertyPage::OnCellEditEnd(IDataGridCtrl* grid, LONG row,
         if (rows == 0) return;
         _bstr_t value;
         ComCheck(grid->GetCellValue(row, column, value.GetAddress()));
-        UpdateBinContent(static_cast<int>(column), FixedDecimal(NumberOf(value.GetBSTR())));
+        UpdateBinContent(static_cast<int>(column), FixedDecimal(Bins::NumberOf(value.GetBSTR())));
         ComCheck(grid->SetRowErrorText(row, ""));
     } catch (...) {
         // The parsing already put a number in the cell; a failing grid leaves the bin as it was.
@@ -561,29 +521,17 @@ void CKivUISizeProfilePropertyPage::OnCellParsing(IDataGridCtrl* grid, LONG row,
     if (!m_chart || column < 0 || row < 0 || grid == nullptr || parsed == nullptr || handled == nullptr) return;
     if (static_cast<std::uint64_t>(column) >= m_histogram.GetNbins()) return;
     const int bin = static_cast<int>(column);
-    std::string answer;
-    try {
-        const FixedDecimal typed = std::max(FixedDecimal(NumberOf(text)), FixedDecimal(0));
-        answer = ThreeDecimals(std::min(typed, CalculateRemainder(bin)));
-    } catch (...) {
-        // No number, or none a bin can hold: the bin keeps its value.
-        answer = ThreeDecimals(m_histogram.GetBinContent(static_cast<std::uint64_t>(bin) + 1));
-    }
-    // The grid stores the answer only when it is told the parsing was done here.
-    *parsed = _bstr_t(answer.c_str()).Detach();
-    *handled = VARIANT_TRUE;
+    // Negatives are raised to 0; more than the other bins leave is cut to it.
+    const auto rule = [this, bin](FixedDecimal typed) {
+        return std::min(std::max(typed, FixedDecimal(0)), CalculateRemainder(bin));
+    };
+    Bins::Parse(text, rule, m_histogram.GetBinContent(static_cast<std::uint64_t>(bin) + 1), parsed, handled);
 }
 
 void CKivUISizeProfilePropertyPage::OnCellValidating(IDataGridCtrl*, LONG, LONG, BSTR text, VARIANT_BOOL* cancel)
 {
-    if (cancel == nullptr) return;
-    *cancel = VARIANT_FALSE;
-    if (!m_chart) return;
-    try {
-        NumberOf(text);
-    } catch (const boost::bad_lexical_cast&) {
-        *cancel = VARIANT_TRUE;
-    }
+    if (cancel != nullptr) *cancel = VARIANT_FALSE;
+    if (m_chart) Bins::Validate(text, cancel);
 }
 
 std::locale CKivUISizeProfilePropertyPage::UserLocale()
@@ -629,7 +577,7 @@ void CKivUISizeProfilePropertyPage::InitialiseChart()
 
 void CKivUISizeProfilePropertyPage::EndDrag()
 {
-    m_drag.reset();
+    m_dragging.End();
 }
 
 std::string CKivUISizeProfilePropertyPage::ChartTitle() const

@@ -16,7 +16,7 @@
 #include "platform/win/_com_ptr_t.h"
 #include "profiles/CGaussianDistributionSampler.h"
 #include "profiles/CGaussianPlotWnd.h"
-#include "profiles/CHistogramDragOperation.h"
+#include "profiles/HistogramDragging.h"
 
 #include <locale>
 #include <memory>
@@ -26,8 +26,6 @@ class CKivUISizeProfilePropertyPage : public CKivUIDataClonesPropertyPage
 public:
     using FixedDecimal = Vantel::Utility::FixedPoint3;
     using Histogram = CSizeProfileBase::Histogram;
-
-    using DragOperation = CHistogramDragOperation<FixedDecimal>;
 
     CKivUISizeProfilePropertyPage();
     ~CKivUISizeProfilePropertyPage() override;
@@ -156,7 +154,7 @@ private:
     CHistogramCtrl m_histogramCtrl;
     _com_ptr_t<IChartedDataGridCtrl> m_chart;
     Histogram m_histogram;
-    std::unique_ptr<DragOperation> m_drag;
+    HistogramDragging<FixedDecimal> m_dragging;
     bool m_totalDiffers = false;
     // The mean edit's separator, from the user's locale; the sigma edit keeps the control's point.
     char m_meanSeparator = '.';

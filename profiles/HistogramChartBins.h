@@ -5,12 +5,16 @@
 #include "platform/hosted/IChartedDataGridCtrl.h"
 #include "platform/hosted/IDataGridCtrl.h"
 #include "platform/utility/Histogram1D.h"
+#include "platform/win/_bstr_t.h"
 #include "platform/win/_com_error.h"
 #include "platform/win/_com_ptr_t.h"
 #include "profiles/HistogramChartSetUp.h"
 
+#include <boost/lexical_cast.hpp>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,5 +89,40 @@ template <class Value> struct HistogramChartBins
         double value = 0;
         ComCheck(chart.PixelToValue(ChartAxisY, y, &value));
         return std::make_pair(static_cast<int>(bin) - 1, Value(value));
+    }
+
+    // The whole text as a number; boost::bad_lexical_cast otherwise.
+    static double NumberOf(BSTR text)
+    {
+        return boost::lexical_cast<double>(text == nullptr ? std::string() : _bstr_t(text).Utf8());
+    }
+
+    // A grid cell's text stays in editing while it is no number.
+    static void Validate(BSTR text, VARIANT_BOOL* cancel)
+    {
+        if (cancel == nullptr) return;
+        *cancel = VARIANT_FALSE;
+        try {
+            NumberOf(text);
+        } catch (const boost::bad_lexical_cast&) {
+            *cancel = VARIANT_TRUE;
+        }
+    }
+
+    // What the grid stores of a typed text, with three decimals: the rule's value, or the bin's current value for
+    // text that is no number a bin can hold. The grid owns the string.
+    static void Parse(BSTR text, const std::function<Value(Value typed)>& rule, Value current, BSTR* parsed,
+                      VARIANT_BOOL* handled)
+    {
+        Value value = current;
+        try {
+            value = rule(Value(NumberOf(text)));
+        } catch (...) {
+        }
+        char answer[64];
+        std::snprintf(answer, sizeof answer, "%.3lf", value.to_double());
+        // The grid stores the answer only when it is told the parsing was done here.
+        *parsed = _bstr_t(answer).Detach();
+        *handled = VARIANT_TRUE;
     }
 };
