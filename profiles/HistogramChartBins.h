@@ -25,14 +25,19 @@ template <class Value> struct HistogramChartBins
     // A column's label from its bin (from 1) and its edges.
     using Label = std::function<std::string(std::uint64_t bin, double low, double high)>;
 
-    // Points added the first time, afterwards only their y set; the category axis over the bins; with rescale the
-    // value axis shows 1.2 times the largest bin, 100 when that is more or nothing is set; the grid's one row "%".
-    // Hosted-control failures raise _com_error.
+    // Points added the first time, afterwards only their y set (a chart with another number of points starts over); the
+    // category axis over the bins; with rescale the value axis shows 1.2 times the largest bin, 100 when that is more
+    // or nothing is set; the grid's one row "%". Hosted-control failures raise _com_error.
     static void Show(IChartedDataGridCtrl& chart, const Histogram& histogram, bool rescale, const Label& label)
     {
         const char* series = HistogramChartSetUp::SeriesName;
         LONG shown = 0;
         ComCheck(chart.GetPointCount(series, &shown));
+        // Points made for another histogram (the page's empty one, before a profile's came) sit at other places.
+        if (shown != 0 && static_cast<std::uint64_t>(shown) != histogram.GetNbins()) {
+            ComCheck(chart.ClearPoints(series));
+            shown = 0;
+        }
         double largest = 0;
         for (std::uint64_t bin = 1; bin <= histogram.GetNbins(); ++bin) {
             const double value = histogram.GetBinContent(bin).to_double();
