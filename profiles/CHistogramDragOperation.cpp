@@ -161,3 +161,4 @@ template <class Value> void CHistogramDragOperation<Value>::ShowValue()
 }
 
 template class CHistogramDragOperation<Vantel::Utility::FixedPoint2>;
+template class CHistogramDragOperation<Vantel::Utility::FixedPoint3>;

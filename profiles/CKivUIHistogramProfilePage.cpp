@@ -10,6 +10,8 @@
 #include "platform/win/_bstr_t.h"
 #include "platform/win/_com_error.h"
 #include "profiles/CKivUIHistogramRangeDlg.h"
+#include "profiles/HistogramChartBins.h"
+#include "profiles/HistogramDragging.h"
 #include "resources/tables/HistogramProfilePage.h"
 
 #include <boost/lexical_cast.hpp>
@@ -47,26 +49,8 @@ std::string Formatted(const char* format, double first, double second = 0)
     return text;
 }
 
-std::string TextOf(BSTR text)
-{
-    if (text == nullptr) return {};
-    return Headless::Utf8FromWide(std::wstring_view(text, SysStringLen(text)));
-}
-
-// The whole text as a number; boost::bad_lexical_cast otherwise.
-double NumberOf(const std::string& text)
-{
-    return boost::lexical_cast<double>(text);
-}
-
 const HistogramDragSettings<Percentage> DragSettings{Percentage(0.01), ChartAxisY, "%.3lf",
                                                      HistogramChartSetUp::BarColour};
-
-// The key a handler is connected under: the page's class and handler name, then the bound callable's type.
-template <class Handler> HandlerKey KeyOf(const void* page, const char* name, const Handler& handler)
-{
-    return HandlerKey{page, std::string("CKivUIHistogramProfilePage::") + name + typeid(handler).name()};
-}
 
 } // namespace
 
@@ -75,6 +59,9 @@ CKivUIHistogramProfilePage::CKivUIHistogramProfilePage(std::string title, std::s
     : CKivUIDataClonesPropertyPage(Resources::Dialog::IDD_HISTOGRAM_PROFILE_PAGE),
       m_control(std::make_unique<CHistogramCtrl>()), m_setUp{std::move(title), 12, std::move(xTitle), std::move(yTitle),
                                                              10},
+      m_dragging(
+          std::addressof(m_chart), [this](int bin, Percentage value) { return UpdateBinContent(bin, value); },
+          DragSettings),
       m_rangeEditable(rangeEditable)
 {
 }
@@ -88,15 +75,8 @@ CKivUIHistogramProfilePage::~CKivUIHistogramProfilePage()
 
 BOOL CKivUIHistogramProfilePage::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_dragging.TakeControlKey(*pMsg)) return TRUE;
     const bool keyDown = pMsg->message == WM_KEYDOWN;
-    const bool keyUp = pMsg->message == WM_KEYUP;
-    if ((keyDown || keyUp) && pMsg->wParam == VK_CONTROL && m_drag) {
-        if (keyDown)
-            m_drag->SlowMouse();
-        else
-            m_drag->RestoreMouse();
-        return TRUE;
-    }
     // Enter commits the grid's cell and never reaches the sheet's default button.
     if (keyDown && pMsg->wParam == VK_RETURN) {
         if (m_chart) PrepareExportData();
@@ -228,12 +208,12 @@ void CKivUIHistogramProfilePage::OnEditRange()
 
 void CKivUIHistogramProfilePage::OnKeyDown(UINT, UINT, UINT)
 {
-    if (m_drag && IsControlKeyHeld()) m_drag->SlowMouse();
+    if (m_dragging && IsControlKeyHeld()) m_dragging.Current()->SlowMouse();
 }
 
 void CKivUIHistogramProfilePage::OnKeyUp(UINT, UINT, UINT)
 {
-    if (m_drag && !IsControlKeyHeld()) m_drag->RestoreMouse();
+    if (m_dragging && !IsControlKeyHeld()) m_dragging.Current()->RestoreMouse();
 }
 
 void CKivUIHistogramProfilePage::OnDestroy()
@@ -254,52 +234,20 @@ void CKivUIHistogramProfilePage::OnMouseUp(LONG, LONG)
 
 void CKivUIHistogramProfilePage::OnMouseDown(LONG x, LONG y)
 {
-    _bstr_t series;
-    LONG point = -1;
-    if (!m_chart || FAILED(m_chart->HitTest(x, y, series.GetAddress(), &point)) || point < 0 ||
-        series.GetBSTR() == nullptr) {
-        EndDrag();
-        return;
-    }
-    SetFocus();
-    // The drag in progress ends first, so the new one reads its column and the mouse speed after that commit.
-    EndDrag();
-    auto drag = std::make_unique<DragOperation>(
-        series.Utf8(), std::addressof(m_chart), static_cast<int>(point), static_cast<int>(y),
-        [this](int bin, Percentage value) { return UpdateBinContent(bin, value); }, DragSettings);
-    try {
-        drag->Start();
-    } catch (...) {
-        // A drag that could not start shows nothing and commits nothing.
-        return;
-    }
-    m_drag = std::move(drag);
+    m_dragging.Press(*this, x, y);
 }
 
 void CKivUIHistogramProfilePage::OnMouseMove(LONG, LONG y)
 {
-    if (!m_drag) return;
-    try {
-        m_drag->Move(static_cast<int>(y));
-    } catch (...) {
-        EndDrag();
-    }
+    m_dragging.Move(y);
 }
 
 void CKivUIHistogramProfilePage::OnMouseDblClk(LONG x, LONG y)
 {
     if (m_chart) {
         try {
-            double category = 0;
-            ComCheck(m_chart->PixelToValue(ChartAxisX, x, &category));
-            const Percentage at(category);
-            const Vantel::Math::Axis<Percentage>& axis = m_histogram.GetAxis();
-            if (at >= axis.GetMin() && at < axis.GetMax()) {
-                const std::uint64_t bin = m_histogram.FindBin(at);
-                double value = 0;
-                ComCheck(m_chart->PixelToValue(ChartAxisY, y, &value));
-                UpdateBinContent(static_cast<int>(bin) - 1, Percentage(value));
-            }
+            if (const auto pointed = HistogramChartBins<Percentage>::Pointed(*m_chart, m_histogram, x, y, false))
+                UpdateBinContent(pointed->first, pointed->second);
         } catch (...) {
             // The histogram keeps what was set before the failing step.
         }
@@ -315,7 +263,8 @@ void CKivUIHistogramProfilePage::OnCellEditEnd(IDataGridCtrl* grid, LONG row, LO
     try {
         _bstr_t value;
         ComCheck(grid->GetCellValue(row, column, value.GetAddress()));
-        UpdateBinContent(static_cast<int>(column), Percentage(NumberOf(value.Utf8())));
+        UpdateBinContent(static_cast<int>(column),
+                         Percentage(HistogramChartBins<Percentage>::NumberOf(value.GetBSTR())));
         grid->SetRowErrorText(row, "");
     } catch (...) {
         // The bin's own value again puts the chart, the grid and the total back in step.
@@ -332,27 +281,14 @@ void CKivUIHistogramProfilePage::OnCellParsing(IDataGridCtrl* grid, LONG row, LO
     if (!m_chart || column < 0 || row < 0 || grid == nullptr || parsed == nullptr || handled == nullptr) return;
     if (static_cast<std::uint64_t>(column) >= m_histogram.GetNbins()) return;
     const int bin = static_cast<int>(column);
-    std::string answer;
-    try {
-        answer = Formatted("%.3lf", std::min(Percentage(NumberOf(TextOf(text))), Remaining(bin)).to_double());
-    } catch (...) {
-        answer = Formatted("%.3lf", BinValue(bin).to_double());
-    }
-    // The grid stores the answer only when it is told the parsing was done here.
-    *parsed = _bstr_t(answer.c_str()).Detach();
-    *handled = VARIANT_TRUE;
+    const auto rule = [this, bin](Percentage typed) { return std::min(typed, Remaining(bin)); };
+    HistogramChartBins<Percentage>::Parse(text, rule, BinValue(bin), parsed, handled);
 }
 
 void CKivUIHistogramProfilePage::OnCellValidating(IDataGridCtrl*, LONG, LONG, BSTR text, VARIANT_BOOL* cancel)
 {
-    if (cancel == nullptr) return;
-    *cancel = VARIANT_FALSE;
-    if (!m_chart) return;
-    try {
-        NumberOf(TextOf(text));
-    } catch (const boost::bad_lexical_cast&) {
-        *cancel = VARIANT_TRUE;
-    }
+    if (cancel != nullptr) *cancel = VARIANT_FALSE;
+    if (m_chart) HistogramChartBins<Percentage>::Validate(text, cancel);
 }
 
 bool CKivUIHistogramProfilePage::InitialiseChart()
@@ -362,72 +298,34 @@ bool CKivUIHistogramProfilePage::InitialiseChart()
     control.EnableEventTrackers();
     control.ShowWindow(SW_HIDE);
 
-    const auto mouseUp = [this](LONG x, LONG y) { OnMouseUp(x, y); };
-    const auto mouseDown = [this](LONG x, LONG y) { OnMouseDown(x, y); };
-    const auto mouseMove = [this](LONG x, LONG y) { OnMouseMove(x, y); };
-    const auto mouseDblClk = [this](LONG x, LONG y) { OnMouseDblClk(x, y); };
-    control.m_mouseUpEvent->Connect(KeyOf(this, "OnMouseUp", mouseUp), mouseUp);
-    control.m_mouseDownEvent->Connect(KeyOf(this, "OnMouseDown", mouseDown), mouseDown);
-    control.m_mouseMoveEvent->Connect(KeyOf(this, "OnMouseMove", mouseMove), mouseMove);
-    control.m_mouseDoubleClickEvent->Connect(KeyOf(this, "OnMouseDblClk", mouseDblClk), mouseDblClk);
-
-    const auto editEnd = [this](IDataGridCtrl* grid, LONG row, LONG column) { OnCellEditEnd(grid, row, column); };
-    const auto parsing = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,
-                                VARIANT_BOOL* handled) { OnCellParsing(grid, row, column, text, parsed, handled); };
-    const auto validating = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, VARIANT_BOOL* cancel) {
+    HistogramChartSetUp::Handlers handlers;
+    handlers.mouseUp = [this](LONG x, LONG y) { OnMouseUp(x, y); };
+    handlers.mouseDown = [this](LONG x, LONG y) { OnMouseDown(x, y); };
+    handlers.mouseMove = [this](LONG x, LONG y) { OnMouseMove(x, y); };
+    handlers.mouseDblClk = [this](LONG x, LONG y) { OnMouseDblClk(x, y); };
+    handlers.cellEditEnd = [this](IDataGridCtrl* grid, LONG row, LONG column) { OnCellEditEnd(grid, row, column); };
+    handlers.cellParsing = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,
+                                  VARIANT_BOOL* handled) { OnCellParsing(grid, row, column, text, parsed, handled); };
+    handlers.cellValidating = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, VARIANT_BOOL* cancel) {
         OnCellValidating(grid, row, column, text, cancel);
     };
-    control.m_cellEditEndEvent.Connect(KeyOf(this, "OnCellEditEnd", editEnd), editEnd);
-    control.m_cellParsingEvent.Connect(KeyOf(this, "OnCellParsing", parsing), parsing);
-    control.m_cellValidatingEvent.Connect(KeyOf(this, "OnCellValidating", validating), validating);
+    HistogramChartSetUp::Connect(control, this, "CKivUIHistogramProfilePage", handlers);
     return true;
 }
 
 void CKivUIHistogramProfilePage::ShowHistogram(bool rescale)
 {
-    LONG shown = 0;
-    ComCheck(m_chart->GetPointCount(Series, &shown));
-    double largest = 0;
-    for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin) {
-        const double low = m_histogram.GetBinLowEdge(bin).to_double();
-        const double high = (m_histogram.GetBinLowEdge(bin) + m_histogram.GetBinWidth(bin)).to_double();
-        const double value = m_histogram.GetBinContent(bin).to_double();
-        if (static_cast<std::uint64_t>(shown) < bin) {
-            const std::string label = bin == 1 ? Formatted("%.3lf up to %.3lf", low, high) : Formatted("< %.3lf", high);
-            ComCheck(
-                m_chart->AddPoint(Series, m_histogram.GetBinCenter(bin).to_double(), value, label.c_str(), nullptr));
-        } else {
-            ComCheck(m_chart->SetPointY(Series, static_cast<LONG>(bin - 1), value));
-        }
-        largest = std::max(largest, value);
-    }
-    const Vantel::Math::Axis<Percentage>& axis = m_histogram.GetAxis();
-    ComCheck(m_chart->SetAxisInterval(ChartAxisX, m_histogram.GetBinWidth(1).to_double()));
-    ComCheck(m_chart->SetAxisMinimum(ChartAxisX, axis.GetMin().to_double()));
-    ComCheck(m_chart->SetAxisMaximum(ChartAxisX, axis.GetMax().to_double()));
-    if (rescale) {
-        double view = std::min(1.2 * largest, 100.0);
-        if (view <= 0) view = 100;
-        ComCheck(m_chart->ZoomAxis(ChartAxisY, 0, view));
-    }
-    _com_ptr_t<IDataGridCtrl> grid;
-    ComCheck(m_chart->GetGrid(&grid));
-    ComCheck(m_chart->ShowSeriesInGrid(Series));
-    LONG rows = 0;
-    ComCheck(grid->GetRowCount(&rows));
-    if (rows > 0) ComCheck(grid->SetRowHeaderValue(0, "%"));
-    ComCheck(m_chart->Redraw());
+    HistogramChartBins<Percentage>::Show(
+        *m_chart, m_histogram, rescale, [](std::uint64_t bin, double low, double high) {
+            return bin == 1 ? Formatted("%.3lf up to %.3lf", low, high) : Formatted("< %.3lf", high);
+        });
     UpdateCustomProfileTotal();
     m_control->ShowWindow(SW_SHOW);
 }
 
 Percentage CKivUIHistogramProfilePage::Remaining(int bin) const
 {
-    Percentage others(0);
-    const std::uint64_t edited = static_cast<std::uint64_t>(bin) + 1;
-    for (std::uint64_t other = 1; other <= m_histogram.GetNbins(); ++other)
-        if (other != edited) others += m_histogram.GetBinContent(other);
-    return Percentage(100) - others;
+    return HistogramChartBins<Percentage>::Remainder(m_histogram, bin);
 }
 
 Percentage CKivUIHistogramProfilePage::BinValue(int bin) const
@@ -444,5 +342,5 @@ void CKivUIHistogramProfilePage::ShowBin(int bin)
 
 void CKivUIHistogramProfilePage::EndDrag()
 {
-    m_drag.reset();
+    m_dragging.End();
 }

@@ -8,8 +8,8 @@
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
 #include "platform/win/_com_ptr_t.h"
-#include "profiles/CHistogramDragOperation.h"
 #include "profiles/HistogramChartSetUp.h"
+#include "profiles/HistogramDragging.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +22,6 @@ class CKivUIHistogramProfilePage : public CKivUIDataClonesPropertyPage
 public:
     using Percentage = Vantel::Utility::FixedPoint2;
     using Histogram = Vantel::Math::Histogram1D<Percentage>;
-    using DragOperation = CHistogramDragOperation<Percentage>;
 
     CKivUIHistogramProfilePage(std::string title, std::string xTitle, std::string yTitle, bool rangeEditable);
     ~CKivUIHistogramProfilePage() override;
@@ -77,8 +76,8 @@ private:
 
     std::unique_ptr<CHistogramCtrl> m_control;
     _com_ptr_t<IChartedDataGridCtrl> m_chart;
-    std::unique_ptr<DragOperation> m_drag;
     HistogramChartSetUp m_setUp;
+    HistogramDragging<Percentage> m_dragging;
     bool m_rangeEditable;
 
     DECLARE_DYNAMIC(CKivUIHistogramProfilePage)

@@ -1,6 +1,7 @@
 #include "profiles/CKivUISizeProfilePropertyPage.h"
 
 #include "framework/CKivUIDataClonePropertySheet.h"
+#include "platform/hosted/IDataGridCtrl.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CTabCtrl.h"
@@ -8,23 +9,31 @@
 #include "platform/mfc/NamedLocale.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/mfc/WinTabControl.h"
+#include "platform/win/WinInput.h"
 #include "platform/win/WinLocale.h"
 #include "platform/win/WinMessageBox.h"
+#include "platform/win/WinMessages.h"
 #include "platform/win/WinUpDown.h"
 #include "platform/win/WinWindow.h"
+#include "platform/win/_bstr_t.h"
 #include "platform/win/_com_error.h"
 #include "profiles/ConvertSizeProfileToHistogram.h"
+#include "profiles/HistogramChartBins.h"
+#include "profiles/HistogramChartSetUp.h"
+#include "profiles/HistogramDragging.h"
 #include "resources/tables/FrameworkStrings.h"
 #include "resources/tables/SizeProfileEditor.h"
 
-#include <boost/lexical_cast/bad_lexical_cast.hpp>
+#include <boost/lexical_cast.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <iterator>
 #include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +50,7 @@ ON_EN_KILLFOCUS(IDC_EDIT_DEVIATION, &CKivUISizeProfilePropertyPage::OnEnKillfocu
 ON_NOTIFY(UDN_DELTAPOS, IDC_SPIN_SIGMA, &CKivUISizeProfilePropertyPage::OnDeltaposSpinSigma)
 ON_BN_CLICKED(IDC_CONVERT_TO_HISTOGRAM, &CKivUISizeProfilePropertyPage::OnConvertToHistogram)
 ON_BN_CLICKED(IDC_CUSTOM_PROFILE_CLEAR, &CKivUISizeProfilePropertyPage::OnCustomProfileClear)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -51,6 +61,25 @@ constexpr const char* PreviewTitle = "Distribution plot";
 constexpr const char* PreviewValueTitle = "Percentage";
 constexpr const char* ConversionFailed =
     "The distribution values could not be converted to a histogram.\nA blank histogram has been created.";
+
+constexpr const char* Series = HistogramChartSetUp::SeriesName;
+constexpr const char* ValueAxisTitle = "Proportion of Entities (%)";
+constexpr DWORD Red = 0xFFFF0000;
+constexpr DWORD Black = 0xFF000000;
+
+using Bins = HistogramChartBins<FixedDecimal>;
+
+// Dragged in whole percents, or in thousandths with Ctrl; the label shows hundredths.
+const HistogramDragSettings<FixedDecimal> DragSettings{FixedDecimal(0.001), ChartAxisY, "%.2lf",
+                                                       HistogramChartSetUp::BarColour};
+
+std::string TwoDecimals(double value, const std::locale& locale)
+{
+    std::ostringstream text;
+    text.imbue(locale);
+    text << std::fixed << std::setprecision(2) << value;
+    return text.str();
+}
 
 // A held arrow steps a thousandth at once, then 10, 100 and 200 thousandths after 2, 4 and 8 seconds.
 UDACCEL SpinAcceleration[] = {{0, 1}, {2, 10}, {4, 100}, {8, 200}};
@@ -78,6 +107,9 @@ std::string Trimmed(const std::string& text)
 CKivUISizeProfilePropertyPage::CKivUISizeProfilePropertyPage()
     : CKivUIDataClonesPropertyPage(Resources::Dialog::IDD_SIZE_PROFILE), m_sampler(0.5, 0.25, 0.0, 1.5),
       m_meanEdit(false, true, 2), m_sigmaEdit(false, true, 3), m_preview(&m_sampler),
+      m_dragging(
+          std::addressof(m_chart), [this](int bin, FixedDecimal value) { return UpdateBinContent(bin, value); },
+          DragSettings),
       m_meanSeparator(UserDecimalSeparator())
 {
     if (m_meanSeparator == '.')
@@ -86,7 +118,10 @@ CKivUISizeProfilePropertyPage::CKivUISizeProfilePropertyPage()
         m_meanEdit.DecimalSeparatorComma();
 }
 
-CKivUISizeProfilePropertyPage::~CKivUISizeProfilePropertyPage() = default;
+CKivUISizeProfilePropertyPage::~CKivUISizeProfilePropertyPage()
+{
+    EndDrag();
+}
 
 void CKivUISizeProfilePropertyPage::SetTitleStrings(const CString& name, const CString& quantityLabel,
                                                     const CString& unit)
@@ -97,7 +132,9 @@ void CKivUISizeProfilePropertyPage::SetTitleStrings(const CString& name, const C
     if (GetSafeHwnd() == nullptr) return;
     ShowTabText();
     m_preview.SetTitles(PreviewTitle, AxisTitle(), PreviewValueTitle, true);
-    if (m_chart) ComCheck(m_chart->SetAxisTitle(ChartAxisX, AxisTitle()));
+    if (!m_chart) return;
+    ComCheck(m_chart->SetAxisTitle(ChartAxisX, AxisTitle()));
+    ComCheck(m_chart->SetTitleText("Top", ChartTitle().c_str()));
 }
 
 void CKivUISizeProfilePropertyPage::SetProfileTraits(const s_SizeProfileTraits& traits, bool redraw)
@@ -142,7 +179,9 @@ void CKivUISizeProfilePropertyPage::SetSigma(FixedDecimal sigma, bool redraw)
 
 void CKivUISizeProfilePropertyPage::SetHistogram(const Histogram& histogram)
 {
+    EndDrag();
     m_histogram = histogram;
+    UpdateInterface(true);
 }
 
 void CKivUISizeProfilePropertyPage::FixedDecimalFromEdit(FixedDecimal& value, const CNumberEdit& edit) const
@@ -211,11 +250,83 @@ void CKivUISizeProfilePropertyPage::HandleEnablePageContent(bool disable)
 
 void CKivUISizeProfilePropertyPage::PrepareExportData()
 {
+    // A drag in progress commits too, so OK writes what the chart shows.
+    EndDrag();
     if (!m_chart) return;
     const _com_ptr_t<IDataGridCtrl> grid = m_histogramCtrl.GetGrid();
     if (!grid) return;
     VARIANT_BOOL committed = VARIANT_FALSE;
     ComCheck(grid->EndEdit(&committed));
+}
+
+void CKivUISizeProfilePropertyPage::UpdateInterface(bool rescale)
+{
+    if (!m_chart || m_histogramCtrl.GetSafeHwnd() == nullptr) return;
+    const std::locale locale = UserLocale();
+    Bins::Show(*m_chart, m_histogram, rescale, [&locale](std::uint64_t bin, double low, double high) {
+        CString label;
+        if (bin == 1)
+            label.Format("%s up to %s", TwoDecimals(low, locale).c_str(), TwoDecimals(high, locale).c_str());
+        else
+            label.Format("< %s", TwoDecimals(high, locale).c_str());
+        return std::string(label.GetString());
+    });
+    UpdateCustomProfileTotal();
+    // Shown only where the enable rules show it: a normal-distribution profile keeps its preview in front.
+    Show(m_histogramCtrl,
+         m_activeMethod == CSizeProfileBase::e_histogram && m_permittedMethods == CSizeProfileBase::e_permitAllMethods);
+}
+
+bool CKivUISizeProfilePropertyPage::UpdateBinContent(int pointIndex, FixedDecimal value)
+{
+    if (pointIndex < 0 || static_cast<std::uint64_t>(pointIndex) >= m_histogram.GetNbins())
+        throw std::out_of_range("CKivUISizeProfilePropertyPage::UpdateBinContent: bin " + std::to_string(pointIndex));
+    const FixedDecimal remainder = CalculateRemainder(pointIndex);
+    const std::uint64_t bin = static_cast<std::uint64_t>(pointIndex) + 1;
+    if (remainder != FixedDecimal(0)) m_histogram.SetBinContent(bin, std::min(value, remainder));
+    if (m_chart) {
+        // Also when nothing changed: the grid or the chart may show what was typed or dragged.
+        ComCheck(m_chart->SetPointY(Series, pointIndex, m_histogram.GetBinContent(bin).to_double()));
+        ComCheck(m_chart->Redraw());
+    }
+    if (remainder == FixedDecimal(0)) return false;
+    return UpdateCustomProfileTotal();
+}
+
+FixedDecimal CKivUISizeProfilePropertyPage::CalculateRemainder(int pointIndex) const
+{
+    return Bins::Remainder(m_histogram, pointIndex);
+}
+
+bool CKivUISizeProfilePropertyPage::UpdateCustomProfileTotal()
+{
+    FixedDecimal total(0);
+    for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin)
+        total += m_histogram.GetBinContent(bin);
+    m_totalDiffers = total != FixedDecimal(100);
+    if (m_chart) {
+        CString title;
+        title.Format("Proportion of Entities (Total: %.3f%%)", total.to_double());
+        ComCheck(m_chart->SetAxisTitle(ChartAxisY, title));
+        ComCheck(m_chart->SetAxisTitleColor(ChartAxisY, m_totalDiffers ? Red : Black));
+    }
+    return total <= FixedDecimal(100);
+}
+
+BOOL CKivUISizeProfilePropertyPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_dragging.TakeControlKey(*pMsg)) return TRUE;
+    const bool keyDown = pMsg->message == WM_KEYDOWN;
+    // Enter commits the grid's cell and never reaches the sheet's default button.
+    if (keyDown && pMsg->wParam == VK_RETURN) {
+        try {
+            PrepareExportData();
+        } catch (const _com_error&) {
+            // What the grid could not commit stays as the histogram held it.
+        }
+        return TRUE;
+    }
+    return CKivUIDataClonesPropertyPage::PreTranslateMessage(pMsg);
 }
 
 void CKivUISizeProfilePropertyPage::ResizeToSheet(const CRect& rect)
@@ -242,6 +353,13 @@ BOOL CKivUISizeProfilePropertyPage::OnInitDialog()
     ShowTabText();
     // A sheet shown modally is never resized to fit, so its preview is made here.
     if (m_preview.GetSafeHwnd() == nullptr) CreatePreview();
+    if (m_chart && m_histogramCtrl.GetSafeHwnd() != nullptr) {
+        InitialiseChart();
+        // On the modal road the histogram was copied in before the window existed: it shows now.
+        UpdateInterface(true);
+        UpdateCustomProfileTotal();
+        UpdateData(FALSE);
+    }
     ApplyEnableRules();
     return TRUE;
 }
@@ -323,6 +441,7 @@ void CKivUISizeProfilePropertyPage::OnConvertToHistogram()
 {
     // Refused values have been told and keep the page as it is.
     if (!UpdateData(TRUE)) return;
+    EndDrag();
     RefreshSampler();
     if (ConvertSizeProfileToHistogram(static_cast<double>(m_mean), static_cast<double>(m_sigma), m_traits,
                                       m_histogram) == SizeProfileConversion::Failed)
@@ -330,28 +449,140 @@ void CKivUISizeProfilePropertyPage::OnConvertToHistogram()
     m_activeMethod = CSizeProfileBase::e_histogram;
     CheckRadioButton(IDC_RADIO_NORMAL_DISTRIBUTION, IDC_RADIO_HISTOGRAM, IDC_RADIO_HISTOGRAM);
     ApplyEnableRules();
+    UpdateInterface(false);
 }
 
 void CKivUISizeProfilePropertyPage::OnCustomProfileClear()
 {
     if (!m_chart) return;
+    EndDrag();
     for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin)
         m_histogram.SetBinContent(bin, FixedDecimal(0));
+    UpdateInterface(false);
 }
 
-char CKivUISizeProfilePropertyPage::UserDecimalSeparator()
+void CKivUISizeProfilePropertyPage::OnDestroy()
+{
+    // A drag must not outlive the window its chart sits in.
+    EndDrag();
+    CKivUIDataClonesPropertyPage::OnDestroy();
+}
+
+void CKivUISizeProfilePropertyPage::OnMouseUp(LONG, LONG)
+{
+    if (!m_dragging || !m_chart) return;
+    EndDrag();
+    m_histogramCtrl.Invalidate(TRUE);
+    m_chart->Redraw();
+    m_histogramCtrl.UpdateWindow();
+}
+
+void CKivUISizeProfilePropertyPage::OnMouseDown(LONG x, LONG y)
+{
+    m_dragging.Press(*this, x, y);
+}
+
+void CKivUISizeProfilePropertyPage::OnMouseMove(LONG, LONG y)
+{
+    m_dragging.Move(y);
+}
+
+void CKivUISizeProfilePropertyPage::OnMouseDblClk(LONG x, LONG y)
+{
+    try {
+        if (!m_chart) throw _com_error(E_POINTER);
+        if (const auto pointed = Bins::Pointed(*m_chart, m_histogram, x, y, true))
+            UpdateBinContent(pointed->first, pointed->second);
+    } catch (...) {
+        // The histogram keeps what was set before the failing step.
+    }
+    EndDrag();
+}
+
+void CKivUISizeProfilePropertyPage::OnCellEditEnd(IDataGridCtrl* grid, LONG row, LONG column)
+{
+    if (!m_chart || grid == nullptr) return;
+    try {
+        LONG rows = 0;
+        ComCheck(grid->GetRowCount(&rows));
+        if (rows == 0) return;
+        _bstr_t value;
+        ComCheck(grid->GetCellValue(row, column, value.GetAddress()));
+        UpdateBinContent(static_cast<int>(column), FixedDecimal(Bins::NumberOf(value.GetBSTR())));
+        ComCheck(grid->SetRowErrorText(row, ""));
+    } catch (...) {
+        // The parsing already put a number in the cell; a failing grid leaves the bin as it was.
+    }
+}
+
+void CKivUISizeProfilePropertyPage::OnCellParsing(IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,
+                                                  VARIANT_BOOL* handled)
+{
+    if (!m_chart || column < 0 || row < 0 || grid == nullptr || parsed == nullptr || handled == nullptr) return;
+    if (static_cast<std::uint64_t>(column) >= m_histogram.GetNbins()) return;
+    const int bin = static_cast<int>(column);
+    // Negatives are raised to 0; more than the other bins leave is cut to it.
+    const auto rule = [this, bin](FixedDecimal typed) {
+        return std::min(std::max(typed, FixedDecimal(0)), CalculateRemainder(bin));
+    };
+    Bins::Parse(text, rule, m_histogram.GetBinContent(static_cast<std::uint64_t>(bin) + 1), parsed, handled);
+}
+
+void CKivUISizeProfilePropertyPage::OnCellValidating(IDataGridCtrl*, LONG, LONG, BSTR text, VARIANT_BOOL* cancel)
+{
+    if (cancel != nullptr) *cancel = VARIANT_FALSE;
+    if (m_chart) Bins::Validate(text, cancel);
+}
+
+std::locale CKivUISizeProfilePropertyPage::UserLocale()
 {
     char language[128] = {};
     char country[128] = {};
     GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SENGLANGUAGE, language, static_cast<int>(sizeof language));
     GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SENGCOUNTRY, country, static_cast<int>(sizeof country));
-    std::locale user;
     try {
-        user = NamedLocale(std::string(language) + "_" + country);
+        return NamedLocale(std::string(language) + "_" + country);
     } catch (const std::runtime_error&) {
         // Not installed here: the program's own locale decides, as for every other number.
+        return std::locale();
     }
-    return std::use_facet<std::numpunct<char>>(user).decimal_point() == '.' ? '.' : ',';
+}
+
+char CKivUISizeProfilePropertyPage::UserDecimalSeparator()
+{
+    return std::use_facet<std::numpunct<char>>(UserLocale()).decimal_point() == '.' ? '.' : ',';
+}
+
+void CKivUISizeProfilePropertyPage::InitialiseChart()
+{
+    // The chart reports the mouse from the start, before its titles are set.
+    m_histogramCtrl.EnableEventTrackers();
+    const HistogramChartSetUp setUp{ChartTitle(), 10, AxisTitle().GetString(), ValueAxisTitle, 8};
+    setUp.Apply(m_histogramCtrl, m_chart);
+    // The enable rules show it in the histogram mode.
+    m_histogramCtrl.ShowWindow(SW_HIDE);
+    HistogramChartSetUp::Handlers handlers;
+    handlers.mouseUp = [this](LONG x, LONG y) { OnMouseUp(x, y); };
+    handlers.mouseDown = [this](LONG x, LONG y) { OnMouseDown(x, y); };
+    handlers.mouseMove = [this](LONG x, LONG y) { OnMouseMove(x, y); };
+    handlers.mouseDblClk = [this](LONG x, LONG y) { OnMouseDblClk(x, y); };
+    handlers.cellEditEnd = [this](IDataGridCtrl* grid, LONG row, LONG column) { OnCellEditEnd(grid, row, column); };
+    handlers.cellParsing = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,
+                                  VARIANT_BOOL* handled) { OnCellParsing(grid, row, column, text, parsed, handled); };
+    handlers.cellValidating = [this](IDataGridCtrl* grid, LONG row, LONG column, BSTR text, VARIANT_BOOL* cancel) {
+        OnCellValidating(grid, row, column, text, cancel);
+    };
+    HistogramChartSetUp::Connect(m_histogramCtrl, this, "CKivUISizeProfilePropertyPage", handlers);
+}
+
+void CKivUISizeProfilePropertyPage::EndDrag()
+{
+    m_dragging.End();
+}
+
+std::string CKivUISizeProfilePropertyPage::ChartTitle() const
+{
+    return std::string(m_profileName.GetString()) + " Size Distribution";
 }
 
 FixedDecimal CKivUISizeProfilePropertyPage::SpinStep(FixedDecimal value, int delta, FixedDecimal low, FixedDecimal high)

@@ -16,6 +16,10 @@
 #include "platform/win/_com_ptr_t.h"
 #include "profiles/CGaussianDistributionSampler.h"
 #include "profiles/CGaussianPlotWnd.h"
+#include "profiles/HistogramDragging.h"
+
+#include <locale>
+#include <memory>
 
 class CKivUISizeProfilePropertyPage : public CKivUIDataClonesPropertyPage
 {
@@ -40,6 +44,7 @@ public:
     FixedDecimal GetMean() const { return m_mean; }
     void SetSigma(FixedDecimal sigma, bool redraw);
     FixedDecimal GetSigma() const { return m_sigma; }
+    // Copies the histogram and shows it, the value axis fitted to it.
     void SetHistogram(const Histogram& histogram);
     const Histogram& GetHistogram() const { return m_histogram; }
 
@@ -55,6 +60,17 @@ public:
     void HandleEnablePageContent(bool disable) override;
     // Ends a pending edit of the grid, so what the user typed there counts; the sheet calls it before writing back.
     void PrepareExportData();
+    // The histogram on the chart and the grid; with rescale the value axis fits the largest bin. Nothing before the
+    // chart exists.
+    void UpdateInterface(bool rescale);
+    // Sets the bin of the point index to the value, never beyond what the other bins leave of 100. False when they
+    // leave nothing, which changes nothing; otherwise whether the bins total at most 100.
+    bool UpdateBinContent(int pointIndex, FixedDecimal value);
+    // 100 less every other bin.
+    FixedDecimal CalculateRemainder(int pointIndex) const;
+    // The total in the value axis's title, red unless exactly 100; whether it is at most 100.
+    bool UpdateCustomProfileTotal();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The page fills the rectangle less 2 pixels right and bottom; the chart keeps its right margin. The first call
     // makes the preview over the chart's place.
     void ResizeToSheet(const CRect& rect) override;
@@ -73,15 +89,31 @@ protected:
     afx_msg void OnDeltaposSpinSigma(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnConvertToHistogram();
     afx_msg void OnCustomProfileClear();
+    afx_msg void OnDestroy();
+
+    void OnMouseUp(LONG x, LONG y);
+    void OnMouseDown(LONG x, LONG y);
+    void OnMouseMove(LONG x, LONG y);
+    void OnMouseDblClk(LONG x, LONG y);
+    void OnCellEditEnd(IDataGridCtrl* grid, LONG row, LONG column);
+    void OnCellParsing(IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed, VARIANT_BOOL* handled);
+    void OnCellValidating(IDataGridCtrl* grid, LONG row, LONG column, BSTR text, VARIANT_BOOL* cancel);
 
 private:
-    // The decimal separator of the user's default locale, '.' when that locale is not installed here.
+    // The user's default locale by its English names; the program's own when that locale is not installed here.
+    static std::locale UserLocale();
+    // The decimal separator of the user's default locale.
     static char UserDecimalSeparator();
+    // The chart's set-up and the handlers' connections, on a chart that exists.
+    void InitialiseChart();
+    void EndDrag();
     // The value after a spin's step of |delta| thousandths, held to [low, high]; a value already at or beyond the
     // limit it moves toward stays.
     static FixedDecimal SpinStep(FixedDecimal value, int delta, FixedDecimal low, FixedDecimal high);
     // "Shoulder width (m)".
     CString AxisTitle() const;
+    // "Entity Size Distribution".
+    std::string ChartTitle() const;
     void ShowTabText();
     void RefreshSampler();
     void RedrawPreview();
@@ -122,6 +154,8 @@ private:
     CHistogramCtrl m_histogramCtrl;
     _com_ptr_t<IChartedDataGridCtrl> m_chart;
     Histogram m_histogram;
+    HistogramDragging<FixedDecimal> m_dragging;
+    bool m_totalDiffers = false;
     // The mean edit's separator, from the user's locale; the sigma edit keeps the control's point.
     char m_meanSeparator = '.';
 

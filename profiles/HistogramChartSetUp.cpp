@@ -5,6 +5,8 @@
 #include "platform/win/WinSystem.h"
 #include "platform/win/_com_error.h"
 
+#include <typeinfo>
+
 namespace {
 
 // Windows colours are 0x00BBGGRR; the chart's are ARGB.
@@ -15,6 +17,12 @@ DWORD OpaqueArgb(DWORD colour)
 
 constexpr DWORD White = 0xFFFFFFFF;
 constexpr DWORD Black = 0xFF000000;
+
+template <class Handler>
+HandlerKey KeyOf(const void* owner, const std::string& className, const char* name, const Handler& handler)
+{
+    return HandlerKey{owner, className + "::" + name + typeid(handler).name()};
+}
 
 } // namespace
 
@@ -62,4 +70,20 @@ bool HistogramChartSetUp::Apply(const CHistogramCtrl& control, const _com_ptr_t<
 
     ComCheck(chart->SetCursorInterval(ChartAxisY, 0.01));
     return true;
+}
+
+void HistogramChartSetUp::Connect(CHistogramCtrl& control, const void* owner, const std::string& className,
+                                  const Handlers& handlers)
+{
+    control.m_mouseUpEvent->Connect(KeyOf(owner, className, "OnMouseUp", handlers.mouseUp), handlers.mouseUp);
+    control.m_mouseDownEvent->Connect(KeyOf(owner, className, "OnMouseDown", handlers.mouseDown), handlers.mouseDown);
+    control.m_mouseMoveEvent->Connect(KeyOf(owner, className, "OnMouseMove", handlers.mouseMove), handlers.mouseMove);
+    control.m_mouseDoubleClickEvent->Connect(KeyOf(owner, className, "OnMouseDblClk", handlers.mouseDblClk),
+                                             handlers.mouseDblClk);
+    control.m_cellEditEndEvent.Connect(KeyOf(owner, className, "OnCellEditEnd", handlers.cellEditEnd),
+                                       handlers.cellEditEnd);
+    control.m_cellParsingEvent.Connect(KeyOf(owner, className, "OnCellParsing", handlers.cellParsing),
+                                       handlers.cellParsing);
+    control.m_cellValidatingEvent.Connect(KeyOf(owner, className, "OnCellValidating", handlers.cellValidating),
+                                          handlers.cellValidating);
 }

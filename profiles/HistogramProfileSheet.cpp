@@ -4,16 +4,13 @@
 #include "platform/pellix/CGenericObject.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinMessages.h"
-#include "platform/win/WinSystem.h"
+#include "profiles/ProfileSheetPageSize.h"
 
 #include <algorithm>
 #include <string>
 #include <typeinfo>
 
 namespace {
-
-constexpr LONG MaximumPageWidth = 1000;
-constexpr LONG MaximumPageHeight = 709;
 
 class NotAProfile : public std::bad_cast
 {
@@ -54,14 +51,9 @@ BOOL HistogramProfileSheet::PreTranslateMessage(MSG* pMsg)
     return CKivUIDataClonePropertySheet::PreTranslateMessage(pMsg);
 }
 
-bool HistogramProfileSheet::DoPageResize(CSize* size, CPoint*, CDialog* page)
+bool HistogramProfileSheet::DoPageResize(CSize* size, CPoint* position, CDialog* page)
 {
-    if (size == nullptr || page == nullptr) return true;
-    RECT area{};
-    SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-    *size =
-        CSize(std::min(area.right - area.left, MaximumPageWidth), std::min(area.bottom - area.top, MaximumPageHeight));
-    return true;
+    return ProposeProfileSheetPageSize(size, position, page);
 }
 
 void HistogramProfileSheet::ThrowNotProfile(const CGenericObject* object, const char* kind)

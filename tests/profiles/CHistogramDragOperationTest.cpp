@@ -35,23 +35,12 @@ constexpr double First = 0.05;
 constexpr double Second = 0.15;
 constexpr double Third = 0.25;
 
-int MouseSpeed()
-{
-    int speed = 0;
-    SystemParametersInfo(SPI_GETMOUSESPEED, 0, &speed, 0);
-    return speed;
-}
-
-void SetMouseSpeed(int speed)
-{
-    SystemParametersInfo(SPI_SETMOUSESPEED, 0, reinterpret_cast<LPVOID>(static_cast<std::intptr_t>(speed)), 0);
-}
+using KivoraTest::MouseSpeed;
+using KivoraTest::SetMouseSpeed;
 
 std::string LabelOf(const DialogView& d, int point)
 {
-    _bstr_t label;
-    ChartOf(d)->GetPointLabel(Bins, point, label.GetAddress());
-    return label.Utf8();
+    return KivoraTest::PointLabel(ChartOf(d), point);
 }
 
 double CursorOf(const DialogView& d)

@@ -9,12 +9,15 @@
 #include "platform/win/WinSystem.h"
 #include "platform/win/WinWindow.h"
 #include "platform/win/WindowPicture.h"
+#include "platform/win/_bstr_t.h"
 #include "profiles/CGaussianPlotWnd.h"
 #include "resources/tables/DataClonesEditor.h"
 #include "resources/tables/SizeProfileEditor.h"
+#include "tests/profiles/HistogramSheetTest.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,8 +27,11 @@
 namespace {
 
 using namespace Resources::Control;
+using KivoraTest::ChartLine;
 using KivoraTest::SampleProject;
 using KivoraTest::SheetRoad;
+using KivoraTest::ValueAxis;
+using testing::HasSubstr;
 using Vantel::Utility::FixedPoint3;
 using Sheet = CKivUISizeProfilePropertySheet;
 
@@ -67,6 +73,25 @@ bool ChartShown(const DialogView& d)
 std::string Content(const CSizeProfileBase::Histogram& histogram, std::uint64_t bin)
 {
     return histogram.GetBinContent(bin).to_string(3);
+}
+
+// The histogram with the first bins given and every other bin empty.
+CSizeProfileBase::Histogram WithBins(CSizeProfileBase::Histogram histogram, std::initializer_list<double> values)
+{
+    for (std::uint64_t bin = 0; bin <= histogram.GetNbins() + 1; ++bin)
+        histogram.SetBinContent(bin, FixedPoint3(0));
+    std::uint64_t bin = 1;
+    for (const double value : values)
+        histogram.SetBinContent(bin++, FixedPoint3(value));
+    return histogram;
+}
+
+using KivoraTest::MouseSpeed;
+using KivoraTest::SetMouseSpeed;
+
+std::string LabelOf(const DialogView& d, int point)
+{
+    return KivoraTest::PointLabel(HostedControls::ChartOf(d.Control(IDC_SIZE_PROFILE_CHART)), point);
 }
 
 class SizeProfileSheetTest : public KivoraTest::ObjectSheetHarness<Sheet>
@@ -124,6 +149,59 @@ TEST_P(SizeProfileRoadTest, AHistogramProfileShowsTheChartAndKeepsItsBins)
     EXPECT_TRUE(bins == WheeledCases().GetHistogram());
 }
 
+struct TypedBinCase
+{
+    const char* name;
+    std::initializer_list<double> before;
+    int column;
+    const char* typed;
+    const char* bin;
+    const char* total;
+    bool red;
+};
+
+const TypedBinCase kTypedBins[] = {
+    {"a bin takes what the others leave", {0, 40, 30}, 0, "60", "30.000", "100.000", false},
+    {"others at 100 leave nothing to set", {0, 60, 40}, 0, "20", "0.000", "100.000", false},
+    {"a negative value becomes 0", {10, 40, 30}, 0, "-5", "0.000", "70.000", true},
+    {"below the remainder the value is kept", {0, 40, 30}, 0, "12.5", "12.500", "82.500", true},
+    {"a number too large for a bin keeps the bin", {10, 0, 0}, 0, "99999999999999999", "10.000", "10.000", true},
+};
+
+TEST_P(SizeProfileRoadTest, TypedBinsKeepTheTotalAtMostOneHundredAndTheTotalShowsInTheValueAxis)
+{
+    CSizeProfileLuggage& profile = WheeledCases();
+    for (const TypedBinCase& c : kTypedBins) {
+        SCOPED_TRACE(c.name);
+        profile.SetHistogram(WithBins(profile.GetHistogram(), c.before));
+        std::string axis;
+        EXPECT_EQ(IDOK, EditOn(GetParam(), profile, [&](DialogView& d) {
+                      d.EditGridCell(IDC_SIZE_PROFILE_CHART, 0, c.column, c.typed);
+                      axis = ValueAxis(d);
+                      EXPECT_TRUE(d.IsOpen());
+                      d.Ok();
+                  }));
+        EXPECT_EQ(c.bin, Content(profile.GetHistogram(), static_cast<std::uint64_t>(c.column) + 1));
+        EXPECT_THAT(axis, HasSubstr(std::string("\"Proportion of Entities (Total: ") + c.total + "%)\"" +
+                                    (c.red ? " in #FFFF0000" : " 0 to")));
+    }
+}
+
+TEST_P(SizeProfileRoadTest, AProfileOpenedInHistogramModeShowsItsBinsAndLabels)
+{
+    EXPECT_EQ(IDOK, EditOn(GetParam(), WheeledCases(), [](DialogView& d) {
+                  const std::string chart = ChartLine(d);
+                  EXPECT_THAT(chart, HasSubstr("title \"Luggage Size Distribution\""));
+                  EXPECT_THAT(chart, HasSubstr("columns: 0 0 0 0 0 0 0 0 0 0 25 50 25 0 0 0 0 0 0 0,"));
+                  EXPECT_THAT(chart, HasSubstr("x \"Luggage length (m)\" 0 to 1"));
+                  // Rescaled to 1.2 times the largest bin.
+                  EXPECT_THAT(chart, HasSubstr("y \"Proportion of Entities (Total: 100.000%)\" 0 to 60"));
+                  EXPECT_THAT(chart, HasSubstr("grid columns: \"0.00 up to 0.05\" \"< 0.10\" \"< 0.15\""));
+                  EXPECT_THAT(chart, HasSubstr("grid row \"%\""));
+                  d.Ok();
+              }));
+}
+
 TEST_P(SizeProfileRoadTest, AProtectedProfileShowsEveryControlDisabled)
 {
     Males().SetSystemImmutable(true);
@@ -173,6 +251,11 @@ TEST_F(SizeProfileSheetTest, ClearEmptiesEveryBin)
                   d.Click(IDC_CUSTOM_PROFILE_CLEAR);
                   d.Ok();
               }));
+    EXPECT_EQ(IDCANCEL, Edit(WheeledCases(), [](DialogView& d) {
+                  d.Click(IDC_CUSTOM_PROFILE_CLEAR);
+                  EXPECT_THAT(ValueAxis(d), HasSubstr("\"Proportion of Entities (Total: 0.000%)\" in #FFFF0000"));
+                  d.Cancel();
+              }));
     const CSizeProfileBase::Histogram& cleared = WheeledCases().GetHistogram();
     for (std::uint64_t bin = 0; bin <= cleared.GetNbins() + 1; ++bin)
         EXPECT_EQ(FixedPoint3(0), cleared.GetBinContent(bin)) << bin;
@@ -210,12 +293,104 @@ TEST_F(SizeProfileSheetTest, ThePreviewCoversTheChartAndFittingThePageKeepsTheCh
     EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &Males()));
 }
 
+class SizeProfileDragTest : public SizeProfileSheetTest
+{
+protected:
+    static constexpr int UsersSpeed = 7;
+    // The middles of bins 11 and 12 of the wheeled cases.
+    static constexpr double Eleventh = 0.525;
+    static constexpr double Twelfth = 0.575;
+
+    SizeProfileDragTest()
+    {
+        SetMouseSpeed(UsersSpeed);
+        Headless::ResetKeyboard();
+        WheeledCases().SetHistogram(WithBins(WheeledCases().GetHistogram(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 30}));
+    }
+    ~SizeProfileDragTest() override { Headless::ResetKeyboard(); }
+    std::string Bin(std::uint64_t bin) { return Content(WheeledCases().GetHistogram(), bin); }
+};
+
+TEST_F(SizeProfileDragTest, APlainDragMovesInWholePercentsAndNeverBelowZero)
+{
+    EXPECT_EQ(IDOK, Edit(WheeledCases(), [](DialogView& d) {
+                  d.DragChart(IDC_SIZE_PROFILE_CHART, Eleventh, 10, Eleventh, 33.3);
+                  EXPECT_EQ("33.00", d.GridCellText(IDC_SIZE_PROFILE_CHART, 0, 10));
+                  d.PressChart(IDC_SIZE_PROFILE_CHART, Twelfth, 10);
+                  d.MoveChartToPixel(IDC_SIZE_PROFILE_CHART, POINT{400, -100000});
+                  EXPECT_EQ("0.00", LabelOf(d, 11));
+                  d.ReleaseChart(IDC_SIZE_PROFILE_CHART);
+                  d.Ok();
+              }));
+    EXPECT_EQ("33.000", Bin(11));
+    EXPECT_EQ("0.000", Bin(12));
+}
+
+TEST_F(SizeProfileDragTest, WithCtrlEachStepMovesAThousandthWithTheMouseSlowedUntilCtrlIsReleased)
+{
+    EXPECT_EQ(IDOK, Edit(WheeledCases(), [](DialogView& d) {
+                  d.HoldKey(VK_CONTROL);
+                  d.PressChart(IDC_SIZE_PROFILE_CHART, Eleventh, 10);
+                  EXPECT_EQ(1, MouseSpeed());
+                  EXPECT_EQ("20.00", LabelOf(d, 10));
+                  d.MoveChart(IDC_SIZE_PROFILE_CHART, Eleventh, 12);
+                  d.MoveChart(IDC_SIZE_PROFILE_CHART, Eleventh, 14);
+                  d.MoveChart(IDC_SIZE_PROFILE_CHART, Eleventh, 13);
+                  d.ReleaseKey(VK_CONTROL);
+                  EXPECT_EQ(UsersSpeed, MouseSpeed());
+                  d.ReleaseChart(IDC_SIZE_PROFILE_CHART);
+                  d.Ok();
+              }));
+    EXPECT_EQ("20.001", Bin(11));
+}
+
+TEST_F(SizeProfileDragTest, ADoubleClickSetsThePointedBinAndTheUpperBoundCountsAsTheLastBin)
+{
+    EXPECT_EQ(IDOK, Edit(WheeledCases(), [](DialogView& d) {
+                  d.DoubleClickChart(IDC_SIZE_PROFILE_CHART, 0.125, 10);
+                  d.DoubleClickChart(IDC_SIZE_PROFILE_CHART, 1.0, 5);
+                  d.Ok();
+              }));
+    const CSizeProfileBase::Histogram& written = WheeledCases().GetHistogram();
+    EXPECT_NEAR(10, written.GetBinContent(3).to_double(), 0.5);
+    EXPECT_NEAR(5, written.GetBinContent(20).to_double(), 0.5);
+    EXPECT_EQ(FixedPoint3(0), written.GetBinContent(21));
+}
+
+TEST_F(SizeProfileDragTest, EnterEndsTheGridsEditAndKeepsTheSheetOpen)
+{
+    EXPECT_EQ(IDOK, Edit(WheeledCases(), [](DialogView& d) {
+                  HostedControls::GridOf(d.Control(IDC_SIZE_PROFILE_CHART))->SetCurrentCell(0, 4);
+                  SetFocus(d.Control(IDC_SIZE_PROFILE_CHART));
+                  d.Type("15");
+                  d.PressKey(VK_RETURN);
+                  EXPECT_TRUE(d.IsOpen());
+                  EXPECT_EQ("15.00", d.GridCellText(IDC_SIZE_PROFILE_CHART, 0, 4));
+                  d.Ok();
+              }));
+    EXPECT_EQ("15.000", Bin(5));
+}
+
+TEST_F(SizeProfileSheetTest, AConvertedHistogramDraggedIsWrittenByOk)
+{
+    TraitsProfile profile(kWideTraits);
+    EXPECT_EQ(IDOK, Edit(profile, [](DialogView& d) {
+                  d.SetText(IDC_EDIT_MEAN, "0.5");
+                  d.SetText(IDC_EDIT_DEVIATION, "0.25");
+                  d.Click(IDC_CONVERT_TO_HISTOGRAM);
+                  d.DragChart(IDC_SIZE_PROFILE_CHART, 0.475, 4, 0.475, 1);
+                  d.Ok();
+              }));
+    EXPECT_EQ("1.000", Content(profile.GetHistogram(), 10));
+}
+
 TEST_F(SizeProfileSheetTest, CancelWritesNothing)
 {
     const std::unique_ptr<CSizeProfileEntity> before = Snapshot(Males());
     EXPECT_EQ(IDCANCEL, Edit(Males(), [](DialogView& d) {
                   d.SetText(IDC_EDIT_MEAN, "0.5");
                   d.Click(IDC_CONVERT_TO_HISTOGRAM);
+                  d.DragChart(IDC_SIZE_PROFILE_CHART, 0.425, 2, 0.425, 20);
                   d.Cancel();
               }));
     EXPECT_TRUE(before->IsEqualTo(Males()));
@@ -308,10 +483,10 @@ TEST_F(SizeProfileSheetTest, TextThatIsNoNumberNeverBecomesAValue)
     EXPECT_EQ(FixedPoint3(0.5), Males().GetGaussianMean());
     EXPECT_EQ(FixedPoint3(0.04), Males().GetGaussianSigma());
 
-    ui.ExpectMessageBox("Please enter a number.");
     const FixedPoint3 mean = Males().GetGaussianMean();
     EXPECT_EQ(IDCANCEL, Edit(Males(), [](DialogView& d) {
                   d.SetText(IDC_EDIT_MEAN, ".");
+                  // Enter belongs to the page's grid and never closes the sheet.
                   d.PressKey(VK_RETURN);
                   ASSERT_TRUE(d.IsOpen());
                   d.Cancel();

@@ -7,9 +7,12 @@
 #include "platform/ui-driver/HostedControls.h"
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
+#include "platform/win/WinSystem.h"
+#include "platform/win/_bstr_t.h"
 #include "resources/tables/HistogramProfilePage.h"
 #include "tests/support/ObjectSheetHarness.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -52,6 +55,26 @@ inline std::string ValueAxis(const DialogView& d)
     const std::size_t start = line.find(", y ");
     if (start == std::string::npos) return {};
     return line.substr(start + 2, line.find(", grid", start) - start - 2);
+}
+
+inline int MouseSpeed()
+{
+    int speed = 0;
+    SystemParametersInfo(SPI_GETMOUSESPEED, 0, &speed, 0);
+    return speed;
+}
+
+inline void SetMouseSpeed(int speed)
+{
+    SystemParametersInfo(SPI_SETMOUSESPEED, 0, reinterpret_cast<LPVOID>(static_cast<std::intptr_t>(speed)), 0);
+}
+
+// The label a drag shows on the point of the "Bins" series.
+inline std::string PointLabel(const IChartOperationsPtr& chart, int point)
+{
+    _bstr_t label;
+    chart->GetPointLabel("Bins", point, label.GetAddress());
+    return label.Utf8();
 }
 
 inline IChartOperationsPtr ChartOf(const DialogView& d)
