@@ -9,6 +9,7 @@
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
+#include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "objects/CTimersPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
@@ -49,7 +50,6 @@ const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
         &Direction_Modifier::classDirection_Modifier,
         &CNewEscalatorObject::classCNewEscalatorObject,
         &Focal_Node::classFocal_Node,
-        &CQueueGroup::classCQueueGroup,
         &CNewStairObject::classCNewStairObject,
     };
     return classes;
@@ -77,6 +77,9 @@ void RegisterEditors()
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new HostGateSheet; }));
     editors.SetDefinition(&CModelQueue::classCModelQueue,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CQueuePropertySheet; }));
+    editors.SetDefinition(&CQueueGroup::classCQueueGroup, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CQueueGroupPropertySheet;
+    }));
     editors.SetDefinition(
         &CModelPopulatedZone::classCModelPopulatedZone,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CPopulatedZonePropertySheet; }));
