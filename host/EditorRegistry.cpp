@@ -10,6 +10,7 @@
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
+#include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "objects/CTimersPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
@@ -46,8 +47,10 @@ namespace KivoraHost {
 const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point, &Direction_Modifier::classDirection_Modifier, &Focal_Node::classFocal_Node,
-        &CQueueGroup::classCQueueGroup, &CNewStairObject::classCNewStairObject,
+        &Delay_Point::classDelay_Point,
+        &Direction_Modifier::classDirection_Modifier,
+        &Focal_Node::classFocal_Node,
+        &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -77,6 +80,9 @@ void RegisterEditors()
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new HostGateSheet; }));
     editors.SetDefinition(&CModelQueue::classCModelQueue,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CQueuePropertySheet; }));
+    editors.SetDefinition(&CQueueGroup::classCQueueGroup, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CQueueGroupPropertySheet;
+    }));
     editors.SetDefinition(
         &CModelPopulatedZone::classCModelPopulatedZone,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CPopulatedZonePropertySheet; }));

@@ -153,20 +153,22 @@ BOOL CGenericObjectListCtrl::OnKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
     return FALSE;
 }
 
-LRESULT CGenericObjectListCtrl::OnDragArrayAvailable(WPARAM, LPARAM lParam)
+LRESULT CGenericObjectListCtrl::OnDragArrayAvailable(WPARAM wParam, LPARAM lParam)
 {
     const auto* dropped = reinterpret_cast<const CGenericObjectArray*>(lParam);
     for (CGenericObject* object : *dropped)
         if (IndexOf(object) < 0) AddObject(object);
+    if (m_notifyParentOfDrops && GetParent() != nullptr) GetParent()->SendMessage(g_dragArrayAvailable, wParam, lParam);
     return 1;
 }
 
-LRESULT CGenericObjectListCtrl::OnDropComplete(WPARAM, LPARAM lParam)
+LRESULT CGenericObjectListCtrl::OnDropComplete(WPARAM wParam, LPARAM lParam)
 {
     const auto& manager = CGenericDragDropWindowManager::GetDragDropWindowManager();
     if (manager.GetDropTarget() == this) return 1;
     for (const CGenericObject* object : *reinterpret_cast<const CGenericObjectArray*>(lParam))
         RemoveObject(object);
+    if (m_notifyParentOfDrops && GetParent() != nullptr) GetParent()->SendMessage(g_dropComplete, wParam, lParam);
     return 1;
 }
 

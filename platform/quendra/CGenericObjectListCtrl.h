@@ -35,6 +35,8 @@ public:
     CGenericObjectArray GetSelectedObjects() const;
     // The Delete key asks the parent ("GOLV_DELETE_REQUEST") only when deleting is allowed; off at first.
     void AllowDelete(bool allow);
+    // The parent hears the two drop messages too, after the list has taken or given up the objects; off at first.
+    void NotifyParentOfDrops(bool notify) { m_notifyParentOfDrops = notify; }
 
 protected:
     afx_msg BOOL OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
@@ -48,6 +50,7 @@ private:
     CGenericObject* ObjectAt(int index) const;
 
     bool m_allowDelete = false;
+    bool m_notifyParentOfDrops = false;
     bool m_pictures = false;
     CImageList m_images;
     CGenericDragDropInterface m_dragDrop;

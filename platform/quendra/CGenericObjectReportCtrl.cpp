@@ -262,6 +262,24 @@ void CGenericObjectReportCtrl::CloseParameterEdit(bool keep)
     }
     edit->DestroyWindow();
     m_closedEdit = std::move(edit);
+    if (parameter) NotifyValueWritten(m_editRow, m_editColumn);
+}
+
+void CGenericObjectReportCtrl::NotifyValueWritten(int row, int column)
+{
+    CWnd* parent = GetParent();
+    if (parent == nullptr) return;
+    CString text = GetItemText(row, column);
+    NMLVDISPINFO info{};
+    info.hdr.hwndFrom = GetSafeHwnd();
+    info.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    info.hdr.code = LVN_ENDLABELEDIT;
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = row;
+    info.item.iSubItem = column;
+    info.item.pszText = text.GetBuffer();
+    parent->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+    text.ReleaseBuffer();
 }
 
 CString CGenericObjectReportCtrl::CellText(CGenericObject& object, int column)

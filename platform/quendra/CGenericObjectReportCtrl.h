@@ -5,8 +5,8 @@
 // when the user deletes rows with the Delete key it asks its parent first and tells it afterwards, through two
 // messages registered by name. Objects with parameters (CGenericObject::GetParameters) show a number parameter's
 // value in the column of its number, and a double click on that cell edits it in place: Enter or leaving the edit
-// writes the field, a value that is no number or lies outside the parameter's range is refused with the standard
-// message and stays in the edit, Escape drops it.
+// writes the field and tells the parent (LVN_ENDLABELEDIT), a value that is no number or lies outside the parameter's
+// range is refused with the standard message and stays in the edit, Escape drops it.
 
 #include "platform/mfc/CImageList.h"
 #include "platform/mfc/CListCtrl.h"
@@ -86,6 +86,9 @@ private:
     void OpenParameterEdit(int row, int column);
     // Writes the typed value (keep) or drops it; a refused value keeps the edit open.
     void CloseParameterEdit(bool keep);
+    // The parent hears LVN_ENDLABELEDIT for the cell once its field holds the typed value; the rows may be rebuilt
+    // in its answer.
+    void NotifyValueWritten(int row, int column);
     CGenericObjectArray SelectedObjects() const;
     int ColumnCount() const;
     // Lists every object again, in the array's order.

@@ -9,19 +9,24 @@
 #include "host/HostNodeSheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
+#include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CLinking.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
+#include "platform/kivora/Focal_Node.h"
+#include "platform/kivora/ILinkSource.h"
 #include "profiles/CEntityTypePropertySheet.h"
 #include "resources/tables/EntityTypeEditor.h"
 #include "routing/CKivUINamedFilterPropertySheet.h"
@@ -130,15 +135,36 @@ TEST_F(EditorRegistryTest, GatesHaveTheHostsGateSheet)
     EXPECT_NE(nullptr, dynamic_cast<KivoraHost::HostGateSheet*>(sheet.get()));
 }
 
-TEST_F(EditorRegistryTest, TheTimersSheetEditsOneTimerAndRefusesTwo)
+TEST_F(EditorRegistryTest, TheSingleObjectSheetsRefuseTwoObjects)
 {
-    KivoraHost::HostDocument document;
-    std::ostringstream out;
-    std::ostringstream errors;
-    KivoraHost::CommandInterpreter interpreter{document, out};
-    std::istringstream script("edit CEventTimer \"Closing Time\" \"Match End Redistribution\"\n");
-    EXPECT_EQ(1, interpreter.RunScript(script, "test", errors));
-    EXPECT_EQ("test:1: error: the editor for Event Timers edits one object at a time\n", errors.str());
+    const struct
+    {
+        const char* command;
+        const char* error;
+    } cases[] = {
+        {"edit CEventTimer \"Closing Time\" \"Match End Redistribution\"\n",
+         "test:1: error: the editor for Event Timers edits one object at a time\n"},
+        {"edit CQueueGroup \"Ticket Queues\" \"Spare Queues\"\n",
+         "test:1: error: the editor for Queue Groups edits one object at a time\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        KivoraHost::HostDocument document;
+        std::ostringstream out;
+        std::ostringstream errors;
+        KivoraHost::CommandInterpreter interpreter{document, out};
+        std::istringstream script(c.command);
+        EXPECT_EQ(1, interpreter.RunScript(script, "test", errors));
+        EXPECT_EQ(c.error, errors.str());
+    }
+}
+
+TEST_F(EditorRegistryTest, QueueGroupsHaveTheQueueGroupSheet)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&CQueueGroup::classCQueueGroup);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CQueueGroupPropertySheet*>(sheet.get()));
 }
 
 // Scripts over the host's project.
@@ -296,8 +322,15 @@ TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachNodesRoutingAsLoaded)
 // routing editor's display rules still hold afterwards.
 TEST_F(NodeSheetRegistryTest, TheDisplayRulesHoldAfterTheClonesEditorEnablesThePage)
 {
-    const std::string said = Run("clones \"Queue Group\"\n"
-                                 "select List1 \"Ticket Queues\"\n"
+    // A node without a routing method: its routing editor keeps target availability off.
+    CGenericObjectArray& points = *document.GetProjectDatabase()->GetPool(&Focal_Node::classFocal_Node);
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        if (points.ElementAt(i)->GetDescription() == "Platform Focal Point")
+            dynamic_cast<Vantel::UI::Kivora::ILinkSource&>(*points.ElementAt(i))
+                .GetLinking(true)
+                ->SetRouteMode(CLinking::e_linkNone);
+    const std::string said = Run("clones \"Focal Node\"\n"
+                                 "select List1 \"Platform Focal Point\"\n"
                                  "click \"Use Target Availability\"\n");
     EXPECT_NE(std::string::npos, said.find("test:3: error: cannot click control \"Use Target Availability\": it is "
                                            "disabled"))

@@ -351,14 +351,21 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
         .AddTo(database);
     Build<CEventTimer>(ClosingTimer).Set(&CEventTimer::SetEventProfile, closing).AddTo(database);
 
-    auto* queueA = Build<CModelQueue>(TicketQueueA).Set(&CModelQueue::SetCapacity, 20).AddTo(database);
+    auto* queueA = Build<CModelQueue>(TicketQueueA)
+                       .Set(&CModelQueue::SetCapacity, 20)
+                       .Set(&CModelQueue::SetPriority, 1)
+                       .AddTo(database);
     auto* queueB = Build<CModelQueue>(TicketQueueB)
                        .Set(&CModelQueue::SetCapacity, 20)
+                       .Set(&CModelQueue::SetPriority, 1)
                        .Set(&CModelQueue::m_growthDirection, 90.0f)
                        .AddTo(database);
-    auto* queueC = Build<CModelQueue>(TicketQueueC).Set(&CModelQueue::SetCapacity, 20).AddTo(database);
+    auto* queueC = Build<CModelQueue>(TicketQueueC)
+                       .Set(&CModelQueue::SetCapacity, 20)
+                       .Set(&CModelQueue::SetPriority, 2)
+                       .AddTo(database);
     Build<CQueueGroup>(TicketQueues)
-        .Set(&CQueueGroup::SetGroupMembers, std::vector<CModelQueue*>{queueA, queueB})
+        .Set(&CQueueGroup::SetGroupMembers, std::vector<CModelQueue*>{queueA, queueB, queueC})
         .Set(&CQueueGroup::m_useQueueManagement, true)
         .AddTo(database);
     Build<CQueueGroup>(SpareQueues).AddTo(database);

@@ -30,7 +30,7 @@ const UINT g_allowDelete = RegisterWindowMessage(CGenericObjectReportCtrl::msgSt
 const UINT g_deleteComplete = RegisterWindowMessage(CGenericObjectReportCtrl::msgStringDeleteSelectedComplete);
 
 // Answers the request as told and writes down each message with the rows the list shows when it arrives:
-// "allow 3 rows", "complete 2 rows".
+// "allow 3 rows", "complete 2 rows", and "edited ROW COLUMN" for a cell whose field took a typed value.
 class ReportHost : public HostDialog
 {
 public:
@@ -49,6 +49,12 @@ protected:
         Hear("complete");
         return 0;
     }
+    afx_msg void OnEndLabelEdit(NMHDR* header, LRESULT* result)
+    {
+        const LVITEM& item = reinterpret_cast<const NMLVDISPINFO*>(header)->item;
+        m_heard.push_back("edited " + std::to_string(item.iItem) + " " + std::to_string(item.iSubItem));
+        *result = 0;
+    }
 
 private:
     void Hear(const char* what)
@@ -62,6 +68,7 @@ private:
 BEGIN_MESSAGE_MAP(ReportHost, HostDialog)
 ON_REGISTERED_MESSAGE(g_allowDelete, &ReportHost::OnAllowDelete)
 ON_REGISTERED_MESSAGE(g_deleteComplete, &ReportHost::OnDeleteComplete)
+ON_NOTIFY(LVN_ENDLABELEDIT, ReportId, &ReportHost::OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 class CGenericObjectReportCtrlTest : public ::testing::Test
@@ -364,6 +371,7 @@ TEST_F(ReportParameterTest, EditedNumberWritesItsFieldWithinItsRange)
         report.SetData(rows);
         DialogView view(host);
         if (c.refusal != nullptr) ui.ExpectMessageBox(c.refusal);
+        host.m_heard.clear();
         EditCell(view, "Queue B", c.column, c.typed, c.key);
         if (c.refusal != nullptr) {
             ASSERT_NE(nullptr, report.GetDlgItem(CGenericObjectReportCtrl::ParameterEditId))
@@ -375,6 +383,11 @@ TEST_F(ReportParameterTest, EditedNumberWritesItsFieldWithinItsRange)
         EXPECT_EQ(c.weight, second.m_weight);
         EXPECT_EQ(c.shown, view.ItemText(ReportId, "Queue B", c.column));
         EXPECT_EQ(5, first.m_priority) << "the other row is left alone";
+        // The parent hears of a written value only, after the field holds it.
+        const bool written = c.refusal == nullptr && c.key == VK_RETURN;
+        EXPECT_EQ(written ? std::vector<std::string>{"edited 1 " + std::to_string(c.column)}
+                          : std::vector<std::string>{},
+                  host.m_heard);
     }
 }
 
