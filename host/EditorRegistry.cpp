@@ -6,12 +6,14 @@
 #include "host/HostStairSheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CKivUIEvacuationPropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "objects/CTimersPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
@@ -80,6 +82,9 @@ void RegisterEditors()
     editors.SetDefinition(
         &CModelPopulatedZone::classCModelPopulatedZone,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CPopulatedZonePropertySheet; }));
+    editors.SetDefinition(
+        &CEvacuationObject::classCEvacuationObject,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUIEvacuationPropertySheet; }));
     editors.SetDefinition(&LevelEntrance::classLevelEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelEntrancePropertySheet;
     }));
