@@ -156,6 +156,7 @@ void OriginParametersPage::OnPropertyPageEnable()
 {
     CKivUIDataOriginsPropertyPage::OnPropertyPageEnable();
     if (CWnd* noChange = GetDlgItem(m_shape.firstRadio)) noChange->EnableWindow(FALSE);
+    if (GetSafeHwnd() != nullptr) ShowOwnState();
 }
 
 BOOL OriginParametersPage::OnInitDialog()

@@ -68,7 +68,7 @@ protected:
     // saved after the name and the link option (a group writes only what the user changed).
     virtual void LoadOwnValues(const std::vector<CModelObject*>& /*origins*/, bool /*groupEdit*/) {}
     virtual void SaveOwnValues(const std::vector<CModelObject*>& /*origins*/) {}
-    // The concrete page's enable rules, once loaded values are shown.
+    // The concrete page's enable rules, once loaded values are shown and whenever the page is enabled.
     virtual void ShowOwnState() {}
 
     // The concrete pages map their three radios here.
