@@ -12,6 +12,7 @@
 #include "platform/kivora/ILinkSource.h"
 #include "platform/mfc/WinControls.h"
 #include "resources/tables/DemandLineControl.h"
+#include "resources/tables/EvacuationPremovementPage.h"
 #include "resources/tables/EvacuationZoneEditor.h"
 #include "resources/tables/ImportedDataPages.h"
 #include "resources/tables/RoutingEditor.h"
@@ -247,6 +248,39 @@ TEST_F(EvacuationSheetTest, GroupEditWritesEachZoneWhatTheUserChanged)
              EXPECT_EQ(CLinkRoutingProperties::e_specifyLinks, LinkOption(const_cast<Zone&>(b)));
              EXPECT_EQ(30, Routing(a).GetPercentOfFollowers());
              EXPECT_EQ(30, Routing(b).GetPercentOfFollowers());
+         }},
+        {"a changed pre-movement page writes both",
+         [](Zone& a, Zone& b) {
+             for (Zone* zone : {&a, &b}) {
+                 zone->m_premovementTime.m_type = CEvacuationPremovementTime::e_typeCustom;
+                 zone->m_premovementTime.SetDelays(10, 20, 30);
+             }
+         },
+         [](DialogView& d) {
+             d.SelectTab(Sheet::e_premovementTab);
+             d.SetText(IDC_PM_MINIMUM, "5");
+         },
+         [](const Zone& a, const Zone& b) {
+             for (const Zone* zone : {&a, &b}) {
+                 EXPECT_EQ(5, zone->m_premovementTime.m_minimum);
+                 EXPECT_EQ(20, zone->m_premovementTime.m_mean);
+             }
+         }},
+        {"a typed world angle reaches both, each in its own frame; differing tolerances stay",
+         [](Zone& a, Zone& b) {
+             a.GetFacingDirection() = {true, 0.0, 5.0};
+             b.GetFacingDirection() = {true, 0.0, 10.0};
+         },
+         [](DialogView& d) {
+             d.SelectTab(Sheet::e_additionalTab);
+             EXPECT_EQ("", d.Text(AngleEdit)) << "0 and 90 in the world";
+             d.SetText(AngleEdit, "45");
+         },
+         [](const Zone& a, const Zone& b) {
+             EXPECT_DOUBLE_EQ(45.0, a.GetFacingDirection().m_angle);
+             EXPECT_DOUBLE_EQ(315.0, b.GetFacingDirection().m_angle) << "turned a quarter";
+             EXPECT_DOUBLE_EQ(5.0, a.GetFacingDirection().m_tolerance);
+             EXPECT_DOUBLE_EQ(10.0, b.GetFacingDirection().m_tolerance);
          }},
     };
     RunGroupCases(std::span<const GroupEditCase<Zone>>(cases), Platform(), Lounge());
