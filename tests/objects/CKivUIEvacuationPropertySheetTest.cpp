@@ -165,6 +165,26 @@ TEST_F(EvacuationSheetTest, AChosenSupplyTypeNarrowsTheLinksPagesEntityTypesUnti
     EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &Platform()));
 }
 
+TEST_F(EvacuationSheetTest, AReadOnlyModelLeavesOnlyCancelAndAProtectedZoneShowsDisabled)
+{
+    factory.SetReadOnly(true);
+    Edit(Platform(), [](DialogView& d) {
+        EXPECT_FALSE(d.IsEnabled(IDOK));
+        EXPECT_TRUE(d.IsEnabled(IDCANCEL));
+        d.Cancel();
+    });
+    factory.SetReadOnly(false);
+    Platform().SetSystemImmutable(true);
+    EditInClones(Platform(), [](DialogView& d) {
+        for (const int control : {IDC_EVACUATION_ALARM_TIME, IDC_EVACUATION_ACTIVATE_ON_CONDITION,
+                                  IDC_EVACUATION_USE_ENTITY_TYPE, IDC_EVACUATION_SPECIFY_LINKS})
+            EXPECT_FALSE(d.IsEnabled(control)) << control;
+        d.SelectTab(Sheet::e_additionalTab);
+        EXPECT_FALSE(d.IsEnabled(AngleEdit));
+        d.Cancel();
+    });
+}
+
 TEST_F(EvacuationSheetTest, CancelWritesNothing)
 {
     for (const SheetRoad road : {SheetRoad::Modal, SheetRoad::Clones}) {
