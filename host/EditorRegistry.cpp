@@ -7,6 +7,7 @@
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CKivUIEvacuationPropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
@@ -14,6 +15,7 @@
 #include "objects/CQueuePropertySheet.h"
 #include "objects/CTimersPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
@@ -86,6 +88,9 @@ void RegisterEditors()
     editors.SetDefinition(
         &CModelPopulatedZone::classCModelPopulatedZone,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CPopulatedZonePropertySheet; }));
+    editors.SetDefinition(
+        &CEvacuationObject::classCEvacuationObject,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUIEvacuationPropertySheet; }));
     editors.SetDefinition(&LevelEntrance::classLevelEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelEntrancePropertySheet;
     }));

@@ -18,6 +18,7 @@ const OriginParametersPage::Shape EntranceShape = {
     MaxNameLength,
     nullptr,
     "Please specify a routing behaviour under the Link Properties for this Entrance.",
+    1,
 };
 
 } // namespace

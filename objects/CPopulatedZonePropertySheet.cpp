@@ -17,6 +17,7 @@ const OriginParametersPage::Shape PopulatedZoneShape = {
     // Not the "Multiple Populated Zones" of the group load: this is what the page shows.
     "Multiple populated zones",
     "Please specify a routing behaviour under the Link Properties for this Populated Zone.",
+    1,
 };
 
 } // namespace

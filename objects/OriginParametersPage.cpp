@@ -55,10 +55,12 @@ int OriginParametersPage::TransOriginData(CModelObject* origin, UIObjectTransfer
         m_linkOption = LinkOptionOf(*origin);
         if (!IsLinkOption(m_linkOption)) m_linkOption = NoLinkOption;
         m_linkOptionChanged = false;
+        LoadOwnValues({origin}, false);
         ShowLoaded();
     } else {
         origin->SetDescription(m_name);
         SetLinkOptionOf(*origin, m_linkOption);
+        SaveOwnValues({origin});
     }
     return 1;
 }
@@ -85,10 +87,13 @@ int OriginParametersPage::TransOriginArrayData(CGenericObjectArray* objects, UIO
             else if (option != m_linkOption)
                 m_linkOption = NoLinkOption;
         }
+        LoadOwnValues(origins, true);
         ShowLoaded();
-    } else if (m_linkOptionChanged && m_linkOption != NoLinkOption) {
-        for (CModelObject* origin : origins)
-            SetLinkOptionOf(*origin, m_linkOption);
+    } else {
+        if (m_linkOptionChanged && m_linkOption != NoLinkOption)
+            for (CModelObject* origin : origins)
+                SetLinkOptionOf(*origin, m_linkOption);
+        SaveOwnValues(origins);
     }
     return 1;
 }
@@ -151,6 +156,7 @@ void OriginParametersPage::OnPropertyPageEnable()
 {
     CKivUIDataOriginsPropertyPage::OnPropertyPageEnable();
     if (CWnd* noChange = GetDlgItem(m_shape.firstRadio)) noChange->EnableWindow(FALSE);
+    if (GetSafeHwnd() != nullptr) ShowOwnState();
 }
 
 BOOL OriginParametersPage::OnInitDialog()
@@ -208,14 +214,14 @@ void OriginParametersPage::ChooseLinkOption(std::int32_t option)
     m_linkOptionChanged = true;
     if (auto* sheet = dynamic_cast<OriginPropertySheet*>(GetSheet())) {
         sheet->UpdateLinkRoutingProperties(GetLinkPropertyMode());
-        sheet->UpdateTab(LinksTab, HasLinksEnabled());
+        sheet->UpdateTab(m_shape.linksTab, HasLinksEnabled());
     }
 }
 
 void OriginParametersPage::UpdateLinksTab()
 {
     if (auto* sheet = dynamic_cast<OriginPropertySheet*>(GetSheet()))
-        sheet->UpdateTab(LinksTab, HasLinksEnabled() || (GroupEdit() && m_someOriginSpecifiesLinks));
+        sheet->UpdateTab(m_shape.linksTab, HasLinksEnabled() || (GroupEdit() && m_someOriginSpecifiesLinks));
 }
 
 void OriginParametersPage::ShowLoaded()
@@ -225,4 +231,5 @@ void OriginParametersPage::ShowLoaded()
     m_demandLineCtrl.SetDemandLines(GetExistingDemandLines());
     UpdateData(FALSE);
     UpdateLinksTab();
+    ShowOwnState();
 }

@@ -31,10 +31,10 @@ public:
         const char* initialisedGroupName;
         // Shown when one origin is saved with no link option.
         const char* noRoutingMessage;
+        // The links page's tab in the origin's sheet.
+        int linksTab;
     };
     static constexpr int NoLinkOption = -1;
-    // The links page's tab in the origin sheets.
-    static constexpr int LinksTab = 1;
 
     OriginParametersPage(const Shape& shape, CEntityTypeProvider* provider);
 
@@ -63,6 +63,13 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // What a concrete page edits beyond the name and the link option: loaded before the page shows the origins,
+    // saved after the name and the link option (a group writes only what the user changed).
+    virtual void LoadOwnValues(const std::vector<CModelObject*>& /*origins*/, bool /*groupEdit*/) {}
+    virtual void SaveOwnValues(const std::vector<CModelObject*>& /*origins*/) {}
+    // The concrete page's enable rules, once loaded values are shown and whenever the page is enabled.
+    virtual void ShowOwnState() {}
 
     // The concrete pages map their three radios here.
     afx_msg void OnClickedNoChange();

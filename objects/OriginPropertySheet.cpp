@@ -69,7 +69,7 @@ OriginPropertySheet::~OriginPropertySheet() = default;
 
 void OriginPropertySheet::AddPages(OriginParametersPage& parametersPage)
 {
-    m_parametersPage = &parametersPage;
+    UseParametersPage(parametersPage);
     AddPage(&parametersPage);
     AddPage(&m_linksPage);
 }
@@ -130,13 +130,14 @@ int OriginPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, int 
     }
     m_parametersPage->TransOriginArrayData(objects, pageDirection);
     const bool linesChanged = m_parametersPage->HaveDemandLinesChanged();
-    // Only the origins whose links are specified take the routing editor's changes.
+    // Unless the sheet says otherwise, only the origins whose links are specified take the routing editor's changes.
     CGenericObjectArray specifying;
     for (CGenericObject* object : *objects) {
         CModelObject& origin = OriginOf(object);
         if (linesChanged) LinesOf(origin).SetDemandLines(CopiesOf(m_demandLines));
         auto* source = dynamic_cast<ILinkSource*>(&origin);
-        if (source != nullptr && source->GetLinkPropertyMode(true) == CLinkRoutingProperties::e_specifyLinks)
+        if (m_groupRoutingToEveryOrigin ||
+            (source != nullptr && source->GetLinkPropertyMode(true) == CLinkRoutingProperties::e_specifyLinks))
             specifying.Add(&origin);
     }
     NodeRoutingTransfer::StoreGroup(editor, specifying);

@@ -46,7 +46,15 @@ protected:
     OriginPropertySheet(const CSmartTimeClass& originClass, LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage);
     explicit OriginPropertySheet(const CSmartTimeClass& originClass);
 
+    // The parameters page, then the links page.
     void AddPages(OriginParametersPage& parametersPage);
+    // For a sheet that adds its pages itself.
+    void UseParametersPage(OriginParametersPage& parametersPage) { m_parametersPage = &parametersPage; }
+    // The routing editor's group changes of followers, leaders, the entity choice and target availability go to every
+    // origin, not only to those whose links are specified.
+    void WriteGroupRoutingToEveryOrigin() { m_groupRoutingToEveryOrigin = true; }
+    // The group's template while a group is loaded; null otherwise.
+    CModelObject* GetTemporaryOrigin() { return m_temporaryOrigin.get(); }
     CEntityTypeProvider* GetProvider() { return &m_provider; }
 
 private:
@@ -60,6 +68,7 @@ private:
     CLinkingPropertyPage m_linksPage;
     // The group's template: what the origins edited together share.
     std::unique_ptr<CModelObject> m_temporaryOrigin;
+    bool m_groupRoutingToEveryOrigin = false;
 
     DECLARE_DYNAMIC(OriginPropertySheet)
 };

@@ -7,6 +7,7 @@
 #include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
@@ -62,6 +63,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &Delay_Point::classDelay_Point,
     &Entrance::classEntrance,
     &CModelPopulatedZone::classCModelPopulatedZone,
+    &CEvacuationObject::classCEvacuationObject,
     &CModelQueue::classCModelQueue,
     &CQueueGroup::classCQueueGroup,
     &Focal_Node::classFocal_Node,

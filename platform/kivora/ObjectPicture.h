@@ -29,4 +29,5 @@ enum ObjectPicture : int
     e_picturePassengerDistribution = 42,
     e_picturePopulatedZone = 43,
     e_pictureLevelEntrance = 44,
+    e_pictureEvacuationZone = 45,
 };

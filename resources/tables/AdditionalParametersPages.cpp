@@ -1,10 +1,11 @@
-// The "Additional Parameters" pages of delay points and waiting zones.
+// The "Additional Parameters" pages of delay points, waiting zones and evacuation zones.
 
 #include "resources/tables/AdditionalParametersPages.h"
 
 #include "platform/mfc/WinControls.h"
 #include "platform/win/WinStyles.h"
 #include "resources/ResourceTable.h"
+#include "resources/tables/EvacuationZoneEditor.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ constexpr DialogControl kWaitingZoneControls[] = {
      {16, 144, 240, 10}},
 };
 
+constexpr DialogControl kEvacuationControls[] = {FACING_SECTION};
+
 #undef FACING_SECTION
 #undef BEHAVIOUR_SECTION
 
@@ -97,6 +100,13 @@ constexpr DialogTemplate kDialogs[] = {
      {0, 0, 302, 166},
      {8, "MS Shell Dlg"},
      kWaitingZoneControls},
+    {Resources::Dialog::IDD_EVACUATION_ADDITIONAL,
+     "Additional Parameters",
+     PageStyle,
+     0,
+     {0, 0, 306, 183},
+     {8, "MS Shell Dlg"},
+     kEvacuationControls},
 };
 
 const Resources::ResourceTable kTable{"additional parameters pages", kDialogs, {}, {}, nullptr};

@@ -3,6 +3,7 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
@@ -465,9 +466,28 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     auto* lounge = Build<CModelPopulatedZone>(LoungeCrowd).AddTo(database);
     lounge->SetDemandLines({DemandLine(15, tourist, {{south, 100}})});
     lounge->SetLinkPropertyMode(useFinalDestination, true);
+    // The platform evacuates two minutes after the alarm, its people slow to start as the custom profile says. The
+    // lounge evacuates once the concourse is crowded, its sleepers waiting as the guidance says; it stands turned a
+    // quarter, so the 0 degrees its waiting entities store face 90 degrees in the world.
+    auto* platformZone = Build<CEvacuationObject>(PlatformEvacuation).AddTo(database);
+    platformZone->SetDemandLines({DemandLine(80, commuter, {{south, 100}})});
+    platformZone->m_alarmTime = 120;
+    platformZone->m_premovementTime.m_type = CEvacuationPremovementTime::e_typeCustom;
+    platformZone->m_premovementTime.SetDelays(30, 60, 120);
+    auto* loungeZone = Build<CEvacuationObject>(LoungeEvacuation).AddTo(database);
+    loungeZone->SetDemandLines({DemandLine(20, tourist, {{taxiRank, 100}})});
+    loungeZone->m_activationMode = CEvacuationObject::e_activateOnCondition;
+    loungeZone->m_activationCondition.SetCondition(
+        static_cast<CKivNamedCondition*>(find(CKivNamedCondition::classCKivNamedCondition, ConcourseCrowded)));
+    loungeZone->m_premovementTime.m_alertness = CEvacuationPremovementTime::e_sleeping;
+    loungeZone->m_premovementTime.GenerateProfile();
+    loungeZone->GetFrame().SetMatrix(quarterTurn);
+    loungeZone->GetFacingDirection() = {true, 0.0, 5.0};
+    loungeZone->SetLinkPropertyMode(useFinalDestination, true);
 
     Route(RoutingOf(street), street, CLinking::e_linkPercentage, {{barriers, 100}});
     Route(RoutingOf(crowd), crowd, CLinking::e_linkPercentage, {{barriers, 100}});
+    Route(RoutingOf(platformZone), platformZone, CLinking::e_linkPercentage, {{barriers, 100}});
     Route(RoutingOf(arrivals), arrivals, CLinking::e_linkPercentage,
           {{mainStair->GetProxyUp(), 70}, {concourseEscalator, 30}});
     Route(RoutingOf(barriers), barriers, CLinking::e_linkPercentage,

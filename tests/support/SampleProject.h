@@ -61,6 +61,8 @@ public:
     static constexpr const char* TaxiRankArrivals = "Taxi Rank Arrivals";
     static constexpr const char* ConcourseCrowd = "Concourse Crowd";
     static constexpr const char* LoungeCrowd = "Lounge Crowd";
+    static constexpr const char* PlatformEvacuation = "Platform Evacuation";
+    static constexpr const char* LoungeEvacuation = "Lounge Evacuation";
     static constexpr const char* TicketQueueA = "Ticket Queue A";
     static constexpr const char* TicketQueueB = "Ticket Queue B";
     // Set up as the first queue; the second grows another way.

@@ -1,12 +1,12 @@
 // The project database as editors and hosts rely on it: classes in their fixed order, live pools, lookups by
 // identifier, arrays handed to the caller, ownership, and names no object of a class uses yet.
 
-#include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDataProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
@@ -21,6 +21,7 @@
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
@@ -72,39 +73,41 @@ protected:
 
 TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
 {
-    const std::vector<const CSmartTimeClass*> expected = {&Entity_Type::classEntity_Type,
-                                                          &CSizeProfileEntity::classCSizeProfileEntity,
-                                                          &CSizeProfileLuggage::classCSizeProfileLuggage,
-                                                          &CSpeedProfile::classCSpeedProfile,
-                                                          &CPassengerDistributionProfile::classCPassengerDistributionProfile,
-                                                          &CSupplyType::classCSupplyType,
-                                                          &Exit::classExit,
-                                                          &Delay_Point::classDelay_Point,
-                                                          &Entrance::classEntrance,
-                                                          &CModelPopulatedZone::classCModelPopulatedZone,
-                                                          &CModelQueue::classCModelQueue,
-                                                          &CQueueGroup::classCQueueGroup,
-                                                          &Focal_Node::classFocal_Node,
-                                                          &CWaitingZone::classCWaitingZone,
-                                                          &LevelExit::classLevelExit,
-                                                          &LevelEntrance::classLevelEntrance,
-                                                          &Direction_Modifier::classDirection_Modifier,
-                                                          &CNewStairObject::classCNewStairObject,
-                                                          &CNewEscalatorObject::classCNewEscalatorObject,
-                                                          &Vantel::UI::Kivora::CGroup::classCGroup,
-                                                          &CGateModeProfile::classCGateModeProfile,
-                                                          &CExitProfile::classCExitProfile,
-                                                          &CKivNamedCondition::classCKivNamedCondition,
-                                                          &CAvailabilityProfile::classCAvailabilityProfile,
-                                                          &CDemandProfile::classCDemandProfile,
-                                                          &CKivNamedFilter::classCKivNamedFilter,
-                                                          &CKivTimeAnalysis::classCKivTimeAnalysis,
-                                                          &CTrainService::classCTrainService,
-                                                          &CKivGraphFx::classCKivGraphFx,
-                                                          &CKivGate::classCKivGate,
-                                                          &CKivSingleGate::classCKivSingleGate,
-                                                          &CEventProfile::classCEventProfile,
-                                                          &CEventTimer::classCEventTimer};
+    const std::vector<const CSmartTimeClass*> expected = {
+        &Entity_Type::classEntity_Type,
+        &CSizeProfileEntity::classCSizeProfileEntity,
+        &CSizeProfileLuggage::classCSizeProfileLuggage,
+        &CSpeedProfile::classCSpeedProfile,
+        &CPassengerDistributionProfile::classCPassengerDistributionProfile,
+        &CSupplyType::classCSupplyType,
+        &Exit::classExit,
+        &Delay_Point::classDelay_Point,
+        &Entrance::classEntrance,
+        &CModelPopulatedZone::classCModelPopulatedZone,
+        &CEvacuationObject::classCEvacuationObject,
+        &CModelQueue::classCModelQueue,
+        &CQueueGroup::classCQueueGroup,
+        &Focal_Node::classFocal_Node,
+        &CWaitingZone::classCWaitingZone,
+        &LevelExit::classLevelExit,
+        &LevelEntrance::classLevelEntrance,
+        &Direction_Modifier::classDirection_Modifier,
+        &CNewStairObject::classCNewStairObject,
+        &CNewEscalatorObject::classCNewEscalatorObject,
+        &Vantel::UI::Kivora::CGroup::classCGroup,
+        &CGateModeProfile::classCGateModeProfile,
+        &CExitProfile::classCExitProfile,
+        &CKivNamedCondition::classCKivNamedCondition,
+        &CAvailabilityProfile::classCAvailabilityProfile,
+        &CDemandProfile::classCDemandProfile,
+        &CKivNamedFilter::classCKivNamedFilter,
+        &CKivTimeAnalysis::classCKivTimeAnalysis,
+        &CTrainService::classCTrainService,
+        &CKivGraphFx::classCKivGraphFx,
+        &CKivGate::classCKivGate,
+        &CKivSingleGate::classCKivSingleGate,
+        &CEventProfile::classCEventProfile,
+        &CEventTimer::classCEventTimer};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());

@@ -98,8 +98,8 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(40, sources->GetSize())
-        << "the link targets, the three entrances, the two populated zones and the two level entrances";
+    EXPECT_EQ(42, sources->GetSize()) << "the link targets, the three entrances, the two populated zones, the two "
+                                         "evacuation zones and the two level entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair BOTTOM"));
     EXPECT_FALSE(Lists(*sources, SampleProject::MainStair));
@@ -136,7 +136,7 @@ TEST_F(RoutingListingsTest, EveryLinkOfTheNetworkLeadsToAListedTargetFromAListed
                 << link.Link()->GetDescription().GetString();
         }
     }
-    EXPECT_EQ(23, links);
+    EXPECT_EQ(24, links);
 
     // Demand lines lead to final destinations.
     for (const char* name : {SampleProject::StreetEntrance, SampleProject::PlatformArrivals}) {

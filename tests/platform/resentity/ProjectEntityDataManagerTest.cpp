@@ -64,23 +64,24 @@ TEST(ProjectEntityDataManager, ListsTheSampleProjectsEntityTypesAndSpatialObject
     EXPECT_THAT(
         Listed(manager.GetTargetTable()),
         ElementsAre("1: 1 North Exit, target", "2: 1 South Exit, target", "3: 1 Taxi Rank Exit, target",
-                    "4: 4 Ticket Barriers, target", "5: 4 Information Desk, target", "11: 5 Ticket Queue A, target",
-                    "12: 5 Ticket Queue B, target", "13: 5 Ticket Queue C, target", "14: 23 Ticket Queues, target",
-                    "15: 23 Spare Queues, target", "16: 6 Concourse Focal Point, target",
-                    "17: 6 Platform Focal Point, target", "18: 8 Platform 1 Waiting Area, target",
-                    "19: 8 Lounge, target", "20: 9 Concourse Level Exit, target", "21: 9 Platform Level Exit, target",
-                    "22: 17 Concourse Escalator, target", "23: 17 Platform Escalator, target",
-                    "24: 24 Street Exits, target", "25: 24 Concourse Area, target", "26: 66 08.05 Southbound, target",
-                    "27: 66 07.42 Northbound, target", "28: 57 Entry Gate IN, target", "29: 57 Exit Gate OUT, target",
-                    "30: 57 Staff Gate IN, target", "31: 57 Staff Gate OUT, target"));
+                    "4: 4 Ticket Barriers, target", "5: 4 Information Desk, target", "13: 5 Ticket Queue A, target",
+                    "14: 5 Ticket Queue B, target", "15: 5 Ticket Queue C, target", "16: 23 Ticket Queues, target",
+                    "17: 23 Spare Queues, target", "18: 6 Concourse Focal Point, target",
+                    "19: 6 Platform Focal Point, target", "20: 8 Platform 1 Waiting Area, target",
+                    "21: 8 Lounge, target", "22: 9 Concourse Level Exit, target", "23: 9 Platform Level Exit, target",
+                    "24: 17 Concourse Escalator, target", "25: 17 Platform Escalator, target",
+                    "26: 24 Street Exits, target", "27: 24 Concourse Area, target", "28: 66 08.05 Southbound, target",
+                    "29: 66 07.42 Northbound, target", "30: 57 Entry Gate IN, target", "31: 57 Exit Gate OUT, target",
+                    "32: 57 Staff Gate IN, target", "33: 57 Staff Gate OUT, target"));
     EXPECT_THAT(Listed(manager.GetOriginTable()),
                 ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "8: 2 Taxi Rank Arrivals",
-                            "9: 3 Concourse Crowd", "10: 3 Lounge Crowd", "24: 24 Street Exits",
-                            "25: 24 Concourse Area", "26: 65 08.05 Southbound", "27: 65 07.42 Northbound"));
+                            "9: 3 Concourse Crowd", "10: 3 Lounge Crowd", "11: 7 Platform Evacuation",
+                            "12: 7 Lounge Evacuation", "26: 24 Street Exits", "27: 24 Concourse Area",
+                            "28: 65 08.05 Southbound", "29: 65 07.42 Northbound"));
     EXPECT_THAT(Listed(manager.GetFinalDestinationTable()),
                 ElementsAre("1: 1 North Exit", "2: 1 South Exit", "3: 1 Taxi Rank Exit",
-                            "18: 8 Platform 1 Waiting Area", "19: 8 Lounge", "24: 24 Street Exits",
-                            "25: 24 Concourse Area", "26: 66 08.05 Southbound", "27: 66 07.42 Northbound"));
+                            "20: 8 Platform 1 Waiting Area", "21: 8 Lounge", "26: 24 Street Exits",
+                            "27: 24 Concourse Area", "28: 66 08.05 Southbound", "29: 66 07.42 Northbound"));
     EXPECT_TRUE(manager.GetEntityAttributeDefinition().GetAttribute(0x200000)) << "the standard attributes";
 }
 
