@@ -125,10 +125,10 @@ int Direction_Modifier_Dialog::TransObjectArrayData(CGenericObjectArray* objects
     const std::vector<Direction_Modifier*> modifiers = ModifiersOf(*objects);
     if (intoControls) {
         SetGroupEdit(true);
-        m_name = kGroupName;
         if (modifiers.empty()) return 1;
         Direction_Modifier& first = *modifiers.front();
         LoadOne(first);
+        m_name = kGroupName;
         m_profile.Start(ProfileOf(first));
         for (Direction_Modifier* modifier : modifiers) {
             m_usesCondition.Combine(modifier->GetAvailabilityManager()->m_usesCondition);
@@ -370,6 +370,8 @@ void Direction_Modifier_Dialog::OnBnClickedActionChangeTarget()
 {
     m_changeTarget = m_changeTargetBox.GetCurrentValue();
     if (!GroupEdit() && On(m_changeTarget)) DefaultModeIfNone();
+    // The radios were not shown while the target was kept.
+    if (On(m_changeTarget)) ShowMode();
     DoEnableDisable();
     if (DirectionModifierSheetAccess* sheet = SheetAccess()) sheet->EnableTargetRulesControls();
 }
@@ -395,6 +397,8 @@ void Direction_Modifier_Dialog::OnBnClickedCheckUsesCl()
 
 void Direction_Modifier_Dialog::OnCbnSelchangeEventList()
 {
+    // Showing a loaded profile notifies too; only the user's choice decides.
+    if (!m_profiles.IsChanged()) return;
     CGenericObject* chosen = m_profiles.GetSelectedObject();
     m_profile = CCommonValue<CGenericObject*>(IsRealProfile(chosen) ? chosen : nullptr, false);
     m_profileTaken = true;
@@ -484,8 +488,16 @@ void Direction_Modifier_Dialog::DefaultModeIfNone()
 {
     if (m_mode != CLinkRoutingProperties::e_noChange && m_mode != -1) return;
     m_mode = CLinkRoutingProperties::e_specifyLinks;
-    if (GetSafeHwnd() != nullptr)
-        CheckRadioButton(IDC_MODIFIER_SPECIFY_LINKS, IDC_MODIFIER_REVERT_TO_FINAL, IDC_MODIFIER_SPECIFY_LINKS);
+    ShowMode();
+}
+
+void Direction_Modifier_Dialog::ShowMode()
+{
+    if (GetSafeHwnd() == nullptr) return;
+    const bool revert = m_mode == CLinkRoutingProperties::e_finalDestination;
+    const bool specify = m_mode == CLinkRoutingProperties::e_specifyLinks;
+    CheckDlgButton(IDC_MODIFIER_SPECIFY_LINKS, specify ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_MODIFIER_REVERT_TO_FINAL, revert ? BST_CHECKED : BST_UNCHECKED);
 }
 
 bool Direction_Modifier_Dialog::ExchangeObjectCombo(CDataExchange* pDX, CCommonGenericObjectComboBoxEx& combo,

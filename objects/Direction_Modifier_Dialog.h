@@ -77,6 +77,8 @@ private:
     void ChooseMode(std::int32_t mode);
     // A mode the page may not keep while change target is on outside group edit becomes "Specify links".
     void DefaultModeIfNone();
+    // The radio of the mode, none for -1.
+    void ShowMode();
     // As the type combo shows it: loading selects by name, saving takes a choice the user made (answers true).
     bool ExchangeObjectCombo(CDataExchange* pDX, CCommonGenericObjectComboBoxEx& combo,
                              CCommonValue<CGenericObject*>& value);
