@@ -5,9 +5,20 @@
 
 namespace KivoraHost {
 
-HostDirectionModifierSheet::HostDirectionModifierSheet() : HostNodeSheet(Pages::LinksAndFinalDestinations)
+HostDirectionModifierSheet::HostDirectionModifierSheet()
+    : HostNodeSheet(Pages::LinksAndFinalDestinations, false, &m_parametersPage),
+      m_parametersPage(&m_linksProvider, &m_changeEntityType)
 {
+    // The parameters page edits the modifiers' profile, condition use and restrictions.
+    RemovePage(&GetAvailabilityPage());
     AddPage(&m_targetRulesPage);
+}
+
+CPropertyPage* HostDirectionModifierSheet::GetPropertyPage(PageIndex index)
+{
+    if (index == e_main) return &m_parametersPage;
+    if (index == e_availability) return nullptr;
+    return HostNodeSheet::GetPropertyPage(index);
 }
 
 int HostDirectionModifierSheet::TransObjectData(CGenericObject* object, int direction)
@@ -15,7 +26,8 @@ int HostDirectionModifierSheet::TransObjectData(CGenericObject* object, int dire
     const int answer = HostNodeSheet::TransObjectData(object, direction);
     auto* modifier = dynamic_cast<Direction_Modifier*>(object);
     if (answer == 0 || modifier == nullptr) return answer;
-    if (direction == e_objectIntoPages) m_changeTarget = modifier->m_changeTarget;
+    m_linksProvider.SetDocument(GetDocument());
+    m_parametersPage.TransObjectData(modifier, PageTransferDirection(direction));
     return m_targetRulesPage.TransObjectData(modifier, PageTransferDirection(direction));
 }
 
@@ -23,18 +35,50 @@ int HostDirectionModifierSheet::TransObjectArrayData(CGenericObjectArray* object
 {
     const int answer = HostNodeSheet::TransObjectArrayData(objects, direction);
     if (answer == 0) return answer;
-    if (direction == e_objectIntoPages) {
-        m_changeTarget = CTriBool(CTriBool::e_undefined);
-        for (const CGenericObject* element : *objects) {
-            const auto* modifier = dynamic_cast<const Direction_Modifier*>(element);
-            if (modifier == nullptr) continue;
-            if (m_changeTarget == CTriBool::e_undefined)
-                m_changeTarget = modifier->m_changeTarget;
-            else
-                m_changeTarget.Combine(modifier->m_changeTarget);
-        }
-    }
-    return TransPagesArrayData(objects, direction, m_targetRulesPage);
+    m_linksProvider.SetDocument(GetDocument());
+    return TransPagesArrayData(objects, direction, m_parametersPage, m_targetRulesPage);
+}
+
+void HostDirectionModifierSheet::ShowConditionalTab(bool show)
+{
+    ShowTab(GetConditionPage(), show);
+}
+
+void HostDirectionModifierSheet::ShowRoutingTab(bool show)
+{
+    ShowTab(GetLinksPage(), show);
+}
+
+void HostDirectionModifierSheet::ShowTargetRulesTab(bool show)
+{
+    ShowTab(m_targetRulesPage, show);
+}
+
+void HostDirectionModifierSheet::ShowFinalDestinationsTab(bool show)
+{
+    // The final destinations are edited one modifier at a time.
+    ShowTab(GetSecondPage(), show && !m_parametersPage.GroupEdit());
+}
+
+void HostDirectionModifierSheet::UpdateLinkRoutingProperties(const CLinkRoutingProperties& properties)
+{
+    GetLinksPage().GetLinkControl().UpdateLinkRoutingProperties(properties);
+}
+
+void HostDirectionModifierSheet::EnableTargetRulesControls()
+{
+    if (m_targetRulesPage.GetSafeHwnd() != nullptr) m_targetRulesPage.DoEnableDisable();
+}
+
+void HostDirectionModifierSheet::EnableFinalDestinationsControls()
+{
+    GetSecondPage().GetLinkControl().DoEnableDisable();
+}
+
+void HostDirectionModifierSheet::ShowTab(CPropertyPage& page, bool show)
+{
+    EnablePage(&page, show);
+    RedrawTabCtrl();
 }
 
 } // namespace KivoraHost

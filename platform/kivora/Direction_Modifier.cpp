@@ -10,6 +10,18 @@ void Direction_Modifier::SetEMDTargetList(const CGenericObjectArray& targets)
     m_emdTargets.SetArray(targets, &CModelTargets::CanBeTarget, "Direction_Modifier::SetEMDTargetList");
 }
 
+void Direction_Modifier::ResetTargetLinks(CGenericObject* proxy, int which)
+{
+    m_resetLog.push_back("ResetTargetLinks(" + std::string(proxy != nullptr ? "proxy" : "0") + ", " +
+                         std::to_string(which) + ")");
+}
+
+void Direction_Modifier::ResetTargetRouting(CGenericObject* proxy, bool primary)
+{
+    m_resetLog.push_back("ResetTargetRouting(" + std::string(proxy != nullptr ? "proxy" : "0") + ", " +
+                         (primary ? "true" : "false") + ")");
+}
+
 void Direction_Modifier::AddFields(ObjectFieldList& fields)
 {
     CAbstractNode::AddFields(fields);

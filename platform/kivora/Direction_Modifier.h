@@ -11,6 +11,8 @@
 #include "platform/kivora/ObjectPicture.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Direction_Modifier : public CAbstractNode
 {
@@ -28,6 +30,13 @@ public:
     // When the modifier acts, if not always: null when it uses no timer (an availability profile may say instead).
     CEventProfile* GetTimerProfile() const { return m_timerProfile.Get(); }
     void SetTimerProfile(CEventProfile* profile) { m_timerProfile = profile; }
+
+    // The two resets the editors run when the modifier stops changing targets: of the links (proxy, which routing)
+    // and of the link routing (proxy, primary). What they clear is the object database's; here each call is only
+    // recorded, as "ResetTargetLinks(0, 0)" and "ResetTargetRouting(0, true)", for the editors' tests.
+    void ResetTargetLinks(CGenericObject* proxy, int which);
+    void ResetTargetRouting(CGenericObject* proxy, bool primary);
+    const std::vector<std::string>& GetResetLog() const { return m_resetLog; }
 
     // Read and written directly by the direction-modifier editors.
     bool m_changeTarget = true;
@@ -54,4 +63,5 @@ private:
     CLinking m_finalDestinations;
     ModelReference<CEventProfile> m_timerProfile;
     ModelReferenceList<CModelObject> m_emdTargets{"Target"};
+    std::vector<std::string> m_resetLog;
 };

@@ -455,14 +455,21 @@ TEST_P(ChangeTargetStateTest, RuleOneIsOfferedUnlessTheActionIsOff)
 INSTANTIATE_TEST_SUITE_P(States, ChangeTargetStateTest, testing::ValuesIn(kChangeTargets),
                          [](const testing::TestParamInfo<ChangeTargetCase>& info) { return info.param.name; });
 
+// The modifier changes no targets: the tab is off until "Change target" is ticked on the parameters page, whose
+// value the page then reads.
 TEST_F(TargetRulesPageTest, TheHostSheetFollowsTheModifiersChangeTargetAction)
 {
     HostDirectionModifierSheet sheet;
-    EXPECT_EQ(IDCANCEL, Edit(sheet, &transfer, [](DialogView& d) {
-                  EXPECT_FALSE(d.IsEnabled(IDC_MEMORY_VISIT_ONCE));
-                  EXPECT_EQ(Names({"Not used"}), CheckedRules(d));
-                  d.Cancel();
-              }));
+    sheet.SetTitle("Target rules test");
+    ui.OnDialog("Target rules test", [](DialogView& d) {
+        EXPECT_FALSE(d.IsTabEnabled("Target Rules"));
+        d.Click("Change target");
+        d.SelectTab("Target Rules");
+        EXPECT_TRUE(d.IsEnabled(IDC_MEMORY_VISIT_ONCE));
+        EXPECT_EQ(Names({"Not used"}), CheckedRules(d));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &transfer));
 }
 
 TEST_F(TargetRulesPageTest, InASheetThatSaysNothingOfTheActionThePageStaysUsable)
