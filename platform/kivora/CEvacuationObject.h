@@ -6,9 +6,9 @@
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CEntityFacingDirection.h"
 #include "platform/kivora/CEvacuationPremovementTime.h"
+#include "platform/kivora/CModelTargetsValue.h"
 #include "platform/kivora/CSourceNode.h"
 #include "platform/kivora/CSourceNodeOrigin.h"
-#include "platform/kivora/EmbeddedModelTargets.h"
 #include "platform/kivora/ModelReference.h"
 #include "platform/kivora/ObjectPicture.h"
 
@@ -49,5 +49,5 @@ protected:
 private:
     ModelReference<CDatabaseObject> m_evacuatingEntityType;
     CEntityFacingDirection m_facingDirection;
-    EmbeddedModelTargets m_filter;
+    CModelTargetsValue m_filter;
 };
