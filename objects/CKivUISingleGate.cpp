@@ -42,12 +42,17 @@ std::vector<CEntityDelay*> CKivUISingleGate::GetDelays() const
 
 void CKivUISingleGate::SetDelays(const std::vector<CEntityDelay*>& delays)
 {
-    if (delays.empty() || delays.front() == nullptr) return;
-    // Only the list's copy is marked: the side's own delay never refers to the page's placeholder.
-    const std::unique_ptr<CEntityDelay> fallback(new CEntityDelay(*delays.front()));
-    fallback->SetEntityType(&m_placeholder);
-    fallback->SetFallbackProfile(true);
-    std::vector<CGenericObject*> items{fallback.get()};
-    items.insert(items.end(), delays.begin() + 1, delays.end());
-    m_association.SetAssociationItems(items);
+    if (delays.empty()) return;
+    // Only the list's copies are marked: the side's own delays never refer to the page's placeholder. One row is
+    // the fallback row, the first.
+    std::vector<std::unique_ptr<CEntityDelay>> marked;
+    std::vector<CGenericObject*> items;
+    for (const CEntityDelay* delay : delays) {
+        if (delay == nullptr) continue;
+        CEntityDelay& copy = *marked.emplace_back(std::make_unique<CEntityDelay>(*delay));
+        copy.SetFallbackProfile(items.empty());
+        if (items.empty()) copy.SetEntityType(&m_placeholder);
+        items.push_back(&copy);
+    }
+    if (!items.empty()) m_association.SetAssociationItems(items);
 }
