@@ -2,8 +2,14 @@
 
 IMPLEMENT_SMART_DYNCREATE(CEntityDelay, CDatabaseObject, "Entity Delay", "Entity Delays", "EntityDelay")
 
-CEntityDelay::CEntityDelay(Entity_Type* entityType, CDelayProfile* delayProfile, bool fallback) : m_fallback(fallback)
+CEntityDelay::CEntityDelay()
 {
+    SetDescription("Entity Delay");
+}
+
+CEntityDelay::CEntityDelay(Entity_Type* entityType, CDelayProfile* delayProfile, bool fallback) : CEntityDelay()
+{
+    m_fallback = fallback;
     m_entityType.Set(entityType);
     m_delayProfile.Set(delayProfile);
 }

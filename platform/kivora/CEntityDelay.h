@@ -12,7 +12,7 @@ class CEntityDelay : public CDatabaseObject
     DECLARE_SMART_DYNCREATE(CEntityDelay)
 
 public:
-    CEntityDelay() = default;
+    CEntityDelay();
     CEntityDelay(Entity_Type* entityType, CDelayProfile* delayProfile, bool fallback);
     // The values of the other delay under an identity of its own.
     CEntityDelay(const CEntityDelay& other);
