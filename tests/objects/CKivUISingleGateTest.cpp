@@ -115,9 +115,11 @@ protected:
     {
         const CGenericObjectArray* types = factory.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type);
         for (CGenericObject* object : *factory.GetProjectDatabase()->GetPool(&CKivSingleGate::classCKivSingleGate))
-            for (const CEntityDelay* delay : static_cast<CKivSingleGate*>(object)->GetEntityDelays())
-                if (delay->GetEntityType() != nullptr)
+            for (const CEntityDelay* delay : static_cast<CKivSingleGate*>(object)->GetEntityDelays()) {
+                if (delay->GetEntityType() != nullptr) {
                     EXPECT_GE(types->Find(delay->GetEntityType()), 0) << object->GetDescription().GetString();
+                }
+            }
     }
 };
 
