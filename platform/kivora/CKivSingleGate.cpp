@@ -37,5 +37,6 @@ void CKivSingleGate::AddFields(ObjectFieldList& fields)
                                      {"Rigidity", &m_rigidity},
                                      {"Alignment", &m_alignment},
                                      {"Proximity", &m_proximity},
-                                     {"QueueVisibility", &m_queueVisibility}});
+                                     {"QueueVisibility", &m_queueVisibility},
+                                     {"EntityDelays", &m_entityDelays}});
 }

@@ -3,10 +3,12 @@
 // a project object of its own class; its gate lists it, and the side refers back to its gate.
 
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/EntityDelayList.h"
 #include "platform/kivora/GateDirection.h"
 #include "platform/kivora/ModelReference.h"
 
 #include <cstdint>
+#include <vector>
 
 class CKivGate;
 
@@ -30,6 +32,11 @@ public:
     float GetQueueOrientation() const { return m_queueOrientation; }
     void SetQueueOrientation(float degrees) { m_queueOrientation = degrees; }
 
+    // The side's delays by entity type, the fallback delay first; the pointers stay valid until the delays change.
+    std::vector<CEntityDelay*> GetEntityDelays() const { return m_entityDelays.GetDelays(); }
+    // Keeps copies (see EntityDelayList::SetDelays); the caller keeps its delays.
+    void SetEntityDelays(const std::vector<CEntityDelay*>& delays) { m_entityDelays.SetDelays(delays); }
+
     // Read and written directly by the queue-settings section.
     double m_rigidity = 0.5;
     double m_alignment = 0.5;
@@ -44,4 +51,5 @@ private:
     ModelReference<CKivGate> m_gate;
     float m_entryOrientation = 0.0f;
     float m_queueOrientation = 180.0f;
+    EntityDelayList m_entityDelays;
 };

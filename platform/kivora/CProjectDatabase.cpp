@@ -11,6 +11,7 @@
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
+#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
@@ -87,6 +88,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivSingleGate::classCKivSingleGate,
     &CEventProfile::classCEventProfile,
     &CEventTimer::classCEventTimer,
+    &CDelayProfile::classCDelayProfile,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

@@ -101,6 +101,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CKivSingleGate                 Gate Side               4 objects",
                   "CEventProfile                  Event Profile           4 objects",
                   "CEventTimer                    Event Timer             2 objects",
+                  "CDelayProfile                  Delay Profile           2 objects",
               }),
               Execute("classes"));
 }
@@ -333,11 +334,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 80 objects to " + file,
+                  "saved 82 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 80 objects from " + file,
+                  "loaded 82 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

@@ -1,6 +1,7 @@
 #include "tests/support/ProjectDocument.h"
 
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/pellix/CSmartTimeClass.h"
 
@@ -34,6 +35,13 @@ bool ProjectDocument::CanCreate(const CSmartTimeClass* smartClass) const
 
 CGenericObject* ProjectDocument::CreateObject(const CSmartTimeClass* smartClass, const CString& name) const
 {
+    // An entity delay lives inside the object that lists it, never in the project, and needs no project name.
+    if (smartClass != nullptr && smartClass->IsDerivedFrom(&CEntityDelay::classCEntityDelay) &&
+        smartClass->CanCreateObject()) {
+        auto* part = static_cast<CEntityDelay*>(smartClass->CreateObject());
+        if (!name.IsEmpty()) part->SetDescription(name);
+        return part;
+    }
     if (!CanCreate(smartClass)) return nullptr;
     std::unique_ptr<CGenericBaseClass> created(smartClass->CreateObject());
     auto* object = dynamic_cast<CDatabaseObject*>(created.get());

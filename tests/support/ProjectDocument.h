@@ -35,6 +35,7 @@ public:
     bool CanCreate(const CSmartTimeClass* smartClass) const;
     // A new object of the class, owned by the caller and not yet in the project, named as wanted (the class's
     // display name when empty) and numbered when the project has the name already; null when CanCreate is false.
+    // Entity delays, which other objects list, are made too.
     // Allowed while read-only: working copies are made this way.
     CGenericObject* CreateObject(const CSmartTimeClass* smartClass, const CString& name) const;
     // Takes ownership. Refused while read-only (std::logic_error) and for an object the project cannot hold

@@ -10,6 +10,7 @@
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
+#include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -535,10 +536,17 @@ void SampleProject::FillGates(CProjectDatabase& database)
     };
     gate(EntryGate, profile(MorningPeakGates), {side(EntryGateIn, Vantel::Model::e_gateIn, true, 30.0)});
     gate(ExitGate, profile(NightClosure), {side(ExitGateOut, Vantel::Model::e_gateOut, false, 0.0)});
-    gate(StaffGate, nullptr,
-         {side(StaffGateIn, Vantel::Model::e_gateIn, true, 12.0),
-          side(StaffGateOut, Vantel::Model::e_gateOut, true, 20.0)})
+    CKivSingleGate* staffIn = side(StaffGateIn, Vantel::Model::e_gateIn, true, 12.0);
+    gate(StaffGate, nullptr, {staffIn, side(StaffGateOut, Vantel::Model::e_gateOut, true, 20.0)})
         ->EnableFormalQueue(true);
+
+    auto* ticketCheck = Build<CDelayProfile>(TicketCheck).AddTo(database);
+    auto* bagSearch = Build<CDelayProfile>(BagSearch).AddTo(database);
+    auto* tourist =
+        static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Tourist)));
+    CEntityDelay fallback(nullptr, ticketCheck, true);
+    CEntityDelay tourists(tourist, bagSearch, false);
+    staffIn->SetEntityDelays({&fallback, &tourists});
 }
 
 } // namespace KivoraTest

@@ -98,6 +98,9 @@ public:
     static constexpr const char* StaffGate = "Staff Gate";
     static constexpr const char* StaffGateIn = "Staff Gate IN";
     static constexpr const char* StaffGateOut = "Staff Gate OUT";
+    // Delay profiles; the Staff Gate's IN side holds Ticket Check for all entity types and Bag Search for tourists.
+    static constexpr const char* TicketCheck = "Ticket Check";
+    static constexpr const char* BagSearch = "Bag Search";
     static constexpr const char* ExitsGroup = "Street Exits";
     static constexpr const char* ConcourseGroup = "Concourse Area";
     // When a match ends, the timer turns the commuters' supplies into leisure ones; at closing time nothing is
