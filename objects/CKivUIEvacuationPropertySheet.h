@@ -49,7 +49,6 @@ private:
     CCommonGenericObjectComboBoxEx m_entityTypeCombo;
     CEntityTypeProvider* m_provider;
     CObjectFields<CEvacuationObject> m_fields;
-    bool m_activationDiffers = false;
 
     DECLARE_DYNAMIC(CKivUIEvacuationProperties)
     DECLARE_MESSAGE_MAP()
