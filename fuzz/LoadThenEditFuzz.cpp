@@ -1,7 +1,9 @@
 // Arbitrary bytes as a project file, then as an object file, and the editors opened on what loads: the first byte
 // says which, the rest is the file. A project that loads is opened in the data-clones editor of every class with an
-// editor; an object file is imported through the data-clones editor of every such class. Any refusal is fine; a
-// crash, a sanitizer report or an exception leaving the host is not.
+// editor. An object file is imported through the data-clones editor of each such class whose name it holds (an
+// object file names its class, and another class's editor refuses it at once); a file naming none goes to one
+// class, chosen by the first byte's other bits. Opening every editor for every input made a run take seconds. Any
+// refusal is fine; a crash, a sanitizer report or an exception leaving the host is not.
 
 #include "host/CommandInterpreter.h"
 #include "host/EditorRegistry.h"
@@ -18,6 +20,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -48,6 +52,26 @@ std::string Quoted(const CString& text)
     return '"' + std::string(text.GetString()) + '"';
 }
 
+// The classes an input is edited in: all of them for a project; for an object file, those whose names it holds, or
+// else the one the first byte picks.
+std::vector<const CSmartTimeClass*> ClassesToOpen(const CProjectDatabase& project, const std::uint8_t* data,
+                                                  std::size_t size, bool asProject)
+{
+    std::vector<const CSmartTimeClass*> edited;
+    for (INT_PTR i = 0; i < project.GetClassCount(); ++i) {
+        const CSmartTimeClass* smartClass = project.GetClassAt(i)->GetSmartTimeClass();
+        if (CKivUIPropertyDefinitions::GetInstance()->GetDefinition(smartClass) != nullptr)
+            edited.push_back(smartClass);
+    }
+    if (asProject || edited.empty()) return edited;
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::vector<const CSmartTimeClass*> named;
+    for (const CSmartTimeClass* smartClass : edited)
+        if (bytes.find(smartClass->GetClassName().GetString()) != std::string_view::npos) named.push_back(smartClass);
+    if (named.empty()) named.push_back(edited[(data[0] >> 1) % edited.size()]);
+    return named;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -63,10 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     KivoraHost::HostDocument document;
     std::string script = asProject ? "load " + path + "\n" : "";
-    const CProjectDatabase& project = *document.GetProjectDatabase();
-    for (INT_PTR i = 0; i < project.GetClassCount(); ++i) {
-        const CSmartTimeClass* smartClass = project.GetClassAt(i)->GetSmartTimeClass();
-        if (CKivUIPropertyDefinitions::GetInstance()->GetDefinition(smartClass) == nullptr) continue;
+    for (const CSmartTimeClass* smartClass : ClassesToOpen(*document.GetProjectDatabase(), data, size, asProject)) {
         script += "clones " + Quoted(smartClass->GetDisplayName()) + "\n";
         if (!asProject) script += "click Import...\nfile " + path + "\nok\n";
         script += "cancel\n";

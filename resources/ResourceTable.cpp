@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <map>
+#include <mutex>
 
 namespace Resources {
 
@@ -58,13 +59,27 @@ int Bitmap::ImageCount() const
 std::vector<COLORREF> Bitmap::Pixels() const
 {
     if (!pixels.empty()) return {pixels.begin(), pixels.end()};
-    std::vector<COLORREF> out;
-    if (!generate) return out;
-    out.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            out.push_back(generate(x, y));
-    return out;
+    if (!generate) return {};
+    // Every dialog that shows object pictures loads the same strips; they are generated once.
+    struct Generated
+    {
+        COLORREF (*generate)(int x, int y);
+        int width;
+        int height;
+        std::vector<COLORREF> pixels;
+    };
+    static std::mutex guard;
+    static std::map<const Bitmap*, Generated> generated;
+    const std::lock_guard lock(guard);
+    Generated& entry = generated[this];
+    if (entry.generate != generate || entry.width != width || entry.height != height || entry.pixels.empty()) {
+        entry = {generate, width, height, {}};
+        entry.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                entry.pixels.push_back(generate(x, y));
+    }
+    return entry.pixels;
 }
 
 ResourceRegistrar::ResourceRegistrar(const ResourceTable& table) : m_table(table)

@@ -28,6 +28,7 @@ BOOL CBitmap::LoadBitmap(UINT id)
     const Resources::Bitmap* resource = Resources::FindBitmap(id);
     if (!resource) return FALSE;
     std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(resource->width) * resource->height);
     for (COLORREF colour : resource->Pixels())
         pixels.push_back(Headless::PixelOf(colour));
     if (pixels.size() != static_cast<std::size_t>(resource->width) * resource->height) return FALSE;

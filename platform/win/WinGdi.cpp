@@ -112,7 +112,7 @@ BOOL Transfer(HDC destination, RECT target, HDC source, RECT from, DWORD rop, CO
     return TRUE;
 }
 
-// The bitmap as a transfer of all its pixels, so its record says where they came from.
+// The bitmap as a transfer of all its pixels, so its record says where they came from; the canvas holds them already.
 void RecordPixelsSet(BitmapObject& bitmap, LONG rows)
 {
     DrawOp op;
@@ -120,7 +120,7 @@ void RecordPixelsSet(BitmapObject& bitmap, LONG rows)
     op.rect = {0, 0, bitmap.surface.Canvas().width, rows};
     op.source = op.rect;
     op.image = std::make_shared<Headless::Picture>(bitmap.surface.Read(op.rect));
-    bitmap.surface.Draw(std::move(op));
+    bitmap.surface.Record(std::move(op));
 }
 
 POINT Rotated(double dx, double dy, LONG escapement)

@@ -59,12 +59,15 @@ int AddImages(HIMAGELIST handle, const std::optional<std::vector<std::uint32_t>>
     const int first = static_cast<int>(list->images.size());
     for (int i = 0; i < count; ++i) {
         Image image;
+        const std::size_t size = static_cast<std::size_t>(list->cx) * list->cy;
+        image.pixels.reserve(size);
+        if (list->flags & ILC_MASK) image.transparent.resize(size);
         for (int y = 0; y < list->cy; ++y) {
-            for (int x = 0; x < list->cx; ++x) {
-                const int sourceX = i * list->cx + x;
-                image.pixels.push_back((*pixels)[static_cast<std::size_t>(y) * description.bmWidth + sourceX]);
-                if (list->flags & ILC_MASK) image.transparent.push_back(isTransparent(sourceX, y));
-            }
+            const auto row = pixels->begin() + static_cast<std::ptrdiff_t>(y) * description.bmWidth + i * list->cx;
+            image.pixels.insert(image.pixels.end(), row, row + list->cx);
+            if (list->flags & ILC_MASK)
+                for (int x = 0; x < list->cx; ++x)
+                    image.transparent[static_cast<std::size_t>(y) * list->cx + x] = isTransparent(i * list->cx + x, y);
         }
         list->images.push_back(std::move(image));
     }

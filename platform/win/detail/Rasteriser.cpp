@@ -441,6 +441,28 @@ void Painter::Blt()
     const long long height = r.bottom - r.top;
     if (width <= 0 || height <= 0) return;
     const std::uint32_t transparent = PixelOf(m_op.transparent);
+    if (width == source.width && height == source.height && m_area.Rects().size() == 1) {
+        // Unstretched into one clip rectangle: whole runs of rows, without a lookup per pixel.
+        const RECT& area = m_area.Rects().front();
+        const long long left = r.left + m_shift.x;
+        const long long top = r.top + m_shift.y;
+        const long long fromX = std::max<long long>(0, area.left - left);
+        const long long toX = std::min<long long>(width, area.right - left);
+        const long long fromY = std::max<long long>(0, area.top - top);
+        const long long toY = std::min<long long>(height, area.bottom - top);
+        if (m_surface) cairo_surface_flush(m_surface);
+        for (long long y = fromY; y < toY; ++y) {
+            const std::size_t in = static_cast<std::size_t>(y * source.width);
+            const std::size_t out = static_cast<std::size_t>((top + y) * m_target.width + left);
+            for (long long x = fromX; x < toX; ++x) {
+                const std::uint32_t pixel = source.pixels[in + x];
+                if (m_op.transparent != CLR_INVALID && pixel == transparent) continue;
+                std::uint32_t& destination = m_target.pixels[out + x];
+                destination = Combine(m_op.rop, destination, pixel);
+            }
+        }
+        return;
+    }
     for (long long y = 0; y < height; ++y) {
         const long long sourceY = y * source.height / height;
         for (long long x = 0; x < width; ++x) {

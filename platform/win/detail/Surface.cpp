@@ -22,14 +22,16 @@ Picture Surface::Read(const RECT& rect)
     part.width = std::max<LONG>(0, rect.right - rect.left);
     part.height = std::max<LONG>(0, rect.bottom - rect.top);
     part.pixels.assign(static_cast<std::size_t>(part.width) * part.height, 0);
+    // The columns of each row that lie on the picture, copied as one run.
+    const LONG left = std::max<LONG>(rect.left, 0);
+    const LONG right = std::min<LONG>(rect.right, picture.width);
+    if (left >= right) return part;
     for (int y = 0; y < part.height; ++y) {
         const int sourceY = rect.top + y;
-        for (int x = 0; x < part.width; ++x) {
-            const int sourceX = rect.left + x;
-            if (sourceX >= 0 && sourceY >= 0 && sourceX < picture.width && sourceY < picture.height)
-                part.pixels[static_cast<std::size_t>(y) * part.width + x] =
-                    picture.pixels[static_cast<std::size_t>(sourceY) * picture.width + sourceX];
-        }
+        if (sourceY < 0 || sourceY >= picture.height) continue;
+        const auto from = picture.pixels.begin() + static_cast<std::ptrdiff_t>(sourceY) * picture.width;
+        std::copy(from + left, from + right,
+                  part.pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.width + (left - rect.left));
     }
     return part;
 }
@@ -43,8 +45,13 @@ BitmapSurface::BitmapSurface(int width, int height)
 
 void BitmapSurface::Draw(DrawOp op)
 {
-    if (PaintsOver(op, m_image.width, m_image.height)) m_record.clear();
     Rasterise(m_image, op, {0, 0}, {0, 0, m_image.width, m_image.height});
+    Record(std::move(op));
+}
+
+void BitmapSurface::Record(DrawOp op)
+{
+    if (PaintsOver(op, m_image.width, m_image.height)) m_record.clear();
     m_record.push_back(std::move(op));
 }
 

@@ -26,6 +26,8 @@ public:
     BitmapSurface(int width, int height);
 
     void Draw(DrawOp op) override;
+    // Notes an operation whose pixels the canvas already holds.
+    void Record(DrawOp op);
     const DrawingRecord& Recorded() const override { return m_record; }
     const Picture& Painted() override { return m_image; }
     Picture& Canvas() { return m_image; }
