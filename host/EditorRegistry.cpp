@@ -1,9 +1,9 @@
 #include "host/EditorRegistry.h"
 
-#include "host/HostDirectionModifierSheet.h"
 #include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "host/HostStairSheet.h"
+#include "objects/CDirectionModifierPropertySheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
@@ -50,7 +50,6 @@ const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
         &Delay_Point::classDelay_Point,
-        &Direction_Modifier::classDirection_Modifier,
         &Focal_Node::classFocal_Node,
         &CNewStairObject::classCNewStairObject,
     };
@@ -69,6 +68,9 @@ void RegisterEditors()
     editors.SetDefinition(
         &CNewEscalatorObject::classCNewEscalatorObject,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CEscalatorPropertySheet; }));
+    editors.SetDefinition(
+        &Direction_Modifier::classDirection_Modifier,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CDirectionModifierPropertySheet; }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
     editors.SetDefinition(&CSpeedProfile::classCSpeedProfile, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
@@ -113,12 +115,8 @@ void RegisterEditors()
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
         HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
         if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;
-        if (nodeClass == &Direction_Modifier::classDirection_Modifier)
-            pages = HostNodeSheet::Pages::LinksAndFinalDestinations;
         const bool target = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode);
         editors.SetDefinition(nodeClass, CKivUIDefinition([pages, target]() -> CKivUIDataClonePropertySheet* {
-                                  if (pages == HostNodeSheet::Pages::LinksAndFinalDestinations)
-                                      return new HostDirectionModifierSheet;
                                   if (pages == HostNodeSheet::Pages::PerStairEnd) return new HostStairSheet;
                                   return new HostNodeSheet(pages, target);
                               }));

@@ -3,7 +3,6 @@
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CNewStairObject.h"
-#include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/ILinkSource.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "routing/NodeRoutingTransfer.h"
@@ -12,10 +11,7 @@ namespace KivoraHost {
 
 HostNodeSheet::HostNodeSheet(Pages pages, bool targetParameters, CPropertyPage* firstPage)
     : m_pages(pages), m_firstPage(firstPage), m_linksPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr),
-      m_secondPage(pages == Pages::LinksAndFinalDestinations ? Route_Type_Dialog::e_finalDestinationPage
-                                                             : Route_Type_Dialog::e_nodeLinks,
-                   nullptr, nullptr),
-      m_targetParameters(targetParameters)
+      m_secondPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr), m_targetParameters(targetParameters)
 {
     if (m_firstPage != nullptr) AddPage(m_firstPage);
     AddPage(&m_linksPage);
@@ -32,7 +28,6 @@ HostNodeSheet::HostNodeSheet(Pages pages, bool targetParameters, CPropertyPage* 
 CPropertyPage* HostNodeSheet::GetPropertyPage(PageIndex index)
 {
     if (index == e_links) return &m_linksPage;
-    if (index == e_finalDestinations && m_pages == Pages::LinksAndFinalDestinations) return &m_secondPage;
     if (index == e_conditions) return &m_conditionPage;
     if (index == e_availability) return &m_availabilityPage;
     if (index == e_targetParameters && m_targetParameters) return &m_targetPage;
@@ -54,12 +49,6 @@ int HostNodeSheet::TransObjectData(CGenericObject* object, int direction)
     auto* source = dynamic_cast<Vantel::UI::Kivora::ILinkSource*>(object);
     if (node == nullptr || source == nullptr) return 0;
     TransRouting(m_linksPage, source->GetLinking(true), node, nullptr, direction);
-    if (auto* modifier = dynamic_cast<Direction_Modifier*>(object);
-        modifier != nullptr && m_pages == Pages::LinksAndFinalDestinations) {
-        if (direction == e_objectIntoPages) EnablePage(&m_secondPage, modifier->m_changeFinalDestination);
-        if (direction == e_objectIntoPages || IsPageEnabled(&m_secondPage))
-            TransRouting(m_secondPage, modifier->GetFinalDestinationRouting(), node, nullptr, direction);
-    }
     TransNodeSettings(*node, direction);
     return 1;
 }
@@ -121,8 +110,6 @@ int HostNodeSheet::TransObjectArrayData(CGenericObjectArray* objects, int direct
     if (objects == nullptr || objects->GetSize() == 0) return 0;
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     if (direction == e_objectIntoPages) {
-        // The final destinations a direction modifier gives are edited one modifier at a time.
-        if (m_pages == Pages::LinksAndFinalDestinations) EnablePage(&m_secondPage, false);
         m_common.reset(objects->ElementAt(0)->Clone());
         if (auto* common = dynamic_cast<CModelObject*>(m_common.get()))
             NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *common);

@@ -1,8 +1,7 @@
 #pragma once
 // The sheet the demo host opens on the network's nodes that have no sheet of their own in the library yet: the
-// routing pages built so far. A links page; for a stair one links page per end; for a direction modifier also the
-// final destinations it gives. Then the node's condition and availability, and for a target of navigation its
-// target parameters.
+// routing pages built so far. A links page, or for a stair one links page per end; then the node's condition and
+// availability, and for a target of navigation its target parameters.
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "routing/CAvailabilityPropertyPage.h"
@@ -25,8 +24,6 @@ public:
         // A stair: "Links Up" for the links leaving its top after travelling up, "Links Down" for those leaving its
         // bottom, each enabled when the stair is travelled that way.
         PerStairEnd,
-        // A direction modifier: its links and the final destinations it gives, enabled when it changes them.
-        LinksAndFinalDestinations,
     };
 
     // targetParameters: the nodes are targets of entity navigation. A first page, when given, comes before the
@@ -40,7 +37,7 @@ public:
     bool CanGroupEdit() override;
 
     CLinkingPropertyPage& GetLinksPage() { return m_linksPage; }
-    // The stair's down end, or the direction modifier's final destinations.
+    // The stair's down end.
     CLinkingPropertyPage& GetSecondPage() { return m_secondPage; }
     CConditionalFunctionalityPropertiesPage& GetConditionPage() { return m_conditionPage; }
     CAvailabilityPropertyPage& GetAvailabilityPage() { return m_availabilityPage; }

@@ -4,15 +4,11 @@
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/pellix/CGenericObjectArray.h"
-#include "routing/FilterCategories.h"
 #include "routing/NodeRoutingTransfer.h"
 
 #include <vector>
 
 namespace {
-
-const std::vector<std::uint32_t> FilterCategoryList(FilterCategories::FixedOrder.begin(),
-                                                    FilterCategories::FixedOrder.end());
 
 std::vector<CNewEscalatorObject*> EscalatorsOf(CGenericObjectArray& objects)
 {
@@ -42,21 +38,6 @@ CEscalatorPropertySheet::CEscalatorPropertySheet(LPCTSTR pszCaption, CWnd* pPare
 CEscalatorPropertySheet::CEscalatorPropertySheet()
 {
     AddPages();
-}
-
-const std::vector<std::uint32_t>* CEscalatorPropertySheet::FilterCategoryOrder()
-{
-    return &FilterCategoryList;
-}
-
-const CModelObject* CEscalatorPropertySheet::ResolveNoObject(Vantel::Model::ReferenceID)
-{
-    return nullptr;
-}
-
-bool CEscalatorPropertySheet::AcceptEveryObject(const CModelObject&)
-{
-    return true;
 }
 
 CEscalatorPropertySheet::~CEscalatorPropertySheet() = default;

@@ -11,10 +11,9 @@
 #include "routing/CConditionalFunctionalityPropertiesPage.h"
 #include "routing/CKivUIDestinationNodePropertyPage.h"
 #include "routing/CLinkingPropertyPage.h"
+#include "routing/ObjectSheetFilterPage.h"
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 class CNewEscalatorObject;
 
@@ -58,11 +57,6 @@ protected:
 private:
     void AddPages();
     void TransFilters(CGenericObjectArray& objects, int direction);
-    // The filter page's standard callbacks: the five categories, no object found for a reference, every object
-    // accepted.
-    static const std::vector<std::uint32_t>* FilterCategoryOrder();
-    static const CModelObject* ResolveNoObject(Vantel::Model::ReferenceID);
-    static bool AcceptEveryObject(const CModelObject&);
 
     // Members in construction order; the tabs follow AddPages.
     CEscalatorPropertiesDlg m_parametersPage;
@@ -70,15 +64,7 @@ private:
     Vantel::UI::KivoraUI::CKivUIDestinationNodePropertyPage m_targetPage;
     // What the escalators of a group share; it feeds the routing editor and the tab states.
     std::unique_ptr<CNewEscalatorObject> m_groupTemplate;
-    CCategorisedFilterPropertyPage m_filterPage{CCategorisedFilterPropertyPage::e_namedFilterMode,
-                                                true,
-                                                CCategorisedFilterPropertyPage::e_permitNone |
-                                                    CCategorisedFilterPropertyPage::e_permitAll |
-                                                    CCategorisedFilterPropertyPage::e_permitSelectedAttributes,
-                                                nullptr,
-                                                &FilterCategoryOrder,
-                                                &ResolveNoObject,
-                                                &AcceptEveryObject};
+    ObjectSheetFilterPage m_filterPage;
     bool m_showFilterTab = false;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
     CAvailabilityPropertyPage m_availabilityPage;

@@ -13,8 +13,8 @@
 #include "objects/CKivUIEvacuationPMProperties.h"
 #include "objects/OriginEditor.h"
 #include "platform/kivora/CEvacuationObject.h"
-#include "routing/CCategorisedFilterPropertyPage.h"
 #include "routing/CConditionalFunctionalityPropertiesPage.h"
+#include "routing/ObjectSheetFilterPage.h"
 
 // The "Parameters" page: names of any length, demand lines in the population basis, the activation and the
 // evacuating entity type. Choosing an entity type (or a supply type) narrows what the routing editor offers to it.
@@ -118,7 +118,7 @@ private:
     CKivUIEvacuationProperties m_parametersPage{GetProvider()};
     CKivUIEvacuationAdditionalParameters m_additionalPage;
     CKivUIEvacuationPMProperties m_premovementPage;
-    CCategorisedFilterPropertyPage m_filterPage;
+    ObjectSheetFilterPage m_filterPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
 
     DECLARE_DYNCREATE(CKivUIEvacuationPropertySheet)

@@ -22,24 +22,6 @@ constexpr UINT ProfileComboImages = 10100;
 constexpr int CostDecimals = 3;
 constexpr double LowestCost = 1.0;
 constexpr double HighestCost = 100000.0;
-// None, All and Selected Attributes.
-constexpr BYTE FilterMethods = CCategorisedFilterPropertyPage::e_permitNone |
-                               CCategorisedFilterPropertyPage::e_permitAll |
-                               CCategorisedFilterPropertyPage::e_permitSelectedAttributes;
-
-const std::vector<std::uint32_t>* FilterCategoriesOffered()
-{
-    static const std::vector<std::uint32_t> categories(FilterCategories::FixedOrder.begin(),
-                                                       FilterCategories::FixedOrder.end());
-    return &categories;
-}
-
-// Entities of the filter come from no loaded results.
-const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID)
-{
-    return nullptr;
-}
-
 bool IsFilterTarget(const CModelObject& object)
 {
     return CModelTargets::CanBeTarget(const_cast<CModelObject&>(object));
@@ -220,24 +202,18 @@ void CLevelExitAdditionalPage::EnableCost()
 IMPLEMENT_DYNCREATE(CLevelExitPropertySheet, CKivUIDataClonePropertySheet)
 
 CLevelExitPropertySheet::CLevelExitPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage),
-      m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
+    : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage), m_filterPage(&IsFilterTarget)
 {
     AddPages();
 }
 
 CLevelExitPropertySheet::CLevelExitPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage),
-      m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
+    : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage), m_filterPage(&IsFilterTarget)
 {
     AddPages();
 }
 
-CLevelExitPropertySheet::CLevelExitPropertySheet()
-    : m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
+CLevelExitPropertySheet::CLevelExitPropertySheet() : m_filterPage(&IsFilterTarget)
 {
     AddPages();
 }

@@ -12,9 +12,9 @@
 #include "platform/kivora/LevelExit.h"
 #include "platform/mfc/CEdit.h"
 #include "routing/CAvailabilityPropertyPage.h"
-#include "routing/CCategorisedFilterPropertyPage.h"
 #include "routing/CConditionalFunctionalityPropertiesPage.h"
 #include "routing/CKivUIDestinationNodePropertyPage.h"
+#include "routing/ObjectSheetFilterPage.h"
 
 // The "Parameters" page: the name and the exit profile.
 class CLevelExitPage : public CKivUIDataClonesPropertyPage
@@ -106,7 +106,7 @@ public:
     // Members in construction order; the tabs follow AddPages.
     CLevelExitPage m_exitPage;
     CLevelExitAdditionalPage m_additionalPage;
-    CCategorisedFilterPropertyPage m_filterPage;
+    ObjectSheetFilterPage m_filterPage;
     Vantel::UI::KivoraUI::CKivUIDestinationNodePropertyPage m_targetPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
     CAvailabilityPropertyPage m_availabilityPage;

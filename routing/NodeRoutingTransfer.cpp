@@ -20,10 +20,10 @@ CLinking* PrimaryRouting(CGenericObject* object)
 } // namespace
 
 void NodeRoutingTransfer::Load(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing,
-                               CModelObject* node, CProxyObjectBase* proxy)
+                               CModelObject* node, CProxyObjectBase* proxy, CGenericObjectArray* group)
 {
     editor.SetDocument(document);
-    editor.TransNode(0, routing, node, proxy, nullptr, true);
+    editor.TransNode(0, routing, node, proxy, group, true);
     ShowLoaded(editor);
 }
 
@@ -68,24 +68,29 @@ void NodeRoutingTransfer::LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory
 
 void NodeRoutingTransfer::StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes)
 {
-    const bool linksChanged = LinksChanged(editor);
     for (CGenericObject* object : nodes) {
         CLinking* routing = PrimaryRouting(object);
         auto* node = dynamic_cast<CModelObject*>(object);
         if (routing == nullptr || node == nullptr) continue;
-        if (linksChanged &&
-            routing->GetLinkRoutingProperties().LinkPropertyMode == CLinkRoutingProperties::e_specifyLinks)
-            PostEdit(editor, *routing, node, nullptr);
-        if (editor.HasPercentFollowersChanged()) routing->SetPercentOfFollowers(editor.GetPercentFollowers());
-        if (editor.HasPercentLeadersChanged()) routing->SetPercentOfLeaders(editor.GetPercentLeaders());
-        if (editor.EntityChoiceMethodHasChanged())
-            routing->m_entityChoiceMethod = editor.GetDecisionMethod() == Route_Type_Dialog::DecisionFewestOccupants
-                                                ? CLinking::FewestOccupants
-                                                : CLinking::ShortestDistance;
-        if (editor.HasUseTargetAvailabilityChanged() && !editor.DoesUseTargetAvailabilityDiffer())
-            routing->m_useTargetAvailability = editor.GetUseTargetAvailability();
+        const bool specified =
+            routing->GetLinkRoutingProperties().LinkPropertyMode == CLinkRoutingProperties::e_specifyLinks;
+        StoreGroupMember(editor, *routing, node, specified, true);
     }
     editor.WriteLinksCopiedTo();
+}
+
+void NodeRoutingTransfer::StoreGroupMember(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, bool links,
+                                           bool targetAvailability)
+{
+    if (links && LinksChanged(editor)) PostEdit(editor, routing, node, nullptr);
+    if (editor.HasPercentFollowersChanged()) routing.SetPercentOfFollowers(editor.GetPercentFollowers());
+    if (editor.HasPercentLeadersChanged()) routing.SetPercentOfLeaders(editor.GetPercentLeaders());
+    if (editor.EntityChoiceMethodHasChanged())
+        routing.m_entityChoiceMethod = editor.GetDecisionMethod() == Route_Type_Dialog::DecisionFewestOccupants
+                                           ? CLinking::FewestOccupants
+                                           : CLinking::ShortestDistance;
+    if (targetAvailability && editor.HasUseTargetAvailabilityChanged() && !editor.DoesUseTargetAvailabilityDiffer())
+        routing.m_useTargetAvailability = editor.GetUseTargetAvailability();
 }
 
 void NodeRoutingTransfer::ShowLoaded(Route_Type_Dialog& editor)

@@ -13,9 +13,10 @@ class Route_Type_Dialog;
 class NodeRoutingTransfer
 {
 public:
-    // routing is the node's routing for the end the proxy stands for, or its primary routing without a proxy.
+    // routing is the node's routing for the end the proxy stands for, or its primary routing without a proxy. For
+    // nodes edited together, node and routing are what they share and group the nodes.
     static void Load(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing, CModelObject* node,
-                     CProxyObjectBase* proxy);
+                     CProxyObjectBase* proxy, CGenericObjectArray* group = nullptr);
     static void Store(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing, CModelObject* node,
                       CProxyObjectBase* proxy);
     // The editor shows what the nodes share, on common: a node the caller owns (a copy of one of them) whose primary
@@ -25,11 +26,16 @@ public:
     // Into each node's primary routing, only what the user changed: the links (for nodes whose links are specified),
     // leaders, followers, the entity-choice decision and the use of target availability.
     static void StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes);
+    // One routing of a node edited in a group: the links when the user changed them and links allows, then
+    // followers, leaders, the entity-choice decision and, with targetAvailability, the use of target availability,
+    // each only when the user changed it. The caller writes the links copied to other nodes once, after the group.
+    static void StoreGroupMember(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, bool links,
+                                 bool targetAvailability);
+    // An editor that already shows (the data-clones editor loads the next object into shown pages) shows what was
+    // loaded, with the display rules for it; for a method set after the load too.
+    static void ShowLoaded(Route_Type_Dialog& editor);
 
 private:
-    // An editor that already shows (the data-clones editor loads the next object into shown pages) shows what was
-    // loaded, with the display rules for it.
-    static void ShowLoaded(Route_Type_Dialog& editor);
     // The user chose another method or other links, or moved a bar.
     static bool LinksChanged(Route_Type_Dialog& editor);
     static void PostEdit(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, CProxyObjectBase* proxy);

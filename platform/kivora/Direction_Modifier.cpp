@@ -37,5 +37,6 @@ void Direction_Modifier::AddFields(ObjectFieldList& fields)
                                          {"EntityMemoryTargets", &m_emdTargets},
                                          {"RemoveInhibitionOnInactive", &m_removeInhibitionOnInactive},
                                          {"RemoveInhibitionOnNotFiltered", &m_removeInhibitionOnNotFiltered},
-                                         {"TimerProfile", &m_timerProfile}});
+                                         {"TimerProfile", &m_timerProfile},
+                                         {"Filter", &m_filter}});
 }

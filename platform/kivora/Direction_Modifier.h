@@ -4,6 +4,7 @@
 
 #include "platform/kivora/CAbstractNode.h"
 #include "platform/kivora/CEventProfile.h"
+#include "platform/kivora/CModelTargetsValue.h"
 #include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/ModelReference.h"
@@ -20,6 +21,8 @@ class Direction_Modifier : public CAbstractNode
 
 public:
     int GetLogicalId() const override { return e_pictureDirectionModifier; }
+    // Which of the passing entities the modifier acts on.
+    CModelTargets* GetFilter() override { return &m_filter.Get(); }
     // Which final destinations entities are given, when the modifier changes them.
     CLinking* GetFinalDestinationRouting() { return &m_finalDestinations; }
     // The targets the entity-memory rule looks at, in order; references that await resolution are left out.
@@ -61,6 +64,7 @@ protected:
 
 private:
     CLinking m_finalDestinations;
+    CModelTargetsValue m_filter;
     ModelReference<CEventProfile> m_timerProfile;
     ModelReferenceList<CModelObject> m_emdTargets{"Target"};
     std::vector<std::string> m_resetLog;

@@ -22,7 +22,6 @@
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CQueueGroup.h"
-#include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Focal_Node.h"
@@ -193,11 +192,9 @@ TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheetAndAStairOnePagePe
         ASSERT_NE(nullptr, definition);
         const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
         ASSERT_NE(nullptr, dynamic_cast<KivoraHost::HostNodeSheet*>(sheet.get()));
-        // A stair's links per end, a direction modifier's links, final destinations and target rules; then the
-        // condition and availability pages, and the target parameters of a destination node.
-        const int routingPages = nodeClass == &Direction_Modifier::classDirection_Modifier ? 3
-                                 : nodeClass == &CNewStairObject::classCNewStairObject     ? 2
-                                                                                           : 1;
+        // A stair's links per end; then the condition and availability pages, and the target parameters of a
+        // destination node.
+        const int routingPages = nodeClass == &CNewStairObject::classCNewStairObject ? 2 : 1;
         const int nodePages = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode) ? 3 : 2;
         EXPECT_EQ(routingPages + nodePages, sheet->GetPageCount());
     }

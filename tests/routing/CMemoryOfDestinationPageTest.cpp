@@ -6,7 +6,7 @@
 #include "routing/CMemoryOfDestinationPage.h"
 
 #include "framework/CKivUIDataClonePropertySheet.h"
-#include "host/HostDirectionModifierSheet.h"
+#include "objects/CDirectionModifierPropertySheet.h"
 #include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Exit.h"
@@ -30,7 +30,6 @@
 namespace {
 
 using namespace Resources::Control;
-using KivoraHost::HostDirectionModifierSheet;
 using KivoraTest::Build;
 using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
@@ -134,7 +133,7 @@ protected:
     }
     INT_PTR EditRetype(const std::function<void(DialogView&)>& script)
     {
-        HostDirectionModifierSheet sheet;
+        CDirectionModifierPropertySheet sheet;
         return Edit(sheet, &retype, script);
     }
 
@@ -319,7 +318,7 @@ protected:
 
     INT_PTR EditAll(const std::function<void(DialogView&)>& script)
     {
-        HostDirectionModifierSheet sheet;
+        CDirectionModifierPropertySheet sheet;
         return Edit(sheet, modifiers, script);
     }
 
@@ -457,9 +456,9 @@ INSTANTIATE_TEST_SUITE_P(States, ChangeTargetStateTest, testing::ValuesIn(kChang
 
 // The modifier changes no targets: the tab is off until "Change target" is ticked on the parameters page, whose
 // value the page then reads.
-TEST_F(TargetRulesPageTest, TheHostSheetFollowsTheModifiersChangeTargetAction)
+TEST_F(TargetRulesPageTest, TheModifierSheetFollowsTheModifiersChangeTargetAction)
 {
-    HostDirectionModifierSheet sheet;
+    CDirectionModifierPropertySheet sheet;
     sheet.SetTitle("Target rules test");
     ui.OnDialog("Target rules test", [](DialogView& d) {
         EXPECT_FALSE(d.IsTabEnabled("Target Rules"));

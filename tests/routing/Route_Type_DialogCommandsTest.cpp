@@ -18,8 +18,8 @@
 #include "platform/kivora/Object_List_Dialog.h"
 #include "platform/win/WinMessageBox.h"
 #include "resources/tables/LinkDialogs.h"
-#include "resources/tables/SelectObjectDialogs.h"
 #include "resources/tables/RoutingEditor.h"
+#include "resources/tables/SelectObjectDialogs.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
 
@@ -230,7 +230,8 @@ TEST_F(RoutingCommandsTest, DeleteLinkRemovesTheChosenTargetsLinks)
     ui.OnDialog(Chooser, [](DialogView& chooser) {
         EXPECT_EQ("Select target objects", chooser.Caption());
         EXPECT_TRUE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Focal Node", SampleProject::PlatformFocus}));
-        chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Direction Modifier", SampleProject::SouthboundTransfer});
+        chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE,
+                               {"Direction Modifier", SampleProject::SouthboundTransfer});
         chooser.Ok();
     });
     Edit(Desk(), [](DialogView& d) {
@@ -351,8 +352,10 @@ TEST_F(RoutingCommandsTest, CopyFromTakesTheChosenNodesLinksAndMethod)
         EXPECT_EQ("Select object to copy from", chooser.Caption());
         // The street entrance leads to the barriers: copying its links would make the barriers link to themselves.
         EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Entrance", SampleProject::StreetEntrance}));
-        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::TicketBarriers}));
-        EXPECT_TRUE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Entrance", SampleProject::PlatformArrivals}));
+        EXPECT_FALSE(
+            chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::TicketBarriers}));
+        EXPECT_TRUE(
+            chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Entrance", SampleProject::PlatformArrivals}));
         chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Focal Node", SampleProject::ConcourseFocus});
         chooser.Ok();
     });
@@ -463,14 +466,16 @@ TEST_F(RoutingCommandsTest, RestrictedToEntityChoiceOnlyDelayPointsAreTargetsAnd
 {
     auto& waiting = Node<CWaitingZone>(SampleProject::PlatformWaiting);
     ui.OnDialog(Chooser, [](DialogView& chooser) {
-        EXPECT_TRUE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
+        EXPECT_TRUE(
+            chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
         EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Exit", SampleProject::NorthExit}));
         EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Queue", SampleProject::TicketQueueA}));
         chooser.Cancel();
     });
     ui.OnDialog(Chooser, [](DialogView& chooser) {
         EXPECT_TRUE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Queue", SampleProject::TicketQueueA}));
-        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
+        EXPECT_FALSE(
+            chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
         chooser.Cancel();
     });
     Edit(
@@ -480,9 +485,7 @@ TEST_F(RoutingCommandsTest, RestrictedToEntityChoiceOnlyDelayPointsAreTargetsAnd
             d.Click(IDC_ROUTE_COPY_FROM);
             d.Cancel();
         },
-        [](HostNodeSheet& sheet) {
-            sheet.GetLinksPage().GetLinkControl().SetRestrictionMode(Route_Type_Dialog::e_entityChoiceOnly);
-        });
+        [](Route_Type_Dialog& links) { links.SetRestrictionMode(Route_Type_Dialog::e_entityChoiceOnly); });
 }
 
 // On a direction modifier's final-destination page the choosers offer final destinations, and the destinations are
@@ -495,17 +498,19 @@ TEST_F(RoutingCommandsTest, TheFinalDestinationPageAddsAndCopiesDestinations)
     ui.OnDialog(Chooser, [](DialogView& chooser) {
         EXPECT_EQ("Select final destinations", chooser.Caption());
         EXPECT_TRUE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Exit", SampleProject::NorthExit}));
-        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
+        EXPECT_FALSE(
+            chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
         chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Exit", SampleProject::NorthExit});
         chooser.Ok();
     });
     ui.OnDialog(Chooser, [](DialogView& chooser) {
         EXPECT_EQ("Select objects to copy destinations to", chooser.Caption());
-        EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
+        EXPECT_FALSE(
+            chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
         chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Direction Modifier", SampleProject::LeisureRetype});
         chooser.Ok();
     });
-    Edit(transfer, HostNodeSheet::Pages::LinksAndFinalDestinations, [this](DialogView& d) {
+    Edit(transfer, ModifierSheet, [this](DialogView& d) {
         d.SelectTab("Final Destinations");
         DialogView editor(Editor(true));
         editor.Click(IDC_ROUTE_ADD_LINK);
@@ -526,7 +531,8 @@ TEST_F(RoutingCommandsTest, CopyToWritesTheOtherNodesOnOkOnly)
         SCOPED_TRACE(accept ? "OK" : "Cancel");
         ui.OnDialog(Chooser, [](DialogView& chooser) {
             EXPECT_EQ("Select objects to copy links to", chooser.Caption());
-            EXPECT_FALSE(chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
+            EXPECT_FALSE(
+                chooser.HasTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::InformationDesk}));
             chooser.SelectTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Delay Point", SampleProject::TicketBarriers});
             chooser.Ok();
         });

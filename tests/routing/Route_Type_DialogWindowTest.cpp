@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,7 +128,7 @@ struct DisplayCase
 {
     const char* name;
     const char* node;
-    HostNodeSheet::Pages pages;
+    std::optional<HostNodeSheet::Pages> pages;
     const char* tab;  // the page to show, or null for the first
     int click;        // a method radio the user clicks, or 0
     bool restricted;  // entity choice only, to delay points
@@ -143,7 +144,7 @@ void PrintTo(const DisplayCase& c, std::ostream* os)
 
 const HostNodeSheet::Pages Links = HostNodeSheet::Pages::Links;
 const HostNodeSheet::Pages StairEnds = HostNodeSheet::Pages::PerStairEnd;
-const HostNodeSheet::Pages WithFinalDestinations = HostNodeSheet::Pages::LinksAndFinalDestinations;
+const std::optional<HostNodeSheet::Pages> WithFinalDestinations = std::nullopt;
 const Ids kAvailability = {IDC_ROUTE_AVAILABILITY_GROUP, IDC_ROUTE_USE_TARGET_AVAILABILITY};
 const Ids kDecision = {IDC_ROUTE_DECISION_GROUP, IDC_ROUTE_SHORTEST_DISTANCE, IDC_ROUTE_FEWEST_OCCUPANTS};
 const Ids kCopying = {IDC_ROUTE_COPY_GROUP, IDC_ROUTE_COPY_FROM, IDC_ROUTE_COPY_TO, IDC_ROUTE_COPY_NOTE};
@@ -237,8 +238,7 @@ TEST_P(DisplayRulesTest, ShowAndEnableWhatTheStateUses)
             looks = LooksOf(editor, kNodeLinksControls);
             d.Cancel();
         },
-        [&](HostNodeSheet& sheet) {
-            Route_Type_Dialog& editor = sheet.GetLinksPage().GetLinkControl();
+        [&](Route_Type_Dialog& editor) {
             if (c.restricted) editor.SetRestrictionMode(Route_Type_Dialog::e_entityChoiceOnly);
             if (!c.copyRouting) editor.DisableCopyRouting();
         });
@@ -472,8 +472,11 @@ TEST_F(RoutingEditorWindowTest, AStairTravelledOneWayHasOnlyThatEndsPage)
 TEST_F(RoutingEditorWindowTest, TheLinksPageTitlesAndTemplateFollowTheUsage)
 {
     auto& transfer = Node<Direction_Modifier>(SampleProject::SouthboundTransfer);
-    Edit(transfer, HostNodeSheet::Pages::LinksAndFinalDestinations, [this](DialogView& d) {
-        EXPECT_THAT(d.Tabs(), ElementsAre("Links", "Final Destinations", "Condition", "Availability"));
+    transfer.m_changeTarget = true;
+    Edit(transfer, ModifierSheet, [this](DialogView& d) {
+        EXPECT_THAT(d.Tabs(), ElementsAre("Parameters", "Entity Filter", "Links", "Target Rules", "Final Destinations",
+                                          "Condition"));
+        d.SelectTab("Links");
         EXPECT_EQ("Link by percentage weighting", d.Text(IDC_ROUTE_PERCENTAGE));
         d.SelectTab("Final Destinations");
         const DialogView editor(Editor(true));
@@ -492,7 +495,7 @@ TEST_F(RoutingEditorWindowTest, FinalDestinationsByEntityChoiceGoToTheShortestDi
 {
     auto& transfer = Node<Direction_Modifier>(SampleProject::SouthboundTransfer);
     transfer.GetFinalDestinationRouting()->m_entityChoiceMethod = CLinking::FewestOccupants;
-    EXPECT_EQ(IDOK, Edit(transfer, HostNodeSheet::Pages::LinksAndFinalDestinations, [](DialogView& d) {
+    EXPECT_EQ(IDOK, Edit(transfer, ModifierSheet, [](DialogView& d) {
                   d.SelectTab("Final Destinations");
                   d.Click(IDC_ROUTE_CHOICE);
                   d.Ok();
@@ -509,7 +512,7 @@ TEST_F(RoutingEditorWindowTest, AFinalDestinationMethodTheTemplateCannotShowIsKe
 {
     auto& transfer = Node<Direction_Modifier>(SampleProject::SouthboundTransfer);
     transfer.GetFinalDestinationRouting()->SetRouteMode(CLinking::e_linkEntityType);
-    EXPECT_EQ(IDOK, Edit(transfer, HostNodeSheet::Pages::LinksAndFinalDestinations, [this](DialogView& d) {
+    EXPECT_EQ(IDOK, Edit(transfer, ModifierSheet, [this](DialogView& d) {
                   d.SelectTab("Final Destinations");
                   const DialogView editor(Editor(true));
                   EXPECT_FALSE(editor.IsChecked(IDC_ROUTE_PERCENTAGE));
@@ -522,7 +525,7 @@ TEST_F(RoutingEditorWindowTest, AFinalDestinationMethodTheTemplateCannotShowIsKe
 TEST_F(RoutingEditorWindowTest, AModifierThatKeepsFinalDestinationsHasTheirPageDisabled)
 {
     auto& retype = Node<Direction_Modifier>(SampleProject::LeisureRetype);
-    Edit(retype, HostNodeSheet::Pages::LinksAndFinalDestinations, [](DialogView& d) {
+    Edit(retype, ModifierSheet, [](DialogView& d) {
         EXPECT_FALSE(d.IsTabEnabled("Final Destinations"));
         d.Cancel();
     });

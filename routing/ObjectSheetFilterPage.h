@@ -1,0 +1,19 @@
+#pragma once
+// The entity-filter page as the model-object sheets build it: a stored named filter or one of their own, by none,
+// all or selected attributes of the five standard categories, the advanced form offered; a filter of a model
+// object names no entity of loaded results, and names as targets what the sheet's test accepts (any object by
+// default).
+
+#include "routing/CCategorisedFilterPropertyPage.h"
+
+// The filters the page edits may refer to a named filter.
+#include "platform/kivora/CKivNamedFilter.h"
+
+class ObjectSheetFilterPage : public CCategorisedFilterPropertyPage
+{
+public:
+    explicit ObjectSheetFilterPage(const FilterCategories::TargetPredicate& targetPredicate = &AcceptEveryObject);
+    ~ObjectSheetFilterPage() override;
+
+    static bool AcceptEveryObject(const CModelObject&);
+};
