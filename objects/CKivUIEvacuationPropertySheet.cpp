@@ -1,6 +1,5 @@
 #include "objects/CKivUIEvacuationPropertySheet.h"
 
-#include "objects/FacingInWorld.h"
 #include "resources/tables/EvacuationZoneEditor.h"
 #include "resources/tables/OriginEditors.h"
 
@@ -117,11 +116,12 @@ void CKivUIEvacuationProperties::DoDataExchange(CDataExchange* pDX)
     if (pDX->m_bSaveAndValidate && m_alarmEdit.GetSafeHwnd() != nullptr) {
         CString text;
         m_alarmEdit.GetWindowText(text);
-        // An empty edit (zones that differ) reads as 0 and passes.
         if (std::atoi(text.GetString()) < 0) {
             MessageBox("Please ensure the alarm time is 0 or more seconds", "Error", MB_OK | MB_ICONSTOP);
             pDX->Fail();
         }
+        // Zones edited together keep their own alarm times while the edit is left (or made) empty.
+        if (m_fields.IsGroupEdit() && text.Trim().IsEmpty()) m_alarmEdit.SetChanged(false);
     }
     m_fields.DoDataExchange(pDX);
 }
@@ -182,65 +182,14 @@ void CKivUIEvacuationProperties::ApplyEntityTypeOverride()
 
 IMPLEMENT_DYNAMIC(CKivUIEvacuationAdditionalParameters, CKivUIDataClonesPropertyPage)
 
-BEGIN_MESSAGE_MAP(CKivUIEvacuationAdditionalParameters, CKivUIDataClonesPropertyPage)
-ON_BN_CLICKED(CFacingDirectionPageUI::IDC_APPLY_FACING, &CKivUIEvacuationAdditionalParameters::OnClickedApplyFacing)
+BEGIN_MESSAGE_MAP(CKivUIEvacuationAdditionalParameters, FacingAdditionalPage<CEvacuationObject>)
+ON_BN_CLICKED(CFacingDirectionPageUI::IDC_APPLY_FACING,
+              &CKivUIEvacuationAdditionalParameters::OnBnClickedCheckApplyFacingDirection)
 END_MESSAGE_MAP()
 
 CKivUIEvacuationAdditionalParameters::CKivUIEvacuationAdditionalParameters()
-    : CKivUIDataClonesPropertyPage(Resources::Dialog::IDD_EVACUATION_ADDITIONAL)
+    : FacingAdditionalPage<CEvacuationObject>(Resources::Dialog::IDD_EVACUATION_ADDITIONAL)
 {
-    FacingInWorld::DeclareFields(*this, m_fields);
-}
-
-int CKivUIEvacuationAdditionalParameters::TransObjectData(CEvacuationObject* zone, UIObjectTransferDirection direction)
-{
-    const int answer = m_fields.TransTypedObjectData(zone, direction);
-    if (answer != 0 && direction == e_objectToControls) ShowLoaded();
-    return answer;
-}
-
-int CKivUIEvacuationAdditionalParameters::TransObjectArrayData(CGenericObjectArray* objects,
-                                                               UIObjectTransferDirection direction)
-{
-    const int answer = m_fields.TransObjectsOfClass(objects, direction);
-    if (answer != 0 && direction == e_objectToControls) {
-        SetGroupEdit(true);
-        ShowLoaded();
-    }
-    return answer;
-}
-
-BOOL CKivUIEvacuationAdditionalParameters::OnInitDialog()
-{
-    CKivUIDataClonesPropertyPage::OnInitDialog();
-    EnableSection();
-    return TRUE;
-}
-
-void CKivUIEvacuationAdditionalParameters::DoDataExchange(CDataExchange* pDX)
-{
-    CKivUIDataClonesPropertyPage::DoDataExchange(pDX);
-    m_fields.DoDataExchange(pDX);
-    CFacingDirectionPageUI::DoDataExchange(pDX);
-}
-
-void CKivUIEvacuationAdditionalParameters::OnClickedApplyFacing()
-{
-    OnApplyFacingClicked();
-}
-
-void CKivUIEvacuationAdditionalParameters::ShowLoaded()
-{
-    // In the data-clones editor the page exists before each zone is loaded.
-    if (GetSafeHwnd() == nullptr) return;
-    UpdateData(FALSE);
-    EnableSection();
-}
-
-void CKivUIEvacuationAdditionalParameters::EnableSection()
-{
-    // A protected zone keeps every control as the sheet disabled it.
-    if (!IsEditObjectImmutable()) CFacingDirectionPageUI::EnableControls();
 }
 
 IMPLEMENT_DYNCREATE(CKivUIEvacuationPropertySheet, OriginPropertySheet)

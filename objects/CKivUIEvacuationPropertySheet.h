@@ -6,11 +6,11 @@
 
 #include "framework/CCommonGenericObjectComboBoxEx.h"
 #include "framework/CCommonNumberEdit.h"
-#include "framework/CFacingDirectionPageUI.h"
 #include "framework/CIndeterminateCheckbox.h"
 #include "framework/CKivUIDataClonesPropertyPage.h"
 #include "framework/CObjectFields.h"
 #include "objects/CKivUIEvacuationPMProperties.h"
+#include "objects/FacingAdditionalPage.h"
 #include "objects/OriginEditor.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "routing/CConditionalFunctionalityPropertiesPage.h"
@@ -55,28 +55,10 @@ private:
 };
 
 // The "Additional Parameters" page: the facing of the zone's waiting entities, in world coordinates.
-class CKivUIEvacuationAdditionalParameters : public CKivUIDataClonesPropertyPage, public CFacingDirectionPageUI
+class CKivUIEvacuationAdditionalParameters : public FacingAdditionalPage<CEvacuationObject>
 {
 public:
     CKivUIEvacuationAdditionalParameters();
-
-    using CKivUIDataClonesPropertyPage::TransObjectData;
-    // e_objectToControls loads, e_controlsToObject writes what the user changed; null answers 0.
-    int TransObjectData(CEvacuationObject* zone, UIObjectTransferDirection direction);
-    // Elements that are not evacuation zones are skipped; null answers 0.
-    int TransObjectArrayData(CGenericObjectArray* objects, UIObjectTransferDirection direction);
-
-protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    afx_msg void OnClickedApplyFacing();
-
-private:
-    void ShowLoaded();
-    void EnableSection();
-
-    CObjectFields<CEvacuationObject> m_fields;
 
     DECLARE_DYNAMIC(CKivUIEvacuationAdditionalParameters)
     DECLARE_MESSAGE_MAP()

@@ -111,6 +111,10 @@ int OriginPropertySheet::TransObjectData(CGenericObject* object, int direction)
 int OriginPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, int direction)
 {
     if (objects == nullptr) return 0;
+    // Checked first, so that a group holding another class is refused before the sheet opens, and no origin is
+    // written when it is saved.
+    for (CGenericObject* object : *objects)
+        OriginOf(object);
     m_provider.SetDocument(GetDocument());
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);

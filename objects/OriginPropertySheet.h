@@ -30,8 +30,8 @@ public:
     bool CanGroupEdit() override { return true; }
     // An object of another class raises std::bad_cast.
     int TransObjectData(CGenericObject* object, int direction) override;
-    // Answers 0 when the temporary origin cannot be made; an element of another class raises std::bad_cast on
-    // saving.
+    // Answers 0 when the temporary origin cannot be made; an element of another class raises std::bad_cast before
+    // anything is loaded or written.
     int TransObjectArrayData(CGenericObjectArray* objects, int direction) override;
     // Hands a link option to the routing editor.
     void UpdateLinkRoutingProperties(const CLinkRoutingProperties& properties);

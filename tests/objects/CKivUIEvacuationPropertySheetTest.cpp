@@ -4,11 +4,13 @@
 
 #include "objects/CKivUIEvacuationPropertySheet.h"
 
+#include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CLinking.h"
 #include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/Exit.h"
 #include "platform/kivora/ILinkSource.h"
 #include "platform/mfc/WinControls.h"
 #include "resources/tables/DemandLineControl.h"
@@ -37,6 +39,7 @@ using Sheet = CKivUIEvacuationPropertySheet;
 using Zone = CEvacuationObject;
 
 constexpr int AngleEdit = CFacingDirectionPageUI::IDC_APPLY_FACING + 1;
+constexpr int Grid = CLineGrid::LineGridControlId;
 
 void SetLinkOption(Zone& zone, int option)
 {
@@ -60,6 +63,16 @@ class EvacuationSheetTest : public KivoraTest::ObjectSheetHarness<Sheet>
 protected:
     Zone& Platform() { return *factory.Find<Zone>(SampleProject::PlatformEvacuation); }
     Zone& Lounge() { return *factory.Find<Zone>(SampleProject::LoungeEvacuation); }
+    Entity_Type* Type(const char* name) { return factory.Find<Entity_Type>(name); }
+    CSupplyType* Supply(const char* name) { return factory.Find<CSupplyType>(name); }
+
+    static boost::shared_ptr<IDemandData> Line(CDatabaseObject* entities, unsigned population)
+    {
+        boost::shared_ptr<IDemandData> line(new CDemandData(population));
+        line->SetEntityObject(entities);
+        line->SetDemandBasis(IDemandData::e_populationBasis);
+        return line;
+    }
 };
 
 TEST_F(EvacuationSheetTest, TheThreeConstructorsGiveTheSixTabsAndNoPageByIndex)
@@ -128,6 +141,23 @@ TEST_F(EvacuationSheetTest, TheFacingShowsInTheWorldAndAnUntouchedOkKeepsTheStor
                       d.Ok();
                   }));
         EXPECT_DOUBLE_EQ(0.0, Lounge().GetFacingDirection().m_angle);
+    }
+}
+
+TEST_F(EvacuationSheetTest, AnUntickedFacingBoxKeepsTheAngleDisabledOnBothRoads)
+{
+    Platform().GetFacingDirection() = {false, 0.0, 5.0};
+    for (const SheetRoad road : {SheetRoad::Modal, SheetRoad::Clones}) {
+        SCOPED_TRACE(KivoraTest::RoadName(road));
+        // The data-clones editor enables every control of a page it shows.
+        EXPECT_EQ(IDCANCEL, EditOn(road, Platform(), [](DialogView& d) {
+                      d.SelectTab(Sheet::e_additionalTab);
+                      EXPECT_FALSE(d.IsEnabled(AngleEdit));
+                      EXPECT_FALSE(d.IsEnabled(CFacingDirectionPageUI::IDC_FACING_TOLERANCE));
+                      d.Click(CFacingDirectionPageUI::IDC_APPLY_FACING);
+                      EXPECT_TRUE(d.IsEnabled(AngleEdit));
+                      d.Cancel();
+                  }));
     }
 }
 
@@ -202,6 +232,8 @@ TEST_F(EvacuationSheetTest, CancelWritesNothing)
 
 TEST_F(EvacuationSheetTest, GroupEditWritesEachZoneWhatTheUserChanged)
 {
+    OriginPropertySheet::DemandLines firstLines;
+    OriginPropertySheet::DemandLines secondLines;
     const std::vector<GroupEditCase<Zone>> cases = {
         {"differing alarm times show empty and stay each zone's own; untouched filters and pre-movement stay",
          [](Zone& a, Zone& b) {
@@ -302,8 +334,135 @@ TEST_F(EvacuationSheetTest, GroupEditWritesEachZoneWhatTheUserChanged)
              EXPECT_DOUBLE_EQ(5.0, a.GetFacingDirection().m_tolerance);
              EXPECT_DOUBLE_EQ(10.0, b.GetFacingDirection().m_tolerance);
          }},
+        {"differing demand lines show none and each zone keeps its own line objects",
+         [&](Zone& a, Zone& b) {
+             a.SetDemandLines({Line(Type(SampleProject::Commuter), 9)});
+             b.SetDemandLines({Line(Type(SampleProject::Tourist), 4)});
+             firstLines = a.GetDemandLines();
+             secondLines = b.GetDemandLines();
+         },
+         [](DialogView& d) {
+             EXPECT_NE(std::string::npos, d.Dump().find("1 row, 3 columns, 1 fixed row")) << "the header alone";
+         },
+         [&](const Zone& a, const Zone& b) {
+             EXPECT_EQ(firstLines, a.GetDemandLines());
+             EXPECT_EQ(secondLines, b.GetDemandLines());
+         }},
+        {"a changed common line reaches both zones as copies of their own",
+         [this](Zone& a, Zone& b) {
+             a.SetDemandLines({Line(Type(SampleProject::Commuter), 9)});
+             b.SetDemandLines({Line(Type(SampleProject::Commuter), 9)});
+         },
+         [](DialogView& d) {
+             EXPECT_EQ("9", d.GridCellText(Grid, 1, 1));
+             d.EditGridCell(Grid, 1, 1, "250");
+         },
+         [](const Zone& a, const Zone& b) {
+             ASSERT_EQ(1u, a.GetDemandLines().size());
+             ASSERT_EQ(1u, b.GetDemandLines().size());
+             EXPECT_NE(a.GetDemandLines()[0], b.GetDemandLines()[0]);
+             EXPECT_EQ(250u, a.GetDemandLines()[0]->GetInitialPopulation());
+             EXPECT_EQ(250u, b.GetDemandLines()[0]->GetInitialPopulation());
+         }},
+        {"differing evacuating entity types leave the combo empty and stay each zone's own",
+         [this](Zone& a, Zone& b) {
+             a.m_useEvacuatingEntityType = b.m_useEvacuatingEntityType = true;
+             a.SetEvacuatingEntityType(Type(SampleProject::Tourist));
+             b.SetEvacuatingEntityType(Supply(SampleProject::CommuterMix));
+         },
+         [](DialogView& d) {
+             EXPECT_TRUE(d.IsEnabled(IDC_EVACUATION_ENTITY_TYPE));
+             EXPECT_EQ(-1, d.SelectedItem(IDC_EVACUATION_ENTITY_TYPE));
+         },
+         [this](const Zone& a, const Zone& b) {
+             EXPECT_EQ(Type(SampleProject::Tourist), a.GetEvacuatingEntityType());
+             EXPECT_EQ(Supply(SampleProject::CommuterMix), b.GetEvacuatingEntityType());
+         }},
+        {"a common entity type shows and a chosen one reaches both",
+         [this](Zone& a, Zone& b) {
+             a.m_useEvacuatingEntityType = b.m_useEvacuatingEntityType = true;
+             a.SetEvacuatingEntityType(Type(SampleProject::Tourist));
+             b.SetEvacuatingEntityType(Type(SampleProject::Tourist));
+         },
+         [](DialogView& d) {
+             EXPECT_EQ(SampleProject::Tourist, d.Text(IDC_EVACUATION_ENTITY_TYPE));
+             d.SelectItem(IDC_EVACUATION_ENTITY_TYPE, SampleProject::LeisureMix);
+         },
+         [this](const Zone& a, const Zone& b) {
+             EXPECT_EQ(Supply(SampleProject::LeisureMix), a.GetEvacuatingEntityType());
+             EXPECT_EQ(Supply(SampleProject::LeisureMix), b.GetEvacuatingEntityType());
+         }},
+        {"an alarm edit typed in and emptied again passes and writes nothing",
+         [](Zone& a, Zone& b) {
+             a.m_activationMode = b.m_activationMode = Zone::e_activateAtAlarmTime;
+             a.m_alarmTime = 10;
+             b.m_alarmTime = 20;
+         },
+         [](DialogView& d) {
+             d.SetText(IDC_EVACUATION_ALARM_TIME, "7");
+             d.SetText(IDC_EVACUATION_ALARM_TIME, "");
+         },
+         [](const Zone& a, const Zone& b) {
+             EXPECT_EQ(10u, a.m_alarmTime);
+             EXPECT_EQ(20u, b.m_alarmTime);
+         }},
+        {"one world angle through two rotations shows as common, and an untouched OK keeps each stored angle",
+         [](Zone& a, Zone& b) {
+             a.GetFacingDirection() = {true, 90.0, 5.0};
+             b.GetFacingDirection() = {true, 0.0, 5.0};
+         },
+         [](DialogView& d) {
+             d.SelectTab(Sheet::e_additionalTab);
+             EXPECT_EQ("90", d.Text(AngleEdit)) << "90 at no turn and 0 turned a quarter";
+         },
+         [](const Zone& a, const Zone& b) {
+             EXPECT_DOUBLE_EQ(90.0, a.GetFacingDirection().m_angle);
+             EXPECT_DOUBLE_EQ(0.0, b.GetFacingDirection().m_angle);
+         }},
     };
     RunGroupCases(std::span<const GroupEditCase<Zone>>(cases), Platform(), Lounge());
+}
+
+TEST_F(EvacuationSheetTest, TheAlarmTimeAndTheEntityTypeAreWrittenOnBothRoads)
+{
+    for (const SheetRoad road : {SheetRoad::Modal, SheetRoad::Clones}) {
+        SCOPED_TRACE(KivoraTest::RoadName(road));
+        Platform().m_alarmTime = 120;
+        Platform().m_useEvacuatingEntityType = false;
+        Platform().SetEvacuatingEntityType(nullptr);
+        EXPECT_EQ(IDOK, EditOn(road, Platform(), [](DialogView& d) {
+                      EXPECT_EQ("120", d.Text(IDC_EVACUATION_ALARM_TIME));
+                      EXPECT_FALSE(d.IsEnabled(IDC_EVACUATION_ENTITY_TYPE));
+                      d.SetText(IDC_EVACUATION_ALARM_TIME, "300");
+                      d.Check(IDC_EVACUATION_USE_ENTITY_TYPE);
+                      d.SelectItem(IDC_EVACUATION_ENTITY_TYPE, SampleProject::Tourist);
+                      d.Ok();
+                  }));
+        EXPECT_EQ(300u, Platform().m_alarmTime);
+        EXPECT_TRUE(Platform().m_useEvacuatingEntityType);
+        EXPECT_EQ(Type(SampleProject::Tourist), Platform().GetEvacuatingEntityType());
+    }
+}
+
+TEST_F(EvacuationSheetTest, AnotherKindOfObjectIsRefusedWithEveryZoneAsItWas)
+{
+    Exit& exit = *factory.Find<Exit>(SampleProject::SouthExit);
+    const std::unique_ptr<CGenericObject> exitBefore(exit.Clone());
+    const std::unique_ptr<Zone> zoneBefore(static_cast<Zone*>(Platform().Clone()));
+    ui.ExpectMessageBox(std::string("std::bad_cast"));
+    // The load fails before the sheet opens.
+    Sheet sheet;
+    EXPECT_EQ(IDCANCEL, sheet.DoModal(&factory, nullptr, &exit));
+    ui.ExpectMessageBox(std::string("std::bad_cast"));
+    CGenericObjectArray mixed;
+    mixed.Add(&Platform());
+    mixed.Add(&exit);
+    // Refused before the sheet opens, as nothing the user gave could be written to the exit.
+    Sheet group;
+    EXPECT_EQ(IDCANCEL, group.DoModal(&factory, nullptr, mixed));
+    mixed.RemoveAll();
+    EXPECT_TRUE(exitBefore->IsEqualTo(exit));
+    EXPECT_TRUE(zoneBefore->IsEqualTo(Platform()));
 }
 
 } // namespace

@@ -69,6 +69,20 @@ TEST_P(WaitingZoneAdditionalRoadTest, AZoneShowsItsValuesAndTheChangesAreWritten
     EXPECT_EQ(30.0, written.GetFacingDirection().m_angle);
 }
 
+// The data-clones editor enables every control of a page it shows; the page's rules hold after it.
+TEST_P(WaitingZoneAdditionalRoadTest, TheEnableRulesHoldOnEachRoad)
+{
+    CWaitingZone& zone = Platform();
+    zone.GetFacingDirection() = {false, 30.0, 5.0};
+    zone.SetSpecialBehaviourType(None);
+    EXPECT_EQ(IDCANCEL, EditOn(GetParam(), zone, [](DialogView& d) {
+                  EXPECT_FALSE(d.IsEnabled(Facing::IDC_FACING_ANGLE));
+                  EXPECT_FALSE(d.IsEnabled(IDC_WAITING_VEHICLE_DIFFUSING));
+                  EXPECT_FALSE(d.IsEnabled(IDC_WAITING_VEHICLE_WAITING));
+                  d.Cancel();
+              }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, WaitingZoneAdditionalRoadTest, testing::Values(SheetRoad::Modal, SheetRoad::Clones),
                          [](const testing::TestParamInfo<SheetRoad>& info) {
                              return KivoraTest::RoadName(info.param);
