@@ -1,6 +1,5 @@
 #include "host/EditorRegistry.h"
 
-#include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "host/HostStairSheet.h"
 #include "objects/CDirectionModifierPropertySheet.h"
@@ -8,6 +7,7 @@
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
 #include "objects/CKivUIEvacuationPropertySheet.h"
+#include "objects/CKivUIGatePropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
@@ -80,8 +80,10 @@ void RegisterEditors()
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
                               return new CKivUIPassengerDistributionProfilePropertySheet;
                           }));
-    editors.SetDefinition(&CKivGate::classCKivGate,
-                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new HostGateSheet; }));
+    // Editing a side opens its gate.
+    for (const CSmartTimeClass* gateClass : {&CKivGate::classCKivGate, &CKivSingleGate::classCKivSingleGate})
+        editors.SetDefinition(
+            gateClass, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUIGatePropertySheet; }));
     editors.SetDefinition(&CModelQueue::classCModelQueue,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CQueuePropertySheet; }));
     editors.SetDefinition(&CQueueGroup::classCQueueGroup, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {

@@ -2,6 +2,7 @@
 
 #include "framework/CKivUIDataFactory.h"
 #include "framework/ObjectAs.h"
+#include "objects/CKivUIGatePropertySheet.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -224,6 +225,7 @@ BOOL CKivUIGateCommon::OnInitDialog()
     if (GroupEdit()) {
         GetDlgItem(IDC_GATE_NAME)->EnableWindow(FALSE);
         UpdateData(FALSE);
+        if (CKivUIGatePropertySheet* sheet = Sheet()) sheet->SetGroupEdition();
     }
     ApplyGateType(m_gateType);
     return TRUE;
@@ -275,10 +277,21 @@ void CKivUIGateCommon::DoDataExchange(CDataExchange* pDX)
     m_formalQueueBox.DoDataExchange(pDX, m_formalQueue);
 }
 
+CKivUIGatePropertySheet* CKivUIGateCommon::Sheet()
+{
+    return GetSafeHwnd() != nullptr ? dynamic_cast<CKivUIGatePropertySheet*>(GetParent()) : nullptr;
+}
+
 void CKivUIGateCommon::ChooseType(GateType type)
 {
     m_orientationChanged = true;
     ApplyGateType(CCommonValue<GateType>(type));
+    // Only a choice of the user moves the sheet's tabs: at load the sheet sets them from the type it worked out,
+    // which passes over gates without sides.
+    if (CKivUIGatePropertySheet* sheet = Sheet()) {
+        sheet->UpdateUIByGateType(type);
+        sheet->UpdateQueuePropertiesUI(type != e_typeOut, type != e_typeIn);
+    }
 }
 
 void CKivUIGateCommon::OnClickIn()
@@ -305,12 +318,18 @@ void CKivUIGateCommon::OnClickFormalQueue()
 {
     m_formalQueue = m_formalQueueBox.GetCheck() == BST_CHECKED;
     EnableStepInto();
+    if (CKivUIGatePropertySheet* sheet = Sheet()) sheet->EnableQueuePropertiesTab(m_formalQueue == CTriBool::e_true);
 }
 
 void CKivUIGateCommon::ChooseLinkOption(int direction, std::int32_t mode)
 {
     SetLinkRoutingProperties(direction, mode);
     (direction == e_gateIn ? m_inLinkChanged : m_outLinkChanged) = true;
+    if (CKivUIGatePropertySheet* sheet = Sheet()) {
+        const auto side = static_cast<Vantel::Model::GateDirection>(direction);
+        sheet->UpdateLinkRoutingProperties(side, GetLinkRoutingProperties(direction));
+        sheet->EnableLinkingTab(side, mode == CLinkRoutingProperties::e_specifyLinks);
+    }
 }
 
 void CKivUIGateCommon::OnClickInNoChange()

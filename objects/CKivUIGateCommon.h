@@ -17,6 +17,7 @@
 
 class CGateModeProfile;
 class CKivGate;
+class CKivUIGatePropertySheet;
 
 class CKivUIGateCommon : public CKivUIDataClonesPropertyPage
 {
@@ -43,6 +44,7 @@ public:
     void SetLinkRoutingProperties(int direction, std::int32_t mode);
     bool HasLinkRoutingPropertiesChanged(int direction) const;
     bool IsSpecifyLinks(int direction) const;
+    CTriBool GetFormalQueue() const { return m_formalQueue; }
     // Enables what the type offers: each direction's link options and flow limit, and the step-into choice while
     // there is no formal queue. A differing type enables both directions.
     void ApplyGateType(const CCommonValue<GateType>& type);
@@ -82,6 +84,8 @@ protected:
     afx_msg void OnClickOutLimit();
 
 private:
+    // The gate sheet the page sits in, once the page has a window; null in any other sheet.
+    CKivUIGatePropertySheet* Sheet();
     void ChooseType(GateType type);
     void ChooseLinkOption(int direction, std::int32_t mode);
     void EnableStepInto();

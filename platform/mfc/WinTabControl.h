@@ -46,6 +46,8 @@ constexpr UINT TCM_FIRST = 0x1300;
 constexpr UINT TCM_GETITEMCOUNT = TCM_FIRST + 4;
 constexpr UINT TCM_GETITEM = TCM_FIRST + 5;
 constexpr UINT TCM_SETITEM = TCM_FIRST + 6;
+// Text is narrow (TCHAR is char), so the ANSI form is the one message.
+constexpr UINT TCM_SETITEMA = TCM_SETITEM;
 constexpr UINT TCM_INSERTITEM = TCM_FIRST + 7;
 constexpr UINT TCM_DELETEITEM = TCM_FIRST + 8;
 constexpr UINT TCM_DELETEALLITEMS = TCM_FIRST + 9;

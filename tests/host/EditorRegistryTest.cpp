@@ -5,9 +5,9 @@
 
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
-#include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "objects/CEntrancePropertySheet.h"
+#include "objects/CKivUIGatePropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
@@ -48,6 +48,7 @@ protected:
         Registry().RemoveDefinition(&CKivNamedCondition::classCKivNamedCondition);
         Registry().RemoveDefinition(&CModelQueue::classCModelQueue);
         Registry().RemoveDefinition(&CKivGate::classCKivGate);
+        Registry().RemoveDefinition(&CKivSingleGate::classCKivSingleGate);
         Registry().RemoveDefinition(&CKivNamedFilter::classCKivNamedFilter);
         Registry().RemoveDefinition(&Entrance::classEntrance);
         Registry().RemoveDefinition(&CModelPopulatedZone::classCModelPopulatedZone);
@@ -125,13 +126,15 @@ TEST_F(EditorRegistryTest, QueuesHaveTheirSheet)
     EXPECT_NE(nullptr, dynamic_cast<CQueuePropertySheet*>(sheet.get()));
 }
 
-// Until the library has its gate editor, the host shows the gate's parameters page on a sheet of its own.
-TEST_F(EditorRegistryTest, GatesHaveTheHostsGateSheet)
+// A side is edited through its gate, on the gate's sheet.
+TEST_F(EditorRegistryTest, GatesAndTheirSidesHaveTheGateSheet)
 {
-    const CKivUIDefinition* definition = Registry().GetDefinition(&CKivGate::classCKivGate);
-    ASSERT_NE(nullptr, definition);
-    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
-    EXPECT_NE(nullptr, dynamic_cast<KivoraHost::HostGateSheet*>(sheet.get()));
+    for (const CSmartTimeClass* gateClass : {&CKivGate::classCKivGate, &CKivSingleGate::classCKivSingleGate}) {
+        const CKivUIDefinition* definition = Registry().GetDefinition(gateClass);
+        ASSERT_NE(nullptr, definition);
+        const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+        EXPECT_NE(nullptr, dynamic_cast<CKivUIGatePropertySheet*>(sheet.get()));
+    }
 }
 
 TEST_F(EditorRegistryTest, TheSingleObjectSheetsRefuseTwoObjects)
