@@ -76,6 +76,11 @@ UINT CDataClonesDialogFactory::QueryDeleteObject(CGenericObject* object, bool in
     return m_document->QueryDeleteObject(object, interactive, answered);
 }
 
+void CDataClonesDialogFactory::GetReferencingObjects(CDatabaseObject* object, CGenericObjectArray& objects)
+{
+    m_document->GetReferencingObjects(object, objects);
+}
+
 CVornResEntityDataManagerBase* CDataClonesDialogFactory::GetAttributeProvider()
 {
     return m_document->GetAttributeProvider();

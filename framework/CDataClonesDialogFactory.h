@@ -29,6 +29,7 @@ public:
     void BeginModifyObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable) override;
     void EndModifyObject(CDatabaseObject* object) override;
     UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
+    void GetReferencingObjects(CDatabaseObject* object, CGenericObjectArray& objects) override;
     CVornResEntityDataManagerBase* GetAttributeProvider() override;
     void ConvertImportedDemandLines(const CString& originName, const CSmartTimeClass* smartClass,
                                     const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,

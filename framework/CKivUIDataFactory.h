@@ -19,6 +19,7 @@
 class CDatabaseObject;
 class CDemandData;
 class CGenericObject;
+class CGenericObjectArray;
 class CLayoutDataProvider;
 class CProjectDatabase;
 class CSmartTimeClass;
@@ -81,6 +82,9 @@ public:
     // 0 and 1 allow the deletion; any higher code refuses it, silently. The library passes true and a flag it has
     // set to false.
     virtual UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) = 0;
+    // Appends to objects every project object that refers to the object (not the object itself); the array does not
+    // own them.
+    virtual void GetReferencingObjects(CDatabaseObject* object, CGenericObjectArray& objects) = 0;
     // QueryDeleteObject's answers as hosts give them, and the rule that reads them.
     enum DeleteAnswer : UINT
     {

@@ -1,12 +1,24 @@
 #include "objects/CKivUIGatePropertySheet.h"
 
+#include "controls/CYesNoAllListDialog.h"
 #include "framework/CKivUIDataFactory.h"
 #include "framework/ObjectAs.h"
+#include "framework/StandardException.h"
+#include "geometry/StepAndAngleFunctions.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivSingleGate.h"
+#include "platform/kivora/CKivUIDefinition.h"
+#include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CLayer.h"
 #include "platform/kivora/CLinkRoutingProperties.h"
 #include "platform/kivora/CLinking.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CVantelUlvoLinkArray.h"
 #include "platform/mfc/WinTabControl.h"
+#include "platform/welbric/DXF_Gate.h"
+#include "platform/welbric/DXF_SingleGate.h"
+#include "platform/zantor/CG3DColour.h"
+#include "platform/zantor/VISUAL.h"
 #include "routing/NodeRoutingTransfer.h"
 
 #include <algorithm>
@@ -20,6 +32,29 @@ using Vantel::Model::GateDirection;
 using GateType = CKivUIGateCommon::GateType;
 
 constexpr GateDirection Directions[] = {e_gateIn, e_gateOut};
+constexpr const char* TypeChangeCaption = "Gate type change";
+// The element a gate side is drawn with.
+constexpr int SideElementKey = 2;
+
+GateDirection Other(GateDirection direction)
+{
+    return direction == e_gateIn ? e_gateOut : e_gateIn;
+}
+
+// Runs the proxy's action for the side the gate keeps.
+void RunForExistingSide(const DXF_Gate::ProxyDXFGate& proxy, bool existingIsIn)
+{
+    const std::function<void()>& action = existingIsIn ? proxy.second : proxy.first;
+    if (action) action();
+}
+
+// A "Gate type change" question over the objects; true when the user goes on.
+bool AskToContinue(const CString& text, CGenericObjectArray& objects, CProjectDatabase* database, CWnd* parent)
+{
+    CYesNoAllListDialog question(TypeChangeCaption, text, &objects, database, parent);
+    const INT_PTR answer = question.DoModal();
+    return answer == CYesNoAllDialog::e_yes || answer == CYesNoAllDialog::e_yesToAll;
+}
 
 // Whether a gate of the type (e_typeMixed for several types) has a side of the direction to edit.
 bool TypeHasSide(GateType type, GateDirection direction)
@@ -175,22 +210,27 @@ int CKivUIGatePropertySheet::TransObjectData(CGenericObject* object, int directi
 {
     CKivGate* gate = GateOf(object);
     if (gate == nullptr) gate = &ObjectAs<CKivGate>(object, "CKivUIGatePropertySheet::TransObjectData");
-    if (direction == e_objectIntoPages)
+    if (direction == e_objectIntoPages) {
         LoadOne(*gate);
-    else
-        StoreOne(*gate);
-    return 1;
+        return 1;
+    }
+    const bool stored = StoreOne(*gate);
+    m_removalAnswers.clear();
+    return stored ? 1 : 0;
 }
 
 int CKivUIGatePropertySheet::TransObjectArrayData(CGenericObjectArray* objects, int direction)
 {
     if (objects == nullptr) return 0;
     const std::vector<CKivGate*> gates = GatesOf(*objects);
-    if (direction == e_objectIntoPages)
+    if (direction == e_objectIntoPages) {
         LoadGroup(gates);
-    else
-        StoreGroup(gates);
-    TransTargetPage(gates, direction);
+        TransTargetPage(gates, direction);
+        return 1;
+    }
+    // A gate the user would not let lose its side receives nothing of the sheet.
+    TransTargetPage(StoreGroup(gates), direction);
+    m_removalAnswers.clear();
     return 1;
 }
 
@@ -268,8 +308,17 @@ void CKivUIGatePropertySheet::LoadOne(CKivGate& gate)
     UpdateQueuePropertiesUI(TypeHasSide(stored, e_gateIn), TypeHasSide(stored, e_gateOut));
 }
 
-void CKivUIGatePropertySheet::StoreOne(CKivGate& gate)
+bool CKivUIGatePropertySheet::StoreOne(CKivGate& gate)
 {
+    const GateType chosen = m_parametersPage.GetGateType();
+    if (chosen != CKivUIGateCommon::e_typeNone && chosen != CKivUIGateCommon::GetGateTypeFromSides(&gate)) {
+        CKivSingleGate* unwanted = SideToRemove(gate);
+        if (unwanted != nullptr && !ConfirmRemoval(gate, *unwanted)) return false;
+        // The pending side goes to the gate (and so to the project), no longer the sheet's.
+        if (gate.GetSingleGates().size() == 1 && m_pendingSide != nullptr)
+            ConvertToTwoSidesGate(gate, m_pendingSide.release());
+        if (chosen != CKivUIGateCommon::e_typeSwitch) ConverToOneSideGate(gate);
+    }
     m_parametersPage.TransObjectData(&gate, e_controlsToObject);
     m_queuePage.TransObjectData(&gate, e_controlsToObject);
     for (const GateDirection direction : Directions) {
@@ -281,6 +330,7 @@ void CKivUIGatePropertySheet::StoreOne(CKivGate& gate)
         NodeRoutingTransfer::Store(LinksPage(direction).GetLinkControl(), GetDocument(), side->GetLinking(true), side,
                                    nullptr);
     }
+    return true;
 }
 
 void CKivUIGatePropertySheet::LoadGroup(const std::vector<CKivGate*>& gates)
@@ -333,11 +383,27 @@ void CKivUIGatePropertySheet::LoadGroup(const std::vector<CKivGate*>& gates)
     objects.RemoveAll();
 }
 
-void CKivUIGatePropertySheet::StoreGroup(const std::vector<CKivGate*>& gates)
+std::vector<CKivGate*> CKivUIGatePropertySheet::StoreGroup(const std::vector<CKivGate*>& gates)
 {
+    const GateType chosen = m_parametersPage.GetGateType();
+    std::vector<CKivGate*> written;
     CGenericObjectArray saved;
     CGenericObjectArray sidesOf[2];
     for (CKivGate* gate : gates) {
+        if (chosen != CKivUIGateCommon::e_typeNone && chosen != CKivUIGateCommon::GetGateTypeFromSides(gate)) {
+            CKivSingleGate* unwanted = SideToRemove(*gate);
+            if (unwanted != nullptr && !ConfirmRemoval(*gate, *unwanted)) continue;
+            const std::vector<CKivSingleGate*> sides = gate->GetSingleGates();
+            if (sides.size() == 1) {
+                CKivSingleGate* added = CloneTemplateSide(Other(sides.front()->GetGateDirection()));
+                // Named as a one-sided gate's pending side is.
+                added->SetDescription(gate->GetDescription());
+                ConvertToTwoSidesGate(*gate, added);
+            }
+            if (chosen != CKivUIGateCommon::e_typeSwitch) ConverToOneSideGate(*gate);
+        }
+        CKivUIGateCommon::SetOneSidedGateDirection(gate, chosen);
+        written.push_back(gate);
         saved.Add(gate);
         for (const GateDirection direction : Directions) {
             CKivSingleGate* side = gate->GetSingleGate(direction);
@@ -356,6 +422,7 @@ void CKivUIGatePropertySheet::StoreGroup(const std::vector<CKivGate*>& gates)
     saved.RemoveAll();
     for (CGenericObjectArray& sides : sidesOf)
         sides.RemoveAll();
+    return written;
 }
 
 void CKivUIGatePropertySheet::TransTargetPage(const std::vector<CKivGate*>& gates, int direction)
@@ -367,4 +434,172 @@ void CKivUIGatePropertySheet::TransTargetPage(const std::vector<CKivGate*>& gate
     m_targetPage.SetGroupEdit(true);
     m_targetPage.TransObjectArrayData(&sides, PageTransferDirection(direction));
     sides.RemoveAll();
+}
+
+CKivSingleGate* CKivUIGatePropertySheet::SideToRemove(const CKivGate& gate) const
+{
+    const GateType chosen = m_parametersPage.GetGateType();
+    if (chosen != CKivUIGateCommon::e_typeIn && chosen != CKivUIGateCommon::e_typeOut) return nullptr;
+    if (chosen == CKivUIGateCommon::GetGateTypeFromSides(&gate)) return nullptr;
+    return gate.GetSingleGate(chosen == CKivUIGateCommon::e_typeIn ? e_gateOut : e_gateIn);
+}
+
+bool CKivUIGatePropertySheet::ConfirmRemoval(CKivGate& gate, CKivSingleGate& side)
+{
+    const auto answered = m_removalAnswers.find(&gate);
+    return answered != m_removalAnswers.end() ? answered->second : AskAboutSide(side);
+}
+
+bool CKivUIGatePropertySheet::AskAboutSide(CKivSingleGate& side)
+{
+    CKivUIDataFactory& document = *GetDocument();
+    CProjectDatabase* database = document.GetProjectDatabase();
+    CWnd* parent = GetSafeHwnd() != nullptr ? this : nullptr;
+
+    CGenericObjectArray found;
+    document.GetReferencingObjects(&side, found);
+    const CKivGate* owner = side.GetGate();
+    CGenericObjectArray referring;
+    for (CGenericObject* object : found) {
+        // The side's own gate refers to it, under its working copy's name as well.
+        const auto* gate = dynamic_cast<const CKivGate*>(object);
+        if (gate == owner || (gate != nullptr && owner != nullptr && gate->GetDescription() == owner->GetDescription()))
+            continue;
+        referring.Add(object);
+    }
+    found.RemoveAll();
+    bool go = true;
+    if (referring.GetSize() > 0) {
+        CString text;
+        text.Format("It is required to delete %s '%s' that is referenced by other objects (shown below). Do you "
+                    "still wish to continue?",
+                    side.GetSmartTimeClass()->GetDisplayName().GetString(), side.GetDescription().GetString());
+        go = AskToContinue(text, referring, database, parent);
+    }
+    referring.RemoveAll();
+    if (!go) return false;
+
+    CGenericObjectArray linked;
+    if (CVantelUlvoLinkArray* links = side.GetLinks(true))
+        for (INT_PTR i = 0; i < links->GetSize(); ++i)
+            if (CGenericObject* target = links->GetAt(i).Link()) linked.Add(target);
+    if (linked.GetSize() > 0)
+        go = AskToContinue("Links from this gate to the objects shown below will be removed. Do you still wish to "
+                           "continue?",
+                           linked, database, parent);
+    linked.RemoveAll();
+    return go;
+}
+
+std::vector<CKivGate*> CKivUIGatePropertySheet::EditedGates()
+{
+    if (CGenericObject* object = GetDatabaseObject()) {
+        CKivGate* gate = GateOf(object);
+        return gate != nullptr ? std::vector<CKivGate*>{gate} : std::vector<CKivGate*>{};
+    }
+    return GatesOf(GetDatabaseObjectArray());
+}
+
+CKivSingleGate* CKivUIGatePropertySheet::CloneTemplateSide(GateDirection direction) const
+{
+    const CKivSingleGate* templateSide = direction == e_gateIn ? m_templateIn.get() : m_templateOut.get();
+    auto* clone = static_cast<CKivSingleGate*>(templateSide->Clone());
+    clone->GenerateUniqueID();
+    return clone;
+}
+
+void CKivUIGatePropertySheet::ConvertToTwoSidesGate(CKivGate& gate, CKivSingleGate* newSide)
+{
+    const std::vector<CKivSingleGate*> sides = gate.GetSingleGates();
+    if (newSide == nullptr || sides.size() != 1) return;
+    CKivSingleGate& existing = *sides.front();
+    const bool existingIsIn = existing.GetGateDirection() == e_gateIn;
+    newSide->GetFrame().SetMatrix(existing.GetFrame().GetMatrix());
+
+    VISUAL* visual = nullptr;
+    DXF_SingleGate* primitive = nullptr;
+    if (const CKivUIDefinition* definition =
+            CKivUIPropertyDefinitions::GetInstance()->GetDefinition(CKivSingleGate::GetThisSmartTimeClass())) {
+        visual = definition->CreateVisual(SideElementKey);
+        visual->Initialise();
+        visual->AttachToFrame(newSide->GetFrame());
+        primitive = definition->CreatePrimitive(SideElementKey);
+        visual->AddPrimitive(*primitive);
+        primitive->SetColour(CG3DColour(definition->GetMatteColourId()));
+    }
+
+    DXF_Gate& cad = *gate.GetDXF();
+    DXF_SingleGate& existingCad = *existing.GetDXF();
+    RunForExistingSide(cad.SetDelayAreaData(existingCad.GetDelayAreaDistance(), existingCad.m_delayAreaWidth),
+                       existingIsIn);
+    const double entry = Geo::WrapIntoRange(existing.GetEntryOrientation(), 0.0, 360.0);
+    RunForExistingSide(
+        cad.SetFocalNodeData(existingCad.m_focalNodeDistance, existingCad.m_focalNodeOffset, entry, entry),
+        existingIsIn);
+    RunForExistingSide(cad.ResetQueueParameters(), existingIsIn);
+
+    if (visual != nullptr) visual->Complete(*primitive);
+    gate.AddSingleGate(newSide);
+    // The sheet may edit a working copy of the gate: the side belongs to the project's gate.
+    CKivGate* owner = &gate;
+    if (CProjectDatabase* database = GetDocument()->GetProjectDatabase())
+        if (auto* stored = dynamic_cast<CKivGate*>(
+                database->FindDatabaseObject(CKivGate::GetThisSmartTimeClass(), gate.GetGUID())))
+            owner = stored;
+    newSide->SetGate(owner);
+    newSide->SetCompositeObject(owner);
+    cad.SetDxfGateType(2);
+    gate.ExchangeVisual(false);
+
+    if (!GetDocument()->AddObject(newSide, true, nullptr, true, true)) {
+        gate.RemoveSingleGate(newSide);
+        const CString name = newSide->GetDescription();
+        delete newSide;
+        throw Vantel::Exception::StandardException(
+            "CKivUIGatePropertySheet::ConvertToTwoSidesGate",
+            "the host did not add the side '" + std::string(name.GetString()) + "'", 0, true);
+    }
+    CLayer* gateLayer = gate.GetLayer();
+    if (newSide->GetLayer() != gateLayer) {
+        if (CLayer* own = newSide->GetLayer()) own->RemoveObject(newSide);
+        if (gateLayer != nullptr) gateLayer->AddObject(newSide);
+    }
+}
+
+void CKivUIGatePropertySheet::ConverToOneSideGate(CKivGate& gate)
+{
+    const GateType chosen = m_parametersPage.GetGateType();
+    CKivSingleGate* in = gate.GetSingleGate(e_gateIn);
+    CKivSingleGate* out = gate.GetSingleGate(e_gateOut);
+    if (in != nullptr && out != nullptr) {
+        CKivSingleGate* unwanted = chosen == CKivUIGateCommon::e_typeIn ? out : in;
+        CKivSingleGate& remaining = unwanted == out ? *in : *out;
+        DXF_SingleGate& remainingCad = *remaining.GetDXF();
+        remainingCad.SetGateData(remainingCad.m_start, remainingCad.m_end, gate.GetDXF()->m_gateValue,
+                                 &remaining == in);
+        remaining.ExchangeVisual(false);
+        // The gate the sheet edits may be a working copy, which the project does not clear.
+        gate.RemoveSingleGate(unwanted);
+        GetDocument()->RemoveObject(unwanted, true, nullptr, true);
+    }
+    gate.GetDXF()->SetDxfGateType(chosen == CKivUIGateCommon::e_typeIn ? 0 : 1);
+}
+
+void CKivUIGatePropertySheet::OnOK()
+{
+    CPropertyPage* active = GetActivePage();
+    if (active != nullptr && !active->OnKillActive()) return;
+    m_removalAnswers.clear();
+    const bool single = GetDatabaseObject() != nullptr;
+    for (CKivGate* gate : EditedGates()) {
+        CKivSingleGate* side = SideToRemove(*gate);
+        if (side == nullptr) continue;
+        const bool go = AskAboutSide(*side);
+        if (single && !go) {
+            m_removalAnswers.clear();
+            return;
+        }
+        m_removalAnswers[gate] = go;
+    }
+    CKivUIDataClonePropertySheet::OnOK();
 }

@@ -41,6 +41,11 @@ void CDatabaseObject::CommonAttributeCopy(const CGenericObjectArray& objects)
     SetDescription("Multiple " + smartClass->GetPluralName());
 }
 
+void CDatabaseObject::GenerateUniqueID()
+{
+    m_guid = CreateGuid();
+}
+
 void CDatabaseObject::AddFields(ObjectFieldList& fields)
 {
     CGenericObject::AddFields(fields);

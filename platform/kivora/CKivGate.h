@@ -9,6 +9,7 @@
 #include "platform/kivora/GateDirection.h"
 #include "platform/kivora/ModelReference.h"
 #include "platform/kivora/ModelReferenceList.h"
+#include "platform/welbric/DXF_Gate.h"
 
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     void SetGateModeProfile(CGateModeProfile* profile) { m_gateModeProfile.Set(profile); }
     bool IsFormalQueue() const { return m_formalQueue; }
     void EnableFormalQueue(bool formal) { m_formalQueue = formal; }
+    // The gate's CAD entity; not one of the gate's values.
+    DXF_Gate* GetDXF() { return &m_dxf; }
 
     // Read directly by the gate editors; the profile is written with SetGateModeProfile.
     ModelReference<CGateModeProfile> m_gateModeProfile;
@@ -41,4 +44,5 @@ protected:
 private:
     ModelReferenceList<CKivSingleGate> m_sides{"Side"};
     bool m_formalQueue = false;
+    DXF_Gate m_dxf;
 };

@@ -6,6 +6,7 @@
 #include "platform/kivora/EntityDelayList.h"
 #include "platform/kivora/GateDirection.h"
 #include "platform/kivora/ModelReference.h"
+#include "platform/welbric/DXF_SingleGate.h"
 
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     std::vector<CEntityDelay*> GetEntityDelays() const { return m_entityDelays.GetDelays(); }
     // Keeps copies (see EntityDelayList::SetDelays); the caller keeps its delays.
     void SetEntityDelays(const std::vector<CEntityDelay*>& delays) { m_entityDelays.SetDelays(delays); }
+    // The side's CAD entity; not one of the side's values.
+    DXF_SingleGate* GetDXF() { return &m_dxf; }
 
     // Read and written directly by the queue-settings section.
     double m_rigidity = 0.5;
@@ -52,4 +55,5 @@ private:
     float m_entryOrientation = 0.0f;
     float m_queueOrientation = 180.0f;
     EntityDelayList m_entityDelays;
+    DXF_SingleGate m_dxf;
 };

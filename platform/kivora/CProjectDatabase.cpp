@@ -6,12 +6,12 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
-#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
@@ -305,6 +305,27 @@ bool CProjectDatabase::ResolveReferences()
             reference.Resolve(target);
     });
     return complete;
+}
+
+std::vector<CDatabaseObject*> CProjectDatabase::GetReferencingObjects(const CDatabaseObject& object) const
+{
+    std::vector<CDatabaseObject*> referring;
+    const GUID& identity = object.GetGUID();
+    for (const auto& databaseClass : m_classes)
+        for (CGenericObject* held : databaseClass->GetObjects()) {
+            auto* candidate = static_cast<CDatabaseObject*>(held);
+            if (candidate == &object) continue;
+            bool refers = false;
+            const auto visit = [&refers, &identity](ObjectReference& reference) {
+                refers = refers || reference.GetIdentity() == identity;
+            };
+            candidate->ForEachField(
+                [&visit](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
+            for (ObjectReference* reference : candidate->GetListedReferences())
+                visit(*reference);
+            if (refers) referring.push_back(candidate);
+        }
+    return referring;
 }
 
 bool CProjectDatabase::RemoveObject(CDatabaseObject* object)

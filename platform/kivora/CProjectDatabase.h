@@ -65,6 +65,9 @@ public:
     // Gives every reference read from a file that awaits resolution the object of the project its identity stands
     // for; false when some identity names no object of the project, or one of another class (those stay pending).
     bool ResolveReferences();
+    // The objects of the project that refer to the object through any of the references the project resolves (a
+    // link, a list, a reference value), each once, in the project's order; the object itself is not listed.
+    std::vector<CDatabaseObject*> GetReferencingObjects(const CDatabaseObject& object) const;
 
     // Takes ownership. Refused (std::invalid_argument): null, an object whose class is not a model class of the
     // project, an object already held or one whose identifier another object has.

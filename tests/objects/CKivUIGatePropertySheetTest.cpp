@@ -4,11 +4,18 @@
 
 #include "objects/CKivUIGatePropertySheet.h"
 
+#include "controls/CYesNoAllListDialog.h"
 #include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CKivGate.h"
+#include "platform/kivora/CKivUIPropertyDefinitions.h"
+#include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/CLinking.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/Delay_Point.h"
+#include "platform/kivora/Exit.h"
+#include "platform/kivora/ILinkSource.h"
 #include "platform/mfc/WinPropertySheet.h"
+#include "platform/zantor/RenderCallRecord.h"
 #include "resources/tables/AssociationControl.h"
 #include "resources/tables/AvailabilityPages.h"
 #include "resources/tables/GateEditor.h"
@@ -87,7 +94,7 @@ public:
     CKivGate& Gate(const char* name) { return *factory.Find<CKivGate>(name); }
     CKivGate& Staff() { return Gate(SampleProject::StaffGate); }
     CKivGate& Entry() { return Gate(SampleProject::EntryGate); }
-    CKivGate& Exit() { return Gate(SampleProject::ExitGate); }
+    CKivGate& ExitGate() { return Gate(SampleProject::ExitGate); }
     CKivGate& Sideless() { return *KivoraTest::Build<CKivGate>("Sideless Gate").AddTo(factory.Database()); }
 
     // Copies of the gate and of its sides, to compare with after an edit.
@@ -158,7 +165,7 @@ TEST_F(GateSheetTest, TheTypeTheLinkOptionsAndTheFormalQueueDecideTheTabs)
     constexpr std::int32_t Final = CLinkRoutingProperties::e_finalDestination;
     const Pick sideless = [](GateSheetTest& t) { return std::vector<CKivGate*>{&t.Sideless()}; };
     const Pick in = [](GateSheetTest& t) { return std::vector<CKivGate*>{&t.Entry()}; };
-    const Pick out = [](GateSheetTest& t) { return std::vector<CKivGate*>{&t.Exit()}; };
+    const Pick out = [](GateSheetTest& t) { return std::vector<CKivGate*>{&t.ExitGate()}; };
     const Pick both = [](GateSheetTest& t) { return std::vector<CKivGate*>{&t.Staff()}; };
     const Pick mixed = [](GateSheetTest& t) { return std::vector<CKivGate*>{&t.Entry(), &t.Staff()}; };
     const Case cases[] = {
@@ -449,6 +456,207 @@ TEST_F(GateSheetTest, AnImmutableGateShowsItsParametersDisabled)
             EXPECT_FALSE(d.IsEnabled(control)) << control;
         d.Cancel();
     });
+}
+
+// The conversions between one and two sides: the sheet draws and places a new side from the CAD data of the one the
+// gate keeps, and removes a side only after the user let it go.
+class GateConversionTest : public GateSheetTest
+{
+protected:
+    GateConversionTest()
+    {
+        // The side's definition draws new sides.
+        Register<Sheet>(CKivSingleGate::GetThisSmartTimeClass());
+        RenderCallRecord::Clear();
+    }
+    ~GateConversionTest() override
+    {
+        CKivUIPropertyDefinitions::GetInstance()->RemoveDefinition(CKivSingleGate::GetThisSmartTimeClass());
+        RenderCallRecord::Clear();
+    }
+
+    // The answer to the next "Gate type change" question, after checking its text and the objects it lists.
+    void ExpectQuestion(std::string text, std::vector<std::string> listed, const char* answer)
+    {
+        ui.OnDialog(CYesNoAllDialog::IDD, [text, listed, answer](DialogView& q) {
+            EXPECT_EQ("Gate type change", q.Caption());
+            EXPECT_EQ(text, q.Text(CYesNoAllDialog::IDC_MESSAGE));
+            const std::string dump = q.Dump();
+            for (const std::string& item : listed)
+                EXPECT_NE(std::string::npos, dump.find(item)) << item << "\n" << dump;
+            q.Click(answer);
+        });
+    }
+
+    static void Link(CModelObject& from, CModelObject& to)
+    {
+        CLinkInfo info;
+        info.SetToInfo(&to, false, false, false);
+        info.SetFromInfo(&from, false, false, false);
+        dynamic_cast<Vantel::UI::Kivora::ILinkSource&>(from).GetLinking(true)->AddLink(info);
+    }
+    // The side links to the North Exit, and the Information Desk links to the side.
+    void LinkedAndReferred(CKivSingleGate& side)
+    {
+        Link(side, *factory.Find<Exit>(SampleProject::NorthExit));
+        Link(*factory.Find<Delay_Point>(SampleProject::InformationDesk), side);
+    }
+};
+
+TEST_F(GateConversionTest, AnInGateTurnedSwitchGainsThePendingSideWithWhatTheOutTabsGaveIt)
+{
+    CKivGate& entry = Entry();
+    CKivSingleGate& in = *entry.GetSingleGate(e_gateIn);
+    in.SetUseFocalPointNavigation(true);
+    in.SetEntryOrientation(-90.0f);
+    in.GetFrame().SetMatrix(MATRIX4::Translation(4.0, 0.0, 0.0));
+    in.GetDXF()->m_delayAreaDistance = 1.5;
+    in.GetDXF()->m_delayAreaWidth = 0.75;
+    in.GetDXF()->m_focalNodeDistance = 3.0;
+    in.GetDXF()->m_focalNodeOffset = 0.25;
+    ui.OnDialog("Select target objects", [](DialogView& c) {
+        c.SelectTreeItem(IDC_SELECT_OBJECT_TREE_DLG_TREE, {"Exit", SampleProject::NorthExit});
+        c.Ok();
+    });
+    EXPECT_EQ(IDOK, Edit(entry, [](DialogView& d) {
+                  d.Click(IDC_GATE_SWITCH);
+                  d.SelectTab(OutDelaysTab);
+                  d.Click(IDC_ASSOCIATION_NEW);
+                  d.SelectTab(OutLinksTab);
+                  d.Click(IDC_ROUTE_ADD_LINK);
+                  d.Ok();
+              }));
+    EXPECT_THAT(factory.Calls(),
+                ElementsAre("CreateObject(CKivSingleGate, true, \"Entry Gate\", null) -> \"Entry Gate\"",
+                            "CreateObject(CEntityDelay, true, \"\", null) -> \"Entity Delay\"",
+                            "AddObject(\"Entry Gate\", true, null, true, true)"));
+    CKivSingleGate* out = entry.GetSingleGate(e_gateOut);
+    ASSERT_NE(nullptr, out);
+    EXPECT_EQ(out, factory.Find<CKivSingleGate>("Entry Gate"));
+    EXPECT_EQ(&entry, out->GetGate());
+    EXPECT_TRUE(out->GetUseFocalPointNavigation());
+    EXPECT_DOUBLE_EQ(4.0, out->GetFrame().GetMatrix().m[12]);
+    EXPECT_FLOAT_EQ(90.0f, out->GetQueueOrientation());
+    EXPECT_EQ(1u, out->GetEntityDelays().size());
+    ASSERT_EQ(1, out->GetLinking(true)->GetLinks().GetSize());
+    EXPECT_EQ(SampleProject::NorthExit,
+              std::string(out->GetLinking(true)->GetLinks().GetAt(0).Link()->GetDescription()));
+    EXPECT_THAT(RenderCallRecord::Calls(),
+                ElementsAre("CKivUIDefinition::CreateVisual(2)", "VISUAL::Initialise", "VISUAL::AttachToFrame",
+                            "CKivUIDefinition::CreatePrimitive(2)", "VISUAL::AddPrimitive",
+                            "DXF_SingleGate::SetColour(7)", "DXF_Gate::SetDelayAreaData(1.5, 0.75)",
+                            "DXF_Gate::SetDelayAreaData(1.5, 0.75) second action",
+                            "DXF_Gate::SetFocalNodeData(3, 0.25, 270, 270)",
+                            "DXF_Gate::SetFocalNodeData(3, 0.25, 270, 270) second action",
+                            "DXF_Gate::ResetQueueParameters()", "DXF_Gate::ResetQueueParameters() second action",
+                            "VISUAL::Complete", "DXF_Gate::SetDxfGateType(2)"));
+    EXPECT_EQ(std::vector<bool>{false}, entry.GetExchangeVisualCalls());
+}
+
+TEST_F(GateConversionTest, ASwitchGateTurnedInLosesItsOutSideWithoutAQuestionWhenNothingReferToIt)
+{
+    CKivGate& staff = Staff();
+    EXPECT_EQ(IDOK, Edit(staff, [](DialogView& d) {
+                  d.Click(IDC_GATE_IN);
+                  d.Ok();
+              }));
+    EXPECT_THAT(factory.Calls(), ElementsAre("GetReferencingObjects(\"Staff Gate OUT\")",
+                                             "RemoveObject(\"Staff Gate OUT\", true, null, true)"));
+    EXPECT_EQ(nullptr, factory.Find<CKivSingleGate>(SampleProject::StaffGateOut));
+    ASSERT_EQ(1u, staff.GetSingleGates().size());
+    EXPECT_EQ(e_gateIn, staff.GetSingleGates().front()->GetGateDirection());
+    EXPECT_EQ(0, staff.GetDXF()->GetDxfGateType());
+    EXPECT_THAT(RenderCallRecord::Calls(),
+                ElementsAre("DXF_SingleGate::SetGateData(0 0, 1 0, 1, IN)", "DXF_Gate::SetDxfGateType(0)"));
+}
+
+TEST_F(GateConversionTest, AnInGateTurnedOutIsAskedBothQuestionsAboutItsInSide)
+{
+    CKivGate& entry = Entry();
+    LinkedAndReferred(*entry.GetSingleGate(e_gateIn));
+    ExpectQuestion("It is required to delete Gate Side 'Entry Gate IN' that is referenced by other objects (shown "
+                   "below). Do you still wish to continue?",
+                   {R"(item "Delay Point" > "Information Desk")"}, "Yes");
+    ExpectQuestion("Links from this gate to the objects shown below will be removed. Do you still wish to continue?",
+                   {R"(item "Exit" > "North Exit")"}, "Yes to All");
+    EXPECT_EQ(IDOK, Edit(entry, [](DialogView& d) {
+                  d.Click(IDC_GATE_OUT);
+                  d.Ok();
+              }));
+    EXPECT_THAT(factory.Calls(),
+                ElementsAre("CreateObject(CKivSingleGate, true, \"Entry Gate\", null) -> \"Entry Gate\"",
+                            "GetReferencingObjects(\"Entry Gate IN\")",
+                            "AddObject(\"Entry Gate\", true, null, true, true)",
+                            "RemoveObject(\"Entry Gate IN\", true, null, true)"));
+    ASSERT_EQ(1u, entry.GetSingleGates().size());
+    EXPECT_EQ(e_gateOut, entry.GetSingleGates().front()->GetGateDirection());
+    EXPECT_EQ(1, entry.GetDXF()->GetDxfGateType());
+}
+
+TEST_F(GateConversionTest, NoToTheFirstQuestionKeepsTheSheetOpenAndCancelThenWritesNothing)
+{
+    CKivGate& entry = Entry();
+    LinkedAndReferred(*entry.GetSingleGate(e_gateIn));
+    const Before before = Copy(entry);
+    ExpectQuestion("It is required to delete Gate Side 'Entry Gate IN' that is referenced by other objects (shown "
+                   "below). Do you still wish to continue?",
+                   {}, "No");
+    EXPECT_EQ(IDCANCEL, Edit(entry, [](DialogView& d) {
+                  d.Click(IDC_GATE_OUT);
+                  d.Ok();
+                  EXPECT_TRUE(d.IsOpen());
+                  d.Cancel();
+              }));
+    EXPECT_THAT(factory.CallsWithout("CreateObject"), ElementsAre("GetReferencingObjects(\"Entry Gate IN\")"));
+    ExpectUnchanged(entry, before);
+    EXPECT_TRUE(RenderCallRecord::Calls().empty());
+}
+
+TEST_F(GateConversionTest, AGroupTurnedSwitchGivesEachGateACloneOfTheTemplateSide)
+{
+    CKivGate& entry = Entry();
+    CKivGate& exit = ExitGate();
+    EXPECT_EQ(IDOK, Edit({&entry, &exit}, [](DialogView& d) {
+                  d.Click(IDC_GATE_SWITCH);
+                  d.Ok();
+              }));
+    EXPECT_THAT(factory.Calls(), ElementsAre("AddObject(\"Entry Gate\", true, null, true, true)",
+                                             "AddObject(\"Exit Gate\", true, null, true, true)"));
+    CKivSingleGate* entryOut = entry.GetSingleGate(e_gateOut);
+    CKivSingleGate* exitIn = exit.GetSingleGate(e_gateIn);
+    ASSERT_NE(nullptr, entryOut);
+    ASSERT_NE(nullptr, exitIn);
+    EXPECT_FALSE(entryOut->GetGUID() == exitIn->GetGUID());
+    for (const CKivSingleGate* side : {entryOut, exitIn})
+        for (const CKivGate* gate : {&entry, &exit})
+            EXPECT_FALSE(side->GetGUID() == gate->GetGUID());
+    EXPECT_EQ(&entry, entryOut->GetGate());
+    EXPECT_EQ(&exit, exitIn->GetGate());
+}
+
+TEST_F(GateConversionTest, AGateRefusedInAGroupKeepsEveryValueWhileTheOthersAreWritten)
+{
+    CKivGate& staff = Staff();
+    CKivGate& second = *KivoraTest::Build<CKivGate>("Second Gate").AddTo(factory.Database());
+    second.AddSingleGate(KivoraTest::Build<CKivSingleGate>("Second Gate IN").AddTo(factory.Database()));
+    CKivSingleGate* secondOut = KivoraTest::Build<CKivSingleGate>("Second Gate OUT").AddTo(factory.Database());
+    secondOut->SetGateDirection(e_gateOut);
+    second.AddSingleGate(secondOut);
+    Link(*secondOut, *factory.Find<Exit>(SampleProject::NorthExit));
+    const Before before = Copy(second);
+    ExpectQuestion("Links from this gate to the objects shown below will be removed. Do you still wish to continue?",
+                   {R"(item "Exit" > "North Exit")"}, "No");
+    EXPECT_EQ(IDOK, Edit({&staff, &second}, [](DialogView& d) {
+                  d.Click(IDC_GATE_IN);
+                  d.Click(IDC_GATE_STEP_WAIT);
+                  d.Ok();
+              }));
+    ExpectUnchanged(second, before);
+    EXPECT_EQ(nullptr, staff.GetSingleGate(e_gateOut));
+    EXPECT_TRUE(staff.m_stepInto);
+    EXPECT_THAT(factory.Calls(),
+                ElementsAre("GetReferencingObjects(\"Staff Gate OUT\")", "GetReferencingObjects(\"Second Gate OUT\")",
+                            "RemoveObject(\"Staff Gate OUT\", true, null, true)"));
 }
 
 } // namespace

@@ -66,6 +66,14 @@ UINT ProjectDataFactory::QueryDeleteObject(CGenericObject* object, bool, bool*)
     return databaseObject != nullptr && databaseObject->IsImmutable() ? e_deleteRefused : e_deleteAllowed;
 }
 
+void ProjectDataFactory::GetReferencingObjects(CDatabaseObject* object, CGenericObjectArray& objects)
+{
+    CProjectDatabase* database = GetProjectDatabase();
+    if (object == nullptr || database == nullptr) return;
+    for (CDatabaseObject* referring : database->GetReferencingObjects(*object))
+        objects.Add(referring);
+}
+
 CVornResEntityDataManagerBase* ProjectDataFactory::GetAttributeProvider()
 {
     m_attributes->Refresh();

@@ -36,6 +36,8 @@ public:
     void EndModifyObject(CDatabaseObject* object) override;
     // Refuses (2) a protected object, allows (0) any other.
     UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
+    // Through the references the project resolves (CProjectDatabase::GetReferencingObjects).
+    void GetReferencingObjects(CDatabaseObject* object, CGenericObjectArray& objects) override;
     // A data manager over the project, read again at every call so it lists the project as it is now.
     CVornResEntityDataManagerBase* GetAttributeProvider() override;
     // One line of the imported population each, whatever the class.

@@ -176,6 +176,12 @@ UINT RecordingDataFactory::QueryDeleteObject(CGenericObject* object, bool intera
     return ProjectDataFactory::QueryDeleteObject(object, interactive, answered);
 }
 
+void RecordingDataFactory::GetReferencingObjects(CDatabaseObject* object, CGenericObjectArray& objects)
+{
+    Record("GetReferencingObjects", object);
+    ProjectDataFactory::GetReferencingObjects(object, objects);
+}
+
 void RecordingDataFactory::ConvertImportedDemandLines(
     const CString& originName, const CSmartTimeClass* smartClass,
     const std::vector<VantelDataImport::ImportedDemandLine>& importedLines, std::vector<CDemandData>& demandData)

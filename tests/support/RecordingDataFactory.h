@@ -37,7 +37,8 @@ public:
     void HideProjectDatabase() { m_databaseHidden = true; }
 
     // Every operation asked of the host so far, in order, as text: the operation, then its arguments with objects
-    // by their names at the time of the call, texts quoted and null pointers as null. Queries are not written down.
+    // by their names at the time of the call, texts quoted and null pointers as null. Queries are not written down,
+    // but for GetReferencingObjects.
     const std::vector<std::string>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
     // The calls but those of one operation, as "CreateObject" for the working copies an editor makes.
@@ -56,6 +57,8 @@ public:
     void BeginModifyObject(CDatabaseObject* object, bool continueStep, LPCTSTR description, bool undoable) override;
     void EndModifyObject(CDatabaseObject* object) override;
     UINT QueryDeleteObject(CGenericObject* object, bool interactive, bool* answered) override;
+    // Written down, as the one query an editor asks before it removes an object others may refer to.
+    void GetReferencingObjects(CDatabaseObject* object, CGenericObjectArray& objects) override;
     void ConvertImportedDemandLines(const CString& originName, const CSmartTimeClass* smartClass,
                                     const std::vector<VantelDataImport::ImportedDemandLine>& importedLines,
                                     std::vector<CDemandData>& demandData) override;
