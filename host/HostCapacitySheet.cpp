@@ -114,15 +114,12 @@ int HostCapacityPage::TransObjectArrayData(CGenericObjectArray* objects, UIObjec
             }
         return 1;
     }
-    const bool byCount = m_countRadio.GetSafeHwnd() != nullptr && m_countRadio.GetCheck() == BST_CHECKED;
-    const bool byDensity = m_densityRadio.GetSafeHwnd() != nullptr && m_densityRadio.GetCheck() == BST_CHECKED;
     for (CGenericObject* object : *objects) {
         std::int32_t* capacity = CapacityOf(object);
         if (capacity == nullptr) continue;
-        if (byCount && !m_capacity.Differs() && m_capacityEdit.IsChanged())
-            *capacity = static_cast<std::int32_t>(m_capacity.Value());
-        if (byDensity && !m_density.Differs() && m_densityEdit.IsChanged())
-            *capacity = static_cast<std::int32_t>(CalcCapacityFromObject(dynamic_cast<CDestinationNode*>(object)));
+        if (const std::optional<std::uint32_t> typed =
+                SocialDist_GroupCapacity(dynamic_cast<CDestinationNode*>(object)))
+            *capacity = static_cast<std::int32_t>(*typed);
     }
     return 1;
 }

@@ -267,6 +267,17 @@ unsigned long CCapacityBySocialDistUI::CalcCapacityFromObject(CDestinationNode* 
     return ClampedCapacity(FromDisplay(PerSquareFoot, LeadingDecimal(text)) * area);
 }
 
+std::optional<std::uint32_t> CCapacityBySocialDistUI::SocialDist_GroupCapacity(CDestinationNode* object)
+{
+    const auto checked = [](const CButton& radio) {
+        return radio.GetSafeHwnd() != nullptr && radio.GetCheck() == BST_CHECKED;
+    };
+    if (checked(m_countRadio) && !m_capacity.Differs() && m_capacityEdit.IsChanged()) return m_capacity.Value();
+    if (checked(m_densityRadio) && !m_density.Differs() && m_densityEdit.IsChanged())
+        return static_cast<std::uint32_t>(CalcCapacityFromObject(object));
+    return std::nullopt;
+}
+
 unsigned long
 CCapacityBySocialDistUI::CalcNCirclesInPolygon(double radius,
                                                const boost::shared_ptr<CDatabaseAccessibleSpaceManager>& manager,

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDataExchange;
@@ -68,6 +69,10 @@ protected:
     void SocialDist_InitDialog(const boost::shared_ptr<CDatabaseAccessibleSpaceManager>& manager, bool groupEdit);
     // The object's capacity from its own area and the density typed; for a group save in density mode.
     unsigned long CalcCapacityFromObject(CDestinationNode* object);
+    // What a group save writes to the object: the count the user typed while "Count:" is checked, or the capacity
+    // from the object's own area and the density the user typed while "Density:" is checked; nothing otherwise, or
+    // while the objects differ in what was typed over.
+    std::optional<std::uint32_t> SocialDist_GroupCapacity(CDestinationNode* object);
     // The calculator the Calculate button runs, started with the section's values.
     virtual std::unique_ptr<ICapacityCalculator> CreateCapacityCalculator(CWnd* parent, double socialDistanceMetres,
                                                                           ULONG occupancyRating, double capacityFactor);

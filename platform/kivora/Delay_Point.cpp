@@ -12,6 +12,7 @@ void Delay_Point::AddFields(ObjectFieldList& fields)
                                   {"MaxTime", &m_maxTime},
                                   {"BoltzmannRatio", &m_boltzmannRatio},
                                   {"DispersionFactor", &m_dispersionFactor},
-                                  {"FixedLinks", &m_fixedLinks}});
+                                  {"FixedLinks", &m_fixedLinks},
+                                  {"EntityDelays", &m_entityDelays}});
     AddWaitingEntityFields(classDelay_Point, fields);
 }

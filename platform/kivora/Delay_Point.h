@@ -3,10 +3,12 @@
 // (decision and dispersion), for how long at most, and how the waiting entities stand and behave.
 
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/EntityDelayList.h"
 #include "platform/kivora/ObjectPicture.h"
 #include "platform/kivora/WaitingEntityBehaviour.h"
 
 #include <cstdint>
+#include <vector>
 
 class Delay_Point : public CDestinationNode, public WaitingEntityBehaviour
 {
@@ -19,6 +21,10 @@ public:
     // The layout decides whether a delay point's capacity may be estimated from its outline; not one of its values.
     bool AllowCapacityCalculator() const override { return m_capacityCalculatorAllowed; }
     void SetAllowCapacityCalculator(bool allow) { m_capacityCalculatorAllowed = allow; }
+    // The delays by entity type, the fallback delay first; the pointers stay valid until the delays change.
+    std::vector<CEntityDelay*> GetEntityDelays() const { return m_entityDelays.GetDelays(); }
+    // Keeps copies (see EntityDelayList::SetDelays); the caller keeps its delays.
+    void SetEntityDelays(const std::vector<CEntityDelay*>& delays) { m_entityDelays.SetDelays(delays); }
 
     // Read and written directly by the delay-point editors.
     std::int32_t m_capacity = 100;
@@ -37,4 +43,5 @@ protected:
 
 private:
     bool m_capacityCalculatorAllowed = true;
+    EntityDelayList m_entityDelays;
 };

@@ -10,6 +10,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/AssociationControl.h"
+#include "tests/objects/EntityDelayRows.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
 
@@ -78,17 +79,6 @@ private:
     CKivUISingleGate m_page{&m_inDelayItems};
 };
 
-// Each row as "entity type | delay profile".
-std::vector<std::string> Rows(const DialogView& d)
-{
-    std::vector<std::string> rows;
-    const std::size_t count = d.Items(IDC_ASSOCIATION_LIST).size();
-    for (std::size_t row = 0; row < count; ++row)
-        rows.push_back(d.ItemText(IDC_ASSOCIATION_LIST, static_cast<int>(row), 0) + " | " +
-                       d.ItemText(IDC_ASSOCIATION_LIST, static_cast<int>(row), 1));
-    return rows;
-}
-
 class GateDelayPageTest : public KivoraTest::ObjectSheetHarness<GateDelaySheet>
 {
 protected:
@@ -96,20 +86,6 @@ protected:
     CKivSingleGate& StaffIn() { return *Gate(SampleProject::StaffGate).GetSingleGate(e_gateIn); }
     CKivSingleGate& EntryIn() { return *Gate(SampleProject::EntryGate).GetSingleGate(e_gateIn); }
 
-    static std::vector<std::unique_ptr<CGenericObject>> Snapshot(const CKivSingleGate& side)
-    {
-        std::vector<std::unique_ptr<CGenericObject>> copies;
-        for (const CEntityDelay* delay : side.GetEntityDelays())
-            copies.emplace_back(delay->Clone());
-        return copies;
-    }
-    static void ExpectAsBefore(const std::vector<std::unique_ptr<CGenericObject>>& before, const CKivSingleGate& side)
-    {
-        const std::vector<CEntityDelay*> held = side.GetEntityDelays();
-        ASSERT_EQ(before.size(), held.size());
-        for (std::size_t i = 0; i < held.size(); ++i)
-            EXPECT_TRUE(before[i]->IsEqualTo(*held[i])) << i;
-    }
     // Every delay of every side names an entity type of the project, or none.
     void ExpectNoSideRefersOutsideTheProject()
     {
@@ -125,15 +101,15 @@ protected:
 
 TEST_F(GateDelayPageTest, TheFirstDelayShowsAsTheFallbackRowAndAnUntouchedOkKeepsTheSideAsItWas)
 {
-    const auto before = Snapshot(StaffIn());
+    const auto before = KivoraTest::SnapshotDelays(StaffIn().GetEntityDelays());
     EXPECT_EQ(IDOK, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
                   EXPECT_EQ("Delay profiles", d.Text(IDC_ASSOCIATION_CAPTION));
                   EXPECT_EQ((std::vector<std::string>{"All Other Entity Types | Ticket Check", "Tourist | Bag Search"}),
-                            Rows(d));
+                            KivoraTest::EntityDelayRows(d));
                   EXPECT_FALSE(GateDelaySheet::s_page->HasListChanged());
                   d.Ok();
               }));
-    ExpectAsBefore(before, StaffIn());
+    KivoraTest::ExpectDelaysAsBefore(before, StaffIn().GetEntityDelays());
     ExpectNoSideRefersOutsideTheProject();
 }
 
@@ -142,12 +118,12 @@ TEST_F(GateDelayPageTest, AFirstDelayNamingAnEntityTypeBecomesTheFallbackDelay)
     std::vector<CEntityDelay*> delays = StaffIn().GetEntityDelays();
     std::vector<CEntityDelay*> reversed{delays[1], delays[0]};
     StaffIn().SetEntityDelays(reversed);
-    EXPECT_EQ(
-        IDOK, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
-            // The list keeps its rows sorted by entity type.
-            EXPECT_EQ((std::vector<std::string>{" | Ticket Check", "All Other Entity Types | Bag Search"}), Rows(d));
-            d.Ok();
-        }));
+    EXPECT_EQ(IDOK, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
+                  // The list keeps its rows sorted by entity type.
+                  EXPECT_EQ((std::vector<std::string>{" | Ticket Check", "All Other Entity Types | Bag Search"}),
+                            KivoraTest::EntityDelayRows(d));
+                  d.Ok();
+              }));
     const std::vector<CEntityDelay*> held = StaffIn().GetEntityDelays();
     ASSERT_EQ(2u, held.size());
     EXPECT_TRUE(held[0]->IsFallbackProfile());
@@ -163,7 +139,7 @@ TEST_F(GateDelayPageTest, NewAndDeleteChangeTheListAndOkWritesItWithTheFallbackF
                   d.Click(IDC_ASSOCIATION_DELETE);
                   EXPECT_TRUE(GateDelaySheet::s_page->HasListChanged());
                   d.Click(IDC_ASSOCIATION_NEW);
-                  EXPECT_EQ(2u, Rows(d).size());
+                  EXPECT_EQ(2u, KivoraTest::EntityDelayRows(d).size());
                   d.Ok();
               }));
     const std::vector<CEntityDelay*> held = StaffIn().GetEntityDelays();
@@ -177,14 +153,14 @@ TEST_F(GateDelayPageTest, NewAndDeleteChangeTheListAndOkWritesItWithTheFallbackF
 
 TEST_F(GateDelayPageTest, CancelAfterChangesLeavesTheSideAsItWas)
 {
-    const auto before = Snapshot(StaffIn());
+    const auto before = KivoraTest::SnapshotDelays(StaffIn().GetEntityDelays());
     EXPECT_EQ(IDCANCEL, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
                   d.Click(IDC_ASSOCIATION_NEW);
                   d.SelectItem(IDC_ASSOCIATION_LIST, 0);
                   d.Click(IDC_ASSOCIATION_DELETE);
                   d.Cancel();
               }));
-    ExpectAsBefore(before, StaffIn());
+    KivoraTest::ExpectDelaysAsBefore(before, StaffIn().GetEntityDelays());
     ExpectNoSideRefersOutsideTheProject();
 }
 
@@ -192,7 +168,7 @@ TEST_F(GateDelayPageTest, ASideWithoutDelaysLeavesTheListAsItWasAndGetsNone)
 {
     ASSERT_TRUE(EntryIn().GetEntityDelays().empty());
     EXPECT_EQ(IDOK, Edit(Gate(SampleProject::EntryGate), [](DialogView& d) {
-                  EXPECT_TRUE(Rows(d).empty());
+                  EXPECT_TRUE(KivoraTest::EntityDelayRows(d).empty());
                   d.Ok();
               }));
     EXPECT_TRUE(EntryIn().GetEntityDelays().empty());
@@ -200,10 +176,10 @@ TEST_F(GateDelayPageTest, ASideWithoutDelaysLeavesTheListAsItWasAndGetsNone)
 
 TEST_F(GateDelayPageTest, AGroupWritesTheListOnlyOnceItChanged)
 {
-    const auto before = Snapshot(StaffIn());
+    const auto before = KivoraTest::SnapshotDelays(StaffIn().GetEntityDelays());
     EXPECT_EQ(IDOK,
               Edit({&Gate(SampleProject::StaffGate), &Gate(SampleProject::EntryGate)}, [](DialogView& d) { d.Ok(); }));
-    ExpectAsBefore(before, StaffIn());
+    KivoraTest::ExpectDelaysAsBefore(before, StaffIn().GetEntityDelays());
     EXPECT_TRUE(EntryIn().GetEntityDelays().empty());
 
     EXPECT_EQ(IDOK, Edit({&Gate(SampleProject::StaffGate), &Gate(SampleProject::EntryGate)}, [](DialogView& d) {

@@ -3,6 +3,7 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
@@ -10,7 +11,6 @@
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
-#include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -241,14 +241,16 @@ void SampleProject::Fill(CProjectDatabase& database)
                                .Set(&Delay_Point::m_maxTime, 8.0f)
                                .Set(&Delay_Point::LimitFlowRate, true)
                                .Set(&Delay_Point::SetMaxFlowPerMinute, 120.0)
+                               .Set(&Delay_Point::m_fixedLinks, true)
                                .AddTo(database);
     SetRectangularShape(*ticketBarriers, 10, 5, 16, 9);
-    Build<Delay_Point>(InformationDesk)
-        .Set(&Delay_Point::m_capacity, 6)
-        .Set(&Delay_Point::m_dispersion, 1)
-        .Set(&Delay_Point::m_boltzmannRatio, 0.5f)
-        .Set(&Delay_Point::m_maxTime, 120.0f)
-        .AddTo(database);
+    auto* desk = Build<Delay_Point>(InformationDesk)
+                     .Set(&Delay_Point::m_capacity, 6)
+                     .Set(&Delay_Point::m_dispersion, 1)
+                     .Set(&Delay_Point::m_boltzmannRatio, 0.5f)
+                     .Set(&Delay_Point::m_maxTime, 120.0f)
+                     .AddTo(database);
+    SetRectangularShape(*desk, 0, 0, 3, 2);
 
     Build<CGateModeProfile>(MorningPeakGates).AddTo(database);
     Build<CGateModeProfile>(NightClosure).AddTo(database);
@@ -542,11 +544,18 @@ void SampleProject::FillGates(CProjectDatabase& database)
 
     auto* ticketCheck = Build<CDelayProfile>(TicketCheck).AddTo(database);
     auto* bagSearch = Build<CDelayProfile>(BagSearch).AddTo(database);
-    auto* tourist =
-        static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Tourist)));
+    auto* tourist = static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Tourist)));
+    auto* commuter =
+        static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Commuter)));
     CEntityDelay fallback(nullptr, ticketCheck, true);
     CEntityDelay tourists(tourist, bagSearch, false);
+    CEntityDelay commuters(commuter, bagSearch, false);
     staffIn->SetEntityDelays({&fallback, &tourists});
+    const auto delayPoint = [&database](const char* name) {
+        return static_cast<Delay_Point*>(database.GetPool(&Delay_Point::classDelay_Point)->Find(CString(name)));
+    };
+    delayPoint(TicketBarriers)->SetEntityDelays({&fallback, &tourists});
+    delayPoint(InformationDesk)->SetEntityDelays({&commuters});
 }
 
 } // namespace KivoraTest

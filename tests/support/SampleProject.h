@@ -31,6 +31,7 @@ public:
     // Exit profiles; the south exit uses the first.
     static constexpr const char* PeakHourExitRate = "Peak Hour Exit Rate";
     static constexpr const char* LateNightExitRate = "Late Night Exit Rate";
+    // The barriers' links are fixed, so their editor always specifies links.
     static constexpr const char* TicketBarriers = "Ticket Barriers";
     static constexpr const char* InformationDesk = "Information Desk";
     static constexpr const char* MorningPeakGates = "Morning Peak Gates";
@@ -98,7 +99,8 @@ public:
     static constexpr const char* StaffGate = "Staff Gate";
     static constexpr const char* StaffGateIn = "Staff Gate IN";
     static constexpr const char* StaffGateOut = "Staff Gate OUT";
-    // Delay profiles; the Staff Gate's IN side holds Ticket Check for all entity types and Bag Search for tourists.
+    // Delay profiles; the Staff Gate's IN side and the Ticket Barriers hold Ticket Check for all entity types and Bag
+    // Search for tourists, the Information Desk Bag Search for commuters and no fallback delay.
     static constexpr const char* TicketCheck = "Ticket Check";
     static constexpr const char* BagSearch = "Bag Search";
     static constexpr const char* ExitsGroup = "Street Exits";
