@@ -33,6 +33,7 @@
 #include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
+#include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
@@ -89,6 +90,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CEventProfile::classCEventProfile,
     &CEventTimer::classCEventTimer,
     &CDelayProfile::classCDelayProfile,
+    &Drift_Zone::classDrift_Zone,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

@@ -21,12 +21,14 @@ namespace Vantel::Math {
 template <typename T> class Histogram1D;
 } // namespace Vantel::Math
 
-// A pointer to one value inside a live object: a number or text, a decimal fixed-point number, a histogram of
-// profile percentages or size bins, a reference to another object, or a value of varying parts.
+// A pointer to one value inside a live object: a number (narrow integers at the width their class stores them) or
+// text, a decimal fixed-point number, a histogram of profile percentages or size bins, a reference to another object,
+// or a value of varying parts.
 using ObjectValue =
     std::variant<bool*, std::int32_t*, std::uint32_t*, float*, double*, CString*, Vantel::Utility::FixedPoint2*,
                  Vantel::Utility::FixedPoint3*, Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint2>*,
-                 Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>*, ObjectReference*, CompoundValue*>;
+                 Vantel::Math::Histogram1D<Vantel::Utility::FixedPoint3>*, ObjectReference*, CompoundValue*,
+                 std::int8_t*, std::int16_t*>;
 
 struct ObjectField
 {

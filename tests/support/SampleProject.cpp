@@ -317,6 +317,7 @@ void SampleProject::Fill(CProjectDatabase& database)
 
     FillNetwork(database);
     FillGates(database);
+    FillDriftZones(database);
 }
 
 void SampleProject::FillNetwork(CProjectDatabase& database)

@@ -112,12 +112,22 @@ public:
     static constexpr const char* MatchEndTimer = "Match End Redistribution";
     static constexpr const char* ClosingTimer = "Closing Time";
 
+    // Drift zones: a linear drift, a random deviation of 12.3456 degrees, a speed-only zone storing the circular
+    // kind, an escalator landing, and two circular drifts that differ only in their centre's x.
+    static constexpr const char* ConcourseDrift = "Concourse Drift";
+    static constexpr const char* PlatformSway = "Platform Sway";
+    static constexpr const char* SlowWalkway = "Slow Walkway";
+    static constexpr const char* EscalatorLanding = "Escalator Landing";
+    static constexpr const char* PlazaSwirlEast = "Plaza Swirl East";
+    static constexpr const char* PlazaSwirlWest = "Plaza Swirl West";
+
     // Adds the station's objects and sets its run window; the database should be empty.
     static void Fill(CProjectDatabase& database);
 
 private:
     static void FillNetwork(CProjectDatabase& database);
     static void FillGates(CProjectDatabase& database);
+    static void FillDriftZones(CProjectDatabase& database);
 };
 
 } // namespace KivoraTest
