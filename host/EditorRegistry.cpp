@@ -30,6 +30,7 @@
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
+#include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
@@ -41,6 +42,7 @@
 #include "profiles/CKivUIPassengerDistributionProfilePropertySheet.h"
 #include "profiles/CKivUISizeProfilePropertySheet.h"
 #include "profiles/CKivUISpeedProfilePropertySheet.h"
+#include "profiles/CSupplyTypePropertySheet.h"
 #include "routing/CKivUINamedConditionPropertySheet.h"
 #include "routing/CKivUINamedFilterPropertySheet.h"
 
@@ -80,6 +82,9 @@ void RegisterEditors()
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
                               return new CKivUIPassengerDistributionProfilePropertySheet;
                           }));
+    editors.SetDefinition(&CSupplyType::classCSupplyType, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CSupplyTypePropertySheet;
+    }));
     // Editing a side opens its gate.
     for (const CSmartTimeClass* gateClass : {&CKivGate::classCKivGate, &CKivSingleGate::classCKivSingleGate})
         editors.SetDefinition(

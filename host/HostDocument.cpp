@@ -3,6 +3,7 @@
 #include "host/ProjectChanges.h"
 #include "host/ProjectFile.h"
 #include "host/ProjectSettings.h"
+#include "platform/kivora/CModelDatabase.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/WinMessageBox.h"
@@ -15,7 +16,8 @@ namespace {
 
 std::unique_ptr<CProjectDatabase> SampleDatabase()
 {
-    auto sample = std::make_unique<CProjectDatabase>();
+    // The model database, so the editors that list the model's entity types find them.
+    auto sample = std::make_unique<CModelDatabase>();
     KivoraTest::SampleProject::Fill(*sample);
     KivoraTest::GeoAccessibleSpace::AddSampleSpaces(*sample);
     return sample;

@@ -4,6 +4,7 @@
 #include "host/ProjectSettings.h"
 #include "host/ValueText.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CModelDatabase.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -114,7 +115,7 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
 
 LoadedProject ReadProject(CVantelArchive& archive, const std::string& path)
 {
-    LoadedProject loaded{std::make_unique<CProjectDatabase>()};
+    LoadedProject loaded{std::make_unique<CModelDatabase>()};
     ProjectSettings settings;
     TransferSettings(archive, settings);
     settings.ApplyTo(*loaded.database);

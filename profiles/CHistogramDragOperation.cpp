@@ -49,9 +49,9 @@ bool IsControlKeyHeld()
 template <class Value>
 CHistogramDragOperation<Value>::CHistogramDragOperation(std::string series,
                                                         const _com_ptr_t<IChartedDataGridCtrl>* chart, int pointIndex,
-                                                        int pressY, Commit commit,
+                                                        int pressed, Commit commit,
                                                         const HistogramDragSettings<Value>& settings)
-    : m_series(std::move(series)), m_chart(chart), m_pointIndex(pointIndex), m_lastY(pressY), m_value(0),
+    : m_series(std::move(series)), m_chart(chart), m_pointIndex(pointIndex), m_lastPosition(pressed), m_value(0),
       m_commit(std::move(commit)), m_settings(settings)
 {
 }
@@ -70,11 +70,14 @@ template <class Value> CHistogramDragOperation<Value>::~CHistogramDragOperation(
     try {
         IChartedDataGridCtrl& chart = Chart();
         const char* series = m_series.c_str();
-        chart.EnableCursor(m_settings.valueAxis, VARIANT_FALSE);
-        chart.SetCursorPosition(m_settings.valueAxis, std::nan(""));
+        chart.EnableCursor(ChartAxisY, VARIANT_FALSE);
+        chart.SetCursorPosition(ChartAxisY, std::nan(""));
         chart.SetPointBorderDashStyle(series, m_pointIndex, ChartDashStyleSolid);
         chart.SetPointLabel(series, m_pointIndex, "");
-        chart.RestorePointStyle(series, m_pointIndex);
+        if (m_settings.ownColour)
+            chart.SetPointColor(series, m_pointIndex, m_pointColour | 0xFF000000);
+        else
+            chart.RestorePointStyle(series, m_pointIndex);
     } catch (...) {
     }
     RestoreMouse();
@@ -89,32 +92,45 @@ template <class Value> void CHistogramDragOperation<Value>::Start()
         ComCheck(chart.GetPointY(m_series.c_str(), m_pointIndex, &y));
         m_value = Value(y);
     } else {
-        double value = 0;
-        ComCheck(chart.PixelToValue(m_settings.valueAxis, m_lastY, &value));
-        m_value = Value(value);
+        m_value = ValueAt(m_lastPosition);
     }
-    ComCheck(chart.EnableCursor(m_settings.valueAxis, VARIANT_TRUE));
+    ComCheck(chart.EnableCursor(ChartAxisY, VARIANT_TRUE));
     const char* series = m_series.c_str();
     LONG font = 0;
     ComCheck(chart.CreateFont("Arial", 8, FontStyleRegular, &font));
-    ComCheck(chart.SetPointColor(series, m_pointIndex, HalfTransparent(m_settings.barColour)));
+    DWORD colour = m_settings.barColour;
+    if (m_settings.ownColour) {
+        ComCheck(chart.GetPointColor(series, m_pointIndex, &m_pointColour));
+        colour = m_pointColour;
+    }
+    ComCheck(chart.SetPointColor(series, m_pointIndex, HalfTransparent(colour)));
     ComCheck(chart.SetPointBorderDashStyle(series, m_pointIndex, ChartDashStyleDot));
     ComCheck(chart.SetPointLabelFont(series, m_pointIndex, font));
     ShowValue();
     m_started = true;
 }
 
-template <class Value> void CHistogramDragOperation<Value>::Move(int y)
+template <class Value> void CHistogramDragOperation<Value>::Move(int position)
 {
-    if (IsControlKeyHeld()) {
-        if (y < m_lastY) m_value += m_settings.step;
-        if (y > m_lastY) m_value -= m_settings.step;
+    const bool fine = IsControlKeyHeld();
+    if (m_settings.controlAtEveryMove) {
+        if (fine)
+            SlowMouse();
+        else
+            RestoreMouse();
+    }
+    if (fine) {
+        // Pixels grow downwards and to the right; values grow upwards, and to the right on horizontal bars.
+        const int growing = m_settings.horizontal ? position - m_lastPosition : m_lastPosition - position;
+        if (growing > 0) m_value += m_settings.step;
+        if (growing < 0) m_value -= m_settings.step;
     } else {
-        // Below the zero line whole-unit rounding has nothing to round to: a column is never dragged negative.
-        const Value pointed = std::max(ValueAt(y), Value(0));
+        // Below the zero line a column's whole-unit rounding has nothing to round to: it is never dragged negative.
+        Value pointed = ValueAt(position);
+        if (!m_settings.negativeAllowed) pointed = std::max(pointed, Value(0));
         m_value = Value(std::floor(pointed.to_double() + 0.5));
     }
-    m_lastY = y;
+    m_lastPosition = position;
     ShowValue();
 }
 
@@ -140,10 +156,10 @@ template <class Value> IChartedDataGridCtrl& CHistogramDragOperation<Value>::Cha
     return *m_chart->GetInterfacePtr();
 }
 
-template <class Value> Value CHistogramDragOperation<Value>::ValueAt(int y) const
+template <class Value> Value CHistogramDragOperation<Value>::ValueAt(int position) const
 {
     double value = 0;
-    ComCheck(Chart().PixelToValue(m_settings.valueAxis, y, &value));
+    ComCheck(Chart().PixelToValue(ChartAxisY, position, &value));
     return Value(value);
 }
 
@@ -152,12 +168,13 @@ template <class Value> void CHistogramDragOperation<Value>::ShowValue()
     IChartedDataGridCtrl& chart = Chart();
     const double value = m_value.to_double();
     ComCheck(chart.SetPointLabel(m_series.c_str(), m_pointIndex, Formatted(m_settings.labelFormat, value).c_str()));
-    ComCheck(chart.SetCursorPosition(m_settings.valueAxis, value));
+    ComCheck(chart.SetCursorPosition(ChartAxisY, value));
+    if (!m_settings.keepValueInView) return;
     double minimum = 0;
     double maximum = 0;
-    ComCheck(chart.GetAxisView(m_settings.valueAxis, &minimum, &maximum));
+    ComCheck(chart.GetAxisView(ChartAxisY, &minimum, &maximum));
     if (value > maximum || value < minimum)
-        ComCheck(chart.ZoomAxis(m_settings.valueAxis, std::min(minimum, value), std::max(maximum, value)));
+        ComCheck(chart.ZoomAxis(ChartAxisY, std::min(minimum, value), std::max(maximum, value)));
 }
 
 template class CHistogramDragOperation<Vantel::Utility::FixedPoint2>;

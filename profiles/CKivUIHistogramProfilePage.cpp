@@ -39,8 +39,6 @@ using namespace Resources::Control;
 using Percentage = CKivUIHistogramProfilePage::Percentage;
 
 constexpr const char* Series = HistogramChartSetUp::SeriesName;
-constexpr DWORD Red = 0xFFFF0000;
-constexpr DWORD Black = 0xFF000000;
 
 std::string Formatted(const char* format, double first, double second = 0)
 {
@@ -49,8 +47,7 @@ std::string Formatted(const char* format, double first, double second = 0)
     return text;
 }
 
-const HistogramDragSettings<Percentage> DragSettings{Percentage(0.01), ChartAxisY, "%.3lf",
-                                                     HistogramChartSetUp::BarColour};
+const HistogramDragSettings<Percentage> DragSettings{Percentage(0.01), false, "%.3lf", HistogramChartSetUp::BarColour};
 
 } // namespace
 
@@ -133,28 +130,17 @@ bool CKivUIHistogramProfilePage::UpdateBinContent(int bin, Percentage value)
 {
     if (bin < 0 || static_cast<std::uint64_t>(bin) >= m_histogram.GetNbins())
         throw std::out_of_range("CKivUIHistogramProfilePage::UpdateBinContent: bin " + std::to_string(bin));
-    const Percentage remaining = Remaining(bin);
-    if (remaining == Percentage(0)) {
-        // The grid or the chart may already show what was typed or dragged: they show the bin again.
-        ShowBin(bin);
-        return false;
-    }
-    m_histogram.SetBinContent(static_cast<std::uint64_t>(bin) + 1, std::min(value, remaining));
+    // When nothing could be set the grid or the chart may already show what was typed or dragged: they show the bin
+    // again either way.
+    const bool set = HistogramChartBins<Percentage>::SetWithinRemainder(m_histogram, bin, value);
     ShowBin(bin);
-    return UpdateCustomProfileTotal();
+    return set && UpdateCustomProfileTotal();
 }
 
 bool CKivUIHistogramProfilePage::UpdateCustomProfileTotal()
 {
-    Percentage total(0);
-    for (std::uint64_t bin = 1; bin <= m_histogram.GetNbins(); ++bin)
-        total += m_histogram.GetBinContent(bin);
-    if (m_chart) {
-        const std::string title = Formatted("Proportion of Entities (Total allocated: %.3lf%%)", total.to_double());
-        ComCheck(m_chart->SetAxisTitle(ChartAxisY, title.c_str()));
-        ComCheck(m_chart->SetAxisTitleColor(ChartAxisY, total < Percentage(100) ? Red : Black));
-    }
-    return total <= Percentage(100);
+    return HistogramChartBins<Percentage>::ShowTotal(m_chart.GetInterfacePtr(), m_histogram,
+                                                     "Proportion of Entities (Total allocated: %.3lf%%)");
 }
 
 BOOL CKivUIHistogramProfilePage::OnInitDialog()
@@ -237,9 +223,9 @@ void CKivUIHistogramProfilePage::OnMouseDown(LONG x, LONG y)
     m_dragging.Press(*this, x, y);
 }
 
-void CKivUIHistogramProfilePage::OnMouseMove(LONG, LONG y)
+void CKivUIHistogramProfilePage::OnMouseMove(LONG x, LONG y)
 {
-    m_dragging.Move(y);
+    m_dragging.Move(x, y);
 }
 
 void CKivUIHistogramProfilePage::OnMouseDblClk(LONG x, LONG y)
@@ -257,22 +243,11 @@ void CKivUIHistogramProfilePage::OnMouseDblClk(LONG x, LONG y)
 
 void CKivUIHistogramProfilePage::OnCellEditEnd(IDataGridCtrl* grid, LONG row, LONG column)
 {
-    if (!m_chart || grid == nullptr) return;
-    LONG rows = 0;
-    if (FAILED(grid->GetRowCount(&rows)) || rows == 0) return;
-    try {
-        _bstr_t value;
-        ComCheck(grid->GetCellValue(row, column, value.GetAddress()));
-        UpdateBinContent(static_cast<int>(column),
-                         Percentage(HistogramChartBins<Percentage>::NumberOf(value.GetBSTR())));
-        grid->SetRowErrorText(row, "");
-    } catch (...) {
-        // The bin's own value again puts the chart, the grid and the total back in step.
-        try {
-            UpdateBinContent(static_cast<int>(column), BinValue(static_cast<int>(column)));
-        } catch (...) {
-        }
-    }
+    if (!m_chart || grid == nullptr || column < 0 || static_cast<std::uint64_t>(column) >= m_histogram.GetNbins())
+        return;
+    HistogramChartBins<Percentage>::CommitCell(
+        *grid, row, column, [this](int bin, Percentage value) { return UpdateBinContent(bin, value); },
+        BinValue(static_cast<int>(column)));
 }
 
 void CKivUIHistogramProfilePage::OnCellParsing(IDataGridCtrl* grid, LONG row, LONG column, BSTR text, BSTR* parsed,

@@ -70,7 +70,7 @@ constexpr DWORD Black = 0xFF000000;
 using Bins = HistogramChartBins<FixedDecimal>;
 
 // Dragged in whole percents, or in thousandths with Ctrl; the label shows hundredths.
-const HistogramDragSettings<FixedDecimal> DragSettings{FixedDecimal(0.001), ChartAxisY, "%.2lf",
+const HistogramDragSettings<FixedDecimal> DragSettings{FixedDecimal(0.001), false, "%.2lf",
                                                        HistogramChartSetUp::BarColour};
 
 std::string TwoDecimals(double value, const std::locale& locale)
@@ -482,9 +482,9 @@ void CKivUISizeProfilePropertyPage::OnMouseDown(LONG x, LONG y)
     m_dragging.Press(*this, x, y);
 }
 
-void CKivUISizeProfilePropertyPage::OnMouseMove(LONG, LONG y)
+void CKivUISizeProfilePropertyPage::OnMouseMove(LONG x, LONG y)
 {
-    m_dragging.Move(y);
+    m_dragging.Move(x, y);
 }
 
 void CKivUISizeProfilePropertyPage::OnMouseDblClk(LONG x, LONG y)

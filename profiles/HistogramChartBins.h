@@ -79,6 +79,32 @@ template <class Value> struct HistogramChartBins
         return Value(100) - others;
     }
 
+    // Sets the bin (the point index, from 0) to the value, never beyond what the other bins leave of 100; false, and
+    // nothing set, when they leave nothing.
+    static bool SetWithinRemainder(Histogram& histogram, int pointIndex, Value value)
+    {
+        const Value remaining = Remainder(histogram, pointIndex);
+        if (remaining == Value(0)) return false;
+        histogram.SetBinContent(static_cast<std::uint64_t>(pointIndex) + 1, std::min(value, remaining));
+        return true;
+    }
+
+    // The total in the value axis's title made by the format from it, red while below 100, when there is a chart;
+    // whether the total is at most 100. Hosted-control failures raise _com_error.
+    static bool ShowTotal(IChartedDataGridCtrl* chart, const Histogram& histogram, const char* titleFormat)
+    {
+        Value total(0);
+        for (std::uint64_t bin = 1; bin <= histogram.GetNbins(); ++bin)
+            total += histogram.GetBinContent(bin);
+        if (chart != nullptr) {
+            char title[128];
+            std::snprintf(title, sizeof title, titleFormat, total.to_double());
+            ComCheck(chart->SetAxisTitle(ChartAxisY, title));
+            ComCheck(chart->SetAxisTitleColor(ChartAxisY, total < Value(100) ? 0xFFFF0000 : 0xFF000000));
+        }
+        return total <= Value(100);
+    }
+
     // The point index and value under the pixel, when the category there lies in the histogram's range; with
     // upperIncluded the upper bound counts as the last bin's. Hosted-control failures raise _com_error.
     static std::optional<std::pair<int, Value>> Pointed(IChartedDataGridCtrl& chart, const Histogram& histogram, LONG x,
@@ -94,6 +120,26 @@ template <class Value> struct HistogramChartBins
         double value = 0;
         ComCheck(chart.PixelToValue(ChartAxisY, y, &value));
         return std::make_pair(static_cast<int>(bin) - 1, Value(value));
+    }
+
+    // A grid cell whose edit ended sets its bin (the column) through the page's update; when that fails, the bin's
+    // current value set again puts the chart, the grid and the total back in step. Never throws.
+    static void CommitCell(IDataGridCtrl& grid, LONG row, LONG column, const std::function<bool(int, Value)>& update,
+                           Value current)
+    {
+        LONG rows = 0;
+        if (FAILED(grid.GetRowCount(&rows)) || rows == 0) return;
+        try {
+            _bstr_t value;
+            ComCheck(grid.GetCellValue(row, column, value.GetAddress()));
+            update(static_cast<int>(column), Value(NumberOf(value.GetBSTR())));
+            grid.SetRowErrorText(row, "");
+        } catch (...) {
+            try {
+                update(static_cast<int>(column), current);
+            } catch (...) {
+            }
+        }
     }
 
     // The whole text as a number; boost::bad_lexical_cast otherwise.
@@ -114,10 +160,10 @@ template <class Value> struct HistogramChartBins
         }
     }
 
-    // What the grid stores of a typed text, with three decimals: the rule's value, or the bin's current value for
-    // text that is no number a bin can hold. The grid owns the string.
+    // What the grid stores of a typed text, in the format (three decimals unless told): the rule's value, or the
+    // bin's current value for text that is no number a bin can hold. The grid owns the string.
     static void Parse(BSTR text, const std::function<Value(Value typed)>& rule, Value current, BSTR* parsed,
-                      VARIANT_BOOL* handled)
+                      VARIANT_BOOL* handled, const char* format = "%.3lf")
     {
         Value value = current;
         try {
@@ -125,7 +171,7 @@ template <class Value> struct HistogramChartBins
         } catch (...) {
         }
         char answer[64];
-        std::snprintf(answer, sizeof answer, "%.3lf", value.to_double());
+        std::snprintf(answer, sizeof answer, format, value.to_double());
         // The grid stores the answer only when it is told the parsing was done here.
         *parsed = _bstr_t(answer).Detach();
         *handled = VARIANT_TRUE;

@@ -45,7 +45,7 @@ bool HistogramChartSetUp::Apply(const CHistogramCtrl& control, const _com_ptr_t<
     ComCheck(grid->SetDefaultCellFormat("N2"));
     ComCheck(grid->SetColumnHeaderFont(headerFont));
 
-    ComCheck(chart->AddSeries(SeriesName, SeriesChartTypeColumn));
+    ComCheck(chart->AddSeries(SeriesName, chartType));
     ComCheck(chart->SetSeriesColor(SeriesName, BarColour));
     ComCheck(chart->SetSeriesCustomProperty(SeriesName, "PointWidth", "0.5"));
 
@@ -60,7 +60,7 @@ bool HistogramChartSetUp::Apply(const CHistogramCtrl& control, const _com_ptr_t<
 
     ComCheck(chart->SetAxisTitle(ChartAxisY, yTitle.c_str()));
     ComCheck(chart->SetAxisTitleFont(ChartAxisY, axisFont));
-    ComCheck(chart->SetAxisLabelFormat(ChartAxisY, "F2"));
+    if (valueLabelFormat != nullptr) ComCheck(chart->SetAxisLabelFormat(ChartAxisY, valueLabelFormat));
     ComCheck(chart->SetAxisInterval(ChartAxisY, 10));
     ComCheck(chart->SetAxisMajorTickInterval(ChartAxisY, 10));
     ComCheck(chart->SetAxisMinorTickInterval(ChartAxisY, 0.1));
@@ -86,4 +86,7 @@ void HistogramChartSetUp::Connect(CHistogramCtrl& control, const void* owner, co
                                        handlers.cellParsing);
     control.m_cellValidatingEvent.Connect(KeyOf(owner, className, "OnCellValidating", handlers.cellValidating),
                                           handlers.cellValidating);
+    if (handlers.columnAdded)
+        control.m_columnAddedEvent.Connect(KeyOf(owner, className, "OnColumnAdded", handlers.columnAdded),
+                                           handlers.columnAdded);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The chart and grid set-up the percentage-histogram pages share: one column series "Bins" over a value axis of
-// percentages with a fine cursor for dragging. Pages differ only in their titles and title sizes.
+// The chart and grid set-up the percentage-histogram pages share: one series "Bins" of columns (or horizontal bars)
+// over a value axis of percentages with a fine cursor for dragging. Pages differ in their titles, title sizes, the
+// series' chart type and the value labels' format.
 
 #include "platform/hosted/IChartedDataGridCtrl.h"
 #include "platform/win/_com_ptr_t.h"
@@ -22,6 +23,9 @@ struct HistogramChartSetUp
     std::string xTitle;
     std::string yTitle;
     float axisTitleFontSize = 10;
+    LONG chartType = SeriesChartTypeColumn;
+    // Null leaves the chart's default.
+    const char* valueLabelFormat = "F2";
 
     // False, changing nothing, when the control has no window or the chart is null. Hosted-control failures raise
     // _com_error.
@@ -37,6 +41,8 @@ struct HistogramChartSetUp
         std::function<void(IDataGridCtrl*, LONG, LONG)> cellEditEnd;
         std::function<void(IDataGridCtrl*, LONG, LONG, BSTR text, BSTR* parsed, VARIANT_BOOL* handled)> cellParsing;
         std::function<void(IDataGridCtrl*, LONG, LONG, BSTR text, VARIANT_BOOL* cancel)> cellValidating;
+        // Connected only when given.
+        std::function<void(IDataGridCtrl*)> columnAdded;
     };
     // Connects them under keys of the owner, "<className>::<handler name>" and the handler's type, so connecting
     // again replaces rather than adds.

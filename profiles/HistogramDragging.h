@@ -44,7 +44,7 @@ public:
         // The drag in progress ends first, so the new one reads its column and the mouse speed after that commit.
         End();
         auto drag = std::make_unique<DragOperation>(series.Utf8(), m_chart, static_cast<int>(point),
-                                                    static_cast<int>(y), m_commit, m_settings);
+                                                    static_cast<int>(Along(x, y)), m_commit, m_settings);
         try {
             drag->Start();
         } catch (...) {
@@ -54,11 +54,11 @@ public:
         m_drag = std::move(drag);
     }
 
-    void Move(LONG y)
+    void Move(LONG x, LONG y)
     {
         if (!m_drag) return;
         try {
-            m_drag->Move(static_cast<int>(y));
+            m_drag->Move(static_cast<int>(Along(x, y)));
         } catch (...) {
             End();
         }
@@ -82,6 +82,9 @@ public:
     void End() { m_drag.reset(); }
 
 private:
+    // The pixel along the value axis.
+    LONG Along(LONG x, LONG y) const { return m_settings.horizontal ? x : y; }
+
     const _com_ptr_t<IChartedDataGridCtrl>* m_chart;
     typename DragOperation::Commit m_commit;
     HistogramDragSettings<Value> m_settings;

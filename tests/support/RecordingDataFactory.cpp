@@ -2,6 +2,7 @@
 
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CDemandData.h"
+#include "platform/kivora/CModelDatabase.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/ImportedDemandLine.h"
 #include "platform/pellix/CGenericObjectArray.h"
@@ -81,7 +82,7 @@ std::string Describe(const std::vector<CDemandData>& demandData)
 
 std::unique_ptr<CProjectDatabase> SampleDatabase()
 {
-    auto database = std::make_unique<CProjectDatabase>();
+    auto database = std::make_unique<CModelDatabase>();
     SampleProject::Fill(*database);
     return database;
 }

@@ -344,7 +344,7 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     desk->GetFacingDirection() = {true, 0.0, 10.0};
 
     auto* commuterMix = Build<CSupplyType>(CommuterMix).AddTo(database);
-    commuterMix->GetQuantities() = {Quantity(commuter, 80), Quantity(tourist, 20)};
+    commuterMix->GetQuantities() = {Quantity(commuter, 70), Quantity(tourist, 30)};
     auto* leisureMix = Build<CSupplyType>(LeisureMix).AddTo(database);
     leisureMix->GetQuantities() = {Quantity(tourist, 70), Quantity(wheelchairUser, 30)};
 
