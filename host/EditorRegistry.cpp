@@ -3,7 +3,6 @@
 #include "host/HostDirectionModifierSheet.h"
 #include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
-#include "host/HostStairSheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
@@ -13,6 +12,7 @@
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
+#include "objects/CStairObjectPropertySheet.h"
 #include "objects/CTimersPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CEvacuationObject.h"
@@ -52,7 +52,6 @@ const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
         &Delay_Point::classDelay_Point,
         &Direction_Modifier::classDirection_Modifier,
         &Focal_Node::classFocal_Node,
-        &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -69,6 +68,13 @@ void RegisterEditors()
     editors.SetDefinition(
         &CNewEscalatorObject::classCNewEscalatorObject,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CEscalatorPropertySheet; }));
+    editors.SetDefinition(&CNewStairObject::classCNewStairObject,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+                              auto* sheet = new CStairObjectPropertySheet;
+                              // The host edits working copies of the project's stairs, never a stair being created.
+                              sheet->GetParametersPage().SetCreateNotEdit(false);
+                              return sheet;
+                          }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
     editors.SetDefinition(&CSpeedProfile::classCSpeedProfile, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
@@ -112,14 +118,12 @@ void RegisterEditors()
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedFilterPropertySheet; }));
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
         HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
-        if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;
         if (nodeClass == &Direction_Modifier::classDirection_Modifier)
             pages = HostNodeSheet::Pages::LinksAndFinalDestinations;
         const bool target = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode);
         editors.SetDefinition(nodeClass, CKivUIDefinition([pages, target]() -> CKivUIDataClonePropertySheet* {
                                   if (pages == HostNodeSheet::Pages::LinksAndFinalDestinations)
                                       return new HostDirectionModifierSheet;
-                                  if (pages == HostNodeSheet::Pages::PerStairEnd) return new HostStairSheet;
                                   return new HostNodeSheet(pages, target);
                               }));
     }

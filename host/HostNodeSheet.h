@@ -1,8 +1,7 @@
 #pragma once
 // The sheet the demo host opens on the network's nodes that have no sheet of their own in the library yet: the
-// routing pages built so far. A links page; for a stair one links page per end; for a direction modifier also the
-// final destinations it gives. Then the node's condition and availability, and for a target of navigation its
-// target parameters.
+// routing pages built so far. A links page; for a direction modifier also the final destinations it gives. Then the
+// node's condition and availability, and for a target of navigation its target parameters.
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "routing/CAvailabilityPropertyPage.h"
@@ -12,8 +11,6 @@
 
 #include <memory>
 
-class CNewStairObject;
-
 namespace KivoraHost {
 
 class HostNodeSheet : public CKivUIDataClonePropertySheet
@@ -22,9 +19,6 @@ public:
     enum class Pages
     {
         Links,
-        // A stair: "Links Up" for the links leaving its top after travelling up, "Links Down" for those leaving its
-        // bottom, each enabled when the stair is travelled that way.
-        PerStairEnd,
         // A direction modifier: its links and the final destinations it gives, enabled when it changes them.
         LinksAndFinalDestinations,
     };
@@ -35,18 +29,17 @@ public:
 
     CPropertyPage* GetPropertyPage(PageIndex index) override;
     int TransObjectData(CGenericObject* object, int direction) override;
-    // Several nodes share the links page; stairs are edited one at a time, end by end.
+    // Several nodes share the links page.
     int TransObjectArrayData(CGenericObjectArray* objects, int direction) override;
-    bool CanGroupEdit() override;
+    bool CanGroupEdit() override { return true; }
 
     CLinkingPropertyPage& GetLinksPage() { return m_linksPage; }
-    // The stair's down end, or the direction modifier's final destinations.
+    // The direction modifier's final destinations.
     CLinkingPropertyPage& GetSecondPage() { return m_secondPage; }
     CConditionalFunctionalityPropertiesPage& GetConditionPage() { return m_conditionPage; }
     CAvailabilityPropertyPage& GetAvailabilityPage() { return m_availabilityPage; }
 
 private:
-    void TransStairEnd(CLinkingPropertyPage& page, CNewStairObject& stair, bool up, int direction);
     void TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node, CProxyObjectBase* proxy,
                       int direction);
     // The availability, the condition and the target parameters.

@@ -18,13 +18,18 @@ public:
                      CProxyObjectBase* proxy);
     static void Store(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing, CModelObject* node,
                       CProxyObjectBase* proxy);
-    // The editor shows what the nodes share, on common: a node the caller owns (a copy of one of them) whose primary
-    // routing this reduces to the shared values; it must outlive the edit.
+    // The editor shows what the nodes share, on common: a node the caller owns (a copy of one of them) whose routing
+    // (primary or not) this reduces to the shared values; it must outlive the edit. A node with ends is shown through
+    // common's end.
     static void LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory* document, CGenericObjectArray& nodes,
-                          CModelObject& common);
+                          CModelObject& common, bool primary = true, CProxyObjectBase* proxy = nullptr);
     // Into each node's primary routing, only what the user changed: the links (for nodes whose links are specified),
     // leaders, followers, the entity-choice decision and the use of target availability.
     static void StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes);
+    // The same into one node's routing, the links only with writeLinks, through the proxy of the end they leave by.
+    // The caller writes the links copied to other nodes once all are stored.
+    static void StoreChanged(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, CProxyObjectBase* proxy,
+                             bool writeLinks);
 
 private:
     // An editor that already shows (the data-clones editor loads the next object into shown pages) shows what was

@@ -49,7 +49,7 @@ protected:
         m_sheet = nullptr;
         return result;
     }
-    // The editor of the sheet's first page, or of its second (a stair's down end, a modifier's final destinations).
+    // The editor of the sheet's first page, or of its second (a modifier's final destinations).
     Route_Type_Dialog& Editor(bool second = false) const
     {
         return (second ? m_sheet->GetSecondPage() : m_sheet->GetLinksPage()).GetLinkControl();
