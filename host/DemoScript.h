@@ -41,7 +41,7 @@ ok
 # Only the OK wrote into the project; the females' share followed the males'.
 changes
 # A node's links page: the routing editor. The bars are the links' shares, dragged or typed and held to 100 in all;
-# the method decides what the page shows. Stairs have a page per end.
+# the method decides what the page shows. A stair's editor has a links page per way of travel.
 edit "Delay Point" "Information Desk"
 bar PercentageGraph 1 50
 barvalue PercentageGraph 0 50

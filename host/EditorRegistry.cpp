@@ -1,7 +1,6 @@
 #include "host/EditorRegistry.h"
 
 #include "host/HostNodeSheet.h"
-#include "host/HostStairSheet.h"
 #include "objects/CDirectionModifierPropertySheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CEscalatorPropertySheet.h"
@@ -13,6 +12,7 @@
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
+#include "objects/CStairObjectPropertySheet.h"
 #include "objects/CTimersPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CEvacuationObject.h"
@@ -53,7 +53,6 @@ const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
     static const std::vector<const CSmartTimeClass*> classes = {
         &Delay_Point::classDelay_Point,
         &Focal_Node::classFocal_Node,
-        &CNewStairObject::classCNewStairObject,
     };
     return classes;
 }
@@ -73,6 +72,13 @@ void RegisterEditors()
     editors.SetDefinition(
         &Direction_Modifier::classDirection_Modifier,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CDirectionModifierPropertySheet; }));
+    editors.SetDefinition(&CNewStairObject::classCNewStairObject,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+                              auto* sheet = new CStairObjectPropertySheet;
+                              // The host edits working copies of the project's stairs, never a stair being created.
+                              sheet->GetParametersPage().SetCreateNotEdit(false);
+                              return sheet;
+                          }));
     editors.SetDefinition(&Exit::classExit,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CExitPropertySheet; }));
     editors.SetDefinition(&CSpeedProfile::classCSpeedProfile, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
@@ -120,12 +126,9 @@ void RegisterEditors()
         &CKivNamedFilter::classCKivNamedFilter,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedFilterPropertySheet; }));
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
-        HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
-        if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;
         const bool target = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode);
-        editors.SetDefinition(nodeClass, CKivUIDefinition([pages, target]() -> CKivUIDataClonePropertySheet* {
-                                  if (pages == HostNodeSheet::Pages::PerStairEnd) return new HostStairSheet;
-                                  return new HostNodeSheet(pages, target);
+        editors.SetDefinition(nodeClass, CKivUIDefinition([target]() -> CKivUIDataClonePropertySheet* {
+                                  return new HostNodeSheet(HostNodeSheet::Pages::Links, target);
                               }));
     }
 }

@@ -2,24 +2,18 @@
 
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CDestinationNode.h"
-#include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/ILinkSource.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "routing/NodeRoutingTransfer.h"
 
 namespace KivoraHost {
 
-HostNodeSheet::HostNodeSheet(Pages pages, bool targetParameters, CPropertyPage* firstPage)
-    : m_pages(pages), m_firstPage(firstPage), m_linksPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr),
-      m_secondPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr), m_targetParameters(targetParameters)
+HostNodeSheet::HostNodeSheet(Pages, bool targetParameters, CPropertyPage* firstPage)
+    : m_firstPage(firstPage), m_linksPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr),
+      m_targetParameters(targetParameters)
 {
     if (m_firstPage != nullptr) AddPage(m_firstPage);
     AddPage(&m_linksPage);
-    if (m_pages == Pages::PerStairEnd) {
-        m_linksPage.m_psp.pszTitle = "Links Up";
-        m_secondPage.m_psp.pszTitle = "Links Down";
-    }
-    if (m_pages != Pages::Links) AddPage(&m_secondPage);
     AddPage(&m_conditionPage);
     AddPage(&m_availabilityPage);
     if (m_targetParameters) AddPage(&m_targetPage);
@@ -36,29 +30,12 @@ CPropertyPage* HostNodeSheet::GetPropertyPage(PageIndex index)
 
 int HostNodeSheet::TransObjectData(CGenericObject* object, int direction)
 {
-    if (auto* stair = dynamic_cast<CNewStairObject*>(object); stair != nullptr && m_pages == Pages::PerStairEnd) {
-        TransStairEnd(m_linksPage, *stair, true, direction);
-        TransStairEnd(m_secondPage, *stair, false, direction);
-        // A stair travelled only down opens on its one end.
-        if (direction == e_objectIntoPages && stair->GetProxyUp() == nullptr && m_firstPage == nullptr)
-            m_psh.nStartPage = 1;
-        TransNodeSettings(*stair, direction);
-        return 1;
-    }
     auto* node = dynamic_cast<CModelObject*>(object);
     auto* source = dynamic_cast<Vantel::UI::Kivora::ILinkSource*>(object);
     if (node == nullptr || source == nullptr) return 0;
     TransRouting(m_linksPage, source->GetLinking(true), node, nullptr, direction);
     TransNodeSettings(*node, direction);
     return 1;
-}
-
-void HostNodeSheet::TransStairEnd(CLinkingPropertyPage& page, CNewStairObject& stair, bool up, int direction)
-{
-    CProxyObjectBase* end = up ? static_cast<CProxyObjectBase*>(stair.GetProxyUp()) : stair.GetProxyDown();
-    if (direction == e_objectIntoPages) EnablePage(&page, end != nullptr);
-    if (end != nullptr && (direction == e_objectIntoPages || IsPageEnabled(&page)))
-        TransRouting(page, stair.GetLinkingFor(end), &stair, end, direction);
 }
 
 void HostNodeSheet::TransNodeSettings(CModelObject& node, int direction)
@@ -118,11 +95,6 @@ int HostNodeSheet::TransObjectArrayData(CGenericObjectArray* objects, int direct
     }
     TransNodeSettingsArray(objects, direction);
     return 1;
-}
-
-bool HostNodeSheet::CanGroupEdit()
-{
-    return m_pages != Pages::PerStairEnd;
 }
 
 } // namespace KivoraHost

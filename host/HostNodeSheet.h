@@ -1,7 +1,7 @@
 #pragma once
 // The sheet the demo host opens on the network's nodes that have no sheet of their own in the library yet: the
-// routing pages built so far. A links page, or for a stair one links page per end; then the node's condition and
-// availability, and for a target of navigation its target parameters.
+// routing pages built so far: a links page, then the node's condition and availability, and for a target of
+// navigation its target parameters.
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "routing/CAvailabilityPropertyPage.h"
@@ -11,8 +11,6 @@
 
 #include <memory>
 
-class CNewStairObject;
-
 namespace KivoraHost {
 
 class HostNodeSheet : public CKivUIDataClonePropertySheet
@@ -21,9 +19,6 @@ public:
     enum class Pages
     {
         Links,
-        // A stair: "Links Up" for the links leaving its top after travelling up, "Links Down" for those leaving its
-        // bottom, each enabled when the stair is travelled that way.
-        PerStairEnd,
     };
 
     // targetParameters: the nodes are targets of entity navigation. A first page, when given, comes before the
@@ -32,28 +27,23 @@ public:
 
     CPropertyPage* GetPropertyPage(PageIndex index) override;
     int TransObjectData(CGenericObject* object, int direction) override;
-    // Several nodes share the links page; stairs are edited one at a time, end by end.
+    // Several nodes share the links page.
     int TransObjectArrayData(CGenericObjectArray* objects, int direction) override;
-    bool CanGroupEdit() override;
+    bool CanGroupEdit() override { return true; }
 
     CLinkingPropertyPage& GetLinksPage() { return m_linksPage; }
-    // The stair's down end.
-    CLinkingPropertyPage& GetSecondPage() { return m_secondPage; }
     CConditionalFunctionalityPropertiesPage& GetConditionPage() { return m_conditionPage; }
     CAvailabilityPropertyPage& GetAvailabilityPage() { return m_availabilityPage; }
 
 private:
-    void TransStairEnd(CLinkingPropertyPage& page, CNewStairObject& stair, bool up, int direction);
     void TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node, CProxyObjectBase* proxy,
                       int direction);
     // The availability, the condition and the target parameters.
     void TransNodeSettings(CModelObject& node, int direction);
     void TransNodeSettingsArray(CGenericObjectArray* objects, int direction);
 
-    Pages m_pages;
     CPropertyPage* m_firstPage;
     CLinkingPropertyPage m_linksPage;
-    CLinkingPropertyPage m_secondPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
     CAvailabilityPropertyPage m_availabilityPage;
     bool m_targetParameters;

@@ -172,9 +172,9 @@ void CDirectionModifierPropertySheet::StoreGroup(CGenericObjectArray& objects)
     for (Direction_Modifier* modifier : modifiers) {
         if (CModelTargets* filter = modifier->GetFilter())
             CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *filter, 1);
-        NodeRoutingTransfer::StoreGroupMember(links, LinksOf(*modifier), modifier, true, true);
-        NodeRoutingTransfer::StoreGroupMember(finalDestinations, *modifier->GetFinalDestinationRouting(), modifier,
-                                              true, false);
+        NodeRoutingTransfer::StoreChanged(links, LinksOf(*modifier), modifier, nullptr, true);
+        NodeRoutingTransfer::StoreChanged(finalDestinations, *modifier->GetFinalDestinationRouting(), modifier, nullptr,
+                                          true, false);
     }
     links.WriteLinksCopiedTo();
     finalDestinations.WriteLinksCopiedTo();

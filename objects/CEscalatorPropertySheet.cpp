@@ -121,27 +121,16 @@ int CEscalatorPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, 
 
 void CEscalatorPropertySheet::TransFilters(CGenericObjectArray& objects, int direction)
 {
-    const std::vector<CNewEscalatorObject*> escalators = EscalatorsOf(objects);
-    if (direction != e_objectIntoPages) {
-        // Into each escalator's own filter, so only what the user changed is written and every filter keeps the
-        // rest of its own.
-        for (CNewEscalatorObject* escalator : escalators)
-            if (CModelTargets* filter = escalator->GetFilter())
-                CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *filter, 1);
-        return;
-    }
-    CGenericObjectArray filters;
+    std::vector<CModelTargets*> filters;
     bool anyFilter = false;
     bool anyWithout = false;
-    for (CNewEscalatorObject* escalator : escalators) {
-        if (CModelTargets* filter = escalator->GetFilter()) filters.Add(filter);
+    for (CNewEscalatorObject* escalator : EscalatorsOf(objects)) {
+        if (CModelTargets* filter = escalator->GetFilter()) filters.push_back(filter);
         anyFilter = anyFilter || escalator->HasFilter();
         anyWithout = anyWithout || !escalator->HasFilter();
     }
-    CModelTargets shared;
-    shared.CommonAttributeCopy(filters);
-    filters.RemoveAll();
-    CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, shared, 0);
+    CCategorisedFilterPropertyPage::TransFilterObjects(m_filterPage, filters, direction);
+    if (direction != e_objectIntoPages) return;
     // A group of both kinds edits the filter of those that carry one and the target parameters of the others:
     // each page writes only to the escalators it applies to.
     EnablePage(&m_filterPage, anyFilter);

@@ -6,11 +6,13 @@
 #include "framework/KivoraUIMessages.h"
 
 #include "platform/kivora/CKivNamedFilter.h"
+#include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/MessageMap.h"
+#include "platform/pellix/CGenericObjectArray.h"
 #include "platform/quendra/CDPIAwareness.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WinTreeView.h"
@@ -108,6 +110,23 @@ CCategorisedFilterPropertyPage::~CCategorisedFilterPropertyPage()
 {
     m_available.RemoveAll();
     m_selected.RemoveAll();
+}
+
+void CCategorisedFilterPropertyPage::TransFilterObjects(CCategorisedFilterPropertyPage& page,
+                                                        const std::vector<CModelTargets*>& filters, int direction)
+{
+    if (direction != 0) {
+        for (CModelTargets* filter : filters)
+            TransFilterObject(page, *filter, direction);
+        return;
+    }
+    CGenericObjectArray shown;
+    for (CModelTargets* filter : filters)
+        shown.Add(filter);
+    CModelTargets shared;
+    shared.CommonAttributeCopy(shown);
+    shown.RemoveAll();
+    TransFilterObject(page, shared, 0);
 }
 
 void CCategorisedFilterPropertyPage::TransFilterObject(CCategorisedFilterPropertyPage& page, CKivFilterBase& filter,

@@ -21,6 +21,7 @@
 
 class CGenericObjectCategory;
 class CKivNamedFilter;
+class CModelTargets;
 
 class CCategorisedFilterPropertyPage : public CKivUIDataClonesPropertyPage
 {
@@ -64,6 +65,10 @@ public:
     // Nonzero direction stores the page into the filter, writing only what the user changed, so a group edit keeps
     // every object's own values elsewhere; zero loads the filter into the page.
     static void TransFilterObject(CCategorisedFilterPropertyPage& page, CKivFilterBase& filter, int direction);
+    // The filters of objects edited together: zero loads what they share, nonzero stores into each filter only what
+    // the user changed, so every filter keeps the rest of its own.
+    static void TransFilterObjects(CCategorisedFilterPropertyPage& page, const std::vector<CModelTargets*>& filters,
+                                   int direction);
 
     // The filter the page shows: in the advanced form the bar's script as typed, line breaks included; in the
     // standard form the stored string while the user changed nothing, else the string of the controls.

@@ -35,25 +35,33 @@ void CKivUIDestinationNodePropertyPage::SetUseFocalPointNavigation(bool use)
 int CKivUIDestinationNodePropertyPage::TransObjectArrayData(CGenericObjectArray* objects,
                                                             UIObjectTransferDirection direction)
 {
-    std::vector<CDestinationNode*> counted;
+    return TransObjectArrayData(objects, direction, [](CGenericObject& object) -> bool* {
+        auto* node = dynamic_cast<CDestinationNode*>(&object);
+        return node != nullptr && !node->HasFilter() ? &node->UseFocalPointNavigation() : nullptr;
+    });
+}
+
+int CKivUIDestinationNodePropertyPage::TransObjectArrayData(CGenericObjectArray* objects,
+                                                            UIObjectTransferDirection direction, FlagLocator locator)
+{
+    std::vector<bool*> counted;
     if (objects != nullptr)
         for (CGenericObject* object : *objects)
-            if (auto* node = dynamic_cast<CDestinationNode*>(object); node != nullptr && !node->HasFilter())
-                counted.push_back(node);
+            if (bool* flag = object != nullptr ? locator(*object) : nullptr) counted.push_back(flag);
     const bool intoControls = direction == e_objectToControls;
     if (intoControls) {
         // Nodes with a filter are neither compared nor written, so they do not lead the common value either.
         if (counted.empty()) return 1;
-        m_useFocalPoint = counted.front()->GetUseFocalPointNavigation();
-        for (const CDestinationNode* node : counted)
-            m_useFocalPoint.Combine(node->GetUseFocalPointNavigation());
+        m_useFocalPoint = *counted.front();
+        for (const bool* flag : counted)
+            m_useFocalPoint.Combine(*flag);
         m_useFocalPointBox.SetValue(m_useFocalPoint);
         return 1;
     }
     if (m_useFocalPoint == CTriBool::e_indeterminate || !m_useFocalPointBox.IsChanged()) return 1;
     const bool use = m_useFocalPoint == CTriBool::e_true;
-    for (CDestinationNode* node : counted)
-        node->SetUseFocalPointNavigation(use);
+    for (bool* flag : counted)
+        *flag = use;
     return 1;
 }
 

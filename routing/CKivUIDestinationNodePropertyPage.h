@@ -21,9 +21,13 @@ public:
     void SetUseFocalPointNavigation(bool use);
 
     using CKivUIDataClonesPropertyPage::TransObjectData;
+    // Where an object keeps the flag the page edits; null for an object the page neither counts nor writes.
+    using FlagLocator = bool* (*)(CGenericObject& object);
     // e_objectToControls loads the destination nodes among the objects, e_controlsToObject writes the user's
     // choice to those without a filter. Answers 1.
     int TransObjectArrayData(CGenericObjectArray* objects, UIObjectTransferDirection direction);
+    // The same over the flags the locator finds, for objects that keep more than one.
+    int TransObjectArrayData(CGenericObjectArray* objects, UIObjectTransferDirection direction, FlagLocator locator);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

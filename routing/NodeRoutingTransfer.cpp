@@ -11,10 +11,10 @@ namespace {
 
 using Vantel::UI::Kivora::ILinkSource;
 
-CLinking* PrimaryRouting(CGenericObject* object)
+CLinking* RoutingOf(CGenericObject* object, bool primary)
 {
     auto* source = dynamic_cast<ILinkSource*>(object);
-    return source != nullptr ? source->GetLinking(true) : nullptr;
+    return source != nullptr ? source->GetLinking(primary) : nullptr;
 }
 
 } // namespace
@@ -37,13 +37,13 @@ void NodeRoutingTransfer::Store(Route_Type_Dialog& editor, CKivUIDataFactory* do
 }
 
 void NodeRoutingTransfer::LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory* document, CGenericObjectArray& nodes,
-                                    CModelObject& common)
+                                    CModelObject& common, bool primary, CProxyObjectBase* proxy)
 {
-    CLinking* shared = PrimaryRouting(&common);
+    CLinking* shared = RoutingOf(&common, primary);
     if (shared == nullptr) return;
     // What one node does not share with the rest is shown as nothing chosen.
     for (CGenericObject* node : nodes) {
-        const CLinking* routing = PrimaryRouting(node);
+        const CLinking* routing = RoutingOf(node, primary);
         if (routing == nullptr) continue;
         CLinking linksOnly = *routing;
         linksOnly.SetPercentOfLeaders(shared->GetPercentOfLeaders());
@@ -62,27 +62,26 @@ void NodeRoutingTransfer::LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory
             shared->m_entityChoiceMethod = CLinking::ShortestDistance;
     }
     editor.SetDocument(document);
-    editor.TransNode(0, shared, &common, nullptr, &nodes, true);
+    editor.TransNode(0, shared, &common, proxy, &nodes, primary);
     ShowLoaded(editor);
 }
 
 void NodeRoutingTransfer::StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes)
 {
     for (CGenericObject* object : nodes) {
-        CLinking* routing = PrimaryRouting(object);
+        CLinking* routing = RoutingOf(object, true);
         auto* node = dynamic_cast<CModelObject*>(object);
         if (routing == nullptr || node == nullptr) continue;
-        const bool specified =
-            routing->GetLinkRoutingProperties().LinkPropertyMode == CLinkRoutingProperties::e_specifyLinks;
-        StoreGroupMember(editor, *routing, node, specified, true);
+        StoreChanged(editor, *routing, node, nullptr,
+                     routing->GetLinkRoutingProperties().LinkPropertyMode == CLinkRoutingProperties::e_specifyLinks);
     }
     editor.WriteLinksCopiedTo();
 }
 
-void NodeRoutingTransfer::StoreGroupMember(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, bool links,
-                                           bool targetAvailability)
+void NodeRoutingTransfer::StoreChanged(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node,
+                                       CProxyObjectBase* proxy, bool writeLinks, bool targetAvailability)
 {
-    if (links && LinksChanged(editor)) PostEdit(editor, routing, node, nullptr);
+    if (writeLinks && LinksChanged(editor)) PostEdit(editor, routing, node, proxy);
     if (editor.HasPercentFollowersChanged()) routing.SetPercentOfFollowers(editor.GetPercentFollowers());
     if (editor.HasPercentLeadersChanged()) routing.SetPercentOfLeaders(editor.GetPercentLeaders());
     if (editor.EntityChoiceMethodHasChanged())

@@ -19,18 +19,19 @@ public:
                      CProxyObjectBase* proxy, CGenericObjectArray* group = nullptr);
     static void Store(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing, CModelObject* node,
                       CProxyObjectBase* proxy);
-    // The editor shows what the nodes share, on common: a node the caller owns (a copy of one of them) whose primary
-    // routing this reduces to the shared values; it must outlive the edit.
+    // The editor shows what the nodes share, on common: a node the caller owns (a copy of one of them) whose routing
+    // (primary or not) this reduces to the shared values; it must outlive the edit. A node with ends is shown through
+    // common's end.
     static void LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory* document, CGenericObjectArray& nodes,
-                          CModelObject& common);
+                          CModelObject& common, bool primary = true, CProxyObjectBase* proxy = nullptr);
     // Into each node's primary routing, only what the user changed: the links (for nodes whose links are specified),
     // leaders, followers, the entity-choice decision and the use of target availability.
     static void StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes);
-    // One routing of a node edited in a group: the links when the user changed them and links allows, then
-    // followers, leaders, the entity-choice decision and, with targetAvailability, the use of target availability,
-    // each only when the user changed it. The caller writes the links copied to other nodes once, after the group.
-    static void StoreGroupMember(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, bool links,
-                                 bool targetAvailability);
+    // The same into one routing of a node: the links only with writeLinks, through the proxy of the end they leave
+    // by, and the use of target availability only with targetAvailability, each only when the user changed it. The
+    // caller writes the links copied to other nodes once all are stored.
+    static void StoreChanged(Route_Type_Dialog& editor, CLinking& routing, CModelObject* node, CProxyObjectBase* proxy,
+                             bool writeLinks, bool targetAvailability = true);
     // An editor that already shows (the data-clones editor loads the next object into shown pages) shows what was
     // loaded, with the display rules for it; for a method set after the load too.
     static void ShowLoaded(Route_Type_Dialog& editor);

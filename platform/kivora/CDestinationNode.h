@@ -24,6 +24,7 @@ public:
     void SetMaxFlowPerMinute(double maxFlowPerMinute) { m_maxFlowPerMinute = maxFlowPerMinute; }
     bool GetUseFocalPointNavigation() const { return m_useFocalPointNavigation; }
     void SetUseFocalPointNavigation(bool use) { m_useFocalPointNavigation = use; }
+    bool& UseFocalPointNavigation() { return m_useFocalPointNavigation; }
 
     // The object's own element (key 2) is its CAD geometry, named after the object.
     VISUAL* GetVisualElement(Vantel::Visual::ElementKey key) override;

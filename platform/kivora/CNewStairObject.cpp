@@ -113,6 +113,8 @@ void CNewStairObject::AddFields(ObjectFieldList& fields)
                                       {"GroupEditDirectionBlocked", &m_groupEditDirectionBlocked},
                                       {"HasEntityFilter", &m_hasFilter},
                                       {"DirectionalFilter", &m_directionalFilter},
+                                      {"FilterUp", &m_filterUp},
+                                      {"FilterDown", &m_filterDown},
                                       {"UpwardFocalPoint", &m_upwardFocalPoint},
                                       {"DownwardFocalPoint", &m_downwardFocalPoint},
                                       {"UpperLevelNameStub", &m_upperLevelNameStub}});

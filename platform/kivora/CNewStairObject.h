@@ -4,6 +4,7 @@
 // travelled only down, those leaving the bottom), the secondary routing of a two-way stair those leaving the bottom.
 
 #include "platform/kivora/CLowerLevelObject.h"
+#include "platform/kivora/CModelTargetsValue.h"
 #include "platform/kivora/CNewStairUpperLevel.h"
 #include "platform/kivora/CStairProxyBase.h"
 #include "platform/kivora/ObjectPicture.h"
@@ -63,6 +64,9 @@ public:
     // Whether the stair carries an entity filter; with the directional flag it holds one per way of travel.
     bool HasFilter() const override { return m_hasFilter; }
     void SetHasFilter(bool hasFilter) { m_hasFilter = hasFilter; }
+    // The filter of each way of travel while the stair carries a filter; null otherwise.
+    virtual CModelTargets* GetFilterUp() { return m_hasFilter ? &m_filterUp.Get() : nullptr; }
+    virtual CModelTargets* GetFilterDown() { return m_hasFilter ? &m_filterDown.Get() : nullptr; }
 
     // A link target as links to a stair reach it: the stair's end for the way of travel when it has that end.
     static CModelObject* EndFor(CModelObject* target, bool forDown);
@@ -84,6 +88,8 @@ private:
     std::int32_t m_stairDirection = e_stairBoth;
     bool m_groupEditDirectionBlocked = false;
     bool m_hasFilter = false;
+    CModelTargetsValue m_filterUp;
+    CModelTargetsValue m_filterDown;
     CLinking m_secondaryRouting;
     CStairProxyUp m_proxyUp{this};
     CStairProxyDown m_proxyDown{this};

@@ -18,8 +18,8 @@ public:
     void RedrawTabCtrl();
     // Adds the page with its tab enabled or disabled, before or after the sheet has a window.
     void AddEnabledPage(CPropertyPage* page, bool enabled);
-    // Enables or disables the tab at the index and repaints the strip.
-    void UpdateTab(int index, bool enabled);
+    // Enables or disables the tab at the index and repaints the strip. A sheet may keep some tabs as they are.
+    virtual void UpdateTab(int index, bool enabled);
 
 protected:
     CTabCtrl& SheetTabCtrl() override;

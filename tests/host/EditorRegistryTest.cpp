@@ -11,6 +11,7 @@
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
+#include "objects/CStairObjectPropertySheet.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
@@ -29,6 +30,7 @@
 #include "profiles/CEntityTypePropertySheet.h"
 #include "resources/tables/EntityTypeEditor.h"
 #include "routing/CKivUINamedFilterPropertySheet.h"
+#include "tests/support/StairInvariant.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,7 @@ protected:
         Registry().RemoveDefinition(&CKivNamedFilter::classCKivNamedFilter);
         Registry().RemoveDefinition(&Entrance::classEntrance);
         Registry().RemoveDefinition(&CModelPopulatedZone::classCModelPopulatedZone);
+        Registry().RemoveDefinition(&CNewStairObject::classCNewStairObject);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -187,7 +190,33 @@ protected:
     KivoraHost::CommandInterpreter interpreter{document, out};
 };
 
-TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheetAndAStairOnePagePerEnd)
+// Every stair of the project keeps the ends of its ways, named after it, through edits in both editors.
+TEST_F(NodeSheetRegistryTest, StairsHaveTheStairsSheetAndKeepTheirEndsThroughEveryRound)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&CNewStairObject::classCNewStairObject);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CStairObjectPropertySheet*>(sheet.get()));
+    const char* rounds[] = {
+        "edit Stair \"East Stair\"\nclick \"Bidirectional\"\nok\nok\n",
+        "edit Stair \"Main Stair\"\nclick \"Down\"\ntype \"Name\" \"Grand Stair\"\nok\n",
+        "edit Stair \"West Stair\" \"Grand Stair\"\ntab \"Links from Bottom\"\nclick \"Link by final "
+        "destination\"\nok\n",
+        "clones Stair\nselect List1 \"North Stair\"\nclick \"Up\"\nok\n",
+    };
+    for (const char* round : rounds) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(std::string::npos, Run(round).find("rror"));
+        for (CGenericObject* object : *document.GetProjectDatabase()->GetPool(&CNewStairObject::classCNewStairObject))
+            KivoraTest::ExpectStairInvariant(*static_cast<CNewStairObject*>(object));
+    }
+    CNewStairObject& grand = *static_cast<CNewStairObject*>(
+        document.GetProjectDatabase()->GetPool(&CNewStairObject::classCNewStairObject)->Find(CString("Grand Stair")));
+    EXPECT_EQ(CNewStairObject::e_stairDown, grand.GetStairDirection());
+    EXPECT_EQ(CLinking::e_linkFinalDestination, grand.GetLinking(true)->GetRouteMode());
+}
+
+TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheet)
 {
     for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses()) {
         SCOPED_TRACE(nodeClass->GetClassName().GetString());
@@ -195,9 +224,8 @@ TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheetAndAStairOnePagePe
         ASSERT_NE(nullptr, definition);
         const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
         ASSERT_NE(nullptr, dynamic_cast<KivoraHost::HostNodeSheet*>(sheet.get()));
-        // A stair's links per end; then the condition and availability pages, and the target parameters of a
-        // destination node.
-        const int routingPages = nodeClass == &CNewStairObject::classCNewStairObject ? 2 : 1;
+        // The links; then the condition and availability pages, and the target parameters of a destination node.
+        const int routingPages = 1;
         const int nodePages = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode) ? 3 : 2;
         EXPECT_EQ(routingPages + nodePages, sheet->GetPageCount());
     }

@@ -15,6 +15,7 @@
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/StairInvariant.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 namespace {
 
 using namespace Resources::Control;
+using KivoraTest::ExpectStairInvariant;
+using KivoraTest::LinksOf;
 using KivoraTest::SampleProject;
 using KivoraTest::SheetRoad;
 using testing::ElementsAre;
@@ -502,41 +505,6 @@ TEST_F(StairPageTest, AStairWithoutALinkOptionIsAskedForOne)
                   d.Ok();
               }));
     EXPECT_EQ(CLinkRoutingProperties::e_finalDestination, stair.GetLinkPropertyMode());
-}
-
-// A stair's links of one routing as "target, top|bottom" (the end a link from the stair leaves by).
-std::vector<std::string> LinksOf(CLinking& routing)
-{
-    std::vector<std::string> links;
-    for (const CVantelUlvoLink& link : routing.GetLinks()) {
-        const auto* fromStair = dynamic_cast<const CLinkFromStair*>(&link);
-        const char* end = fromStair == nullptr              ? "not from a stair"
-                          : fromStair->IsLinkFromStairTop() ? "top"
-                                                            : "bottom";
-        links.push_back(std::string(link.Link()->GetDescription().GetString()) + ", " + end);
-    }
-    return links;
-}
-
-// What holds for every stair after a save: it has the ends of the ways it goes, each named after it, and a one-way
-// stair's links are in its primary routing.
-void ExpectStairInvariant(Stair& stair)
-{
-    SCOPED_TRACE(stair.GetDescription().GetString());
-    const Stair::StairDirection direction = stair.GetStairDirection();
-    const bool up = direction != Stair::e_stairDown;
-    const bool down = direction != Stair::e_stairUp;
-    ASSERT_EQ(up, stair.GetProxyUp() != nullptr);
-    ASSERT_EQ(down, stair.GetProxyDown() != nullptr);
-    if (up) {
-        EXPECT_EQ(stair.GetDescription() + " BOTTOM", stair.GetProxyUp()->GetDescription());
-    }
-    if (down) {
-        EXPECT_EQ(stair.GetDescription() + " TOP", stair.GetProxyDown()->GetDescription());
-    }
-    if (direction != Stair::e_stairBoth) {
-        EXPECT_THAT(LinksOf(*stair.GetSecondaryRouting()), ElementsAre());
-    }
 }
 
 struct DirectionChangeCase

@@ -7,7 +7,6 @@
 #include "platform/kivora/CLinkRoutingProperties.h"
 #include "platform/kivora/CLinking.h"
 #include "platform/kivora/CModelQueue.h"
-#include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CQueueGroup.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
@@ -143,7 +142,6 @@ void PrintTo(const DisplayCase& c, std::ostream* os)
 }
 
 const HostNodeSheet::Pages Links = HostNodeSheet::Pages::Links;
-const HostNodeSheet::Pages StairEnds = HostNodeSheet::Pages::PerStairEnd;
 const std::optional<HostNodeSheet::Pages> WithFinalDestinations = std::nullopt;
 const Ids kAvailability = {IDC_ROUTE_AVAILABILITY_GROUP, IDC_ROUTE_USE_TARGET_AVAILABILITY};
 const Ids kDecision = {IDC_ROUTE_DECISION_GROUP, IDC_ROUTE_SHORTEST_DISTANCE, IDC_ROUTE_FEWEST_OCCUPANTS};
@@ -176,8 +174,6 @@ const DisplayCase kDisplayCases[] = {
      true,
      Join({kAlwaysShown, {GraphId, IDC_ROUTE_WARNING, IDC_ROUTE_UNIFORM}, kLeadersAndFollowers}),
      {}},
-    {"EntityChoiceLoadedOnAStairEnd", SampleProject::MainStair, StairEnds, "Links Down", 0, false, true,
-     Join({kAlwaysShown, kDecision, {IDC_ROUTE_TARGET_LIST}, kLeadersAndFollowers}), kAvailability},
     {"NoMethodShowsEverythingAndOnlyTheAvailabilityIsOff", SampleProject::TicketQueues, Links, nullptr, 0, false, true,
      Join({kAlwaysShown,
            kDecision,
@@ -417,56 +413,6 @@ TEST_F(RoutingEditorWindowTest, TheProjectIsToldOfTheEditOnlyWhenLinksOrBarsChan
         EXPECT_EQ(c.leaders, routing.GetPercentOfLeaders());
         EXPECT_EQ(c.entityChoiceMethod, routing.m_entityChoiceMethod);
     }
-}
-
-TEST_F(RoutingEditorWindowTest, EachStairPageWritesOnlyItsEnd)
-{
-    struct Case
-    {
-        const char* tab;
-        bool up; // the end the page edits
-    };
-    for (const Case c : {Case{"Links Up", true}, Case{"Links Down", false}}) {
-        SCOPED_TRACE(c.tab);
-        RecordingDataFactory fresh;
-        auto& stair = *fresh.Find<CNewStairObject>(SampleProject::MainStair);
-        CLinking& edited =
-            *stair.GetLinkingFor(c.up ? static_cast<CProxyObjectBase*>(stair.GetProxyUp()) : stair.GetProxyDown());
-        CLinking& other =
-            *stair.GetLinkingFor(c.up ? static_cast<CProxyObjectBase*>(stair.GetProxyDown()) : stair.GetProxyUp());
-        const std::unique_ptr<CLinking> otherBefore = Snapshot(other);
-        HostNodeSheet sheet(HostNodeSheet::Pages::PerStairEnd);
-        sheet.SetTitle(stair.GetDescription());
-        ui.OnDialog(SampleProject::MainStair, [&](DialogView& d) {
-            EXPECT_THAT(d.Tabs(), ElementsAre("Links Up", "Links Down", "Condition", "Availability"));
-            d.SelectTab(c.tab);
-            // Each end shows only the links leaving by it.
-            const DialogView editor((c.up ? sheet.GetLinksPage() : sheet.GetSecondPage()).GetLinkControl());
-            EXPECT_EQ((std::vector<std::string>{c.up ? "South Exit" : "Ticket Queue A",
-                                                c.up ? "Taxi Rank Exit" : "Ticket Queue B"}),
-                      editor.Items(IDC_ROUTE_TARGET_LIST));
-            d.Click(IDC_ROUTE_FINAL_DESTINATION);
-            d.Ok();
-        });
-        ASSERT_EQ(IDOK, sheet.DoModal(&fresh, nullptr, &stair));
-        EXPECT_EQ(CLinking::e_linkFinalDestination, edited.GetRouteMode());
-        EXPECT_EQ(2, edited.GetLinks().GetSize());
-        ASSERT_EQ(1u, edited.GetEditUpdates().size());
-        EXPECT_EQ(c.up ? static_cast<CProxyObjectBase*>(stair.GetProxyUp()) : stair.GetProxyDown(),
-                  edited.GetEditUpdates()[0].proxy);
-        EXPECT_TRUE(other.IsEqualTo(*otherBefore));
-        EXPECT_TRUE(other.GetEditUpdates().empty());
-    }
-}
-
-TEST_F(RoutingEditorWindowTest, AStairTravelledOneWayHasOnlyThatEndsPage)
-{
-    auto& stair = Node<CNewStairObject>(SampleProject::EastStair);
-    Edit(stair, HostNodeSheet::Pages::PerStairEnd, [](DialogView& d) {
-        EXPECT_TRUE(d.IsTabEnabled("Links Up"));
-        EXPECT_FALSE(d.IsTabEnabled("Links Down"));
-        d.Cancel();
-    });
 }
 
 TEST_F(RoutingEditorWindowTest, TheLinksPageTitlesAndTemplateFollowTheUsage)

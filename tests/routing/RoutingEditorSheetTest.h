@@ -51,14 +51,13 @@ protected:
     {
         if (pages.has_value()) {
             KivoraHost::HostNodeSheet sheet(*pages);
-            return Run(project, node, sheet, sheet.GetLinksPage(), sheet.GetSecondPage(), std::move(script), setUp);
+            return Run(project, node, sheet, sheet.GetLinksPage(), sheet.GetLinksPage(), std::move(script), setUp);
         }
         CDirectionModifierPropertySheet sheet;
         return Run(project, node, sheet, sheet.GetLinksPage(), sheet.GetFinalDestinationsPage(), std::move(script),
                    setUp);
     }
-    // The editor of the sheet's first links page, or of its second (a stair's down end, a modifier's final
-    // destinations).
+    // The editor of the sheet's links page, or of its second (a modifier's final destinations).
     Route_Type_Dialog& Editor(bool second = false) const { return (second ? m_second : m_first)->GetLinkControl(); }
     INT_PTR Edit(CGenericObject& node, std::function<void(DialogView&)> script)
     {

@@ -417,12 +417,16 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     auto* westStair = Build<CNewStairObject>(WestStair)
                           .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairDown)
                           .AddTo(database);
-    Build<CNewStairObject>(NorthStair)
-        .Set(&CNewStairObject::SetHasFilter, true)
-        .Set(&CNewStairObject::m_directionalFilter, true)
-        .Set(&CNewStairObject::m_distanceFactorUp, 1.2)
-        .Set(&CNewStairObject::m_distanceFactorDown, 0.9)
-        .AddTo(database);
+    auto* northStair = Build<CNewStairObject>(NorthStair)
+                           .Set(&CNewStairObject::SetHasFilter, true)
+                           .Set(&CNewStairObject::m_directionalFilter, true)
+                           .Set(&CNewStairObject::m_distanceFactorUp, 1.2)
+                           .Set(&CNewStairObject::m_distanceFactorDown, 0.9)
+                           .AddTo(database);
+    // Everyone may take it up; only commuters come down it.
+    northStair->GetFilterUp()->SetFilterMethod(CKivFilterBase::e_filterAll);
+    northStair->GetFilterDown()->SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    northStair->GetFilterDown()->SetFilterString(CString("( [ EntityType = \"Commuter\" ] )"), &database, true);
     Build<CNewStairObject>(ServiceStair)
         .Set(&CNewStairObject::SetStairDirection, CNewStairObject::e_stairUp)
         .Set(&CNewStairObject::SetGroupEditDirectionBlocked, true)
