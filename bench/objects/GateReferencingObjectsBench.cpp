@@ -27,7 +27,7 @@ CString Named(const char* kind, int number)
     return CString((std::string(kind) + " " + std::to_string(number)).c_str());
 }
 
-void BM_ReferencingObjectsOfEverySide(benchmark::State& state)
+void ReferencingObjectsOfEverySide(benchmark::State& state)
 {
     auto database = std::make_unique<CProjectDatabase>();
     std::vector<CKivSingleGate*> sides;
@@ -55,6 +55,6 @@ void BM_ReferencingObjectsOfEverySide(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * Gates);
 }
-BENCHMARK(BM_ReferencingObjectsOfEverySide)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferencingObjectsOfEverySide)->Unit(benchmark::kMillisecond);
 
 } // namespace
