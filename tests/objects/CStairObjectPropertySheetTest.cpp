@@ -11,6 +11,7 @@
 #include "platform/mfc/WinPropertySheet.h"
 #include "resources/tables/AvailabilityPages.h"
 #include "resources/tables/CategorisedFilterPage.h"
+#include "resources/tables/DataClonesEditor.h"
 #include "resources/tables/RoutingEditor.h"
 #include "resources/tables/StairParametersPage.h"
 #include "tests/support/ObjectSheetHarness.h"
@@ -299,6 +300,63 @@ TEST_F(StairSheetTest, AWayAddedStaysShutUntilTheNextEdit)
                   EXPECT_EQ((DirectionTabs{true, true, false, false, true, true}), DirectionTabsIn(d));
                   d.Cancel();
               }));
+}
+
+// A stair's ends are part of it: a save that gives the stair an end or takes one away makes no document call for
+// the end, and the end is there, named after the stair, as soon as the stair goes that way. On the clones road the
+// editor's own write of the stair is the one call.
+TEST_F(StairSheetTest, AChangedDirectionTellsTheDocumentOfNoEnd)
+{
+    struct Case
+    {
+        SheetRoad road;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {SheetRoad::Modal, {}},
+        {SheetRoad::Clones,
+         {"BeginModifyObject(\"Main Stair\", false, null, true)", "EndModifyObject(\"Main Stair\")"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KivoraTest::RoadName(c.road));
+        Stair& stair = Named(SampleProject::MainStair);
+        stair.SetStairDirection(Stair::e_stairBoth);
+        factory.ClearCalls();
+        EXPECT_EQ(IDOK, EditOn(c.road, stair, [](DialogView& d) {
+                      d.Click(IDC_STAIR_UP);
+                      d.Ok();
+                  }));
+        EXPECT_EQ(c.calls, Writes());
+        EXPECT_EQ(nullptr, stair.GetProxyDown());
+        ExpectStairInvariant(stair);
+    }
+}
+
+// In the data-clones editor the pages outlive each stair: what the downward pages held of a two-way stair never
+// reaches an up stair shown after it, even once that stair is made two-way.
+TEST_F(StairSheetTest, TheNextStairInTheClonesEditorTakesNothingOfTheWayItDidNotGo)
+{
+    Stair& main = Named(SampleProject::MainStair);
+    Stair& east = Named(SampleProject::EastStair);
+    const CLinking eastPrimary = *east.GetLinking(true);
+    EXPECT_EQ(IDOK, EditInClones(main, [](DialogView& d) {
+                  d.SelectTab("Links from Bottom");
+                  d.Click(IDC_ROUTE_FINAL_DESTINATION);
+                  d.SelectTab("Down Target Parameters");
+                  d.Click(IDC_TARGET_FOCAL_POINT);
+                  d.SelectItem(IDC_CLONES_LIST, SampleProject::EastStair);
+                  d.SelectTab("Parameters");
+                  d.Click(IDC_STAIR_BIDIRECTIONAL);
+                  d.Ok();
+              }));
+    EXPECT_EQ(CLinking::e_linkFinalDestination, main.GetSecondaryRouting()->GetRouteMode());
+    EXPECT_EQ(Stair::e_stairBoth, east.GetStairDirection());
+    EXPECT_THAT(LinksOf(*east.GetSecondaryRouting()), ElementsAre());
+    EXPECT_NE(CLinking::e_linkFinalDestination, east.GetSecondaryRouting()->GetRouteMode());
+    EXPECT_FALSE(east.m_downwardFocalPoint);
+    EXPECT_EQ(LinksOf(const_cast<CLinking&>(eastPrimary)), LinksOf(*east.GetLinking(true)));
+    ExpectStairInvariant(main);
+    ExpectStairInvariant(east);
 }
 
 TEST_F(StairSheetTest, AGroupOfAnUpAndABidirectionalStairLoadsBothWaysFromWhatTheyShare)
