@@ -4,9 +4,8 @@
 // names. The list works on the sheet's delay-items array of that side, which owns the rows; the page only points at
 // them.
 
-#include "controls/CGenericObjectAssociationCtrl.h"
 #include "framework/CKivUIDataClonesPropertyPage.h"
-#include "platform/kivora/Entity_Type.h"
+#include "objects/EntityDelayAssociation.h"
 
 #include <vector>
 
@@ -20,18 +19,16 @@ public:
     explicit CKivUISingleGate(CGenericObjectArray* delayItems);
 
     // The list's rows, the fallback delay first, as the sheet's array holds them.
-    std::vector<CEntityDelay*> GetDelays() const;
+    std::vector<CEntityDelay*> GetDelays() const { return m_delays.GetDelays(); }
     // The side's delays become the list's rows, as copies; the first is shown as the fallback row. The side's own
     // delays are left as they are. An empty vector changes nothing.
-    void SetDelays(const std::vector<CEntityDelay*>& delays);
-    bool HasListChanged() const { return m_association.HasListChanged(); }
+    void SetDelays(const std::vector<CEntityDelay*>& delays) { m_delays.SetDelays(delays); }
+    bool HasListChanged() const { return m_delays.HasListChanged(); }
 
 protected:
     BOOL OnInitDialog() override;
 
 private:
     CString m_name;
-    CGenericObjectAssociationCtrl m_association;
-    // What the fallback row shows as its entity type; no object of the project, and no model object refers to it.
-    Entity_Type m_placeholder;
+    EntityDelayAssociation m_delays;
 };

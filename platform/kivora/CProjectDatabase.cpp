@@ -6,16 +6,17 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
-#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivMesoscopicTransitZone.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
@@ -89,6 +90,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CEventProfile::classCEventProfile,
     &CEventTimer::classCEventTimer,
     &CDelayProfile::classCDelayProfile,
+    &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

@@ -10,6 +10,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/AssociationControl.h"
+#include "tests/support/EntityDelayChecks.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
 
@@ -78,16 +79,7 @@ private:
     CKivUISingleGate m_page{&m_inDelayItems};
 };
 
-// Each row as "entity type | delay profile".
-std::vector<std::string> Rows(const DialogView& d)
-{
-    std::vector<std::string> rows;
-    const std::size_t count = d.Items(IDC_ASSOCIATION_LIST).size();
-    for (std::size_t row = 0; row < count; ++row)
-        rows.push_back(d.ItemText(IDC_ASSOCIATION_LIST, static_cast<int>(row), 0) + " | " +
-                       d.ItemText(IDC_ASSOCIATION_LIST, static_cast<int>(row), 1));
-    return rows;
-}
+using KivoraTest::DelayRows;
 
 class GateDelayPageTest : public KivoraTest::ObjectSheetHarness<GateDelaySheet>
 {
@@ -98,28 +90,15 @@ protected:
 
     static std::vector<std::unique_ptr<CGenericObject>> Snapshot(const CKivSingleGate& side)
     {
-        std::vector<std::unique_ptr<CGenericObject>> copies;
-        for (const CEntityDelay* delay : side.GetEntityDelays())
-            copies.emplace_back(delay->Clone());
-        return copies;
+        return KivoraTest::SnapshotDelays(side.GetEntityDelays());
     }
     static void ExpectAsBefore(const std::vector<std::unique_ptr<CGenericObject>>& before, const CKivSingleGate& side)
     {
-        const std::vector<CEntityDelay*> held = side.GetEntityDelays();
-        ASSERT_EQ(before.size(), held.size());
-        for (std::size_t i = 0; i < held.size(); ++i)
-            EXPECT_TRUE(before[i]->IsEqualTo(*held[i])) << i;
+        KivoraTest::ExpectSameDelays(before, side.GetEntityDelays());
     }
-    // Every delay of every side names an entity type of the project, or none.
     void ExpectNoSideRefersOutsideTheProject()
     {
-        const CGenericObjectArray* types = factory.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type);
-        for (CGenericObject* object : *factory.GetProjectDatabase()->GetPool(&CKivSingleGate::classCKivSingleGate))
-            for (const CEntityDelay* delay : static_cast<CKivSingleGate*>(object)->GetEntityDelays()) {
-                if (delay->GetEntityType() != nullptr) {
-                    EXPECT_GE(types->Find(delay->GetEntityType()), 0) << object->GetDescription().GetString();
-                }
-            }
+        KivoraTest::ExpectNoDelayRefersOutsideTheProject<CKivSingleGate>(*factory.GetProjectDatabase());
     }
 };
 
@@ -129,7 +108,7 @@ TEST_F(GateDelayPageTest, TheFirstDelayShowsAsTheFallbackRowAndAnUntouchedOkKeep
     EXPECT_EQ(IDOK, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
                   EXPECT_EQ("Delay profiles", d.Text(IDC_ASSOCIATION_CAPTION));
                   EXPECT_EQ((std::vector<std::string>{"All Other Entity Types | Ticket Check", "Tourist | Bag Search"}),
-                            Rows(d));
+                            DelayRows(d));
                   EXPECT_FALSE(GateDelaySheet::s_page->HasListChanged());
                   d.Ok();
               }));
@@ -142,12 +121,12 @@ TEST_F(GateDelayPageTest, AFirstDelayNamingAnEntityTypeBecomesTheFallbackDelay)
     std::vector<CEntityDelay*> delays = StaffIn().GetEntityDelays();
     std::vector<CEntityDelay*> reversed{delays[1], delays[0]};
     StaffIn().SetEntityDelays(reversed);
-    EXPECT_EQ(
-        IDOK, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
-            // The list keeps its rows sorted by entity type.
-            EXPECT_EQ((std::vector<std::string>{" | Ticket Check", "All Other Entity Types | Bag Search"}), Rows(d));
-            d.Ok();
-        }));
+    EXPECT_EQ(IDOK, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
+                  // The list keeps its rows sorted by entity type.
+                  EXPECT_EQ((std::vector<std::string>{" | Ticket Check", "All Other Entity Types | Bag Search"}),
+                            DelayRows(d));
+                  d.Ok();
+              }));
     const std::vector<CEntityDelay*> held = StaffIn().GetEntityDelays();
     ASSERT_EQ(2u, held.size());
     EXPECT_TRUE(held[0]->IsFallbackProfile());
@@ -163,7 +142,7 @@ TEST_F(GateDelayPageTest, NewAndDeleteChangeTheListAndOkWritesItWithTheFallbackF
                   d.Click(IDC_ASSOCIATION_DELETE);
                   EXPECT_TRUE(GateDelaySheet::s_page->HasListChanged());
                   d.Click(IDC_ASSOCIATION_NEW);
-                  EXPECT_EQ(2u, Rows(d).size());
+                  EXPECT_EQ(2u, DelayRows(d).size());
                   d.Ok();
               }));
     const std::vector<CEntityDelay*> held = StaffIn().GetEntityDelays();
@@ -192,7 +171,7 @@ TEST_F(GateDelayPageTest, ASideWithoutDelaysLeavesTheListAsItWasAndGetsNone)
 {
     ASSERT_TRUE(EntryIn().GetEntityDelays().empty());
     EXPECT_EQ(IDOK, Edit(Gate(SampleProject::EntryGate), [](DialogView& d) {
-                  EXPECT_TRUE(Rows(d).empty());
+                  EXPECT_TRUE(DelayRows(d).empty());
                   d.Ok();
               }));
     EXPECT_TRUE(EntryIn().GetEntityDelays().empty());
