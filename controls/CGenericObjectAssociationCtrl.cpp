@@ -125,6 +125,8 @@ void CGenericObjectAssociationCtrl::SetAssociationItems(const std::vector<CGener
         m_report.SortContents(0);
         Mirror();
     }
+    // The list shows what it was given: a change is the user's from here on.
+    m_listChanged = false;
 }
 
 BOOL CGenericObjectAssociationCtrl::OnInitDialog()

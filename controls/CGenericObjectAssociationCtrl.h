@@ -35,6 +35,7 @@ public:
     // Puts the control where the placeholder is in the parent and stretches the list to the control's edges.
     void SetPosition(CWnd* parent, CWnd* placeholder);
 
+    // Since the control was made or last given its items.
     bool HasListChanged() const;
     // Appends the array's objects behind what the vector holds, in the array's order (the list's since its first
     // change).

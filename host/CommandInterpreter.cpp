@@ -11,6 +11,7 @@
 #include "host/HostConversion.h"
 #include "host/HostDocument.h"
 #include "host/HostError.h"
+#include "host/HostGeometryRequests.h"
 #include "host/LibraryDialogs.h"
 #include "host/ObjectRenaming.h"
 #include "host/ProjectChanges.h"
@@ -571,12 +572,15 @@ void CommandInterpreter::Edit(const Arguments& arguments)
     sheet->SetTitle(originals.size() == 1 ? originals.front()->GetDescription()
                                           : CString("Multiple ") + smartClass.GetPluralName());
     const std::unique_ptr<ProjectChanges> opened = m_document.Remember();
-    const INT_PTR result = copies.size() == 1 ? sheet->DoModal(&m_document, nullptr, copies.front().get())
-                                              : sheet->DoModal(&m_document, nullptr, edited);
+    HostGeometryRequests geometry;
+    const INT_PTR result = copies.size() == 1 ? sheet->DoModal(&m_document, &geometry, copies.front().get())
+                                              : sheet->DoModal(&m_document, &geometry, edited);
     if (result != IDOK) {
         m_out << "cancelled: nothing was changed\n";
         return;
     }
+    for (const CString& name : geometry.GetRequests())
+        m_out << "geometry to reconfigure: " << ValueText::Quoted(name) << '\n';
     // A sheet's OK may write other objects itself (links copied to other nodes): they count as written too.
     const auto written = [this, &opened] { return m_document.DescribeChanges(*opened).size(); };
     // Only what changed is written, and nothing at all when a changed object may not be overwritten.

@@ -9,6 +9,7 @@
 #include "objects/CKivUIGatePropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
+#include "objects/CMesoscopicTransitZonePropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
@@ -18,6 +19,7 @@
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CKivGate.h"
+#include "platform/kivora/CKivMesoscopicTransitZone.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
@@ -106,6 +108,9 @@ void RegisterEditors()
     editors.SetDefinition(
         &CEvacuationObject::classCEvacuationObject,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUIEvacuationPropertySheet; }));
+    editors.SetDefinition(
+        &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
+        CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CMesoscopicTransitZonePropertySheet; }));
     editors.SetDefinition(&LevelEntrance::classLevelEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelEntrancePropertySheet;
     }));

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CEntityDelay;
 class CGenericObjectArray;
 
 class CKivUISingleGate : public CKivUIDataClonesPropertyPage
@@ -18,16 +19,16 @@ public:
     explicit CKivUISingleGate(CGenericObjectArray* delayItems);
 
     // The list's rows, the fallback delay first, as the sheet's array holds them.
-    std::vector<CEntityDelay*> GetDelays() const { return m_association.GetDelays(); }
+    std::vector<CEntityDelay*> GetDelays() const { return m_delays.GetDelays(); }
     // The side's delays become the list's rows, as copies; the first is shown as the fallback row. The side's own
     // delays are left as they are. An empty vector changes nothing.
-    void SetDelays(const std::vector<CEntityDelay*>& delays) { m_association.SetDelays(delays); }
-    bool HasListChanged() const { return m_association.HasListChanged(); }
+    void SetDelays(const std::vector<CEntityDelay*>& delays) { m_delays.SetDelays(delays); }
+    bool HasListChanged() const { return m_delays.HasListChanged(); }
 
 protected:
     BOOL OnInitDialog() override;
 
 private:
     CString m_name;
-    EntityDelayAssociation m_association;
+    EntityDelayAssociation m_delays;
 };

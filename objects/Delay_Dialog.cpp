@@ -189,7 +189,7 @@ BOOL Delay_Dialog::OnInitDialog()
         UpdateData(FALSE);
         if (auto* sheet = dynamic_cast<DelayPointPageSheet*>(GetParent())) sheet->ShowFocalDistributionTab(false);
     }
-    m_entityDelays.Create(*this, IDC_DELAY_ENTITY_DELAYS);
+    m_entityDelays.Create(this, GetDocument(), IDC_DELAY_ENTITY_DELAYS);
     CFlowLimitingPageUI::OnLimitClicked();
     UpdateUI();
     return TRUE;

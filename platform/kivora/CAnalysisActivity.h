@@ -4,6 +4,7 @@
 #include "platform/kivora/CDatabaseObject.h"
 
 #include <cstdint>
+#include <string>
 
 class CAnalysisActivity : public CDatabaseObject
 {
@@ -11,7 +12,12 @@ class CAnalysisActivity : public CDatabaseObject
 
 public:
     CAnalysisActivity() = default;
-    explicit CAnalysisActivity(std::uint8_t code) : m_code(code) {}
+    // Named after its code.
+    explicit CAnalysisActivity(std::uint8_t code);
+
+    // "Walking", "Waiting", "Delayed", "Queuing", "On Stairs", "On Escalator", with " Up" or " Down" for the
+    // direction bits 0x40 and 0x80; "[none]" for a code that names no activity.
+    static std::string GetActivityName(std::uint8_t code);
 
     std::uint8_t GetActivityCode() const { return static_cast<std::uint8_t>(m_code); }
     std::uint32_t GetAttributeCategoryClassification() const override { return 0x100000; }

@@ -16,6 +16,7 @@
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivMesoscopicTransitZone.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
@@ -91,6 +92,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CEventTimer::classCEventTimer,
     &CDelayProfile::classCDelayProfile,
     &Drift_Zone::classDrift_Zone,
+    &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

@@ -30,4 +30,5 @@ enum ObjectPicture : int
     e_picturePopulatedZone = 43,
     e_pictureLevelEntrance = 44,
     e_pictureEvacuationZone = 45,
+    e_pictureMesoscopicTransitZone = 46,
 };

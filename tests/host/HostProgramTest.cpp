@@ -54,7 +54,7 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
     ExpectInOrder(
         demo.output,
         {"> classes",
-         "Entity_Type                    Entity Type             3 objects",
+         "Entity_Type                    Entity Type              3 objects",
          "> show Tourist",
          "  LuggageOption               1",
          "> edit \"Entity Type\" Tourist",
@@ -87,8 +87,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 89 objects to station.kvproject",
-         "loaded 89 objects from station.kvproject",
+         "saved 93 objects to station.kvproject",
+         "loaded 93 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

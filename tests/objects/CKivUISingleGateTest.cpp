@@ -10,7 +10,7 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/AssociationControl.h"
-#include "tests/objects/EntityDelayRows.h"
+#include "tests/support/EntityDelayChecks.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
 
@@ -79,6 +79,8 @@ private:
     CKivUISingleGate m_page{&m_inDelayItems};
 };
 
+using KivoraTest::DelayRows;
+
 class GateDelayPageTest : public KivoraTest::ObjectSheetHarness<GateDelaySheet>
 {
 protected:
@@ -86,16 +88,17 @@ protected:
     CKivSingleGate& StaffIn() { return *Gate(SampleProject::StaffGate).GetSingleGate(e_gateIn); }
     CKivSingleGate& EntryIn() { return *Gate(SampleProject::EntryGate).GetSingleGate(e_gateIn); }
 
-    // Every delay of every side names an entity type of the project, or none.
+    static std::vector<std::unique_ptr<CGenericObject>> Snapshot(const CKivSingleGate& side)
+    {
+        return KivoraTest::SnapshotDelays(side.GetEntityDelays());
+    }
+    static void ExpectAsBefore(const std::vector<std::unique_ptr<CGenericObject>>& before, const CKivSingleGate& side)
+    {
+        KivoraTest::ExpectSameDelays(before, side.GetEntityDelays());
+    }
     void ExpectNoSideRefersOutsideTheProject()
     {
-        const CGenericObjectArray* types = factory.GetProjectDatabase()->GetPool(&Entity_Type::classEntity_Type);
-        for (CGenericObject* object : *factory.GetProjectDatabase()->GetPool(&CKivSingleGate::classCKivSingleGate))
-            for (const CEntityDelay* delay : static_cast<CKivSingleGate*>(object)->GetEntityDelays()) {
-                if (delay->GetEntityType() != nullptr) {
-                    EXPECT_GE(types->Find(delay->GetEntityType()), 0) << object->GetDescription().GetString();
-                }
-            }
+        KivoraTest::ExpectNoDelayRefersOutsideTheProject<CKivSingleGate>(*factory.GetProjectDatabase());
     }
 };
 
@@ -105,11 +108,11 @@ TEST_F(GateDelayPageTest, TheFirstDelayShowsAsTheFallbackRowAndAnUntouchedOkKeep
     EXPECT_EQ(IDOK, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
                   EXPECT_EQ("Delay profiles", d.Text(IDC_ASSOCIATION_CAPTION));
                   EXPECT_EQ((std::vector<std::string>{"All Other Entity Types | Ticket Check", "Tourist | Bag Search"}),
-                            KivoraTest::EntityDelayRows(d));
+                            DelayRows(d));
                   EXPECT_FALSE(GateDelaySheet::s_page->HasListChanged());
                   d.Ok();
               }));
-    KivoraTest::ExpectDelaysAsBefore(before, StaffIn().GetEntityDelays());
+    KivoraTest::ExpectSameDelays(before, StaffIn().GetEntityDelays());
     ExpectNoSideRefersOutsideTheProject();
 }
 
@@ -121,7 +124,7 @@ TEST_F(GateDelayPageTest, AFirstDelayNamingAnEntityTypeBecomesTheFallbackDelay)
     EXPECT_EQ(IDOK, Edit(Gate(SampleProject::StaffGate), [](DialogView& d) {
                   // The list keeps its rows sorted by entity type.
                   EXPECT_EQ((std::vector<std::string>{" | Ticket Check", "All Other Entity Types | Bag Search"}),
-                            KivoraTest::EntityDelayRows(d));
+                            DelayRows(d));
                   d.Ok();
               }));
     const std::vector<CEntityDelay*> held = StaffIn().GetEntityDelays();
@@ -139,7 +142,7 @@ TEST_F(GateDelayPageTest, NewAndDeleteChangeTheListAndOkWritesItWithTheFallbackF
                   d.Click(IDC_ASSOCIATION_DELETE);
                   EXPECT_TRUE(GateDelaySheet::s_page->HasListChanged());
                   d.Click(IDC_ASSOCIATION_NEW);
-                  EXPECT_EQ(2u, KivoraTest::EntityDelayRows(d).size());
+                  EXPECT_EQ(2u, DelayRows(d).size());
                   d.Ok();
               }));
     const std::vector<CEntityDelay*> held = StaffIn().GetEntityDelays();
@@ -160,7 +163,7 @@ TEST_F(GateDelayPageTest, CancelAfterChangesLeavesTheSideAsItWas)
                   d.Click(IDC_ASSOCIATION_DELETE);
                   d.Cancel();
               }));
-    KivoraTest::ExpectDelaysAsBefore(before, StaffIn().GetEntityDelays());
+    KivoraTest::ExpectSameDelays(before, StaffIn().GetEntityDelays());
     ExpectNoSideRefersOutsideTheProject();
 }
 
@@ -168,7 +171,7 @@ TEST_F(GateDelayPageTest, ASideWithoutDelaysLeavesTheListAsItWasAndGetsNone)
 {
     ASSERT_TRUE(EntryIn().GetEntityDelays().empty());
     EXPECT_EQ(IDOK, Edit(Gate(SampleProject::EntryGate), [](DialogView& d) {
-                  EXPECT_TRUE(KivoraTest::EntityDelayRows(d).empty());
+                  EXPECT_TRUE(DelayRows(d).empty());
                   d.Ok();
               }));
     EXPECT_TRUE(EntryIn().GetEntityDelays().empty());
@@ -179,7 +182,7 @@ TEST_F(GateDelayPageTest, AGroupWritesTheListOnlyOnceItChanged)
     const auto before = KivoraTest::SnapshotDelays(StaffIn().GetEntityDelays());
     EXPECT_EQ(IDOK,
               Edit({&Gate(SampleProject::StaffGate), &Gate(SampleProject::EntryGate)}, [](DialogView& d) { d.Ok(); }));
-    KivoraTest::ExpectDelaysAsBefore(before, StaffIn().GetEntityDelays());
+    KivoraTest::ExpectSameDelays(before, StaffIn().GetEntityDelays());
     EXPECT_TRUE(EntryIn().GetEntityDelays().empty());
 
     EXPECT_EQ(IDOK, Edit({&Gate(SampleProject::StaffGate), &Gate(SampleProject::EntryGate)}, [](DialogView& d) {

@@ -19,7 +19,7 @@
 #include "resources/tables/CapacitySection.h"
 #include "resources/tables/DelayPointEditor.h"
 #include "tests/objects/CapacitySectionTest.h"
-#include "tests/objects/EntityDelayRows.h"
+#include "tests/support/EntityDelayChecks.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
 
@@ -369,11 +369,11 @@ TEST_F(DelayPageTest, AGroupShowsTheDelaysItsPointsShareAndAnUntouchedOkKeepsEac
         const auto beforeA = KivoraTest::SnapshotDelays(a.GetEntityDelays());
         const auto beforeB = KivoraTest::SnapshotDelays(b.GetEntityDelays());
         EXPECT_EQ(IDOK, Edit({&a, &b}, [&c](DialogView& d) {
-                      EXPECT_EQ(c.rows, KivoraTest::EntityDelayRows(d));
+                      EXPECT_EQ(c.rows, KivoraTest::DelayRows(d));
                       d.Ok();
                   }));
-        KivoraTest::ExpectDelaysAsBefore(beforeA, a.GetEntityDelays());
-        KivoraTest::ExpectDelaysAsBefore(beforeB, b.GetEntityDelays());
+        KivoraTest::ExpectSameDelays(beforeA, a.GetEntityDelays());
+        KivoraTest::ExpectSameDelays(beforeB, b.GetEntityDelays());
     }
 }
 
@@ -389,7 +389,7 @@ TEST_F(DelayPageTest, AGroupDisablesTheNameAndTheDispersionTabAndWritesAChangedL
                   EXPECT_FALSE(d.IsTabEnabled(3)) << "Dispersion";
                   // The second point has no fallback delay of another profile.
                   EXPECT_EQ((std::vector<std::string>{"All Other Entity Types | Ticket Check"}),
-                            KivoraTest::EntityDelayRows(d));
+                            KivoraTest::DelayRows(d));
                   d.Click(IDC_ASSOCIATION_NEW);
                   d.Ok();
               }));

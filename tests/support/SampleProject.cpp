@@ -12,6 +12,7 @@
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivMesoscopicTransitZone.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
@@ -318,6 +319,7 @@ void SampleProject::Fill(CProjectDatabase& database)
     FillNetwork(database);
     FillGates(database);
     FillDriftZones(database);
+    FillTransitZones(database);
 }
 
 void SampleProject::FillNetwork(CProjectDatabase& database)
@@ -561,6 +563,41 @@ void SampleProject::FillGates(CProjectDatabase& database)
     };
     delayPoint(TicketBarriers)->SetEntityDelays({&fallback, &tourists});
     delayPoint(InformationDesk)->SetEntityDelays({&commuters});
+}
+
+void SampleProject::FillTransitZones(CProjectDatabase& database)
+{
+    using Zone = CKivMesoscopicTransitZone;
+    const auto find = [&database](const CSmartTimeClass& smartClass, const char* name) {
+        return database.GetPool(&smartClass)->Find(CString(name));
+    };
+    auto* ticketCheck = static_cast<CDelayProfile*>(find(CDelayProfile::classCDelayProfile, TicketCheck));
+    auto* bagSearch = static_cast<CDelayProfile*>(find(CDelayProfile::classCDelayProfile, BagSearch));
+    auto* tourist = static_cast<Entity_Type*>(find(Entity_Type::classEntity_Type, Tourist));
+    auto* barriers = static_cast<Delay_Point*>(find(Delay_Point::classDelay_Point, TicketBarriers));
+    CLinkRoutingProperties finalDestination;
+    finalDestination.LinkPropertyMode = CLinkRoutingProperties::e_finalDestination;
+    const auto zone = [&database](const char* name, Zone::GeometryType geometry, std::uint32_t capacity) {
+        return Build<Zone>(name).Set(&Zone::SetGeometryType, geometry).Set(&Zone::m_capacity, capacity).AddTo(database);
+    };
+    CEntityDelay allTicketCheck(nullptr, ticketCheck, true);
+    CEntityDelay touristBagSearch(tourist, bagSearch, false);
+    CEntityDelay allBagSearch(nullptr, bagSearch, true);
+
+    Zone* ticketHall = zone(TicketHallTransit, Zone::e_geometryRectangular, 200);
+    ticketHall->SetEntityDelays({&allTicketCheck, &touristBagSearch});
+    ticketHall->m_makeExitConsistent = true;
+    Route(RoutingOf(ticketHall), ticketHall, CLinking::e_linkPercentage, {{barriers, 100}});
+    Zone* subway = zone(SubwayTransit, Zone::e_geometryParallel, 350);
+    subway->SetEntityDelays({&allTicketCheck, &touristBagSearch});
+    subway->m_entityActivity = 3;
+    Zone* ramp = zone(RampTransit, Zone::e_geometryPolyline, 80);
+    ramp->m_useTranslation = 0;
+    ramp->SetLinkPropertyMode(finalDestination, true);
+    Zone* rotunda = zone(RotundaTransit, Zone::e_geometryCircular, 500);
+    rotunda->SetEntityDelays({&allBagSearch});
+    rotunda->LimitFlowRate(true);
+    rotunda->SetMaxFlowPerMinute(40.0);
 }
 
 } // namespace KivoraTest

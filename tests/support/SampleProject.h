@@ -103,6 +103,12 @@ public:
     // Search for tourists, the Information Desk Bag Search for commuters and no fallback delay.
     static constexpr const char* TicketCheck = "Ticket Check";
     static constexpr const char* BagSearch = "Bag Search";
+    // Mesoscopic transit zones of geometry codes 2, 3, 4 and 5; the first two hold the same delays (Ticket Check for
+    // all entity types, Bag Search for tourists), the circular one Bag Search for all, the ramp none.
+    static constexpr const char* TicketHallTransit = "Ticket Hall Transit";
+    static constexpr const char* SubwayTransit = "Subway Transit";
+    static constexpr const char* RampTransit = "Ramp Transit";
+    static constexpr const char* RotundaTransit = "Rotunda Transit";
     static constexpr const char* ExitsGroup = "Street Exits";
     static constexpr const char* ConcourseGroup = "Concourse Area";
     // When a match ends, the timer turns the commuters' supplies into leisure ones; at closing time nothing is
@@ -128,6 +134,7 @@ private:
     static void FillNetwork(CProjectDatabase& database);
     static void FillGates(CProjectDatabase& database);
     static void FillDriftZones(CProjectDatabase& database);
+    static void FillTransitZones(CProjectDatabase& database);
 };
 
 } // namespace KivoraTest

@@ -4,17 +4,18 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDataProfile.h"
+#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
-#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivGraphFx.h"
+#include "platform/kivora/CKivMesoscopicTransitZone.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
@@ -111,7 +112,8 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
         &CEventProfile::classCEventProfile,
         &CEventTimer::classCEventTimer,
         &CDelayProfile::classCDelayProfile,
-        &Drift_Zone::classDrift_Zone};
+        &Drift_Zone::classDrift_Zone,
+        &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
@@ -167,8 +169,9 @@ TEST_F(CProjectDatabaseTest, CreateArrayGivesTheCallerItsOwnArrayOfClassAndDeriv
     const std::unique_ptr<CGenericObjectArray> nodes(m_database.CreateArray(&CDestinationNode::classCDestinationNode));
     const CGenericObjectArray& exits = *m_database.GetPool(&Exit::classExit);
     const CGenericObjectArray& delays = *m_database.GetPool(&Delay_Point::classDelay_Point);
-    ASSERT_EQ(25, nodes->GetSize()) << "three exits, three queues, four gate sides, two each of delay points, focal "
-                                       "nodes, waiting zones, level exits and escalators, five stairs";
+    ASSERT_EQ(29, nodes->GetSize()) << "three exits, three queues, four gate sides, two each of delay points, focal "
+                                       "nodes, waiting zones, level exits and escalators, five stairs, four transit "
+                                       "zones";
     EXPECT_EQ(exits.ElementAt(0), nodes->ElementAt(0)) << "classes in the project's order";
     EXPECT_EQ(delays.ElementAt(0), nodes->ElementAt(exits.GetSize()));
 

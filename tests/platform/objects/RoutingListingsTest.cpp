@@ -67,8 +67,8 @@ protected:
 TEST_F(RoutingListingsTest, LinkTargetsAreTheNodesButOriginsWithStairsByTheirEnds)
 {
     const Listing targets(m_database.GetPossibleLinkTargets());
-    EXPECT_EQ(33, targets->GetSize())
-        << "3 exits, 3 queues, 4 gate sides, 2 each of 8 other node classes, and the stairs' 7 ends";
+    EXPECT_EQ(37, targets->GetSize())
+        << "3 exits, 3 queues, 4 gate sides, 4 transit zones, 2 each of 8 other node classes, and the stairs' 7 ends";
     for (const char* name :
          {SampleProject::TicketBarriers, SampleProject::TicketQueueA, SampleProject::TicketQueues,
           SampleProject::PlatformWaiting, SampleProject::SouthboundTransfer, SampleProject::ConcourseEscalator,
@@ -98,7 +98,7 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(42, sources->GetSize()) << "the link targets, the three entrances, the two populated zones, the two "
+    EXPECT_EQ(46, sources->GetSize()) << "the link targets, the three entrances, the two populated zones, the two "
                                          "evacuation zones and the two level entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair BOTTOM"));
@@ -136,7 +136,7 @@ TEST_F(RoutingListingsTest, EveryLinkOfTheNetworkLeadsToAListedTargetFromAListed
                 << link.Link()->GetDescription().GetString();
         }
     }
-    EXPECT_EQ(24, links);
+    EXPECT_EQ(25, links);
 
     // Demand lines lead to final destinations.
     for (const char* name : {SampleProject::StreetEntrance, SampleProject::PlatformArrivals}) {

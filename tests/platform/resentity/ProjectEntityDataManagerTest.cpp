@@ -72,7 +72,9 @@ TEST(ProjectEntityDataManager, ListsTheSampleProjectsEntityTypesAndSpatialObject
                     "24: 17 Concourse Escalator, target", "25: 17 Platform Escalator, target",
                     "26: 24 Street Exits, target", "27: 24 Concourse Area, target", "28: 66 08.05 Southbound, target",
                     "29: 66 07.42 Northbound, target", "30: 57 Entry Gate IN, target", "31: 57 Exit Gate OUT, target",
-                    "32: 57 Staff Gate IN, target", "33: 57 Staff Gate OUT, target"));
+                    "32: 57 Staff Gate IN, target", "33: 57 Staff Gate OUT, target",
+                    "34: 25 Ticket Hall Transit, target", "35: 25 Subway Transit, target",
+                    "36: 25 Ramp Transit, target", "37: 25 Rotunda Transit, target"));
     EXPECT_THAT(Listed(manager.GetOriginTable()),
                 ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "8: 2 Taxi Rank Arrivals",
                             "9: 3 Concourse Crowd", "10: 3 Lounge Crowd", "11: 7 Platform Evacuation",
