@@ -4,9 +4,12 @@
 #include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "host/HostStairSheet.h"
+#include "objects/CDriftZonePropertySheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CFocalDriftPropertySheet.h"
+#include "objects/CFocalNodePropertySheet.h"
 #include "objects/CKivUIEvacuationPropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
@@ -32,8 +35,10 @@
 #include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
+#include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
@@ -51,7 +56,6 @@ const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
     static const std::vector<const CSmartTimeClass*> classes = {
         &Delay_Point::classDelay_Point,
         &Direction_Modifier::classDirection_Modifier,
-        &Focal_Node::classFocal_Node,
         &CNewStairObject::classCNewStairObject,
     };
     return classes;
@@ -101,6 +105,15 @@ void RegisterEditors()
                               }));
     editors.SetDefinition(&LevelExit::classLevelExit, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelExitPropertySheet;
+    }));
+    editors.SetDefinition(&Drift_Zone::classDrift_Zone, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CDriftZonePropertySheet;
+    }));
+    editors.SetDefinition(&FocalDriftZone::classFocalDriftZone, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CFocalDriftPropertySheet;
+    }));
+    editors.SetDefinition(&Focal_Node::classFocal_Node, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CFocalNodePropertySheet;
     }));
     editors.SetDefinition(&CEventTimer::classCEventTimer,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CTimersPropertySheet; }));

@@ -22,11 +22,6 @@ using namespace Resources::Control;
 
 // The framework combo's image strip.
 constexpr UINT EntityTypeComboImages = 10100;
-// None, All and Selected Attributes.
-constexpr BYTE FilterMethods = CCategorisedFilterPropertyPage::e_permitNone |
-                               CCategorisedFilterPropertyPage::e_permitAll |
-                               CCategorisedFilterPropertyPage::e_permitSelectedAttributes;
-
 const OriginParametersPage::Shape EvacuationShape = {
     Resources::Dialog::IDD_EVACUATION_PARAMETERS,
     IDC_EVACUATION_NO_CHANGE,
@@ -44,25 +39,6 @@ std::vector<CEvacuationObject*> ZonesOf(const std::vector<CModelObject*>& origin
     for (CModelObject* origin : origins)
         if (auto* zone = dynamic_cast<CEvacuationObject*>(origin)) zones.push_back(zone);
     return zones;
-}
-
-const std::vector<std::uint32_t>* GetStandardFilterCategories()
-{
-    static const std::vector<std::uint32_t> categories = {FilterCategories::EntityType, FilterCategories::Target,
-                                                          FilterCategories::Activity, FilterCategories::Origin,
-                                                          FilterCategories::FinalDestination};
-    return &categories;
-}
-
-// The filter names no entity of loaded results.
-const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID)
-{
-    return nullptr;
-}
-
-bool AcceptEveryObject(const CModelObject&)
-{
-    return true;
 }
 
 CEvacuationObject& ZoneOf(CGenericObject* object)
@@ -270,25 +246,19 @@ void CKivUIEvacuationAdditionalParameters::EnableSection()
 IMPLEMENT_DYNCREATE(CKivUIEvacuationPropertySheet, OriginPropertySheet)
 
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass(), nIDCaption, pParentWnd, iSelectPage),
-      m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+    : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass(), nIDCaption, pParentWnd, iSelectPage)
 {
     AddPages();
 }
 
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass(), pszCaption, pParentWnd, iSelectPage),
-      m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+    : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass(), pszCaption, pParentWnd, iSelectPage)
 {
     AddPages();
 }
 
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet()
-    : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass()),
-      m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+    : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass())
 {
     AddPages();
 }

@@ -12,8 +12,8 @@
 #include "framework/CObjectFields.h"
 #include "objects/CKivUIEvacuationPMProperties.h"
 #include "objects/OriginEditor.h"
+#include "objects/StandardEntityFilterPage.h"
 #include "platform/kivora/CEvacuationObject.h"
-#include "routing/CCategorisedFilterPropertyPage.h"
 #include "routing/CConditionalFunctionalityPropertiesPage.h"
 
 // The "Parameters" page: names of any length, demand lines in the population basis, the activation and the
@@ -118,7 +118,7 @@ private:
     CKivUIEvacuationProperties m_parametersPage{GetProvider()};
     CKivUIEvacuationAdditionalParameters m_additionalPage;
     CKivUIEvacuationPMProperties m_premovementPage;
-    CCategorisedFilterPropertyPage m_filterPage;
+    StandardEntityFilterPage m_filterPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
 
     DECLARE_DYNCREATE(CKivUIEvacuationPropertySheet)

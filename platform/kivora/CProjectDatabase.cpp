@@ -35,6 +35,7 @@
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
 #include "platform/kivora/Focal_Node.h"
@@ -91,6 +92,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CEventTimer::classCEventTimer,
     &CDelayProfile::classCDelayProfile,
     &Drift_Zone::classDrift_Zone,
+    &FocalDriftZone::classFocalDriftZone,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

@@ -103,6 +103,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CEventTimer                    Event Timer             2 objects",
                   "CDelayProfile                  Delay Profile           2 objects",
                   "Drift_Zone                     Drift Zone              6 objects",
+                  "FocalDriftZone                 Focal Drift Zone        2 objects",
               }),
               Execute("classes"));
 }
@@ -335,11 +336,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 88 objects to " + file,
+                  "saved 90 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 88 objects from " + file,
+                  "loaded 90 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

@@ -87,8 +87,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 89 objects to station.kvproject",
-         "loaded 89 objects from station.kvproject",
+         "saved 91 objects to station.kvproject",
+         "loaded 91 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

@@ -119,9 +119,10 @@ TEST_P(DriftZonePageRoadTest, EachZoneShowsAsStoredAndAnUntouchedOkWritesNothing
                       EXPECT_EQ(c.changeDirection, d.CheckState(IDC_DRIFT_CHANGE_DIRECTION));
                       for (const auto& [control, text] : c.texts)
                           EXPECT_EQ(text, d.Text(control)) << control;
-                      if (c.seed)
+                      if (c.seed) {
                           for (const int radio : TerrainRadios)
                               EXPECT_FALSE(d.IsChecked(radio)) << radio;
+                      }
                       d.Ok();
                   }));
         EXPECT_EQ(Fields{}, ChangedFields(*before, zone));
