@@ -2,9 +2,12 @@
 
 #include "host/HostNodeSheet.h"
 #include "objects/CDirectionModifierPropertySheet.h"
+#include "objects/CDriftZonePropertySheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
+#include "objects/CFocalDriftPropertySheet.h"
+#include "objects/CFocalNodePropertySheet.h"
 #include "objects/CKivUIEvacuationPropertySheet.h"
 #include "objects/CKivUIGatePropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
@@ -35,8 +38,10 @@
 #include "platform/kivora/CSupplyType.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
+#include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
@@ -54,7 +59,6 @@ const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
         &Delay_Point::classDelay_Point,
-        &Focal_Node::classFocal_Node,
     };
     return classes;
 }
@@ -121,6 +125,15 @@ void RegisterEditors()
                               }));
     editors.SetDefinition(&LevelExit::classLevelExit, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelExitPropertySheet;
+    }));
+    editors.SetDefinition(&Drift_Zone::classDrift_Zone, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CDriftZonePropertySheet;
+    }));
+    editors.SetDefinition(&FocalDriftZone::classFocalDriftZone, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CFocalDriftPropertySheet;
+    }));
+    editors.SetDefinition(&Focal_Node::classFocal_Node, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CFocalNodePropertySheet;
     }));
     editors.SetDefinition(&CEventTimer::classCEventTimer,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CTimersPropertySheet; }));

@@ -36,6 +36,7 @@
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Entity_Type.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
 #include "platform/kivora/Focal_Node.h"
@@ -93,6 +94,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CDelayProfile::classCDelayProfile,
     &Drift_Zone::classDrift_Zone,
     &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
+    &FocalDriftZone::classFocalDriftZone,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

@@ -104,6 +104,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CDelayProfile                  Delay Profile            2 objects",
                   "Drift_Zone                     Drift Zone               6 objects",
                   "CKivMesoscopicTransitZone      Mesoscopic Transit Zone  4 objects",
+                  "FocalDriftZone                 Focal Drift Zone         2 objects",
               }),
               Execute("classes"));
 }
@@ -336,11 +337,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 92 objects to " + file,
+                  "saved 94 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 92 objects from " + file,
+                  "loaded 94 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

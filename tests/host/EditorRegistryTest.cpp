@@ -359,8 +359,9 @@ TEST_F(NodeSheetRegistryTest, TheDisplayRulesHoldAfterTheClonesEditorEnablesTheP
                 ->SetRouteMode(CLinking::e_linkNone);
     const std::string said = Run("clones \"Focal Node\"\n"
                                  "select List1 \"Platform Focal Point\"\n"
+                                 "tab Links\n"
                                  "click \"Use Target Availability\"\n");
-    EXPECT_NE(std::string::npos, said.find("test:3: error: cannot click control \"Use Target Availability\": it is "
+    EXPECT_NE(std::string::npos, said.find("test:4: error: cannot click control \"Use Target Availability\": it is "
                                            "disabled"))
         << said;
 }

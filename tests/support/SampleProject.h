@@ -126,6 +126,9 @@ public:
     static constexpr const char* EscalatorLanding = "Escalator Landing";
     static constexpr const char* PlazaSwirlEast = "Plaza Swirl East";
     static constexpr const char* PlazaSwirlWest = "Plaza Swirl West";
+    // Focal drift zones: the first acts only on entities navigating through its focal segment.
+    static constexpr const char* StairFocalDrift = "Stair Focal Drift";
+    static constexpr const char* LoungeFocalDrift = "Lounge Focal Drift";
 
     // Adds the station's objects and sets its run window; the database should be empty.
     static void Fill(CProjectDatabase& database);

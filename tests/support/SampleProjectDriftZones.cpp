@@ -3,6 +3,7 @@
 #include "tests/support/SampleProject.h"
 
 #include "platform/kivora/Drift_Zone.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "tests/support/ModelBuilder.h"
 
 namespace KivoraTest {
@@ -41,6 +42,11 @@ void SampleProject::FillDriftZones(CProjectDatabase& database)
             .Set(&Drift_Zone::m_centreX, centreX)
             .Set(&Drift_Zone::m_centreY, 8.0f)
             .AddTo(database);
+    Build<FocalDriftZone>(StairFocalDrift)
+        .Set(&FocalDriftZone::m_useNavigationFilter, true)
+        .Set(&FocalDriftZone::m_navigationFlag, false)
+        .AddTo(database);
+    Build<FocalDriftZone>(LoungeFocalDrift).AddTo(database);
 }
 
 } // namespace KivoraTest

@@ -33,6 +33,7 @@
 #include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Drift_Zone.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
@@ -113,7 +114,8 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
         &CEventTimer::classCEventTimer,
         &CDelayProfile::classCDelayProfile,
         &Drift_Zone::classDrift_Zone,
-        &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone};
+        &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
+        &FocalDriftZone::classFocalDriftZone};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
