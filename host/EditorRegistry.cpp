@@ -8,6 +8,7 @@
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
 #include "objects/CKivUIEvacuationPropertySheet.h"
+#include "objects/CKivUIMultipathZonePropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
@@ -23,6 +24,7 @@
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
@@ -101,6 +103,9 @@ void RegisterEditors()
                               }));
     editors.SetDefinition(&LevelExit::classLevelExit, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelExitPropertySheet;
+    }));
+    editors.SetDefinition(&CMultipathZone::classCMultipathZone, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CKivUIMultipathZonePropertySheet;
     }));
     editors.SetDefinition(&CEventTimer::classCEventTimer,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CTimersPropertySheet; }));

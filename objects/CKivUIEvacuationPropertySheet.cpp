@@ -46,25 +46,6 @@ std::vector<CEvacuationObject*> ZonesOf(const std::vector<CModelObject*>& origin
     return zones;
 }
 
-const std::vector<std::uint32_t>* GetStandardFilterCategories()
-{
-    static const std::vector<std::uint32_t> categories = {FilterCategories::EntityType, FilterCategories::Target,
-                                                          FilterCategories::Activity, FilterCategories::Origin,
-                                                          FilterCategories::FinalDestination};
-    return &categories;
-}
-
-// The filter names no entity of loaded results.
-const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID)
-{
-    return nullptr;
-}
-
-bool AcceptEveryObject(const CModelObject&)
-{
-    return true;
-}
-
 CEvacuationObject& ZoneOf(CGenericObject* object)
 {
     auto* zone = dynamic_cast<CEvacuationObject*>(object);
@@ -272,7 +253,8 @@ IMPLEMENT_DYNCREATE(CKivUIEvacuationPropertySheet, OriginPropertySheet)
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass(), nIDCaption, pParentWnd, iSelectPage),
       m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+                   &FilterCategories::GetStandardFilterCategories, &FilterCategories::ResolveNoReference,
+                   &FilterCategories::AcceptEveryObject)
 {
     AddPages();
 }
@@ -280,7 +262,8 @@ CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(UINT nIDCaption, CW
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass(), pszCaption, pParentWnd, iSelectPage),
       m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+                   &FilterCategories::GetStandardFilterCategories, &FilterCategories::ResolveNoReference,
+                   &FilterCategories::AcceptEveryObject)
 {
     AddPages();
 }
@@ -288,7 +271,8 @@ CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(LPCTSTR pszCaption,
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet()
     : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass()),
       m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+                   &FilterCategories::GetStandardFilterCategories, &FilterCategories::ResolveNoReference,
+                   &FilterCategories::AcceptEveryObject)
 {
     AddPages();
 }

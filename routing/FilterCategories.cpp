@@ -88,6 +88,22 @@ CGenericObject* MakeKind(std::uint32_t categoryId, std::int32_t objectTypeCode, 
 
 } // namespace
 
+const std::vector<std::uint32_t>* FilterCategories::GetStandardFilterCategories()
+{
+    static const std::vector<std::uint32_t> categories = {EntityType, Target, Activity, Origin, FinalDestination};
+    return &categories;
+}
+
+const CModelObject* FilterCategories::ResolveNoReference(Vantel::Model::ReferenceID)
+{
+    return nullptr;
+}
+
+bool FilterCategories::AcceptEveryObject(const CModelObject&)
+{
+    return true;
+}
+
 FilterCategories::FilterCategories(CategorySupplier categorySupplier, ReferenceResolver referenceResolver,
                                    TargetPredicate targetPredicate)
     : m_categorySupplier(std::move(categorySupplier)), m_referenceResolver(std::move(referenceResolver)),

@@ -34,6 +34,12 @@ public:
     // The order in which categories are handled and filter strings name them.
     static constexpr std::array<std::uint32_t, 5> FixedOrder = {Target, EntityType, Activity, Origin, FinalDestination};
 
+    // The callbacks of the object sheets' entity-filter pages: the categories entity type, target, activity, origin
+    // and final destination in this order; no model object for any reference of the results; every object accepted.
+    static const std::vector<std::uint32_t>* GetStandardFilterCategories();
+    static const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID reference);
+    static bool AcceptEveryObject(const CModelObject& object);
+
     FilterCategories(CategorySupplier categorySupplier, ReferenceResolver referenceResolver,
                      TargetPredicate targetPredicate);
     ~FilterCategories();

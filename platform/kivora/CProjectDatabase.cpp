@@ -21,6 +21,7 @@
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
@@ -89,6 +90,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CEventProfile::classCEventProfile,
     &CEventTimer::classCEventTimer,
     &CDelayProfile::classCDelayProfile,
+    &CMultipathZone::classCMultipathZone,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

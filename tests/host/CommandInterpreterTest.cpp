@@ -102,6 +102,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "CEventProfile                  Event Profile           4 objects",
                   "CEventTimer                    Event Timer             2 objects",
                   "CDelayProfile                  Delay Profile           2 objects",
+                  "CMultipathZone                 Multipath Zone          3 objects",
               }),
               Execute("classes"));
 }
@@ -334,11 +335,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 82 objects to " + file,
+                  "saved 85 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 82 objects from " + file,
+                  "loaded 85 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

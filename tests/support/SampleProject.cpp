@@ -3,6 +3,7 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
@@ -10,7 +11,6 @@
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
-#include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -20,6 +20,7 @@
 #include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
@@ -53,6 +54,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace KivoraTest {
 
@@ -315,6 +317,7 @@ void SampleProject::Fill(CProjectDatabase& database)
 
     FillNetwork(database);
     FillGates(database);
+    FillMultipath(database);
 }
 
 void SampleProject::FillNetwork(CProjectDatabase& database)
@@ -542,11 +545,35 @@ void SampleProject::FillGates(CProjectDatabase& database)
 
     auto* ticketCheck = Build<CDelayProfile>(TicketCheck).AddTo(database);
     auto* bagSearch = Build<CDelayProfile>(BagSearch).AddTo(database);
-    auto* tourist =
-        static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Tourist)));
+    auto* tourist = static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Tourist)));
     CEntityDelay fallback(nullptr, ticketCheck, true);
     CEntityDelay tourists(tourist, bagSearch, false);
     staffIn->SetEntityDelays({&fallback, &tourists});
+}
+
+void SampleProject::FillMultipath(CProjectDatabase& database)
+{
+    Vantel::Utility::CModelDefinition defaults("Multipath Navigation", "1");
+    for (const auto& [name, value] : {std::pair<const char*, double>{"distance_weight", 1.0},
+                                      {"foe_speed_effect", 0.5},
+                                      {"path_noise", 0.1},
+                                      {"time_weight", 1.0},
+                                      {"use_v_adj_when_friends", 1.0},
+                                      {"wall_repulsion", 0.25}})
+        defaults.SetParameter(name, value);
+    database.SetMultipathModelDefinition(defaults);
+
+    auto* concourse = Build<CMultipathZone>(ConcoursePaths).Set(&CMultipathZone::SetHasFilter, true).AddTo(database);
+    concourse->GetParameterSet().SetTimeWeighting(52);
+    concourse->GetParameterSet().SetRandomNoise(7.6);
+    Vantel::Utility::CModelDefinition overrides("Multipath Navigation", "1");
+    overrides.SetParameter("time_weight", 1.25);
+    concourse->GetParameterSet().SetAdvancedModelDefinition(overrides);
+    CKivFilterBase& filter = *concourse->GetFilter();
+    filter.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    filter.SetFilterString(CString("( [ EntityType = \"Commuter\" ] )"), &database, true);
+    Build<CMultipathZone>(PlatformPaths).AddTo(database);
+    Build<CMultipathZone>(BridgePaths).AddTo(database)->GetParameterSet().SetRandomNoise(5.0);
 }
 
 } // namespace KivoraTest

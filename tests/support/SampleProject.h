@@ -109,6 +109,12 @@ public:
     static constexpr const char* StationClosing = "Station Closing";
     static constexpr const char* MatchEndTimer = "Match End Redistribution";
     static constexpr const char* ClosingTimer = "Closing Time";
+    // Multipath zones: the concourse weighs time at 52 % with a noise of 7.6 % and filters commuters, and overrides
+    // the project's time weight; the platform and the bridge weigh both alike. The project's navigation parameters
+    // include the two the editor never lists.
+    static constexpr const char* ConcoursePaths = "Concourse Paths";
+    static constexpr const char* PlatformPaths = "Platform Paths";
+    static constexpr const char* BridgePaths = "Bridge Paths";
 
     // Adds the station's objects and sets its run window; the database should be empty.
     static void Fill(CProjectDatabase& database);
@@ -116,6 +122,7 @@ public:
 private:
     static void FillNetwork(CProjectDatabase& database);
     static void FillGates(CProjectDatabase& database);
+    static void FillMultipath(CProjectDatabase& database);
 };
 
 } // namespace KivoraTest

@@ -11,6 +11,7 @@
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CDelayProfile.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
@@ -109,7 +110,8 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
         &CKivSingleGate::classCKivSingleGate,
         &CEventProfile::classCEventProfile,
         &CEventTimer::classCEventTimer,
-        &CDelayProfile::classCDelayProfile};
+        &CDelayProfile::classCDelayProfile,
+        &CMultipathZone::classCMultipathZone};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
