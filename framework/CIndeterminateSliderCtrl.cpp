@@ -60,6 +60,15 @@ void CIndeterminateSliderCtrl::OnUserChange()
     }
 }
 
+void CIndeterminateSliderCtrl::ResetState()
+{
+    m_userChanged = false;
+    m_indeterminate = false;
+    m_wasIndeterminate = false;
+    m_valueSet = false;
+    m_marks.clear();
+}
+
 void CIndeterminateSliderCtrl::HScroll(UINT code, UINT)
 {
     if (code <= TB_ENDTRACK) OnUserChange();

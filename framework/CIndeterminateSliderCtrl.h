@@ -20,6 +20,8 @@ public:
     void CombineValue(int position);
     void SetCommonValue(const CCommonValue<int>& value);
     void OnUserChange();
+    // Forgets the value, the marks and the user's move, so the next object loads as the first.
+    void ResetState();
 
     bool IsIndeterminate() const { return m_indeterminate; }
     bool WasIndeterminate() const { return m_wasIndeterminate; }

@@ -136,6 +136,12 @@ const CommandInterpreter::Command CommandInterpreter::Commands[] = {
     {"ctrlhold", "on|off", "hold the Ctrl key down, or let it go", 1, 1, InDialog, &CommandInterpreter::HoldControl},
     {"cell", "GRID ROW COLUMN TEXT", "type the text into a grid's cell (rows and columns from 0) and press Enter", 4, 4,
      InDialog, &CommandInterpreter::EditCell},
+    {"celltick", "GRID ROW COLUMN", "click the check box of a grid's cell (rows and columns from 0)", 3, 3, InDialog,
+     &CommandInterpreter::TickCell},
+    {"slide", "SLIDER POSITION", "drag a slider's thumb to the position", 2, 2, InDialog, &CommandInterpreter::Slide},
+    {"multipath", "simple|advanced",
+     "let multipath zones weigh time against distance, or override navigation parameters", 1, 1, InProject,
+     &CommandInterpreter::Multipath},
     {"controls", "", "the controls the dialog shows: id, kind, the name commands know it by, text and state", 0, 0,
      InDialog, &CommandInterpreter::Controls},
     {"get", "CONTROL", "a control's text and state", 1, 1, InDialog, &CommandInterpreter::Get},
@@ -1052,6 +1058,32 @@ void CommandInterpreter::EditCell(const Arguments& arguments)
     OnDialog([&](DialogView& dialog) {
         dialog.EditGridCell(ControlNames::Find(dialog, arguments[0]), row, column, arguments[3]);
     });
+}
+
+void CommandInterpreter::TickCell(const Arguments& arguments)
+{
+    const int row = CellNumber(arguments[1]);
+    const int column = CellNumber(arguments[2]);
+    OnDialog(
+        [&](DialogView& dialog) { dialog.ClickGridCheckBox(ControlNames::Find(dialog, arguments[0]), row, column); });
+}
+
+void CommandInterpreter::Slide(const Arguments& arguments)
+{
+    if (!IsNumber(arguments[1]))
+        throw HostError("a slider's positions are numbered from 0, not " + ValueText::InMessage(arguments[1]));
+    const int position = std::stoi(arguments[1]);
+    OnDialog([&](DialogView& dialog) { dialog.DragSlider(ControlNames::Find(dialog, arguments[0]), position); });
+}
+
+void CommandInterpreter::Multipath(const Arguments& arguments)
+{
+    if (arguments[0] != "simple" && arguments[0] != "advanced")
+        throw HostError("multipath takes simple or advanced, not " + ValueText::InMessage(arguments[0]));
+    const bool advanced = arguments[0] == "advanced";
+    m_document.GetProjectDatabase()->SetAdvancedMultipath(advanced ? 1 : 0);
+    m_out << (advanced ? "multipath zones override navigation parameters\n"
+                       : "multipath zones weigh time against distance\n");
 }
 
 void CommandInterpreter::Controls(const Arguments&)

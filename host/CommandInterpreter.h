@@ -115,6 +115,9 @@ private:
     void PaintBars(const Arguments& arguments);
     void EditBarValue(const Arguments& arguments);
     void EditCell(const Arguments& arguments);
+    void TickCell(const Arguments& arguments);
+    void Slide(const Arguments& arguments);
+    void Multipath(const Arguments& arguments);
     void DragChart(const Arguments& arguments);
     void DoubleClickChart(const Arguments& arguments);
     void HoldControl(const Arguments& arguments);

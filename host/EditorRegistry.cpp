@@ -10,6 +10,7 @@
 #include "objects/CFocalNodePropertySheet.h"
 #include "objects/CKivUIEvacuationPropertySheet.h"
 #include "objects/CKivUIGatePropertySheet.h"
+#include "objects/CKivUIMultipathZonePropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CMesoscopicTransitZonePropertySheet.h"
@@ -28,6 +29,7 @@
 #include "platform/kivora/CKivUIPropertyDefinitions.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
@@ -134,6 +136,9 @@ void RegisterEditors()
     }));
     editors.SetDefinition(&Focal_Node::classFocal_Node, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CFocalNodePropertySheet;
+    }));
+    editors.SetDefinition(&CMultipathZone::classCMultipathZone, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CKivUIMultipathZonePropertySheet;
     }));
     editors.SetDefinition(&CEventTimer::classCEventTimer,
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CTimersPropertySheet; }));

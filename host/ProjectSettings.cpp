@@ -6,8 +6,15 @@ namespace KivoraHost {
 
 ProjectSettings ProjectSettings::Of(const CProjectDatabase& database, bool readOnly)
 {
-    return {database.GetModelStartTime(), database.GetModelRunDuration(), database.AreConditionalAnalysesHidden(),
-            database.GetDatabaseVersion(), readOnly};
+    ProjectSettings settings;
+    settings.modelStartTime = database.GetModelStartTime();
+    settings.modelRunDuration = database.GetModelRunDuration();
+    settings.conditionalAnalysesHidden = database.AreConditionalAnalysesHidden();
+    settings.databaseVersion = database.GetDatabaseVersion();
+    settings.readOnly = readOnly;
+    settings.advancedMultipath = database.GetAdvancedMultipath() != 0;
+    settings.multipathDefinition.Get() = database.GetMultipathModelDefinition();
+    return settings;
 }
 
 void ProjectSettings::ApplyTo(CProjectDatabase& database) const
@@ -16,6 +23,8 @@ void ProjectSettings::ApplyTo(CProjectDatabase& database) const
     database.SetModelRunDuration(modelRunDuration);
     database.SetConditionalAnalysesHidden(conditionalAnalysesHidden);
     database.SetDatabaseVersion(databaseVersion);
+    database.SetAdvancedMultipath(advancedMultipath ? 1 : 0);
+    database.SetMultipathModelDefinition(multipathDefinition.Get());
 }
 
 std::vector<ObjectFieldList::Entry> ProjectSettings::GetFields()
@@ -24,7 +33,9 @@ std::vector<ObjectFieldList::Entry> ProjectSettings::GetFields()
             {"ModelRunDuration", &modelRunDuration},
             {"ConditionalAnalysesHidden", &conditionalAnalysesHidden},
             {"DatabaseVersion", &databaseVersion},
-            {"ReadOnly", &readOnly}};
+            {"ReadOnly", &readOnly},
+            {"AdvancedMultipath", &advancedMultipath},
+            {"MultipathModelDefinition", &multipathDefinition}};
 }
 
 } // namespace KivoraHost

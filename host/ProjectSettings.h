@@ -1,8 +1,10 @@
 #pragma once
-// The settings of a whole project besides its objects: the model's run window, display switch and database version
-// that the project database keeps, and the read-only switch that the document keeps. The project file stores them and
-// the change report compares them through one list, so the two never disagree about what a setting is.
+// The settings of a whole project besides its objects: the model's run window, display switch, database version and
+// multipath navigation parameters that the project database keeps, and the read-only switch that the document keeps.
+// The project file stores them and the change report compares them through one list, so the two never disagree about
+// what a setting is.
 
+#include "platform/kivora/ModelDefinitionValue.h"
 #include "platform/pellix/ObjectFieldList.h"
 
 #include <cstdint>
@@ -19,6 +21,8 @@ struct ProjectSettings
     bool conditionalAnalysesHidden = false;
     std::uint32_t databaseVersion = 0;
     bool readOnly = false;
+    bool advancedMultipath = false;
+    ModelDefinitionValue multipathDefinition;
 
     static ProjectSettings Of(const CProjectDatabase& database, bool readOnly);
     // Sets the database's share; the read-only switch is the document's to take.

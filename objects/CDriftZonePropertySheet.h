@@ -27,7 +27,7 @@ public:
     // Members in tab order.
     Drift_Zone_Dialog m_parametersPage;
     CDriftZoneAdditionalDialog m_additionalPage;
-    ObjectSheetFilterPage m_filterPage;
+    ObjectSheetFilterPage m_filterPage{&FilterCategories::GetStandardFilterCategories};
     CAvailabilityPropertyPage m_availabilityPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
 

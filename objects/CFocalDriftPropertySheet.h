@@ -52,7 +52,7 @@ public:
 
     // Members in tab order.
     Focal_Drift_Dialog m_parametersPage;
-    ObjectSheetFilterPage m_filterPage;
+    ObjectSheetFilterPage m_filterPage{&FilterCategories::GetStandardFilterCategories};
     CAvailabilityPropertyPage m_availabilityPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
 

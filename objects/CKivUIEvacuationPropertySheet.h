@@ -100,7 +100,7 @@ private:
     CKivUIEvacuationProperties m_parametersPage{GetProvider()};
     CKivUIEvacuationAdditionalParameters m_additionalPage;
     CKivUIEvacuationPMProperties m_premovementPage;
-    ObjectSheetFilterPage m_filterPage;
+    ObjectSheetFilterPage m_filterPage{&FilterCategories::GetStandardFilterCategories};
     CConditionalFunctionalityPropertiesPage m_conditionPage;
 
     DECLARE_DYNCREATE(CKivUIEvacuationPropertySheet)

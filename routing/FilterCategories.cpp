@@ -94,6 +94,12 @@ const std::vector<std::uint32_t>* FilterCategories::FixedOrderCategories()
     return &categories;
 }
 
+const std::vector<std::uint32_t>* FilterCategories::GetStandardFilterCategories()
+{
+    static const std::vector<std::uint32_t> categories = {EntityType, Target, Activity, Origin, FinalDestination};
+    return &categories;
+}
+
 const CModelObject* FilterCategories::ResolveNoReference(Vantel::Model::ReferenceID)
 {
     return nullptr;

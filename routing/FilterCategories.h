@@ -34,9 +34,11 @@ public:
     // The order in which categories are handled and filter strings name them.
     static constexpr std::array<std::uint32_t, 5> FixedOrder = {Target, EntityType, Activity, Origin, FinalDestination};
 
-    // The standard callbacks of the sheets' filter pages: the categories in the fixed order, no object found for
-    // a reference of loaded results, every object accepted as a target.
+    // The standard callbacks of the sheets' filter pages: the categories in the fixed order, or as the zone editors
+    // offer them (entity type, target, activity, origin, final destination); no object found for a reference of
+    // loaded results; every object accepted as a target.
     static const std::vector<std::uint32_t>* FixedOrderCategories();
+    static const std::vector<std::uint32_t>* GetStandardFilterCategories();
     static const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID);
     static bool AcceptEveryObject(const CModelObject&);
 

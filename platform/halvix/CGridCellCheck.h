@@ -24,9 +24,10 @@ public:
     void OnClick(int nRow, int nCol, CPoint pointCellRelative) override;
     CSize GetCellExtent(int nRow, int nCol, CDC* pDC) override;
 
-private:
     // Where the box lies in a cell of the size, relative to the cell's top-left corner.
     CRect CheckBoxRect(CSize cell) const;
+
+private:
 
     BOOL m_bChecked = FALSE;
     CheckChangedCallback m_checkChanged;

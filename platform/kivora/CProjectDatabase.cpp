@@ -22,6 +22,7 @@
 #include "platform/kivora/CKivTimeAnalysis.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
@@ -95,6 +96,7 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &Drift_Zone::classDrift_Zone,
     &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
     &FocalDriftZone::classFocalDriftZone,
+    &CMultipathZone::classCMultipathZone,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;

@@ -4,6 +4,7 @@
 
 #include "platform/kivora/DatabaseClass.h"
 #include "platform/kivora/IdentityIndex.h"
+#include "platform/kivora/ModelDefinitionValue.h"
 #include "platform/win/GUID.h"
 #include "platform/win/WinTypes.h"
 
@@ -88,6 +89,18 @@ public:
     std::uint32_t GetDatabaseVersion() const { return m_databaseVersion; }
     void SetDatabaseVersion(std::uint32_t version) { m_databaseVersion = version; }
 
+    // Whether multipath zones override navigation-model parameters (nonzero) instead of weighing time against
+    // distance, and the parameters they override ("defined in Model Properties").
+    BYTE GetAdvancedMultipath() const { return m_advancedMultipath; }
+    void SetAdvancedMultipath(BYTE advanced) { m_advancedMultipath = advanced; }
+    const Vantel::Utility::CModelDefinition& GetMultipathModelDefinition() const { return m_multipathDefinition.Get(); }
+    void SetMultipathModelDefinition(const Vantel::Utility::CModelDefinition& definition)
+    {
+        m_multipathDefinition.Get() = definition;
+    }
+    // The same parameters as a value the project file stores.
+    ModelDefinitionValue& GetMultipathModelDefinitionValue() { return m_multipathDefinition; }
+
     // The walkable space of the layout; the object database's CDatabaseAccessibleSpaceManager.
     boost::shared_ptr<CAccessibleSpaceManager> GetAccessibleSpaceManager() const { return m_accessibleSpaces; }
 
@@ -110,5 +123,7 @@ private:
     std::int32_t m_modelRunDuration = 3600;
     bool m_conditionalAnalysesHidden = false;
     std::uint32_t m_databaseVersion = CurrentDatabaseVersion;
+    BYTE m_advancedMultipath = 0;
+    ModelDefinitionValue m_multipathDefinition;
     boost::shared_ptr<CAccessibleSpaceManager> m_accessibleSpaces;
 };

@@ -6,6 +6,7 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/win/WinStyles.h"
+#include "platform/win/WinTrackbar.h"
 #include "platform/win/WinWindow.h"
 
 #include <cfloat>
@@ -182,6 +183,11 @@ constexpr LPCTSTR DoubleFormat = "%.15g";
 
 } // namespace
 
+std::optional<double> AfxParseReal(std::string_view text)
+{
+    return ParseReal(text);
+}
+
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_idLastControl(0), m_bEditLastControl(FALSE)
 {
@@ -285,6 +291,15 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
     }
     if (value < BST_UNCHECKED || value > BST_INDETERMINATE) value = BST_UNCHECKED;
     ::SendMessage(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
+}
+
+void DDX_Slider(CDataExchange* pDX, int nIDC, int& value)
+{
+    const HWND control = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<int>(::SendMessage(control, TBM_GETPOS, 0, 0));
+    else
+        ::SendMessage(control, TBM_SETPOS, TRUE, value);
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)

@@ -6,6 +6,9 @@
 #include "platform/mfc/CString.h"
 #include "resources/tables/FrameworkStrings.h"
 
+#include <optional>
+#include <string_view>
+
 class CWnd;
 
 class CDataExchange
@@ -47,6 +50,8 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // nIDC is the first radio button of a group that runs to the next WS_GROUP control in tab order; the value is the
 // index of the checked one among the group's radio buttons, -1 for none (loading -1 clears them all).
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+// A trackbar's position.
+void DDX_Slider(CDataExchange* pDX, int nIDC, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 // Loading selects the first item that starts with the text (ignoring case), or else sets the edit's text.
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
@@ -67,3 +72,7 @@ void DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, do
 // When loading, limits what the user can type into the edit (or combo box) exchanged last; when saving, a longer
 // text shows "Please enter no more than %1 characters." and fails.
 void DDV_MaxChars(CDataExchange* pDX, CString const& value, int nChars);
+
+// The number DDX_Text reads into a double: a finite decimal with an optional exponent, blanks around it allowed;
+// nothing for any other text.
+std::optional<double> AfxParseReal(std::string_view text);

@@ -262,6 +262,8 @@ public:
     // grid is scrolled to the cell first; fails for a cell the grid does not have or cannot show.
     void ClickGridCell(const ControlRef& control, int row, int column, unsigned modifiers = NoModifiers);
     void DoubleClickGridCell(const ControlRef& control, int row, int column);
+    // A click on the check box of a check cell (also one with editable text); fails for a cell without a box.
+    void ClickGridCheckBox(const ControlRef& control, int row, int column);
     // Opens a combo cell's list with a double click, picks the item in it and presses Enter; fails when no list
     // opens or it has no such item.
     void PickGridComboItem(const ControlRef& control, int row, int column, const ItemRef& item);

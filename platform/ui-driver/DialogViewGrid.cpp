@@ -1,5 +1,6 @@
 #include "platform/ui-driver/DialogView.h"
 
+#include "platform/halvix/CGridCellCheck.h"
 #include "platform/halvix/CGridCtrl.h"
 #include "platform/ui-driver/ComboListItems.h"
 #include "platform/ui-driver/GridCells.h"
@@ -57,6 +58,21 @@ void DialogView::DoubleClickGridCell(const ControlRef& control, int row, int col
 {
     const HWND grid = Usable(control, "double-click a cell of");
     PointerInput::DoubleClick(grid, GridCellCentre(grid, control, row, column));
+}
+
+void DialogView::ClickGridCheckBox(const ControlRef& control, int row, int column)
+{
+    const HWND grid = Usable(control, "tick a cell of");
+    // Scrolls the cell into sight first, or fails.
+    GridCellCentre(grid, control, row, column);
+    CGridCtrl& gridControl = GridControl(grid, control);
+    auto* check = dynamic_cast<CGridCellCheck*>(gridControl.GetCell(row, column));
+    if (check == nullptr) Fail("cannot tick " + CellName(row, column, control) + ": it has no check box");
+    CRect cell;
+    gridControl.GetCellRect(row, column, &cell);
+    CRect box = check->CheckBoxRect(cell.Size());
+    box.OffsetRect(cell.left, cell.top);
+    PointerInput::Click(grid, box.CenterPoint(), PointerInput::Button::Left, NoModifiers);
 }
 
 void DialogView::EditGridControlCell(HWND grid, const ControlRef& name, int row, int column, std::string_view text)

@@ -1,5 +1,6 @@
 #include "platform/ui-driver/GridCells.h"
 
+#include "platform/halvix/CGridCellCheck.h"
 #include "platform/halvix/CGridCtrl.h"
 #include "platform/ui-driver/WindowDump.h"
 #include "platform/win/WinWindow.h"
@@ -41,6 +42,8 @@ std::string GridCells::CellLine(const CGridCtrl& grid, int row, int column)
     if (!fixed && cell->IsSelected()) line += " selected";
     if (grid.GetFocusCell() == CCellID(row, column)) line += " focus";
     if (!fixed && (cell->GetState() & GVIS_READONLY)) line += " read-only";
+    if (const auto* check = dynamic_cast<const CGridCellCheck*>(cell); check != nullptr && check->GetCheck())
+        line += " ticked";
     if (cell->IsEditing()) line += " editing";
     return line;
 }

@@ -105,6 +105,7 @@ TEST_F(CommandInterpreterTest, ClassesListsEveryModelClassWithItsCount)
                   "Drift_Zone                     Drift Zone               6 objects",
                   "CKivMesoscopicTransitZone      Mesoscopic Transit Zone  4 objects",
                   "FocalDriftZone                 Focal Drift Zone         2 objects",
+                  "CMultipathZone                 Multipath Zone           3 objects",
               }),
               Execute("classes"));
 }
@@ -337,11 +338,11 @@ TEST_F(CommandInterpreterTest, ChangesFollowSavingAndLoading)
                   "> changes",
                   "setting ReadOnly false -> true",
                   "> save " + file,
-                  "saved 94 objects to " + file,
+                  "saved 97 objects to " + file,
                   "> readonly off",
                   "the project is writable",
                   "> load " + file,
-                  "loaded 94 objects from " + file,
+                  "loaded 97 objects from " + file,
                   "> changes",
                   "no changes since the project was loaded",
               }),

@@ -23,6 +23,7 @@
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/ObjectReference.h"
+#include "platform/utility/CModelDefinition.h"
 #include "tests/support/ArchiveBuffer.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ModelBuilder.h"
@@ -92,6 +93,9 @@ Bytes ProjectBytes(UINT majorVersion, const std::function<void(CVantelArchive&)>
 void WriteSettings(CVantelArchive& archive)
 {
     archive << std::int32_t{0} << std::int32_t{3600} << false << CProjectDatabase::CurrentDatabaseVersion << false;
+    // Simple multipath zones; a navigation-parameter set of two empty texts and no parameters.
+    archive << false << CString() << CString();
+    archive.WriteCount(0);
 }
 
 struct Section
@@ -224,6 +228,11 @@ TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)
     database.SetModelRunDuration(600);
     database.SetConditionalAnalysesHidden(true);
     database.SetDatabaseVersion(1);
+    database.SetAdvancedMultipath(1);
+    // The sample's navigation parameters, with a value of every digit.
+    Vantel::Utility::CModelDefinition navigation = database.GetMultipathModelDefinition();
+    navigation.SetParameter("path_noise", 0.1234567891);
+    database.SetMultipathModelDefinition(navigation);
     Build<Entity_Type>("Caf\xC3\xA9 \"Nord\" \\ #001")
         .Set(&Entity_Type::SetDistributionKey, CString("key\twith tab"))
         .Set(&Entity_Type::m_colour, 0xFFFFFFFFu)
@@ -242,6 +251,8 @@ TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)
     EXPECT_EQ(600, loaded.GetDurationSeconds());
     EXPECT_TRUE(loaded.GetProjectDatabase()->AreConditionalAnalysesHidden());
     EXPECT_TRUE(loaded.IsReadOnly());
+    EXPECT_EQ(1, loaded.GetProjectDatabase()->GetAdvancedMultipath());
+    EXPECT_EQ(navigation, loaded.GetProjectDatabase()->GetMultipathModelDefinition());
     ASSERT_EQ(database.GetClassCount(), loaded.GetProjectDatabase()->GetClassCount());
     for (INT_PTR i = 0; i < database.GetClassCount(); ++i) {
         const auto saved = ObjectsOf(document, i);

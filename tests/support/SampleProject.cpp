@@ -21,6 +21,7 @@
 #include "platform/kivora/CLinkInfo.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
@@ -54,6 +55,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace KivoraTest {
 
@@ -320,6 +322,7 @@ void SampleProject::Fill(CProjectDatabase& database)
     FillGates(database);
     FillDriftZones(database);
     FillTransitZones(database);
+    FillMultipath(database);
 }
 
 void SampleProject::FillNetwork(CProjectDatabase& database)
@@ -598,6 +601,31 @@ void SampleProject::FillTransitZones(CProjectDatabase& database)
     rotunda->SetEntityDelays({&allBagSearch});
     rotunda->LimitFlowRate(true);
     rotunda->SetMaxFlowPerMinute(40.0);
+}
+
+void SampleProject::FillMultipath(CProjectDatabase& database)
+{
+    Vantel::Utility::CModelDefinition defaults("Multipath Navigation", "1");
+    for (const auto& [name, value] : {std::pair<const char*, double>{"distance_weight", 1.0},
+                                      {"foe_speed_effect", 0.5},
+                                      {"path_noise", 0.1},
+                                      {"time_weight", 1.0},
+                                      {"use_v_adj_when_friends", 1.0},
+                                      {"wall_repulsion", 0.25}})
+        defaults.SetParameter(name, value);
+    database.SetMultipathModelDefinition(defaults);
+
+    auto* concourse = Build<CMultipathZone>(ConcoursePaths).Set(&CMultipathZone::SetHasFilter, true).AddTo(database);
+    concourse->GetParameterSet().SetTimeWeighting(52);
+    concourse->GetParameterSet().SetRandomNoise(7.6);
+    Vantel::Utility::CModelDefinition overrides("Multipath Navigation", "1");
+    overrides.SetParameter("time_weight", 1.25);
+    concourse->GetParameterSet().SetAdvancedModelDefinition(overrides);
+    CKivFilterBase& filter = *concourse->GetFilter();
+    filter.SetFilterMethod(CKivFilterBase::e_filterSelectedAttributes);
+    filter.SetFilterString(CString("( [ EntityType = \"Commuter\" ] )"), &database, true);
+    Build<CMultipathZone>(PlatformPaths).AddTo(database);
+    Build<CMultipathZone>(BridgePaths).AddTo(database)->GetParameterSet().SetRandomNoise(5.0);
 }
 
 } // namespace KivoraTest

@@ -117,6 +117,12 @@ public:
     static constexpr const char* StationClosing = "Station Closing";
     static constexpr const char* MatchEndTimer = "Match End Redistribution";
     static constexpr const char* ClosingTimer = "Closing Time";
+    // Multipath zones: the concourse weighs time at 52 % with a noise of 7.6 % and filters commuters, and overrides
+    // the project's time weight; the platform and the bridge weigh both alike. The project's navigation parameters
+    // include the two the editor never lists.
+    static constexpr const char* ConcoursePaths = "Concourse Paths";
+    static constexpr const char* PlatformPaths = "Platform Paths";
+    static constexpr const char* BridgePaths = "Bridge Paths";
 
     // Drift zones: a linear drift, a random deviation of 12.3456 degrees, a speed-only zone storing the circular
     // kind, an escalator landing, and two circular drifts that differ only in their centre's x.
@@ -138,6 +144,7 @@ private:
     static void FillGates(CProjectDatabase& database);
     static void FillDriftZones(CProjectDatabase& database);
     static void FillTransitZones(CProjectDatabase& database);
+    static void FillMultipath(CProjectDatabase& database);
 };
 
 } // namespace KivoraTest

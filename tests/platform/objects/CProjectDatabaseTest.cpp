@@ -11,6 +11,7 @@
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
@@ -115,7 +116,8 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
         &CDelayProfile::classCDelayProfile,
         &Drift_Zone::classDrift_Zone,
         &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
-        &FocalDriftZone::classFocalDriftZone};
+        &FocalDriftZone::classFocalDriftZone,
+        &CMultipathZone::classCMultipathZone};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
