@@ -8,6 +8,8 @@
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
 #include "objects/CKivUIEvacuationPropertySheet.h"
+#include "objects/CKivUIGroupPropertySheet.h"
+#include "objects/CKivUIRouteGuidePropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
@@ -17,6 +19,7 @@
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventTimer.h"
+#include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -27,6 +30,7 @@
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CRouteGuide.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -110,6 +114,13 @@ void RegisterEditors()
     editors.SetDefinition(
         &CKivNamedFilter::classCKivNamedFilter,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedFilterPropertySheet; }));
+    editors.SetDefinition(&CRouteGuide::classCRouteGuide, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CKivUIRouteGuidePropertySheet;
+    }));
+    editors.SetDefinition(&Vantel::UI::Kivora::CGroup::classCGroup,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+                              return new Vantel::UI::KivoraUI::CKivUIGroupPropertySheet;
+                          }));
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
         HostNodeSheet::Pages pages = HostNodeSheet::Pages::Links;
         if (nodeClass == &CNewStairObject::classCNewStairObject) pages = HostNodeSheet::Pages::PerStairEnd;

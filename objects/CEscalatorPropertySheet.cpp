@@ -11,9 +11,6 @@
 
 namespace {
 
-const std::vector<std::uint32_t> FilterCategoryList(FilterCategories::FixedOrder.begin(),
-                                                    FilterCategories::FixedOrder.end());
-
 std::vector<CNewEscalatorObject*> EscalatorsOf(CGenericObjectArray& objects)
 {
     std::vector<CNewEscalatorObject*> escalators;
@@ -42,21 +39,6 @@ CEscalatorPropertySheet::CEscalatorPropertySheet(LPCTSTR pszCaption, CWnd* pPare
 CEscalatorPropertySheet::CEscalatorPropertySheet()
 {
     AddPages();
-}
-
-const std::vector<std::uint32_t>* CEscalatorPropertySheet::FilterCategoryOrder()
-{
-    return &FilterCategoryList;
-}
-
-const CModelObject* CEscalatorPropertySheet::ResolveNoObject(Vantel::Model::ReferenceID)
-{
-    return nullptr;
-}
-
-bool CEscalatorPropertySheet::AcceptEveryObject(const CModelObject&)
-{
-    return true;
 }
 
 CEscalatorPropertySheet::~CEscalatorPropertySheet() = default;
@@ -141,26 +123,14 @@ int CEscalatorPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, 
 void CEscalatorPropertySheet::TransFilters(CGenericObjectArray& objects, int direction)
 {
     const std::vector<CNewEscalatorObject*> escalators = EscalatorsOf(objects);
-    if (direction != e_objectIntoPages) {
-        // Into each escalator's own filter, so only what the user changed is written and every filter keeps the
-        // rest of its own.
-        for (CNewEscalatorObject* escalator : escalators)
-            if (CModelTargets* filter = escalator->GetFilter())
-                CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *filter, 1);
-        return;
-    }
-    CGenericObjectArray filters;
-    bool anyFilter = false;
+    std::vector<CModelTargets*> filters;
     bool anyWithout = false;
     for (CNewEscalatorObject* escalator : escalators) {
-        if (CModelTargets* filter = escalator->GetFilter()) filters.Add(filter);
-        anyFilter = anyFilter || escalator->HasFilter();
+        filters.push_back(escalator->GetFilter());
         anyWithout = anyWithout || !escalator->HasFilter();
     }
-    CModelTargets shared;
-    shared.CommonAttributeCopy(filters);
-    filters.RemoveAll();
-    CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, shared, 0);
+    const bool anyFilter = CCategorisedFilterPropertyPage::TransGroupFilters(m_filterPage, filters, direction);
+    if (direction != e_objectIntoPages) return;
     // A group of both kinds edits the filter of those that carry one and the target parameters of the others:
     // each page writes only to the escalators it applies to.
     EnablePage(&m_filterPage, anyFilter);

@@ -58,11 +58,6 @@ protected:
 private:
     void AddPages();
     void TransFilters(CGenericObjectArray& objects, int direction);
-    // The filter page's standard callbacks: the five categories, no object found for a reference, every object
-    // accepted.
-    static const std::vector<std::uint32_t>* FilterCategoryOrder();
-    static const CModelObject* ResolveNoObject(Vantel::Model::ReferenceID);
-    static bool AcceptEveryObject(const CModelObject&);
 
     // Members in construction order; the tabs follow AddPages.
     CEscalatorPropertiesDlg m_parametersPage;
@@ -76,9 +71,9 @@ private:
                                                     CCategorisedFilterPropertyPage::e_permitAll |
                                                     CCategorisedFilterPropertyPage::e_permitSelectedAttributes,
                                                 nullptr,
-                                                &FilterCategoryOrder,
-                                                &ResolveNoObject,
-                                                &AcceptEveryObject};
+                                                &FilterCategories::StandardCategories,
+                                                &FilterCategories::ResolveNoReference,
+                                                &FilterCategories::AcceptEveryTarget};
     bool m_showFilterTab = false;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
     CAvailabilityPropertyPage m_availabilityPage;

@@ -54,17 +54,6 @@ const std::vector<std::uint32_t>* GetStandardFilterCategories()
     return &categories;
 }
 
-// The filter names no entity of loaded results.
-const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID)
-{
-    return nullptr;
-}
-
-bool AcceptEveryObject(const CModelObject&)
-{
-    return true;
-}
-
 CEvacuationObject& ZoneOf(CGenericObject* object)
 {
     auto* zone = dynamic_cast<CEvacuationObject*>(object);
@@ -272,7 +261,8 @@ IMPLEMENT_DYNCREATE(CKivUIEvacuationPropertySheet, OriginPropertySheet)
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass(), nIDCaption, pParentWnd, iSelectPage),
       m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+                   &GetStandardFilterCategories, &FilterCategories::ResolveNoReference,
+                   &FilterCategories::AcceptEveryTarget)
 {
     AddPages();
 }
@@ -280,7 +270,8 @@ CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(UINT nIDCaption, CW
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass(), pszCaption, pParentWnd, iSelectPage),
       m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+                   &GetStandardFilterCategories, &FilterCategories::ResolveNoReference,
+                   &FilterCategories::AcceptEveryTarget)
 {
     AddPages();
 }
@@ -288,7 +279,8 @@ CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet(LPCTSTR pszCaption,
 CKivUIEvacuationPropertySheet::CKivUIEvacuationPropertySheet()
     : OriginPropertySheet(*CEvacuationObject::GetThisSmartTimeClass()),
       m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &GetStandardFilterCategories, &ResolveNoReference, &AcceptEveryObject)
+                   &GetStandardFilterCategories, &FilterCategories::ResolveNoReference,
+                   &FilterCategories::AcceptEveryTarget)
 {
     AddPages();
 }

@@ -27,19 +27,6 @@ constexpr BYTE FilterMethods = CCategorisedFilterPropertyPage::e_permitNone |
                                CCategorisedFilterPropertyPage::e_permitAll |
                                CCategorisedFilterPropertyPage::e_permitSelectedAttributes;
 
-const std::vector<std::uint32_t>* FilterCategoriesOffered()
-{
-    static const std::vector<std::uint32_t> categories(FilterCategories::FixedOrder.begin(),
-                                                       FilterCategories::FixedOrder.end());
-    return &categories;
-}
-
-// Entities of the filter come from no loaded results.
-const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID)
-{
-    return nullptr;
-}
-
 bool IsFilterTarget(const CModelObject& object)
 {
     return CModelTargets::CanBeTarget(const_cast<CModelObject&>(object));
@@ -222,7 +209,7 @@ IMPLEMENT_DYNCREATE(CLevelExitPropertySheet, CKivUIDataClonePropertySheet)
 CLevelExitPropertySheet::CLevelExitPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage),
       m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
+                   &FilterCategories::StandardCategories, &FilterCategories::ResolveNoReference, &IsFilterTarget)
 {
     AddPages();
 }
@@ -230,14 +217,14 @@ CLevelExitPropertySheet::CLevelExitPropertySheet(UINT nIDCaption, CWnd* pParentW
 CLevelExitPropertySheet::CLevelExitPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage),
       m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
+                   &FilterCategories::StandardCategories, &FilterCategories::ResolveNoReference, &IsFilterTarget)
 {
     AddPages();
 }
 
 CLevelExitPropertySheet::CLevelExitPropertySheet()
     : m_filterPage(CCategorisedFilterPropertyPage::e_namedFilterMode, true, FilterMethods, nullptr,
-                   &FilterCategoriesOffered, &ResolveNoReference, &IsFilterTarget)
+                   &FilterCategories::StandardCategories, &FilterCategories::ResolveNoReference, &IsFilterTarget)
 {
     AddPages();
 }

@@ -6,6 +6,7 @@
 #include "framework/KivoraUIMessages.h"
 
 #include "platform/kivora/CKivNamedFilter.h"
+#include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
@@ -108,6 +109,25 @@ CCategorisedFilterPropertyPage::~CCategorisedFilterPropertyPage()
 {
     m_available.RemoveAll();
     m_selected.RemoveAll();
+}
+
+bool CCategorisedFilterPropertyPage::TransGroupFilters(CCategorisedFilterPropertyPage& page,
+                                                       const std::vector<CModelTargets*>& filters, int direction)
+{
+    CGenericObjectArray present;
+    for (CModelTargets* filter : filters)
+        if (filter != nullptr) present.Add(filter);
+    const bool any = present.GetSize() > 0;
+    if (direction != 0) {
+        for (CModelTargets* filter : filters)
+            if (filter != nullptr) TransFilterObject(page, *filter, 1);
+    } else {
+        CModelTargets shared;
+        shared.CommonAttributeCopy(present);
+        TransFilterObject(page, shared, 0);
+    }
+    present.RemoveAll();
+    return any;
 }
 
 void CCategorisedFilterPropertyPage::TransFilterObject(CCategorisedFilterPropertyPage& page, CKivFilterBase& filter,

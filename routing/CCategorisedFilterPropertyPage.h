@@ -20,6 +20,7 @@
 #include <vector>
 
 class CGenericObjectCategory;
+class CModelTargets;
 class CKivNamedFilter;
 
 class CCategorisedFilterPropertyPage : public CKivUIDataClonesPropertyPage
@@ -64,6 +65,11 @@ public:
     // Nonzero direction stores the page into the filter, writing only what the user changed, so a group edit keeps
     // every object's own values elsewhere; zero loads the filter into the page.
     static void TransFilterObject(CCategorisedFilterPropertyPage& page, CKivFilterBase& filter, int direction);
+    // The filters of objects edited together, in the same directions: storing writes into each filter only what the
+    // user changed, so each keeps the rest of its own; loading shows what they all share. Null filters are passed
+    // over; false when none is left.
+    static bool TransGroupFilters(CCategorisedFilterPropertyPage& page, const std::vector<CModelTargets*>& filters,
+                                  int direction);
 
     // The filter the page shows: in the advanced form the bar's script as typed, line breaks included; in the
     // standard form the stored string while the user changed nothing, else the string of the controls.

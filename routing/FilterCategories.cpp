@@ -100,6 +100,22 @@ FilterCategories::~FilterCategories()
     ClearObjectRepresentations();
 }
 
+const std::vector<std::uint32_t>* FilterCategories::StandardCategories()
+{
+    static const std::vector<std::uint32_t> categories(FixedOrder.begin(), FixedOrder.end());
+    return &categories;
+}
+
+const CModelObject* FilterCategories::ResolveNoReference(Vantel::Model::ReferenceID)
+{
+    return nullptr;
+}
+
+bool FilterCategories::AcceptEveryTarget(const CModelObject&)
+{
+    return true;
+}
+
 void FilterCategories::Initialise(const CVornResEntityDataManagerBase* manager)
 {
     Reset();

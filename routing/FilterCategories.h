@@ -37,6 +37,12 @@ public:
     FilterCategories(CategorySupplier categorySupplier, ReferenceResolver referenceResolver,
                      TargetPredicate targetPredicate);
     ~FilterCategories();
+
+    // The callbacks of the object sheets' filter pages: the five categories in the fixed order, no object for any
+    // reference (they show no loaded results), and every object accepted as a target.
+    static const std::vector<std::uint32_t>* StandardCategories();
+    static const CModelObject* ResolveNoReference(Vantel::Model::ReferenceID reference);
+    static bool AcceptEveryTarget(const CModelObject& object);
     FilterCategories(const FilterCategories&) = delete;
     FilterCategories& operator=(const FilterCategories&) = delete;
 

@@ -41,6 +41,11 @@ void CDatabaseObject::CommonAttributeCopy(const CGenericObjectArray& objects)
     SetDescription("Multiple " + smartClass->GetPluralName());
 }
 
+void CDatabaseObject::GetAssociatedObjects(std::vector<CDatabaseObject*>& objects) const
+{
+    objects.clear();
+}
+
 void CDatabaseObject::AddFields(ObjectFieldList& fields)
 {
     CGenericObject::AddFields(fields);

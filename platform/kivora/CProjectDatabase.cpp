@@ -6,12 +6,12 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDatabaseAccessibleSpaceManager.h"
 #include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
-#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
@@ -19,12 +19,14 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CRouteGuide.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -89,6 +91,8 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CEventProfile::classCEventProfile,
     &CEventTimer::classCEventTimer,
     &CDelayProfile::classCDelayProfile,
+    &CRouteGuide::classCRouteGuide,
+    &CModelCAD::classCModelCAD,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;
@@ -304,6 +308,10 @@ bool CProjectDatabase::ResolveReferences()
         else
             reference.Resolve(target);
     });
+    // Members learn their group only once the group's references reach them.
+    if (DatabaseClass* groups = GetClass(&Vantel::UI::Kivora::CGroup::classCGroup))
+        for (CGenericObject* group : groups->GetObjects())
+            static_cast<Vantel::UI::Kivora::CGroup*>(group)->ClaimMembers();
     return complete;
 }
 
@@ -321,6 +329,11 @@ bool CProjectDatabase::RemoveObject(CDatabaseObject* object)
     ForEachReference(m_classes, [&](ObjectReference& reference) {
         if (reference.GetIdentity() == object->GetGUID()) reference.Clear();
     });
+    for (const auto& holder : m_classes)
+        for (CGenericObject* other : holder->GetObjects()) {
+            auto* part = static_cast<CDatabaseObject*>(other);
+            if (part->GetCompositeObject() == object) part->SetCompositeObject(nullptr);
+        }
     return true;
 }
 
@@ -346,6 +359,34 @@ CGenericObjectArray* CProjectDatabase::GetAllObjects() const
         for (CGenericObject* object : databaseClass->GetObjects())
             listing->Add(object);
     return listing;
+}
+
+std::vector<CGenericObjectArray*> CProjectDatabase::GetObjectsThatCanBeComponentsOfGroups() const
+{
+    std::vector<CGenericObjectArray*> arrays;
+    for (const auto& databaseClass : m_classes)
+        if (databaseClass->GetSmartTimeClass()->IsDerivedFrom(&CModelObject::classCModelObject))
+            arrays.push_back(&databaseClass->GetObjects());
+    return arrays;
+}
+
+bool CProjectDatabase::GenericOperation(int operation, const CDatabaseObject* object,
+                                        CGenericObjectArray& objects) const
+{
+    if (operation != e_referringObjects || object == nullptr) return false;
+    const GUID& identity = object->GetGUID();
+    for (const auto& databaseClass : m_classes)
+        for (CGenericObject* holder : databaseClass->GetObjects()) {
+            bool refers = false;
+            const auto visit = [&](ObjectReference& reference) {
+                refers = refers || reference.GetIdentity() == identity;
+            };
+            holder->ForEachField([&](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
+            for (ObjectReference* reference : static_cast<CDatabaseObject*>(holder)->GetListedReferences())
+                visit(*reference);
+            if (refers && holder != object) objects.Add(holder);
+        }
+    return true;
 }
 
 CString CProjectDatabase::GetLexicalType(const CSmartTimeClass* smartClass) const

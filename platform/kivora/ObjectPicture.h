@@ -30,4 +30,6 @@ enum ObjectPicture : int
     e_picturePopulatedZone = 43,
     e_pictureLevelEntrance = 44,
     e_pictureEvacuationZone = 45,
+    e_pictureRouteGuide = 46,
+    e_pictureCAD = 47,
 };

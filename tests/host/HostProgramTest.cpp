@@ -87,8 +87,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 83 objects to station.kvproject",
-         "loaded 83 objects from station.kvproject",
+         "saved 88 objects to station.kvproject",
+         "loaded 88 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

@@ -3,6 +3,7 @@
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDemandData.h"
 #include "platform/kivora/CDemandProfile.h"
+#include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
@@ -10,7 +11,6 @@
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
-#include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CKivGraphFx.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -18,6 +18,7 @@
 #include "platform/kivora/CKivTimeAnalysisEnvironmentMapStatInfo.h"
 #include "platform/kivora/CKivTimeAnalysisMetricInfo.h"
 #include "platform/kivora/CLinkInfo.h"
+#include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
@@ -25,6 +26,7 @@
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CRouteGuide.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -441,6 +443,17 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     Build<Vantel::UI::Kivora::CGroup>(ConcourseGroup)
         .Set(&Vantel::UI::Kivora::CGroup::SetObjects, std::vector<CModelObject*>{concourseFocus})
         .AddTo(database);
+    Build<Vantel::UI::Kivora::CGroup>(PlatformGroup)
+        .Set(&Vantel::UI::Kivora::CGroup::SetObjects,
+             std::vector<CModelObject*>{platformFocus, platformWaiting, mainStair})
+        .AddTo(database);
+    Build<CRouteGuide>(ConcourseGuide)
+        .Set(&CRouteGuide::m_eitherDirection, std::int32_t{1})
+        .Set(&CRouteGuide::SetHasFilter, true)
+        .AddTo(database);
+    Build<CRouteGuide>(PlatformEdgeGuide).Set(&CRouteGuide::m_obstacle, true).AddTo(database);
+    Build<CModelCAD>(StationDrawing).AddTo(database);
+    Build<CModelCAD>(PlatformDrawing).AddTo(database);
 
     auto* street = Build<Entrance>(StreetEntrance).AddTo(database);
     // Commuters arrive from the street as the morning profile says; the tourists are there from the start.
@@ -542,8 +555,7 @@ void SampleProject::FillGates(CProjectDatabase& database)
 
     auto* ticketCheck = Build<CDelayProfile>(TicketCheck).AddTo(database);
     auto* bagSearch = Build<CDelayProfile>(BagSearch).AddTo(database);
-    auto* tourist =
-        static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Tourist)));
+    auto* tourist = static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Tourist)));
     CEntityDelay fallback(nullptr, ticketCheck, true);
     CEntityDelay tourists(tourist, bagSearch, false);
     staffIn->SetEntityDelays({&fallback, &tourists});

@@ -4,13 +4,13 @@
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CAvailabilityProfile.h"
 #include "platform/kivora/CDataProfile.h"
+#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CDemandProfile.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
-#include "platform/kivora/CDelayProfile.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
@@ -18,12 +18,14 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CRouteGuide.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -109,7 +111,9 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
         &CKivSingleGate::classCKivSingleGate,
         &CEventProfile::classCEventProfile,
         &CEventTimer::classCEventTimer,
-        &CDelayProfile::classCDelayProfile};
+        &CDelayProfile::classCDelayProfile,
+        &CRouteGuide::classCRouteGuide,
+        &CModelCAD::classCModelCAD};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());
