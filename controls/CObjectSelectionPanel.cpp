@@ -4,6 +4,7 @@
 #include "framework/KivoraUIMessages.h"
 
 #include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/win/WinTreeView.h"
 #include "platform/win/WinWindow.h"
@@ -76,6 +77,18 @@ void CObjectSelectionPanel::GetChosenObjects(CGenericObjectArray& objects) const
 void CObjectSelectionPanel::GetAvailableObjects(CGenericObjectArray& objects) const
 {
     m_available.GetChosenObjects(objects);
+}
+
+bool CObjectSelectionPanel::EmbedOver(CWnd* parent, CWnd& placeholder)
+{
+    if (parent == nullptr || !Create(Resources::Dialog::IDD_OBJECT_SELECTION_PANEL, parent)) return false;
+    CRect place;
+    placeholder.GetWindowRect(&place);
+    parent->ScreenToClient(&place);
+    placeholder.ShowWindow(SW_HIDE);
+    SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(), SWP_NOZORDER);
+    ShowWindow(SW_SHOW);
+    return true;
 }
 
 void CObjectSelectionPanel::ResetControls()

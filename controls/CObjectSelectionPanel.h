@@ -40,6 +40,11 @@ public:
     // Called after each move and each completed drag out of one of the panel's trees, never for the setters.
     void SetChosenObjectsTreeChangedCallback(ChangedCallback callback);
 
+    // Made from its template as the parent's child over the placeholder's rectangle; the placeholder is hidden.
+    bool EmbedOver(CWnd* parent, CWnd& placeholder);
+    // The chosen side, for callers that act on the objects selected in it.
+    const CGenericObjectTreeCtrlByType& GetChosenTree() const { return m_chosen; }
+
     BOOL OnInitDialog() override;
 
 protected:

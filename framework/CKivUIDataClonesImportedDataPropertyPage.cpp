@@ -48,6 +48,16 @@ BOOL CKivUIDataClonesImportedDataPropertyPage::OnInitDialog()
     return TRUE;
 }
 
+CString CKivUIDataClonesImportedDataPropertyPage::DescriptionShown(const CString& stored)
+{
+    if (CWnd* combo = GetDlgItem(IDC_OBJECT_DESCRIPTION)) {
+        CString text;
+        combo->GetWindowText(text);
+        return text;
+    }
+    return stored;
+}
+
 void CKivUIDataClonesImportedDataPropertyPage::DoDataExchange(CDataExchange* pDX)
 {
     CKivUIDataClonesPropertyPage::DoDataExchange(pDX);

@@ -43,6 +43,8 @@ protected:
 
     // What typing does: the combo box's text becomes the name.
     void TakeDescriptionFromCombo();
+    // The combo box's text while the page has a window, the page's stored name before.
+    CString DescriptionShown(const CString& stored);
     CCustomDisableComboBox& DescriptionCombo() { return m_descriptionCombo; }
     // The name the object had when the page was opened, or the one the host was last told of.
     const CString& GetOriginalDescription() const { return m_originalDescription; }

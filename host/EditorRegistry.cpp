@@ -11,6 +11,8 @@
 #include "objects/CKivUIEvacuationPropertySheet.h"
 #include "objects/CKivUIGatePropertySheet.h"
 #include "objects/CKivUIMultipathZonePropertySheet.h"
+#include "objects/CKivUIGroupPropertySheet.h"
+#include "objects/CKivUIRouteGuidePropertySheet.h"
 #include "objects/CLevelEntrancePropertySheet.h"
 #include "objects/CLevelExitPropertySheet.h"
 #include "objects/CMesoscopicTransitZonePropertySheet.h"
@@ -22,6 +24,7 @@
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventTimer.h"
+#include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivMesoscopicTransitZone.h"
 #include "platform/kivora/CKivNamedCondition.h"
@@ -34,6 +37,7 @@
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CRouteGuide.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -148,6 +152,13 @@ void RegisterEditors()
     editors.SetDefinition(
         &CKivNamedFilter::classCKivNamedFilter,
         CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* { return new CKivUINamedFilterPropertySheet; }));
+    editors.SetDefinition(&CRouteGuide::classCRouteGuide, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CKivUIRouteGuidePropertySheet;
+    }));
+    editors.SetDefinition(&Vantel::UI::Kivora::CGroup::classCGroup,
+                          CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+                              return new Vantel::UI::KivoraUI::CKivUIGroupPropertySheet;
+                          }));
     for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
         const bool target = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode);
         editors.SetDefinition(nodeClass, CKivUIDefinition([target]() -> CKivUIDataClonePropertySheet* {

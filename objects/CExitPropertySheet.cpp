@@ -78,12 +78,7 @@ int Exit_Dialog::TransObjectArrayData(CGenericObjectArray* objects, UIObjectTran
 
 CString Exit_Dialog::GetObjectDescription()
 {
-    if (CWnd* combo = GetDlgItem(IDC_OBJECT_DESCRIPTION)) {
-        CString text;
-        combo->GetWindowText(text);
-        return text;
-    }
-    return m_name;
+    return DescriptionShown(m_name);
 }
 
 void Exit_Dialog::SetObjectDescription(const CString& description)

@@ -100,12 +100,7 @@ int OriginParametersPage::TransOriginArrayData(CGenericObjectArray* objects, UIO
 
 CString OriginParametersPage::GetObjectDescription()
 {
-    if (CWnd* combo = GetDlgItem(IDC_OBJECT_DESCRIPTION)) {
-        CString text;
-        combo->GetWindowText(text);
-        return text;
-    }
-    return m_name;
+    return DescriptionShown(m_name);
 }
 
 void OriginParametersPage::SetObjectDescription(const CString& description)

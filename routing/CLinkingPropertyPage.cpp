@@ -13,11 +13,18 @@ END_MESSAGE_MAP()
 CLinkingPropertyPage::CLinkingPropertyPage(Route_Type_Dialog::UsageMode usage, CEntityTypeProvider* provider,
                                            bool* entityTypeSource)
     : CKivUIDataClonesPropertyPage(Resources::Dialog::IDD_LINKING_PAGE),
-      m_linkControl(usage, provider, entityTypeSource)
+      m_placeholderId(Resources::Control::IDC_ROUTE_PLACEHOLDER), m_linkControl(usage, provider, entityTypeSource)
 {
     m_strCaption = usage == Route_Type_Dialog::e_nodeLinks ? "Links" : "Final Destinations";
     m_psp.pszTitle = m_strCaption.GetString();
     m_psp.dwFlags |= PSP_USETITLE;
+}
+
+CLinkingPropertyPage::CLinkingPropertyPage(UINT templateId, int placeholderId, Route_Type_Dialog::UsageMode usage,
+                                           CEntityTypeProvider* provider, bool* entityTypeSource)
+    : CKivUIDataClonesPropertyPage(templateId), m_placeholderId(placeholderId),
+      m_linkControl(usage, provider, entityTypeSource)
+{
 }
 
 CLinkingPropertyPage::~CLinkingPropertyPage() = default;
@@ -40,7 +47,7 @@ void CLinkingPropertyPage::DoDataExchange(CDataExchange* pDX)
     // First, so a refusal leaves the focus on the editor's control that holds the bad value.
     if (m_linkControl.GetSafeHwnd() != nullptr && !m_linkControl.UpdateData(pDX->m_bSaveAndValidate)) pDX->Fail();
     CKivUIDataClonesPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, Resources::Control::IDC_ROUTE_PLACEHOLDER, m_placeholder);
+    DDX_Control(pDX, m_placeholderId, m_placeholder);
 }
 
 BOOL CLinkingPropertyPage::OnInitDialog()

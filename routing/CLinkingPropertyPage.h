@@ -11,6 +11,9 @@ class CLinkingPropertyPage : public CKivUIDataClonesPropertyPage
 public:
     // Captioned "Final Destinations" in the final-destination usages, else "Links".
     CLinkingPropertyPage(Route_Type_Dialog::UsageMode usage, CEntityTypeProvider* provider, bool* entityTypeSource);
+    // A page of its own template, captioned by it, with the editor over the placeholder control.
+    CLinkingPropertyPage(UINT templateId, int placeholderId, Route_Type_Dialog::UsageMode usage,
+                         CEntityTypeProvider* provider, bool* entityTypeSource);
     ~CLinkingPropertyPage() override;
 
     Route_Type_Dialog& GetLinkControl() { return m_linkControl; }
@@ -30,6 +33,7 @@ protected:
     void OnOK() override;
 
 private:
+    int m_placeholderId;
     CStatic m_placeholder;
     Route_Type_Dialog m_linkControl;
 

@@ -122,6 +122,7 @@ FilterCategories::~FilterCategories()
     ClearObjectRepresentations();
 }
 
+
 void FilterCategories::Initialise(const CVornResEntityDataManagerBase* manager)
 {
     Reset();

@@ -45,6 +45,7 @@ public:
     FilterCategories(CategorySupplier categorySupplier, ReferenceResolver referenceResolver,
                      TargetPredicate targetPredicate);
     ~FilterCategories();
+
     FilterCategories(const FilterCategories&) = delete;
     FilterCategories& operator=(const FilterCategories&) = delete;
 

@@ -46,6 +46,11 @@ void CDatabaseObject::GenerateUniqueID()
     m_guid = CreateGuid();
 }
 
+void CDatabaseObject::GetAssociatedObjects(std::vector<CDatabaseObject*>& objects) const
+{
+    objects.clear();
+}
+
 void CDatabaseObject::AddFields(ObjectFieldList& fields)
 {
     CGenericObject::AddFields(fields);

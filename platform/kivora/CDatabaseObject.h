@@ -62,6 +62,8 @@ public:
     // The drawing layer the object is on; null for none. The layer is the host's; not one of the object's values.
     CLayer* GetLayer() const { return m_layer; }
     void SetLayer(CLayer* layer) { m_layer = layer; }
+    // The objects that exist only with this one and go with it; none for most classes. Replaces what objects held.
+    virtual void GetAssociatedObjects(std::vector<CDatabaseObject*>& objects) const;
 
 protected:
     void AddFields(ObjectFieldList& fields) override;

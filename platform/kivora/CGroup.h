@@ -1,6 +1,7 @@
 #pragma once
-// A group of model objects treated as one node: links lead into it from its sources and out of it by its own
-// routing, and it may be a final destination.
+// A group of model objects treated as one node: its incoming routing leads entering entities to its members, and
+// its link sources (some of its members) send entities out by the group's own routing. It may be a final
+// destination.
 
 #include "platform/kivora/CAbstractNode.h"
 #include "platform/kivora/ModelReferenceList.h"
@@ -16,21 +17,37 @@ class CGroup : public CAbstractNode
 
 public:
     int GetLogicalId() const override { return e_pictureGroup; }
+    // Overwriting a group with another's values (a working copy's, on commit) makes every member's composite object
+    // this group; a clone, a working copy, leaves the members to the group they belong to.
+    void Copy(const CGenericObject& source) override;
+    CGenericObject* Clone() const override;
 
     std::vector<CModelObject*> GetObjects() const { return m_objects.GetObjects(); }
+    // The members become the group's parts (their composite object); null, the group itself and repeats are left out.
+    // Former members keep their composite object: whoever takes them out clears it.
     void SetObjects(const std::vector<CModelObject*>& objects);
     bool HasObject(const CGenericObject* object) const { return m_objects.Contains(object); }
-    // The links from the group's sources into it.
-    CLinking* GetLinksFromSources() { return &m_linksFromSources; }
-    // which nonzero: the links into the group.
+    // The members (or a member stair's ends) that send entities out by the group's outgoing routing.
+    std::vector<CModelObject*> GetLinksFromSources() const { return m_linkSources.GetObjects(); }
+    void SetLinksFromSources(const std::vector<CModelObject*>& sources);
+    // The outgoing routing: how entities leave the group.
+    CLinking* GetLinksFrom() { return CAbstractNode::GetLinking(true); }
+    // which nonzero and primary: the incoming routing, the links from the group to its members.
     CLinking* GetLinking(bool primary, int which = 0) override;
+    // Tells the model the group changed; counted, so callers can be checked.
+    void Update() { ++m_updates; }
+    int GetUpdateCount() const { return m_updates; }
+    // Makes the members' composite object this group; the project calls it once references are resolved.
+    void ClaimMembers();
 
 protected:
     void AddFields(ObjectFieldList& fields) override;
 
 private:
     ModelReferenceList<CModelObject> m_objects{"Object"};
-    CLinking m_linksFromSources;
+    CLinking m_linksToMembers;
+    ModelReferenceList<CModelObject> m_linkSources{"Source"};
+    int m_updates = 0;
 };
 
 } // namespace Vantel::UI::Kivora

@@ -20,6 +20,7 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CMultipathZone.h"
@@ -27,6 +28,7 @@
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CRouteGuide.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -97,6 +99,8 @@ const CSmartTimeClass* const ModelClassOrder[] = {
     &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
     &FocalDriftZone::classFocalDriftZone,
     &CMultipathZone::classCMultipathZone,
+    &CRouteGuide::classCRouteGuide,
+    &CModelCAD::classCModelCAD,
 };
 
 // The kinds of spatial object that entity-filter texts name as Kind:"name", by the words the filter language reads;
@@ -312,6 +316,10 @@ bool CProjectDatabase::ResolveReferences()
         else
             reference.Resolve(target);
     });
+    // Members learn their group only once the group's references reach them.
+    if (DatabaseClass* groups = GetClass(&Vantel::UI::Kivora::CGroup::classCGroup))
+        for (CGenericObject* group : groups->GetObjects())
+            static_cast<Vantel::UI::Kivora::CGroup*>(group)->ClaimMembers();
     return complete;
 }
 
@@ -350,6 +358,11 @@ bool CProjectDatabase::RemoveObject(CDatabaseObject* object)
     ForEachReference(m_classes, [&](ObjectReference& reference) {
         if (reference.GetIdentity() == object->GetGUID()) reference.Clear();
     });
+    for (const auto& holder : m_classes)
+        for (CGenericObject* other : holder->GetObjects()) {
+            auto* part = static_cast<CDatabaseObject*>(other);
+            if (part->GetCompositeObject() == object) part->SetCompositeObject(nullptr);
+        }
     return true;
 }
 
@@ -375,6 +388,34 @@ CGenericObjectArray* CProjectDatabase::GetAllObjects() const
         for (CGenericObject* object : databaseClass->GetObjects())
             listing->Add(object);
     return listing;
+}
+
+std::vector<CGenericObjectArray*> CProjectDatabase::GetObjectsThatCanBeComponentsOfGroups() const
+{
+    std::vector<CGenericObjectArray*> arrays;
+    for (const auto& databaseClass : m_classes)
+        if (databaseClass->GetSmartTimeClass()->IsDerivedFrom(&CModelObject::classCModelObject))
+            arrays.push_back(&databaseClass->GetObjects());
+    return arrays;
+}
+
+bool CProjectDatabase::GenericOperation(int operation, const CDatabaseObject* object,
+                                        CGenericObjectArray& objects) const
+{
+    if (operation != e_referringObjects || object == nullptr) return false;
+    const GUID& identity = object->GetGUID();
+    for (const auto& databaseClass : m_classes)
+        for (CGenericObject* holder : databaseClass->GetObjects()) {
+            bool refers = false;
+            const auto visit = [&](ObjectReference& reference) {
+                refers = refers || reference.GetIdentity() == identity;
+            };
+            holder->ForEachField([&](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
+            for (ObjectReference* reference : static_cast<CDatabaseObject*>(holder)->GetListedReferences())
+                visit(*reference);
+            if (refers && holder != object) objects.Add(holder);
+        }
+    return true;
 }
 
 CString CProjectDatabase::GetLexicalType(const CSmartTimeClass* smartClass) const

@@ -59,6 +59,17 @@ public:
 
     // Every object the project holds, in its order (a stair is listed, not its ends).
     CGenericObjectArray* GetAllObjects() const;
+    // The live arrays of the classes whose objects may be members of a group, in the project's order; callers never
+    // free them. Whether one object may join a group is the group editor's rule.
+    std::vector<CGenericObjectArray*> GetObjectsThatCanBeComponentsOfGroups() const;
+    enum GenericOperationCode : int
+    {
+        // Appends the objects that hold a reference to the object (a link to it, a list naming it).
+        e_referringObjects = 2,
+    };
+    // Runs the operation on the object into objects; false, and nothing appended, for an operation the project does
+    // not know or a null object.
+    bool GenericOperation(int operation, const CDatabaseObject* object, CGenericObjectArray& objects) const;
     // The word by which entity-filter texts name the kind of the filter pages' objects of the class ("Exit",
     // "FocalNode"); empty for a class whose objects such texts do not name by kind.
     CString GetLexicalType(const CSmartTimeClass* smartClass) const;

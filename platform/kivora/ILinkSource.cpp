@@ -1,6 +1,7 @@
 #include "platform/kivora/ILinkSource.h"
 
 #include "platform/kivora/CLinking.h"
+#include "platform/kivora/CVantelUlvoLinkArray.h"
 
 namespace Vantel::UI::Kivora {
 
@@ -8,6 +9,20 @@ CVantelUlvoLinkArray* ILinkSource::GetLinks(bool primary, int which)
 {
     CLinking* linking = GetLinking(primary, which);
     return linking != nullptr ? &linking->GetLinks() : nullptr;
+}
+
+bool ILinkSource::IsLinkedTo(const CModelObject* target, bool primary, bool bothRoutings)
+{
+    if (target == nullptr) return false;
+    const auto leadsTo = [target](CVantelUlvoLinkArray* links) {
+        if (links == nullptr) return false;
+        for (const CVantelUlvoLink& link : *links) {
+            CModelObject* reached = link.Link();
+            if (reached != nullptr && (reached == target || reached->GetLinkedNode() == target)) return true;
+        }
+        return false;
+    };
+    return leadsTo(GetLinks(primary)) || (bothRoutings && leadsTo(GetLinks(!primary)));
 }
 
 int ILinkSource::GetLinkPropertyMode(bool primary)

@@ -5,6 +5,7 @@
 #include "platform/kivora/CLinkRoutingProperties.h"
 
 class CLinking;
+class CModelObject;
 class CVantelUlvoLinkArray;
 
 namespace Vantel::UI::Kivora {
@@ -19,6 +20,9 @@ public:
     virtual CLinking* GetLinking(bool primary, int which = 0) = 0;
     CVantelUlvoLinkArray* GetLinks(bool primary, int which = 0);
     bool HasSecondRouting() { return GetLinking(false) != nullptr; }
+    // Whether a link of the routing primary picks (with bothRoutings, of the second routing too) leads to the target
+    // or to one of its parts (a stair's end).
+    bool IsLinkedTo(const CModelObject* target, bool primary, bool bothRoutings);
     // Of the routing primary picks; -1 when there is none.
     int GetLinkPropertyMode(bool primary);
     void SetLinkPropertyMode(const CLinkRoutingProperties& properties, bool primary);

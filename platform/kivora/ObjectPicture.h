@@ -31,4 +31,6 @@ enum ObjectPicture : int
     e_pictureLevelEntrance = 44,
     e_pictureEvacuationZone = 45,
     e_pictureMesoscopicTransitZone = 46,
+    e_pictureRouteGuide = 47,
+    e_pictureCAD = 48,
 };

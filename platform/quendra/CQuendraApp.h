@@ -8,6 +8,7 @@
 #include <functional>
 
 class CObject;
+class CWnd;
 
 class CQuendraApp
 {
@@ -31,11 +32,15 @@ public:
     // library's data-factory interface; the framework passes them on without knowing it.
     CObject* GetActiveDocument() const;
     void SetActiveDocument(CObject* document);
+    // The application's main window; null while the host has none.
+    CWnd* GetMainWnd() const { return m_mainWnd; }
+    void SetMainWnd(CWnd* window) { m_mainWnd = window; }
 
 private:
     int m_applicationId;
     HelpViewer m_helpViewer;
     CObject* m_activeDocument = nullptr;
+    CWnd* m_mainWnd = nullptr;
     CQuendraApp* m_previous;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/kivora/CKivTimeAnalysisEnvironmentMapStatInfo.h"
 #include "platform/kivora/CKivTimeAnalysisMetricInfo.h"
 #include "platform/kivora/CLinkInfo.h"
+#include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CMultipathZone.h"
@@ -27,6 +28,7 @@
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CRouteGuide.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -453,6 +455,17 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     Build<Vantel::UI::Kivora::CGroup>(ConcourseGroup)
         .Set(&Vantel::UI::Kivora::CGroup::SetObjects, std::vector<CModelObject*>{concourseFocus})
         .AddTo(database);
+    Build<Vantel::UI::Kivora::CGroup>(PlatformGroup)
+        .Set(&Vantel::UI::Kivora::CGroup::SetObjects,
+             std::vector<CModelObject*>{platformFocus, platformWaiting, mainStair})
+        .AddTo(database);
+    Build<CRouteGuide>(ConcourseGuide)
+        .Set(&CRouteGuide::m_eitherDirection, std::int32_t{1})
+        .Set(&CRouteGuide::SetHasFilter, true)
+        .AddTo(database);
+    Build<CRouteGuide>(PlatformEdgeGuide).Set(&CRouteGuide::m_obstacle, true).AddTo(database);
+    Build<CModelCAD>(StationDrawing).AddTo(database);
+    Build<CModelCAD>(PlatformDrawing).AddTo(database);
 
     auto* street = Build<Entrance>(StreetEntrance).AddTo(database);
     // Commuters arrive from the street as the morning profile says; the tourists are there from the start.

@@ -111,6 +111,14 @@ public:
     static constexpr const char* RotundaTransit = "Rotunda Transit";
     static constexpr const char* ExitsGroup = "Street Exits";
     static constexpr const char* ConcourseGroup = "Concourse Area";
+    // The platform's focal point and waiting area with the main stair, beside the concourse's grouped focal point.
+    static constexpr const char* PlatformGroup = "Platform Area";
+    // A rail that steers both ways and filters whom it steers; an edge that steers one way and is an obstacle.
+    static constexpr const char* ConcourseGuide = "Concourse Guide Rail";
+    static constexpr const char* PlatformEdgeGuide = "Platform Edge Guide";
+    // The layout's imported drawings, which no group may take.
+    static constexpr const char* StationDrawing = "Station Drawing";
+    static constexpr const char* PlatformDrawing = "Platform Drawing";
     // When a match ends, the timer turns the commuters' supplies into leisure ones; at closing time nothing is
     // reassigned.
     static constexpr const char* MatchEnds = "Match Ends";

@@ -20,12 +20,14 @@
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
 #include "platform/kivora/CKivTimeAnalysis.h"
+#include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/CRouteGuide.h"
 #include "platform/kivora/CSizeProfileEntity.h"
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
@@ -117,7 +119,9 @@ TEST_F(CProjectDatabaseTest, ListsModelClassesInFixedOrder)
         &Drift_Zone::classDrift_Zone,
         &CKivMesoscopicTransitZone::classCKivMesoscopicTransitZone,
         &FocalDriftZone::classFocalDriftZone,
-        &CMultipathZone::classCMultipathZone};
+        &CMultipathZone::classCMultipathZone,
+        &CRouteGuide::classCRouteGuide,
+        &CModelCAD::classCModelCAD};
     ASSERT_EQ(static_cast<INT_PTR>(expected.size()), m_database.GetClassCount());
     for (INT_PTR i = 0; i < m_database.GetClassCount(); ++i) {
         EXPECT_EQ(expected[static_cast<std::size_t>(i)], m_database.GetClassAt(i)->GetSmartTimeClass());

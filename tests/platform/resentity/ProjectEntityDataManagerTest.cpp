@@ -70,20 +70,21 @@ TEST(ProjectEntityDataManager, ListsTheSampleProjectsEntityTypesAndSpatialObject
                     "19: 6 Platform Focal Point, target", "20: 8 Platform 1 Waiting Area, target",
                     "21: 8 Lounge, target", "22: 9 Concourse Level Exit, target", "23: 9 Platform Level Exit, target",
                     "24: 17 Concourse Escalator, target", "25: 17 Platform Escalator, target",
-                    "26: 24 Street Exits, target", "27: 24 Concourse Area, target", "28: 66 08.05 Southbound, target",
-                    "29: 66 07.42 Northbound, target", "30: 57 Entry Gate IN, target", "31: 57 Exit Gate OUT, target",
-                    "32: 57 Staff Gate IN, target", "33: 57 Staff Gate OUT, target",
-                    "34: 25 Ticket Hall Transit, target", "35: 25 Subway Transit, target",
-                    "36: 25 Ramp Transit, target", "37: 25 Rotunda Transit, target"));
+                    "26: 24 Street Exits, target", "27: 24 Concourse Area, target", "28: 24 Platform Area, target",
+                    "29: 66 08.05 Southbound, target", "30: 66 07.42 Northbound, target",
+                    "31: 57 Entry Gate IN, target", "32: 57 Exit Gate OUT, target", "33: 57 Staff Gate IN, target",
+                    "34: 57 Staff Gate OUT, target", "35: 25 Ticket Hall Transit, target",
+                    "36: 25 Subway Transit, target", "37: 25 Ramp Transit, target", "38: 25 Rotunda Transit, target"));
     EXPECT_THAT(Listed(manager.GetOriginTable()),
                 ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "8: 2 Taxi Rank Arrivals",
                             "9: 3 Concourse Crowd", "10: 3 Lounge Crowd", "11: 7 Platform Evacuation",
                             "12: 7 Lounge Evacuation", "26: 24 Street Exits", "27: 24 Concourse Area",
-                            "28: 65 08.05 Southbound", "29: 65 07.42 Northbound"));
+                            "28: 24 Platform Area", "29: 65 08.05 Southbound", "30: 65 07.42 Northbound"));
     EXPECT_THAT(Listed(manager.GetFinalDestinationTable()),
                 ElementsAre("1: 1 North Exit", "2: 1 South Exit", "3: 1 Taxi Rank Exit",
                             "20: 8 Platform 1 Waiting Area", "21: 8 Lounge", "26: 24 Street Exits",
-                            "27: 24 Concourse Area", "28: 66 08.05 Southbound", "29: 66 07.42 Northbound"));
+                            "27: 24 Concourse Area", "28: 24 Platform Area", "29: 66 08.05 Southbound",
+                            "30: 66 07.42 Northbound"));
     EXPECT_TRUE(manager.GetEntityAttributeDefinition().GetAttribute(0x200000)) << "the standard attributes";
 }
 

@@ -1,0 +1,361 @@
+#include "objects/CKivUIGroupPropertySheet.h"
+
+#include "controls/CYesNoAllListDialog.h"
+#include "framework/CKivUIDataFactory.h"
+#include "platform/kivora/CGroup.h"
+#include "platform/kivora/CLinking.h"
+#include "platform/kivora/CModelCAD.h"
+#include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CStairProxyBase.h"
+#include "platform/kivora/CVantelUlvoLinkArray.h"
+#include "platform/mfc/CDataExchange.h"
+#include "platform/mfc/MessageMap.h"
+#include "platform/pellix/CGenericObjectArray.h"
+#include "platform/quendra/CQuendraApp.h"
+#include "platform/quendra/CQuendraMainFrame.h"
+#include "platform/quendra/CQuendraView.h"
+#include "resources/tables/GroupEditor.h"
+#include "resources/tables/ImportedDataPages.h"
+#include "routing/NodeRoutingTransfer.h"
+
+#include <memory>
+#include <unordered_set>
+
+namespace Vantel::UI::KivoraUI {
+
+namespace {
+
+using namespace Resources::Control;
+using Vantel::UI::Kivora::CGroup;
+using Vantel::UI::Kivora::ILinkSource;
+
+constexpr int MaxNameLength = 255;
+constexpr const char* GroupEditName = "Multiple groups";
+constexpr const char* RemoveAllQuestion =
+    "Removing all members of %s '%s' will remove this group from the model.\nDo you still wish to remove all members?";
+constexpr const char* UngroupCaption = "Ungroup";
+constexpr const char* UngroupQuestion =
+    "%s '%s' is referenced by other objects (shown below). Do you still wish to remove all members?";
+
+CGenericObjectArray ArrayOf(const std::vector<CModelObject*>& objects)
+{
+    CGenericObjectArray array;
+    for (CModelObject* object : objects)
+        array.Add(object);
+    return array;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CKivUIGroupDescriptionPage, CKivUIDataDestinationsPropertyPage)
+ON_BN_CLICKED(IDC_GROUP_EDIT_MEMBERS, &CKivUIGroupDescriptionPage::OnEditMembers)
+END_MESSAGE_MAP()
+
+CKivUIGroupDescriptionPage::CKivUIGroupDescriptionPage(CKivUIGroupPropertySheet*)
+    : CKivUIDataDestinationsPropertyPage(Resources::Dialog::IDD_GROUP_MEMBERS_PAGE), m_panel(false, false, this)
+{
+}
+
+CKivUIGroupDescriptionPage::~CKivUIGroupDescriptionPage() = default;
+
+void CKivUIGroupDescriptionPage::Load(CGroup& group)
+{
+    m_group = &group;
+    m_name = group.GetDescription();
+    m_loadedMembers = group.GetObjects();
+    m_panel.SetInitialSelection(ArrayOf(m_loadedMembers));
+    // In the data-clones editor the page exists before each group is loaded.
+    if (GetSafeHwnd() == nullptr) return;
+    OfferCandidates();
+    ExchangeAllData(FALSE);
+    DescriptionCombo().SetEditSel(0, -1);
+}
+
+std::vector<CModelObject*> CKivUIGroupDescriptionPage::GetChosenMembers() const
+{
+    if (m_panel.GetSafeHwnd() == nullptr) return m_loadedMembers;
+    CGenericObjectArray chosen;
+    m_panel.GetChosenObjects(chosen);
+    std::vector<CModelObject*> members;
+    for (CGenericObject* object : chosen)
+        if (auto* member = dynamic_cast<CModelObject*>(object)) members.push_back(member);
+    chosen.RemoveAll();
+    return members;
+}
+
+bool CKivUIGroupDescriptionPage::ExchangeAllData(BOOL saveAndValidate)
+{
+    const bool page = UpdateData(saveAndValidate) != FALSE;
+    const bool panel = m_panel.GetSafeHwnd() == nullptr || m_panel.UpdateData(saveAndValidate) != FALSE;
+    return page && panel;
+}
+
+CGroup* CKivUIGroupDescriptionPage::FindProjectGroup(const CProjectDatabase& database, CGroup& group)
+{
+    const CGenericObjectArray* groups = database.GetPool(CGroup::GetThisSmartTimeClass());
+    if (groups == nullptr) return nullptr;
+    for (CGenericObject* held : *groups)
+        if (held == &group) return &group;
+    // A working copy compares equal to its original until the user changes it, and the page asks before that.
+    for (CGenericObject* held : *groups)
+        if (held->IsEqualTo(group)) return static_cast<CGroup*>(held);
+    return nullptr;
+}
+
+void CKivUIGroupDescriptionPage::FindCandidates(const CProjectDatabase& database, const CGroup& group,
+                                                const CGroup* original, CGenericObjectArray& candidates)
+{
+    std::unordered_set<const CGenericObject*> ownMembers;
+    for (CModelObject* member : group.GetObjects())
+        ownMembers.insert(member);
+    // Links and group references name the group the project holds.
+    const CGroup& linkedGroup = original != nullptr ? *original : group;
+    for (const CGenericObjectArray* array : database.GetObjectsThatCanBeComponentsOfGroups())
+        for (CGenericObject* object : *array) {
+            auto* model = dynamic_cast<CModelObject*>(object);
+            if (model == nullptr || model->IsSmartKindOf(&CModelCAD::classCModelCAD)) continue;
+            if (model == &group || model == original) continue;
+            const CDatabaseObject* composite = model->GetCompositeObject();
+            const bool free =
+                composite == nullptr || composite == &group || composite == original || ownMembers.contains(model);
+            if (!free) continue;
+            if (auto* source = dynamic_cast<ILinkSource*>(model);
+                source != nullptr && source->IsLinkedTo(&linkedGroup, true, false))
+                continue;
+            candidates.Add(model);
+        }
+}
+
+CString CKivUIGroupDescriptionPage::GetObjectDescription()
+{
+    return DescriptionShown(m_name);
+}
+
+void CKivUIGroupDescriptionPage::SetObjectDescription(const CString& description)
+{
+    m_name = description;
+}
+
+void CKivUIGroupDescriptionPage::DoDataExchange(CDataExchange* pDX)
+{
+    CKivUIDataDestinationsPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_GROUP_SELECTION_PLACEHOLDER, m_placeholder);
+    DDX_Text(pDX, IDC_OBJECT_DESCRIPTION, m_name);
+    DDV_MaxChars(pDX, m_name, MaxNameLength);
+}
+
+BOOL CKivUIGroupDescriptionPage::OnInitDialog()
+{
+    if (GroupEdit()) m_name = GroupEditName;
+    CKivUIDataDestinationsPropertyPage::OnInitDialog();
+    if (GroupEdit()) GetDlgItem(IDC_OBJECT_DESCRIPTION)->EnableWindow(FALSE);
+    m_panel.SetDatabase(GetDocument()->GetProjectDatabase());
+    OfferCandidates();
+    m_panel.EmbedOver(this, m_placeholder);
+    const auto edit = [](CGenericObjectArray& objects) { EditInHost(objects); };
+    m_panel.SetChosenObjectsTreeDoubleClickCallback(edit);
+    m_panel.SetAvailableObjectsTreeDoubleClickCallback(edit);
+    ExchangeAllData(FALSE);
+    DescriptionCombo().SetEditSel(0, -1);
+    return TRUE;
+}
+
+BOOL CKivUIGroupDescriptionPage::OnApply()
+{
+    // Asked before the framework's apply, so a refusal leaves the host untold of any name change.
+    if (!ConfirmRemovingAllMembers()) return FALSE;
+    return CKivUIDataDestinationsPropertyPage::OnApply();
+}
+
+void CKivUIGroupDescriptionPage::OnEditMembers()
+{
+    CGenericObjectArray selected;
+    m_panel.GetChosenTree().GetSelectedObjects(selected);
+    EditInHost(selected);
+    selected.RemoveAll();
+}
+
+void CKivUIGroupDescriptionPage::OfferCandidates()
+{
+    if (m_group == nullptr) return;
+    const CProjectDatabase& database = *GetDocument()->GetProjectDatabase();
+    CGenericObjectArray candidates;
+    FindCandidates(database, *m_group, FindProjectGroup(database, *m_group), candidates);
+    m_panel.SetAvailable(candidates);
+    candidates.RemoveAll();
+}
+
+void CKivUIGroupDescriptionPage::EditInHost(CGenericObjectArray& objects)
+{
+    const CQuendraApp* application = GetQuendraApp();
+    auto* frame = application != nullptr ? dynamic_cast<CQuendraMainFrame*>(application->GetMainWnd()) : nullptr;
+    auto* view = frame != nullptr ? dynamic_cast<CQuendraView*>(frame->GetActiveView()) : nullptr;
+    if (view != nullptr) view->EditObjects(0, objects);
+}
+
+bool CKivUIGroupDescriptionPage::ConfirmRemovingAllMembers()
+{
+    if (m_group == nullptr || !GetChosenMembers().empty()) return true;
+    const CString className = m_group->GetSmartTimeClass()->GetDisplayName();
+    const CString groupName = m_group->GetDescription();
+    CString question;
+    question.Format(RemoveAllQuestion, className.GetString(), groupName.GetString());
+    if (MessageBox(question, nullptr, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
+
+    CProjectDatabase& database = *GetDocument()->GetProjectDatabase();
+    // What refers to the group names the group the project holds, not a working copy of it.
+    CDatabaseObject* projectGroup = FindProjectGroup(database, *m_group);
+    std::vector<CDatabaseObject*> collected;
+    if (projectGroup != nullptr) {
+        projectGroup->GetAssociatedObjects(collected);
+        collected.insert(collected.begin(), projectGroup);
+    }
+    CGenericObjectArray referrers;
+    for (CDatabaseObject* object : collected)
+        database.GenericOperation(CProjectDatabase::e_referringObjects, object, referrers);
+    for (CDatabaseObject* object : collected)
+        referrers.RecurseRemove(object);
+    referrers.RecurseRemove(m_group);
+    if (referrers.GetSize() == 0) return true;
+    CString ungroup;
+    ungroup.Format(UngroupQuestion, className.GetString(), groupName.GetString());
+    CYesNoAllListDialog dialog(UngroupCaption, ungroup, &referrers, &database, nullptr, CYesNoAllDialog::e_yesNo);
+    const bool accepted = dialog.DoModal() != CYesNoAllDialog::e_no;
+    referrers.RemoveAll();
+    return accepted;
+}
+
+CKivUIGroupLinksToPage::CKivUIGroupLinksToPage(CKivUIGroupPropertySheet*)
+    : CLinkingPropertyPage(Resources::Dialog::IDD_GROUP_LINKS_IN_PAGE, IDC_GROUP_ROUTING_PLACEHOLDER,
+                           Route_Type_Dialog::e_nodeLinks, nullptr, nullptr)
+{
+    GetLinkControl().DisableCopyRouting();
+}
+
+CKivUIGroupLinksToPage::~CKivUIGroupLinksToPage() = default;
+
+CKivUIGroupLinksToPage::Targets CKivUIGroupLinksToPage::LinkTargetsOf(const std::vector<CModelObject*>& members)
+{
+    Targets targets(members.begin(), members.end());
+    for (CModelObject* member : members) {
+        const auto* stair = dynamic_cast<const CNewStairObject*>(member);
+        if (stair == nullptr) continue;
+        const CNewStairObject::StairDirection direction = stair->GetStairDirection();
+        if (direction != CNewStairObject::e_stairDown && stair->GetProxyUp() != nullptr)
+            targets.insert(stair->GetProxyUp());
+        if (direction != CNewStairObject::e_stairUp && stair->GetProxyDown() != nullptr)
+            targets.insert(stair->GetProxyDown());
+    }
+    return targets;
+}
+
+void CKivUIGroupLinksToPage::DropLinksOutside(CVantelUlvoLinkArray& links, const Targets& targets)
+{
+    for (INT_PTR index = links.GetSize() - 1; index >= 0; --index)
+        if (!targets.contains(links.GetAt(index).Link())) links.Remove(index);
+}
+
+BOOL CKivUIGroupLinksToPage::OnInitDialog()
+{
+    const BOOL result = CLinkingPropertyPage::OnInitDialog();
+    GetLinkControl().DoEnableDisable();
+    GetLinkControl().UpdateInterface();
+    return result;
+}
+
+BOOL CKivUIGroupLinksToPage::OnSetActive()
+{
+    KeepToMembers();
+    return CLinkingPropertyPage::OnSetActive();
+}
+
+void CKivUIGroupLinksToPage::KeepToMembers()
+{
+    if (m_group == nullptr || m_membersPage == nullptr || GetDocument() == nullptr) return;
+    const Targets targets = LinkTargetsOf(m_membersPage->GetChosenMembers());
+    // Everything else the project could link to is kept out of the editor's offer, the group too.
+    const std::unique_ptr<CGenericObjectArray> all(GetDocument()->GetProjectDatabase()->GetPossibleLinkTargets());
+    CGenericObjectArray excluded;
+    for (CGenericObject* object : *all)
+        if (!targets.contains(object)) excluded.Add(object);
+    excluded.Add(m_group);
+    all->RemoveAll();
+    Route_Type_Dialog& editor = GetLinkControl();
+    editor.SetOriginalObjects(excluded);
+    excluded.RemoveAll();
+    DropLinksOutside(editor.GetWorkingRouting().GetLinks(), targets);
+    if (editor.GetSafeHwnd() != nullptr) editor.RefreshControl();
+    RefreshEnableDisableState();
+}
+
+IMPLEMENT_DYNCREATE(CKivUIGroupPropertySheet, CKivUIDataClonePropertySheet)
+
+CKivUIGroupPropertySheet::CKivUIGroupPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage)
+{
+    AddPages();
+}
+
+CKivUIGroupPropertySheet::CKivUIGroupPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage)
+{
+    AddPages();
+}
+
+CKivUIGroupPropertySheet::CKivUIGroupPropertySheet()
+{
+    AddPages();
+}
+
+// The pages are members: they leave the sheet before they go.
+CKivUIGroupPropertySheet::~CKivUIGroupPropertySheet()
+{
+    while (GetPageCount() > 0)
+        RemovePage(0);
+}
+
+void CKivUIGroupPropertySheet::AddPages()
+{
+    AddPage(&m_membersPage);
+    AddPage(&m_linksInPage);
+    m_linksInPage.SetMembersPage(&m_membersPage);
+}
+
+CPropertyPage* CKivUIGroupPropertySheet::GetPropertyPage(PageIndex)
+{
+    return nullptr;
+}
+
+int CKivUIGroupPropertySheet::TransObjectData(CGenericObject* object, int direction)
+{
+    auto* group = dynamic_cast<CGroup*>(object);
+    if (group == nullptr) return 1;
+    Route_Type_Dialog& linksIn = m_linksInPage.GetLinkControl();
+    CLinking& incoming = *group->GetLinking(true, 1);
+    if (direction == e_objectIntoPages) {
+        m_membersPage.Load(*group);
+        NodeRoutingTransfer::Load(linksIn, GetDocument(), &incoming, group, nullptr);
+        m_linksInPage.SetGroup(group);
+        m_linksInPage.KeepToMembers();
+        return 1;
+    }
+    NodeRoutingTransfer::Store(linksIn, GetDocument(), &incoming, group, nullptr);
+    // Links to members taken out on the members page go, whether or not "Links In" was shown since.
+    CKivUIGroupLinksToPage::DropLinksOutside(incoming.GetLinks(),
+                                             CKivUIGroupLinksToPage::LinkTargetsOf(m_membersPage.GetChosenMembers()));
+    group->SetDescription(m_membersPage.GetObjectDescription());
+    // The members the group loses belong to no group any more.
+    for (CModelObject* previous : group->GetObjects())
+        previous->SetCompositeObject(nullptr);
+    group->SetObjects(m_membersPage.GetChosenMembers());
+    group->Update();
+    return 1;
+}
+
+int CKivUIGroupPropertySheet::TransObjectArrayData(CGenericObjectArray*, int)
+{
+    return 1;
+}
+
+} // namespace Vantel::UI::KivoraUI

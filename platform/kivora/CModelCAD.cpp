@@ -1,0 +1,3 @@
+#include "platform/kivora/CModelCAD.h"
+
+IMPLEMENT_SMART_DYNCREATE(CModelCAD, CModelObject, "CAD", "CAD", "CAD")

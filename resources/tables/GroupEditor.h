@@ -1,0 +1,20 @@
+#pragma once
+// The object-group editor's pages: the name and members page, and the links into the members.
+
+#include "platform/win/WinTypes.h"
+
+namespace Resources::Dialog {
+
+constexpr UINT IDD_GROUP_MEMBERS_PAGE = 29034;
+constexpr UINT IDD_GROUP_LINKS_IN_PAGE = 4558;
+
+} // namespace Resources::Dialog
+
+namespace Resources::Control {
+
+// The members page also names the group in the imported-data pages' combo (IDC_OBJECT_DESCRIPTION).
+constexpr int IDC_GROUP_SELECTION_PLACEHOLDER = 1029;
+constexpr int IDC_GROUP_EDIT_MEMBERS = 4742;
+constexpr int IDC_GROUP_ROUTING_PLACEHOLDER = 1031;
+
+} // namespace Resources::Control
