@@ -202,18 +202,18 @@ void CLevelExitAdditionalPage::EnableCost()
 IMPLEMENT_DYNCREATE(CLevelExitPropertySheet, CKivUIDataClonePropertySheet)
 
 CLevelExitPropertySheet::CLevelExitPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage), m_filterPage(&IsFilterTarget)
+    : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage), m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
 {
     AddPages();
 }
 
 CLevelExitPropertySheet::CLevelExitPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage), m_filterPage(&IsFilterTarget)
+    : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage), m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
 {
     AddPages();
 }
 
-CLevelExitPropertySheet::CLevelExitPropertySheet() : m_filterPage(&IsFilterTarget)
+CLevelExitPropertySheet::CLevelExitPropertySheet() : m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
 {
     AddPages();
 }
