@@ -4,6 +4,7 @@
 #include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
 #include "host/HostStairSheet.h"
+#include "objects/CDelayPointPropertySheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
@@ -49,7 +50,6 @@ namespace KivoraHost {
 const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
 {
     static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point,
         &Direction_Modifier::classDirection_Modifier,
         &Focal_Node::classFocal_Node,
         &CNewStairObject::classCNewStairObject,
@@ -62,6 +62,9 @@ void RegisterEditors()
     CKivUIPropertyDefinitions& editors = *CKivUIPropertyDefinitions::GetInstance();
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
+    }));
+    editors.SetDefinition(&Delay_Point::classDelay_Point, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CDelayPointPropertySheet;
     }));
     editors.SetDefinition(&Entrance::classEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntrancePropertySheet;

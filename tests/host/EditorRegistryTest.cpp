@@ -7,6 +7,7 @@
 #include "host/HostDocument.h"
 #include "host/HostGateSheet.h"
 #include "host/HostNodeSheet.h"
+#include "objects/CDelayPointPropertySheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueueGroupPropertySheet.h"
@@ -22,6 +23,7 @@
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
@@ -52,6 +54,7 @@ protected:
         Registry().RemoveDefinition(&CKivNamedFilter::classCKivNamedFilter);
         Registry().RemoveDefinition(&Entrance::classEntrance);
         Registry().RemoveDefinition(&CModelPopulatedZone::classCModelPopulatedZone);
+        Registry().RemoveDefinition(&Delay_Point::classDelay_Point);
         for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
             Registry().RemoveDefinition(nodeClass);
     }
@@ -159,6 +162,14 @@ TEST_F(EditorRegistryTest, TheSingleObjectSheetsRefuseTwoObjects)
     }
 }
 
+TEST_F(EditorRegistryTest, DelayPointsHaveTheDelayPointSheet)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&Delay_Point::classDelay_Point);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CDelayPointPropertySheet*>(sheet.get()));
+}
+
 TEST_F(EditorRegistryTest, QueueGroupsHaveTheQueueGroupSheet)
 {
     const CKivUIDefinition* definition = Registry().GetDefinition(&CQueueGroup::classCQueueGroup);
@@ -206,6 +217,7 @@ TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheetAndAStairOnePagePe
 TEST_F(NodeSheetRegistryTest, EditingADelayPointsRoutingChangesTheProject)
 {
     const std::string said = Run("edit \"Delay Point\" \"Information Desk\"\n"
+                                 "tab Links\n"
                                  "bar PercentageGraph 1 50\n"
                                  "barvalue PercentageGraph 0 50\n"
                                  "click \"Link by final destination\"\n"
@@ -223,6 +235,7 @@ TEST_F(NodeSheetRegistryTest, EditingADelayPointsRoutingChangesTheProject)
 TEST_F(NodeSheetRegistryTest, CancellingTheNodeSheetLeavesTheRoutingAsItWas)
 {
     const std::string said = Run("edit \"Delay Point\" \"Information Desk\"\n"
+                                 "tab Links\n"
                                  "bar PercentageGraph 1 50\n"
                                  "click \"Link by final destination\"\n"
                                  "cancel\nchanges\n");
@@ -270,6 +283,7 @@ TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachDirectionModifiersTargets)
 // The routing editor's commands in the node sheet: a link added through the chooser, an even split, and the links
 // copied to another node, which is written with the sheet's OK and not before.
 constexpr const char* AddSplitAndCopyTo = "edit \"Delay Point\" \"Information Desk\"\n"
+                                          "tab Links\n"
                                           "click \"Add Link...\"\n"
                                           "pick 98 \"Delay Point\" \"Ticket Barriers\"\n"
                                           "ok\n"
@@ -312,6 +326,7 @@ TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachNodesRoutingAsLoaded)
 {
     const std::string said = Run("clones \"Delay Point\"\n"
                                  "select List1 \"Information Desk\"\n"
+                                 "tab Links\n"
                                  "click \"Link by entity choice\"\n"
                                  "ok\nchanges\n");
     EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;
