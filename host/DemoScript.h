@@ -43,6 +43,7 @@ changes
 # A node's links page: the routing editor. The bars are the links' shares, dragged or typed and held to 100 in all;
 # the method decides what the page shows. A stair's editor has a links page per way of travel.
 edit "Delay Point" "Information Desk"
+tab Links
 bar PercentageGraph 1 50
 barvalue PercentageGraph 0 50
 click "Link by entity choice"

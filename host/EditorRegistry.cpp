@@ -1,8 +1,8 @@
 #include "host/EditorRegistry.h"
 
-#include "host/HostNodeSheet.h"
 #include "objects/CDirectionModifierPropertySheet.h"
 #include "objects/CDriftZonePropertySheet.h"
+#include "objects/CDelayPointPropertySheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CEscalatorPropertySheet.h"
 #include "objects/CExitPropertySheet.h"
@@ -21,7 +21,6 @@
 #include "objects/CQueuePropertySheet.h"
 #include "objects/CStairObjectPropertySheet.h"
 #include "objects/CTimersPropertySheet.h"
-#include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CGroup.h"
@@ -61,19 +60,14 @@
 
 namespace KivoraHost {
 
-const std::vector<const CSmartTimeClass*>& NodeSheetClasses()
-{
-    static const std::vector<const CSmartTimeClass*> classes = {
-        &Delay_Point::classDelay_Point,
-    };
-    return classes;
-}
-
 void RegisterEditors()
 {
     CKivUIPropertyDefinitions& editors = *CKivUIPropertyDefinitions::GetInstance();
     editors.SetDefinition(&Entity_Type::classEntity_Type, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntityTypePropertySheet;
+    }));
+    editors.SetDefinition(&Delay_Point::classDelay_Point, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CDelayPointPropertySheet;
     }));
     editors.SetDefinition(&Entrance::classEntrance, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CEntrancePropertySheet;
@@ -159,12 +153,6 @@ void RegisterEditors()
                           CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
                               return new Vantel::UI::KivoraUI::CKivUIGroupPropertySheet;
                           }));
-    for (const CSmartTimeClass* nodeClass : NodeSheetClasses()) {
-        const bool target = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode);
-        editors.SetDefinition(nodeClass, CKivUIDefinition([target]() -> CKivUIDataClonePropertySheet* {
-                                  return new HostNodeSheet(HostNodeSheet::Pages::Links, target);
-                              }));
-    }
 }
 
 } // namespace KivoraHost

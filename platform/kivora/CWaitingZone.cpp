@@ -13,6 +13,7 @@ void CWaitingZone::AddFields(ObjectFieldList& fields)
                                    {"BoltzmannRatio", &m_boltzmannRatio},
                                    {"DispersionFactor", &m_dispersionFactor},
                                    {"ImportedDestination", &m_importedDestination},
-                                   {"UseAvailability", &m_useAvailability}});
+                                   {"UseAvailability", &m_useAvailability},
+                                   {"Diffusion", &m_diffusion}});
     AddWaitingEntityFields(classCWaitingZone, fields);
 }

@@ -2,6 +2,7 @@
 // An area where entities wait (a final destination): how many it holds, where in it they stand and for how long.
 
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CDiffusion.h"
 #include "platform/kivora/ObjectPicture.h"
 #include "platform/kivora/WaitingEntityBehaviour.h"
 
@@ -28,6 +29,13 @@ public:
     // The zone's availability is used when checking whether entities should be removed.
     bool m_useAvailability = false;
 
+    // The dispersal points of the entities waiting here.
+    CDiffusion& GetDiffusion() { return m_diffusion; }
+    const CDiffusion& GetDiffusion() const { return m_diffusion; }
+
 protected:
     void AddFields(ObjectFieldList& fields) override;
+
+private:
+    CDiffusion m_diffusion;
 };

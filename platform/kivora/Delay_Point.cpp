@@ -13,6 +13,7 @@ void Delay_Point::AddFields(ObjectFieldList& fields)
                                   {"BoltzmannRatio", &m_boltzmannRatio},
                                   {"DispersionFactor", &m_dispersionFactor},
                                   {"FixedLinks", &m_fixedLinks},
-                                  {"EntityDelays", &m_entityDelays}});
+                                  {"EntityDelays", &m_entityDelays},
+                                  {"Diffusion", &m_diffusion}});
     AddWaitingEntityFields(classDelay_Point, fields);
 }

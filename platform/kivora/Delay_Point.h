@@ -3,6 +3,7 @@
 // (decision and dispersion), for how long at most, and how the waiting entities stand and behave.
 
 #include "platform/kivora/CDestinationNode.h"
+#include "platform/kivora/CDiffusion.h"
 #include "platform/kivora/EntityDelayList.h"
 #include "platform/kivora/ObjectPicture.h"
 #include "platform/kivora/WaitingEntityBehaviour.h"
@@ -38,10 +39,15 @@ public:
     // The point's links are fixed, so its editor always specifies links.
     bool m_fixedLinks = false;
 
+    // The dispersal points of the entities waiting here.
+    CDiffusion& GetDiffusion() { return m_diffusion; }
+    const CDiffusion& GetDiffusion() const { return m_diffusion; }
+
 protected:
     void AddFields(ObjectFieldList& fields) override;
 
 private:
     bool m_capacityCalculatorAllowed = true;
     EntityDelayList m_entityDelays;
+    CDiffusion m_diffusion;
 };

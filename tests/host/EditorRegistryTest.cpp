@@ -5,14 +5,13 @@
 
 #include "host/CommandInterpreter.h"
 #include "host/HostDocument.h"
-#include "host/HostNodeSheet.h"
+#include "objects/CDelayPointPropertySheet.h"
 #include "objects/CEntrancePropertySheet.h"
 #include "objects/CKivUIGatePropertySheet.h"
 #include "objects/CPopulatedZonePropertySheet.h"
 #include "objects/CQueueGroupPropertySheet.h"
 #include "objects/CQueuePropertySheet.h"
 #include "objects/CStairObjectPropertySheet.h"
-#include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CKivGate.h"
 #include "platform/kivora/CKivNamedCondition.h"
 #include "platform/kivora/CKivNamedFilter.h"
@@ -23,6 +22,7 @@
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CQueueGroup.h"
+#include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Focal_Node.h"
@@ -55,8 +55,7 @@ protected:
         Registry().RemoveDefinition(&Entrance::classEntrance);
         Registry().RemoveDefinition(&CModelPopulatedZone::classCModelPopulatedZone);
         Registry().RemoveDefinition(&CNewStairObject::classCNewStairObject);
-        for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses())
-            Registry().RemoveDefinition(nodeClass);
+        Registry().RemoveDefinition(&Delay_Point::classDelay_Point);
     }
 
     static CKivUIPropertyDefinitions& Registry() { return *CKivUIPropertyDefinitions::GetInstance(); }
@@ -164,6 +163,14 @@ TEST_F(EditorRegistryTest, TheSingleObjectSheetsRefuseTwoObjects)
     }
 }
 
+TEST_F(EditorRegistryTest, DelayPointsHaveTheDelayPointSheet)
+{
+    const CKivUIDefinition* definition = Registry().GetDefinition(&Delay_Point::classDelay_Point);
+    ASSERT_NE(nullptr, definition);
+    const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
+    EXPECT_NE(nullptr, dynamic_cast<CDelayPointPropertySheet*>(sheet.get()));
+}
+
 TEST_F(EditorRegistryTest, QueueGroupsHaveTheQueueGroupSheet)
 {
     const CKivUIDefinition* definition = Registry().GetDefinition(&CQueueGroup::classCQueueGroup);
@@ -216,24 +223,10 @@ TEST_F(NodeSheetRegistryTest, StairsHaveTheStairsSheetAndKeepTheirEndsThroughEve
     EXPECT_EQ(CLinking::e_linkFinalDestination, grand.GetLinking(true)->GetRouteMode());
 }
 
-TEST_F(NodeSheetRegistryTest, TheNetworksNodesHaveTheNodeSheet)
-{
-    for (const CSmartTimeClass* nodeClass : KivoraHost::NodeSheetClasses()) {
-        SCOPED_TRACE(nodeClass->GetClassName().GetString());
-        const CKivUIDefinition* definition = Registry().GetDefinition(nodeClass);
-        ASSERT_NE(nullptr, definition);
-        const std::unique_ptr<CKivUIDataClonePropertySheet> sheet(definition->CreatePropertySheet());
-        ASSERT_NE(nullptr, dynamic_cast<KivoraHost::HostNodeSheet*>(sheet.get()));
-        // The links; then the condition and availability pages, and the target parameters of a destination node.
-        const int routingPages = 1;
-        const int nodePages = nodeClass->IsDerivedFrom(&CDestinationNode::classCDestinationNode) ? 3 : 2;
-        EXPECT_EQ(routingPages + nodePages, sheet->GetPageCount());
-    }
-}
-
 TEST_F(NodeSheetRegistryTest, EditingADelayPointsRoutingChangesTheProject)
 {
     const std::string said = Run("edit \"Delay Point\" \"Information Desk\"\n"
+                                 "tab Links\n"
                                  "bar PercentageGraph 1 50\n"
                                  "barvalue PercentageGraph 0 50\n"
                                  "click \"Link by final destination\"\n"
@@ -251,6 +244,7 @@ TEST_F(NodeSheetRegistryTest, EditingADelayPointsRoutingChangesTheProject)
 TEST_F(NodeSheetRegistryTest, CancellingTheNodeSheetLeavesTheRoutingAsItWas)
 {
     const std::string said = Run("edit \"Delay Point\" \"Information Desk\"\n"
+                                 "tab Links\n"
                                  "bar PercentageGraph 1 50\n"
                                  "click \"Link by final destination\"\n"
                                  "cancel\nchanges\n");
@@ -298,6 +292,7 @@ TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachDirectionModifiersTargets)
 // The routing editor's commands in the node sheet: a link added through the chooser, an even split, and the links
 // copied to another node, which is written with the sheet's OK and not before.
 constexpr const char* AddSplitAndCopyTo = "edit \"Delay Point\" \"Information Desk\"\n"
+                                          "tab Links\n"
                                           "click \"Add Link...\"\n"
                                           "pick 98 \"Delay Point\" \"Ticket Barriers\"\n"
                                           "ok\n"
@@ -340,6 +335,7 @@ TEST_F(NodeSheetRegistryTest, TheClonesEditorShowsEachNodesRoutingAsLoaded)
 {
     const std::string said = Run("clones \"Delay Point\"\n"
                                  "select List1 \"Information Desk\"\n"
+                                 "tab Links\n"
                                  "click \"Link by entity choice\"\n"
                                  "ok\nchanges\n");
     EXPECT_NE(std::string::npos, said.find("OK: 1 object written\n")) << said;

@@ -71,6 +71,7 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "changed Entity Type \"Tourist\": MaleShare 50.00 -> 70.00; FemaleShare 50.00 -> 30.00; "
          "LuggageOption 1 -> 0; PRM false -> true; FlatGroundSpeedProfile \"Slow Walkers\" -> \"Brisk Walkers\"",
          "> edit \"Delay Point\" \"Information Desk\"",
+         "> tab Links",
          "> click \"Link by entity choice\"",
          "    SysListView32 4729 \"\": column \"Linked To\", row \"Platform Focal Point\", row \"Southbound Transfer\"",
          "OK: 1 object written",

@@ -256,6 +256,10 @@ void SampleProject::Fill(CProjectDatabase& database)
                      .Set(&Delay_Point::m_maxTime, 120.0f)
                      .AddTo(database);
     SetRectangularShape(*desk, 0, 0, 3, 2);
+    // Weights that do not add up to 100 %, so the editor warns.
+    for (const CDistributionPoint& point : {CDistributionPoint({1, 0.5, 0}, 50), CDistributionPoint({2, 1.5, 0}, 30),
+                                            CDistributionPoint({0.5, 1, 0}, 15)})
+        desk->GetDiffusion().AddDistributionPoint(point);
 
     Build<CGateModeProfile>(MorningPeakGates).AddTo(database);
     Build<CGateModeProfile>(NightClosure).AddTo(database);
@@ -572,13 +576,14 @@ void SampleProject::FillGates(CProjectDatabase& database)
         static_cast<Entity_Type*>(database.GetPool(&Entity_Type::classEntity_Type)->Find(CString(Commuter)));
     CEntityDelay fallback(nullptr, ticketCheck, true);
     CEntityDelay tourists(tourist, bagSearch, false);
-    CEntityDelay commuters(commuter, bagSearch, false);
+    CEntityDelay searchFallback(nullptr, bagSearch, true);
+    CEntityDelay commuters(commuter, ticketCheck, false);
     staffIn->SetEntityDelays({&fallback, &tourists});
     const auto delayPoint = [&database](const char* name) {
         return static_cast<Delay_Point*>(database.GetPool(&Delay_Point::classDelay_Point)->Find(CString(name)));
     };
     delayPoint(TicketBarriers)->SetEntityDelays({&fallback, &tourists});
-    delayPoint(InformationDesk)->SetEntityDelays({&commuters});
+    delayPoint(InformationDesk)->SetEntityDelays({&searchFallback, &commuters});
 }
 
 void SampleProject::FillTransitZones(CProjectDatabase& database)

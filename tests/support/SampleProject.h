@@ -33,6 +33,7 @@ public:
     static constexpr const char* LateNightExitRate = "Late Night Exit Rate";
     // The barriers' links are fixed, so their editor always specifies links.
     static constexpr const char* TicketBarriers = "Ticket Barriers";
+    // The desk disperses its entities over three points.
     static constexpr const char* InformationDesk = "Information Desk";
     static constexpr const char* MorningPeakGates = "Morning Peak Gates";
     static constexpr const char* NightClosure = "Night Closure";
@@ -100,7 +101,7 @@ public:
     static constexpr const char* StaffGateIn = "Staff Gate IN";
     static constexpr const char* StaffGateOut = "Staff Gate OUT";
     // Delay profiles; the Staff Gate's IN side and the Ticket Barriers hold Ticket Check for all entity types and Bag
-    // Search for tourists, the Information Desk Bag Search for commuters and no fallback delay.
+    // Search for tourists, the Information Desk Bag Search for all and Ticket Check for commuters.
     static constexpr const char* TicketCheck = "Ticket Check";
     static constexpr const char* BagSearch = "Bag Search";
     // Mesoscopic transit zones of geometry codes 2, 3, 4 and 5; the first two hold the same delays (Ticket Check for
