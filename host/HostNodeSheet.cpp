@@ -76,10 +76,8 @@ void HostNodeSheet::TransNodeSettingsArray(CGenericObjectArray* objects, int dir
 void HostNodeSheet::TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node,
                                  CProxyObjectBase* proxy, int direction)
 {
-    if (direction == e_objectIntoPages)
-        NodeRoutingTransfer::Load(page.GetLinkControl(), GetDocument(), routing, node, proxy);
-    else
-        NodeRoutingTransfer::Store(page.GetLinkControl(), GetDocument(), routing, node, proxy);
+    NodeRoutingTransfer::Exchange(page.GetLinkControl(), GetDocument(), routing, node, proxy,
+                                  direction == e_objectIntoPages);
 }
 
 int HostNodeSheet::TransObjectArrayData(CGenericObjectArray* objects, int direction)

@@ -13,6 +13,7 @@
 #include "demand/CKivUIServiceInstancePropertiesDlg.h"
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataFactory.h"
+#include "objects/CKivUIAutoMPZonePropertyPage.h"
 #include "routing/CConditionalFunctionalityDlg.h"
 #include "routing/CGridCellFinalDestinations.h"
 
@@ -25,6 +26,7 @@
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
+#include "platform/mfc/CPropertySheet.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -57,6 +59,20 @@ void RunFunctionDialog(std::ostream& out)
         << "adjustment: " << dialog.m_adjustment << '\n'
         << "direction: " << Choice(dialog.m_verticalDirection, {"top", "bottom"}) << ", "
         << Choice(dialog.m_horizontalDirection, {"left", "right"}) << '\n';
+}
+
+// The route-choice options a host reads from the page itself: nothing of the project is written.
+void RunRouteChoice(std::ostream& out)
+{
+    CKivUIAutoMPZonePropertyPage page;
+    CPropertySheet sheet("Route Choice Options");
+    sheet.AddPage(&page);
+    if (sheet.DoModal() != IDOK) {
+        out << "cancelled: nothing was collected\n";
+        return;
+    }
+    out << "importance of distance: " << page.GetImportanceOfDistance() << '\n'
+        << "level of conformity: " << page.GetLevelOfConformity() << '\n';
 }
 
 // The kept condition's named condition is looked up by its identity in the project open now; one the project does not
@@ -263,6 +279,8 @@ const LibraryDialog Dialogs[] = {
     {"population",
      "\"Service instance properties\": the sizes of the groups alighting at a train-service stop, one per entity type",
      nullptr, nullptr, &RunPopulation},
+    {"routechoice", "\"Route Choice Options\": how much entities weigh distance and how closely they conform",
+     &RunRouteChoice},
     {"targets", "\"Targets\": choose the nodes, exits, queues and delay points a rule heads for", nullptr, nullptr,
      &RunTargetSelection},
     {"object", "\"Select Object\": pick one model object among a class's objects (open object CLASS)", nullptr,

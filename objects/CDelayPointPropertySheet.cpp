@@ -70,10 +70,7 @@ int CDelayPointPropertySheet::TransObjectData(CGenericObject* object, int direct
     m_additionalPage.TransObjectData(point, pageDirection);
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     // Storing writes the links back only when the user changed them.
-    if (intoPages)
-        NodeRoutingTransfer::Load(editor, GetDocument(), point->GetLinking(true), point, nullptr);
-    else
-        NodeRoutingTransfer::Store(editor, GetDocument(), point->GetLinking(true), point, nullptr);
+    NodeRoutingTransfer::Exchange(editor, GetDocument(), point->GetLinking(true), point, nullptr, intoPages);
     CAvailabilityManager& manager = *point->GetAvailabilityManager();
     m_availabilityPage.TransObjectData(&manager, pageDirection);
     if (TransfersConditionPage(&m_conditionPage, direction))

@@ -108,10 +108,7 @@ int CDirectionModifierPropertySheet::TransObjectData(CGenericObject* object, int
     // Storing tells the object database of the links only when the user changed them.
     for (auto [page, routing] : {std::pair{&m_linksPage, &LinksOf(modifier)},
                                  std::pair{&m_finalDestinationsPage, modifier.GetFinalDestinationRouting()}}) {
-        if (intoPages)
-            NodeRoutingTransfer::Load(page->GetLinkControl(), GetDocument(), routing, &modifier, nullptr);
-        else
-            NodeRoutingTransfer::Store(page->GetLinkControl(), GetDocument(), routing, &modifier, nullptr);
+        NodeRoutingTransfer::Exchange(page->GetLinkControl(), GetDocument(), routing, &modifier, nullptr, intoPages);
     }
     if (CModelTargets* filter = modifier.GetFilter())
         CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *filter, intoPages ? 0 : 1);

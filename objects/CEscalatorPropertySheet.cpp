@@ -77,10 +77,7 @@ int CEscalatorPropertySheet::TransObjectData(CGenericObject* object, int directi
     m_parametersPage.TransObjectData(escalator, pageDirection);
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     // Storing writes the links back only when the user changed them.
-    if (intoPages)
-        NodeRoutingTransfer::Load(editor, GetDocument(), escalator->GetLinking(true), escalator, nullptr);
-    else
-        NodeRoutingTransfer::Store(editor, GetDocument(), escalator->GetLinking(true), escalator, nullptr);
+    NodeRoutingTransfer::Exchange(editor, GetDocument(), escalator->GetLinking(true), escalator, nullptr, intoPages);
     CAvailabilityManager& manager = *escalator->GetAvailabilityManager();
     m_availabilityPage.TransObjectData(&manager, pageDirection);
     if (TransfersConditionPage(&m_conditionPage, direction))

@@ -231,10 +231,7 @@ int CFocalNodePropertySheet::TransObjectData(CGenericObject* object, int directi
     const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);
     m_parametersPage.TransObjectData(node, pageDirection);
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages)
-        NodeRoutingTransfer::Load(editor, GetDocument(), node->GetLinking(true), node, nullptr);
-    else
-        NodeRoutingTransfer::Store(editor, GetDocument(), node->GetLinking(true), node, nullptr);
+    NodeRoutingTransfer::Exchange(editor, GetDocument(), node->GetLinking(true), node, nullptr, intoPages);
     CAvailabilityManager& manager = *node->GetAvailabilityManager();
     m_availabilityPage.TransObjectData(&manager, pageDirection);
     if (TransfersConditionPage(&m_conditionPage, direction))

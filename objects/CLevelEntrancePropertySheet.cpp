@@ -282,10 +282,8 @@ int CLevelEntrancePropertySheet::TransObjectData(CGenericObject* object, int dir
     auto& entrance = ObjectAs<LevelEntrance>(object, "CLevelEntrancePropertySheet::TransObjectData");
     m_entrancePage.TransObjectData(&entrance, PageTransferDirection(direction));
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (direction == e_objectIntoPages)
-        NodeRoutingTransfer::Load(editor, GetDocument(), entrance.GetLinking(true), &entrance, nullptr);
-    else
-        NodeRoutingTransfer::Store(editor, GetDocument(), entrance.GetLinking(true), &entrance, nullptr);
+    NodeRoutingTransfer::Exchange(editor, GetDocument(), entrance.GetLinking(true), &entrance, nullptr,
+                                  direction == e_objectIntoPages);
     return 1;
 }
 

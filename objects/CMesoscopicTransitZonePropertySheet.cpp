@@ -370,10 +370,7 @@ int CMesoscopicTransitZonePropertySheet::TransObjectData(CGenericObject* object,
     const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);
     m_mainPage.TransObjectData(&zone, pageDirection);
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages)
-        NodeRoutingTransfer::Load(editor, GetDocument(), zone.GetLinking(true, false), &zone, nullptr);
-    else
-        NodeRoutingTransfer::Store(editor, GetDocument(), zone.GetLinking(true, false), &zone, nullptr);
+    NodeRoutingTransfer::Exchange(editor, GetDocument(), zone.GetLinking(true, false), &zone, nullptr, intoPages);
     CAvailabilityManager& manager = *zone.GetAvailabilityManager();
     m_availabilityPage.TransObjectData(&manager, pageDirection);
     if (TransfersConditionPage(&m_conditionPage, direction))

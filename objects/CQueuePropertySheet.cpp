@@ -124,10 +124,7 @@ int CQueuePropertySheet::TransObjectData(CGenericObject* object, int direction)
     const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);
     m_queuePage.TransObjectData(&queue, pageDirection);
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages)
-        NodeRoutingTransfer::Load(editor, GetDocument(), queue.GetLinking(true), &queue, nullptr);
-    else
-        NodeRoutingTransfer::Store(editor, GetDocument(), queue.GetLinking(true), &queue, nullptr);
+    NodeRoutingTransfer::Exchange(editor, GetDocument(), queue.GetLinking(true), &queue, nullptr, intoPages);
     CAvailabilityManager& manager = *queue.GetAvailabilityManager();
     m_availabilityPage.TransObjectData(&manager, pageDirection);
     if (TransfersConditionPage(&m_conditionPage, direction))

@@ -122,7 +122,6 @@ FilterCategories::~FilterCategories()
     ClearObjectRepresentations();
 }
 
-
 void FilterCategories::Initialise(const CVornResEntityDataManagerBase* manager)
 {
     Reset();

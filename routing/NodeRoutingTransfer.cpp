@@ -66,6 +66,15 @@ void NodeRoutingTransfer::LoadGroup(Route_Type_Dialog& editor, CKivUIDataFactory
     ShowLoaded(editor);
 }
 
+void NodeRoutingTransfer::Exchange(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing,
+                                   CModelObject* node, CProxyObjectBase* proxy, bool intoPages)
+{
+    if (intoPages)
+        Load(editor, document, routing, node, proxy);
+    else
+        Store(editor, document, routing, node, proxy);
+}
+
 void NodeRoutingTransfer::StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes)
 {
     for (CGenericObject* object : nodes) {

@@ -19,6 +19,9 @@ public:
                      CProxyObjectBase* proxy, CGenericObjectArray* group = nullptr);
     static void Store(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing, CModelObject* node,
                       CProxyObjectBase* proxy);
+    // Load into the editor, or Store from it, as the sheet's transfer goes.
+    static void Exchange(Route_Type_Dialog& editor, CKivUIDataFactory* document, CLinking* routing, CModelObject* node,
+                         CProxyObjectBase* proxy, bool intoPages);
     // The editor shows what the nodes share, on common: a node the caller owns (a copy of one of them) whose routing
     // (primary or not) this reduces to the shared values; it must outlive the edit. A node with ends is shown through
     // common's end.
