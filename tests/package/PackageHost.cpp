@@ -27,6 +27,7 @@ public:
     void RemoveObject(CDatabaseObject*, bool, LPCTSTR, bool) override {}
     void BeginModifyObject(CDatabaseObject*, bool, LPCTSTR, bool) override {}
     void EndModifyObject(CDatabaseObject*) override {}
+    void GetReferencingObjects(CDatabaseObject*, CGenericObjectArray&) override {}
     UINT QueryDeleteObject(CGenericObject*, bool, bool*) override { return 2; }
     CVornResEntityDataManagerBase* GetAttributeProvider() override { return nullptr; }
     void ConvertImportedDemandLines(const CString&, const CSmartTimeClass*,
