@@ -94,12 +94,16 @@ TEST_P(DelayPointSheetRoadTest, TheLinksTabFollowsTheLinkOptionAndFixedLinks)
               }));
 }
 
-TEST_F(DelayPointSheetTest, TheConditionTabFollowsUseCondition)
+TEST_P(DelayPointSheetRoadTest, TheConditionTabFollowsUseCondition)
 {
     for (const bool uses : {false, true}) {
         SCOPED_TRACE(uses);
-        Desk().GetAvailabilityManager()->m_usesCondition = uses;
-        EXPECT_EQ(IDCANCEL, Edit(Desk(), [uses](DialogView& d) {
+        CAvailabilityManager& manager = *Desk().GetAvailabilityManager();
+        manager.m_usesCondition = uses;
+        // While the condition is used its restrictions must be in range, else the data-clones editor refuses them.
+        manager.SetMinimumActivityPeriod(60);
+        manager.SetMaximumActivityPeriod(600);
+        EXPECT_EQ(IDCANCEL, EditOn(GetParam(), Desk(), [uses](DialogView& d) {
                       EXPECT_EQ(uses, d.IsTabEnabled(Sheet::e_conditionTab));
                       d.Cancel();
                   }));
