@@ -6,6 +6,7 @@
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/Drift_Zone.h"
+#include "platform/mfc/WinPropertySheet.h"
 #include "platform/quendra/CQuendraApp.h"
 #include "resources/tables/DriftZoneEditor.h"
 #include "resources/tables/DriftZoneParametersPage.h"
@@ -279,6 +280,17 @@ TEST_F(DriftZoneSheetTest, CancelWritesNothing)
                   d.Cancel();
               }));
     EXPECT_TRUE(before->IsEqualTo(zone));
+}
+
+TEST_F(DriftZoneSheetTest, AReadOnlyModelLeavesOnlyCancel)
+{
+    factory.SetReadOnly(true);
+    EXPECT_EQ(IDCANCEL, Edit(East(), [](DialogView& d) {
+                  EXPECT_FALSE(d.IsEnabled(IDOK));
+                  EXPECT_FALSE(d.Has(ID_APPLY_NOW) && d.IsEnabled(ID_APPLY_NOW));
+                  EXPECT_TRUE(d.IsEnabled(IDCANCEL));
+                  d.Cancel();
+              }));
 }
 
 } // namespace

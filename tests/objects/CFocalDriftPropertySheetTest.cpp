@@ -6,6 +6,7 @@
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/FocalDriftZone.h"
+#include "platform/mfc/WinPropertySheet.h"
 #include "resources/tables/FocalDriftZoneEditor.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
@@ -123,6 +124,17 @@ TEST_F(FocalDriftSheetTest, CancelWritesNothing)
                   d.Cancel();
               }));
     EXPECT_TRUE(stair->IsEqualTo(Stair()));
+}
+
+TEST_F(FocalDriftSheetTest, AReadOnlyModelLeavesOnlyCancel)
+{
+    factory.SetReadOnly(true);
+    EXPECT_EQ(IDCANCEL, Edit(Stair(), [](DialogView& d) {
+                  EXPECT_FALSE(d.IsEnabled(IDOK));
+                  EXPECT_FALSE(d.Has(ID_APPLY_NOW) && d.IsEnabled(ID_APPLY_NOW));
+                  EXPECT_TRUE(d.IsEnabled(IDCANCEL));
+                  d.Cancel();
+              }));
 }
 
 } // namespace

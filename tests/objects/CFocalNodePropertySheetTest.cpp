@@ -5,6 +5,7 @@
 
 #include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Focal_Node.h"
+#include "platform/mfc/WinPropertySheet.h"
 #include "resources/tables/FocalNodeEditor.h"
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/SampleProject.h"
@@ -131,6 +132,17 @@ TEST_F(FocalNodeSheetTest, CancelWritesNothing)
                   d.Cancel();
               }));
     EXPECT_TRUE(before->IsEqualTo(Concourse()));
+}
+
+TEST_F(FocalNodeSheetTest, AReadOnlyModelLeavesOnlyCancel)
+{
+    factory.SetReadOnly(true);
+    EXPECT_EQ(IDCANCEL, Edit(Concourse(), [](DialogView& d) {
+                  EXPECT_FALSE(d.IsEnabled(IDOK));
+                  EXPECT_FALSE(d.Has(ID_APPLY_NOW) && d.IsEnabled(ID_APPLY_NOW));
+                  EXPECT_TRUE(d.IsEnabled(IDCANCEL));
+                  d.Cancel();
+              }));
 }
 
 } // namespace
