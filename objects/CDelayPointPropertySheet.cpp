@@ -88,14 +88,8 @@ int CDelayPointPropertySheet::TransObjectArrayData(CGenericObjectArray* objects,
     const bool intoPages = direction == e_objectIntoPages;
     TransPagesArrayData(objects, direction, m_parametersPage, m_additionalPage, m_targetPage);
     AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages) {
-        m_groupDelayPoint = std::make_unique<Delay_Point>();
-        m_groupDelayPoint->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_groupDelayPoint);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_groupDelayPoint,
+                                       intoPages);
     return 1;
 }
 

@@ -97,14 +97,8 @@ int CEscalatorPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, 
     TransPagesArrayData(objects, direction, m_parametersPage, m_targetPage);
     AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
 
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages) {
-        m_groupTemplate = std::make_unique<CNewEscalatorObject>();
-        m_groupTemplate->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_groupTemplate);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_groupTemplate,
+                                       intoPages);
     if (m_groupTemplate != nullptr) {
         ShowFilterTab(m_groupTemplate->HasFilter());
         ShowLinkTab(m_groupTemplate->HasSpecifyLinksEnabled());

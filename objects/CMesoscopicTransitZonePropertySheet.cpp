@@ -390,14 +390,8 @@ int CMesoscopicTransitZonePropertySheet::TransObjectArrayData(CGenericObjectArra
     m_targetPage.SetGroupEdit(true);
     m_targetPage.TransObjectArrayData(objects, pageDirection);
     AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (direction == e_objectIntoPages) {
-        m_commonZone = std::make_unique<Zone>();
-        m_commonZone->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_commonZone);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_commonZone,
+                                       direction == e_objectIntoPages);
     return 1;
 }
 

@@ -139,14 +139,8 @@ int CQueuePropertySheet::TransObjectArrayData(CGenericObjectArray* objects, int 
             if (dynamic_cast<CModelQueue*>(object) == nullptr) throw std::bad_cast();
     TransPagesArrayData(objects, direction, m_queuePage);
     AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages) {
-        m_templateQueue = std::make_unique<CModelQueue>();
-        m_templateQueue->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_templateQueue);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_templateQueue,
+                                       intoPages);
     return 1;
 }
 
