@@ -10,10 +10,8 @@ void AvailabilityPagesTransfer::Exchange(CKivUIDataClonePropertySheet& sheet, CA
                                          CConditionalFunctionalityPropertiesPage& condition, CModelObject& object,
                                          int direction)
 {
-    CAvailabilityManager& manager = *object.GetAvailabilityManager();
-    availability.TransObjectData(&manager, PageTransferDirection(direction));
-    if (sheet.TransfersConditionPage(&condition, direction))
-        condition.TransObjectData(&manager.GetCondition(), direction);
+    availability.TransObjectData(object.GetAvailabilityManager(), PageTransferDirection(direction));
+    ExchangeCondition(sheet, condition, object, direction);
 }
 
 void AvailabilityPagesTransfer::ExchangeGroup(CKivUIDataClonePropertySheet& sheet,
@@ -23,5 +21,20 @@ void AvailabilityPagesTransfer::ExchangeGroup(CKivUIDataClonePropertySheet& shee
 {
     // The availability page marks itself as group editing.
     availability.TransObjectArrayData(objects, PageTransferDirection(direction));
+    ExchangeConditionGroup(sheet, condition, objects, direction);
+}
+
+void AvailabilityPagesTransfer::ExchangeCondition(CKivUIDataClonePropertySheet& sheet,
+                                                  CConditionalFunctionalityPropertiesPage& condition,
+                                                  CModelObject& object, int direction)
+{
+    if (sheet.TransfersConditionPage(&condition, direction))
+        condition.TransObjectData(&object.GetAvailabilityManager()->GetCondition(), direction);
+}
+
+void AvailabilityPagesTransfer::ExchangeConditionGroup(CKivUIDataClonePropertySheet& sheet,
+                                                       CConditionalFunctionalityPropertiesPage& condition,
+                                                       CGenericObjectArray* objects, int direction)
+{
     if (sheet.TransfersConditionPage(&condition, direction)) condition.TransObjectArrayData(objects, direction);
 }
