@@ -1,7 +1,7 @@
 #include "objects/CDelayPointPropertySheet.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/Delay_Point.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/NodeRoutingTransfer.h"
 
 IMPLEMENT_DYNCREATE(CDelayPointPropertySheet, CKivUIDataClonePropertySheet)
@@ -71,10 +71,7 @@ int CDelayPointPropertySheet::TransObjectData(CGenericObject* object, int direct
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     // Storing writes the links back only when the user changed them.
     NodeRoutingTransfer::Exchange(editor, GetDocument(), point->GetLinking(true), point, nullptr, intoPages);
-    CAvailabilityManager& manager = *point->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *point, direction);
     if (intoPages) {
         m_targetPage.SetUseFocalPointNavigation(point->GetUseFocalPointNavigation());
         m_dispersalPoints.Load(point->GetDiffusion(), m_dispersionPage);
@@ -89,16 +86,10 @@ int CDelayPointPropertySheet::TransObjectArrayData(CGenericObjectArray* objects,
 {
     if (objects == nullptr) return 0;
     const bool intoPages = direction == e_objectIntoPages;
-    TransPagesArrayData(objects, direction, m_parametersPage, m_additionalPage, m_targetPage, m_availabilityPage);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages) {
-        m_groupDelayPoint = std::make_unique<Delay_Point>();
-        m_groupDelayPoint->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_groupDelayPoint);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    TransPagesArrayData(objects, direction, m_parametersPage, m_additionalPage, m_targetPage);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_groupDelayPoint,
+                                       intoPages);
     return 1;
 }
 

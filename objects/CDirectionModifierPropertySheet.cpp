@@ -1,11 +1,11 @@
 #include "objects/CDirectionModifierPropertySheet.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CLinking.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/mfc/WinControls.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/NodeRoutingTransfer.h"
 
 #include <typeinfo>
@@ -112,8 +112,7 @@ int CDirectionModifierPropertySheet::TransObjectData(CGenericObject* object, int
     }
     if (CModelTargets* filter = modifier.GetFilter())
         CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *filter, intoPages ? 0 : 1);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&modifier.GetAvailabilityManager()->GetCondition(), direction);
+    AvailabilityPagesTransfer::ExchangeCondition(*this, m_conditionPage, modifier, direction);
     if (intoPages) ApplyToLinksEditor(modifier);
     return 1;
 }
@@ -148,8 +147,7 @@ void CDirectionModifierPropertySheet::LoadGroup(CGenericObjectArray& objects)
 
     NodeRoutingTransfer::LoadGroup(m_linksPage.GetLinkControl(), GetDocument(), objects, common);
     // Each condition keeps what the user does not change on the page, so the page reads the group itself.
-    if (TransfersConditionPage(&m_conditionPage, e_objectIntoPages))
-        m_conditionPage.TransObjectArrayData(&objects, e_objectIntoPages);
+    AvailabilityPagesTransfer::ExchangeConditionGroup(*this, m_conditionPage, &objects, e_objectIntoPages);
     ApplyToLinksEditor(common);
     NodeRoutingTransfer::Load(m_finalDestinationsPage.GetLinkControl(), GetDocument(),
                               common.GetFinalDestinationRouting(), &common, nullptr, &objects);
@@ -162,8 +160,7 @@ void CDirectionModifierPropertySheet::StoreGroup(CGenericObjectArray& objects)
         modifiers.push_back(&ModifierOf(object));
     // Only what the user changed on the condition and filter pages is written, so a group OK that merely visited
     // them leaves each modifier's own condition and filter.
-    if (TransfersConditionPage(&m_conditionPage, e_pagesIntoObject))
-        m_conditionPage.TransObjectArrayData(&objects, e_pagesIntoObject);
+    AvailabilityPagesTransfer::ExchangeConditionGroup(*this, m_conditionPage, &objects, e_pagesIntoObject);
     Route_Type_Dialog& links = m_linksPage.GetLinkControl();
     Route_Type_Dialog& finalDestinations = m_finalDestinationsPage.GetLinkControl();
     for (Direction_Modifier* modifier : modifiers) {

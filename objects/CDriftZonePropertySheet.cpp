@@ -1,8 +1,8 @@
 #include "objects/CDriftZonePropertySheet.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "routing/AvailabilityPagesTransfer.h"
 
 IMPLEMENT_DYNCREATE(CDriftZonePropertySheet, CKivUIDataClonePropertySheet)
 
@@ -48,10 +48,7 @@ int CDriftZonePropertySheet::TransObjectData(CGenericObject* object, int directi
     m_parametersPage.TransObjectData(zone, pageDirection);
     m_additionalPage.TransObjectData(zone, pageDirection);
     CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *zone->GetFilter(), direction);
-    CAvailabilityManager& manager = *zone->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *zone, direction);
     zone->ExchangeVisual(!intoPages);
     return 1;
 }
@@ -60,8 +57,8 @@ int CDriftZonePropertySheet::TransObjectArrayData(CGenericObjectArray* objects, 
 {
     if (objects == nullptr) return 1;
     const bool intoPages = direction == e_objectIntoPages;
-    TransPagesArrayData(objects, direction, m_parametersPage, m_additionalPage, m_availabilityPage);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    TransPagesArrayData(objects, direction, m_parametersPage, m_additionalPage);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
     if (intoPages) {
         // What the zones share; it lives for this call only.
         Drift_Zone groupTemplate;

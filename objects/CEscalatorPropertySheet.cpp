@@ -1,9 +1,9 @@
 #include "objects/CEscalatorPropertySheet.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/NodeRoutingTransfer.h"
 
 #include <vector>
@@ -78,10 +78,7 @@ int CEscalatorPropertySheet::TransObjectData(CGenericObject* object, int directi
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     // Storing writes the links back only when the user changed them.
     NodeRoutingTransfer::Exchange(editor, GetDocument(), escalator->GetLinking(true), escalator, nullptr, intoPages);
-    CAvailabilityManager& manager = *escalator->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *escalator, direction);
 
     const bool filter = escalator->HasFilter();
     ShowFilterTab(filter);
@@ -97,17 +94,11 @@ int CEscalatorPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, 
 {
     if (objects == nullptr) return 0;
     const bool intoPages = direction == e_objectIntoPages;
-    TransPagesArrayData(objects, direction, m_parametersPage, m_targetPage, m_availabilityPage);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    TransPagesArrayData(objects, direction, m_parametersPage, m_targetPage);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
 
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages) {
-        m_groupTemplate = std::make_unique<CNewEscalatorObject>();
-        m_groupTemplate->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_groupTemplate);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_groupTemplate,
+                                       intoPages);
     if (m_groupTemplate != nullptr) {
         ShowFilterTab(m_groupTemplate->HasFilter());
         ShowLinkTab(m_groupTemplate->HasSpecifyLinksEnabled());

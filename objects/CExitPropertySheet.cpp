@@ -1,7 +1,6 @@
 #include "objects/CExitPropertySheet.h"
 
 #include "framework/CKivUIDataFactory.h"
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -9,6 +8,7 @@
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/ExitEditor.h"
 #include "resources/tables/ImportedDataPages.h"
+#include "routing/AvailabilityPagesTransfer.h"
 
 #include <vector>
 
@@ -194,10 +194,7 @@ int CExitPropertySheet::TransObjectData(CGenericObject* object, int direction)
     }
     auto* node = dynamic_cast<CModelObject*>(object);
     if (node == nullptr) return 1;
-    CAvailabilityManager& manager = *node->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *node, direction);
     return 1;
 }
 
@@ -207,8 +204,7 @@ int CExitPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, int d
     m_exitPage.TransObjectArrayData(objects, pageDirection);
     m_targetPage.SetGroupEdit(true);
     m_targetPage.TransObjectArrayData(objects, pageDirection);
-    m_availabilityPage.TransObjectArrayData(objects, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
     return 1;
 }
 

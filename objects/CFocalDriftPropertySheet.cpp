@@ -1,9 +1,9 @@
 #include "objects/CFocalDriftPropertySheet.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/FocalDriftZoneEditor.h"
+#include "routing/AvailabilityPagesTransfer.h"
 
 #include <typeinfo>
 
@@ -109,10 +109,7 @@ int CFocalDriftPropertySheet::TransObjectData(CGenericObject* object, int direct
     const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);
     m_parametersPage.TransObjectData(zone, pageDirection);
     CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *zone->GetFilter(), direction);
-    CAvailabilityManager& manager = *zone->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *zone, direction);
     return 1;
 }
 
@@ -124,8 +121,8 @@ int CFocalDriftPropertySheet::TransObjectArrayData(CGenericObjectArray* objects,
     if (!intoPages)
         for (CGenericObject* object : *objects)
             if (dynamic_cast<FocalDriftZone*>(object) == nullptr) throw std::bad_cast();
-    TransPagesArrayData(objects, direction, m_parametersPage, m_availabilityPage);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    TransPagesArrayData(objects, direction, m_parametersPage);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
     if (intoPages) {
         // What the zones share; it lives for this call only.
         FocalDriftZone groupTemplate;

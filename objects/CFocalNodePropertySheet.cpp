@@ -1,10 +1,10 @@
 #include "objects/CFocalNodePropertySheet.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/FocalNodeEditor.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/LinkOptionExchange.h"
 #include "routing/NodeRoutingTransfer.h"
 
@@ -232,10 +232,7 @@ int CFocalNodePropertySheet::TransObjectData(CGenericObject* object, int directi
     m_parametersPage.TransObjectData(node, pageDirection);
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     NodeRoutingTransfer::Exchange(editor, GetDocument(), node->GetLinking(true), node, nullptr, intoPages);
-    CAvailabilityManager& manager = *node->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *node, direction);
     if (intoPages)
         m_targetPage.SetUseFocalPointNavigation(node->GetUseFocalPointNavigation());
     else
@@ -251,16 +248,10 @@ int CFocalNodePropertySheet::TransObjectArrayData(CGenericObjectArray* objects, 
     if (!intoPages)
         for (CGenericObject* object : *objects)
             FocalNodeOf(object);
-    TransPagesArrayData(objects, direction, m_parametersPage, m_targetPage, m_availabilityPage);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages) {
-        m_groupTemplate = std::make_unique<Focal_Node>();
-        m_groupTemplate->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_groupTemplate);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    TransPagesArrayData(objects, direction, m_parametersPage, m_targetPage);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_groupTemplate,
+                                       intoPages);
     return 1;
 }
 

@@ -231,12 +231,6 @@ void CKivUIEvacuationPropertySheet::EnableConditionTab(bool enable)
     if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
-bool CKivUIEvacuationPropertySheet::TransfersCondition(int direction)
-{
-    return IsPageEnabled(&m_conditionPage) &&
-           (direction == e_objectIntoPages || m_conditionPage.GetSafeHwnd() != nullptr);
-}
-
 void CKivUIEvacuationPropertySheet::LoadPremovement(const CEvacuationObject& zone)
 {
     const CEvacuationPremovementTime& time = zone.m_premovementTime;
@@ -273,7 +267,8 @@ int CKivUIEvacuationPropertySheet::TransObjectData(CGenericObject* object, int d
     OriginPropertySheet::TransObjectData(&zone, direction);
     m_additionalPage.TransObjectData(&zone, pageDirection);
     CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *zone.GetFilter(), direction);
-    if (TransfersCondition(direction)) m_conditionPage.TransObjectData(&zone.m_activationCondition, direction);
+    if (TransfersConditionPage(&m_conditionPage, direction))
+        m_conditionPage.TransObjectData(&zone.m_activationCondition, direction);
     if (direction == e_objectIntoPages)
         LoadPremovement(zone);
     else
@@ -290,10 +285,11 @@ int CKivUIEvacuationPropertySheet::TransObjectArrayData(CGenericObjectArray* obj
         auto& temporary = dynamic_cast<CEvacuationObject&>(*GetTemporaryOrigin());
         LoadPremovement(temporary);
         CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *temporary.GetFilter(), direction);
-        if (TransfersCondition(direction)) m_conditionPage.TransObjectData(&temporary.m_activationCondition, direction);
+        if (TransfersConditionPage(&m_conditionPage, direction))
+            m_conditionPage.TransObjectData(&temporary.m_activationCondition, direction);
         return 1;
     }
-    const bool conditionShown = TransfersCondition(direction);
+    const bool conditionShown = TransfersConditionPage(&m_conditionPage, direction);
     for (CGenericObject* object : *objects) {
         CEvacuationObject& zone = ZoneOf(object);
         if (conditionShown) m_conditionPage.TransObjectData(&zone.m_activationCondition, direction);

@@ -93,7 +93,6 @@ public:
 
 private:
     void AddPages();
-    bool TransfersCondition(int direction);
     void LoadPremovement(const CEvacuationObject& zone);
     void SavePremovement(CEvacuationObject& zone);
 

@@ -1,10 +1,10 @@
 #include "objects/CKivUIRouteGuidePropertySheet.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/RouteGuideEditor.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/FilterCategories.h"
 
 #include <cstdint>
@@ -141,10 +141,7 @@ int CKivUIRouteGuidePropertySheet::TransObjectData(CGenericObject* object, int d
         CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *filter, intoPages ? 0 : 1);
     // Edits on the filter page would reach no filter.
     if (intoPages) EnablePage(&m_filterPage, guide.GetFilter() != nullptr);
-    CAvailabilityManager& manager = *guide.GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, guide, direction);
     return 1;
 }
 
@@ -153,9 +150,7 @@ int CKivUIRouteGuidePropertySheet::TransObjectArrayData(CGenericObjectArray* obj
     if (objects == nullptr) return 0;
     const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);
     m_mainPage.TransObjectArrayData(objects, pageDirection);
-    m_availabilityPage.SetGroupEdit(true);
-    m_availabilityPage.TransObjectArrayData(objects, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
     TransFilters(*objects, direction);
     return 1;
 }

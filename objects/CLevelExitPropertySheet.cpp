@@ -2,7 +2,6 @@
 
 #include "framework/CKivUIDataFactory.h"
 #include "framework/ObjectAs.h"
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CExitProfile.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -10,6 +9,7 @@
 #include "platform/mfc/MessageMap.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/LevelExitEditor.h"
+#include "routing/AvailabilityPagesTransfer.h"
 
 #include <vector>
 
@@ -202,18 +202,21 @@ void CLevelExitAdditionalPage::EnableCost()
 IMPLEMENT_DYNCREATE(CLevelExitPropertySheet, CKivUIDataClonePropertySheet)
 
 CLevelExitPropertySheet::CLevelExitPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage), m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
+    : CKivUIDataClonePropertySheet(nIDCaption, pParentWnd, iSelectPage),
+      m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
 {
     AddPages();
 }
 
 CLevelExitPropertySheet::CLevelExitPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage), m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
+    : CKivUIDataClonePropertySheet(pszCaption, pParentWnd, iSelectPage),
+      m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
 {
     AddPages();
 }
 
-CLevelExitPropertySheet::CLevelExitPropertySheet() : m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
+CLevelExitPropertySheet::CLevelExitPropertySheet()
+    : m_filterPage(&FilterCategories::FixedOrderCategories, &IsFilterTarget)
 {
     AddPages();
 }
@@ -235,12 +238,6 @@ CPropertyPage* CLevelExitPropertySheet::GetPropertyPage(PageIndex index)
     return nullptr;
 }
 
-bool CLevelExitPropertySheet::TransfersCondition(int direction)
-{
-    return IsPageEnabled(&m_conditionPage) &&
-           (direction == e_objectIntoPages || m_conditionPage.GetSafeHwnd() != nullptr);
-}
-
 void CLevelExitPropertySheet::ShowFilterTab(bool show)
 {
     UpdateTab(e_filterTab, show);
@@ -259,9 +256,7 @@ int CLevelExitPropertySheet::TransObjectData(CGenericObject* object, int directi
         m_targetPage.SetUseFocalPointNavigation(exit->GetUseFocalPointNavigation());
     else
         exit->SetUseFocalPointNavigation(m_targetPage.GetUseFocalPointNavigation());
-    CAvailabilityManager& manager = *exit->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersCondition(direction)) m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *exit, direction);
     if (!intoPages) {
         if (!exit->m_noFilter && exit->HasFilter())
             CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *exit->GetFilter(), direction);
@@ -284,9 +279,7 @@ int CLevelExitPropertySheet::TransObjectArrayData(CGenericObjectArray* objects, 
     m_exitPage.TransObjectArrayData(objects, pageDirection);
     m_targetPage.SetGroupEdit(true);
     m_targetPage.TransObjectArrayData(objects, pageDirection);
-    m_availabilityPage.SetGroupEdit(true);
-    m_availabilityPage.TransObjectArrayData(objects, pageDirection);
-    if (TransfersCondition(direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
 
     const std::vector<LevelExit*> exits =
         ObjectsAs<LevelExit>(*objects, "CLevelExitPropertySheet::TransObjectArrayData");

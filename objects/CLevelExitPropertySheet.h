@@ -116,8 +116,6 @@ protected:
 
 private:
     void AddPages();
-    // Shown and stored only while the availability uses it, and stored only once its page was shown.
-    bool TransfersCondition(int direction);
 
     bool m_filterTabDisabled = false;
 

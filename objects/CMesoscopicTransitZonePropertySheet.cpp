@@ -6,12 +6,12 @@
 #include "routing/NodeRoutingTransfer.h"
 #include "routing/Route_Type_Dialog.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CEntityDelay.h"
 #include "platform/kivora/CUndoableGeometryReconfigurationInterface.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/MessageMap.h"
 #include "resources/tables/MesoscopicTransitZoneEditor.h"
+#include "routing/AvailabilityPagesTransfer.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -371,10 +371,7 @@ int CMesoscopicTransitZonePropertySheet::TransObjectData(CGenericObject* object,
     m_mainPage.TransObjectData(&zone, pageDirection);
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     NodeRoutingTransfer::Exchange(editor, GetDocument(), zone.GetLinking(true, false), &zone, nullptr, intoPages);
-    CAvailabilityManager& manager = *zone.GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, zone, direction);
     if (intoPages)
         m_targetPage.SetUseFocalPointNavigation(zone.GetUseFocalPointNavigation());
     else
@@ -392,16 +389,9 @@ int CMesoscopicTransitZonePropertySheet::TransObjectArrayData(CGenericObjectArra
     m_mainPage.TransObjectArrayData(objects, pageDirection);
     m_targetPage.SetGroupEdit(true);
     m_targetPage.TransObjectArrayData(objects, pageDirection);
-    m_availabilityPage.TransObjectArrayData(objects, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (direction == e_objectIntoPages) {
-        m_commonZone = std::make_unique<Zone>();
-        m_commonZone->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_commonZone);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_commonZone,
+                                       direction == e_objectIntoPages);
     return 1;
 }
 

@@ -1,11 +1,11 @@
 #include "objects/CQueuePropertySheet.h"
 
 #include "framework/ObjectAs.h"
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CModelQueue.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "resources/tables/QueueEditor.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/NodeRoutingTransfer.h"
 
 #include <typeinfo>
@@ -125,10 +125,7 @@ int CQueuePropertySheet::TransObjectData(CGenericObject* object, int direction)
     m_queuePage.TransObjectData(&queue, pageDirection);
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
     NodeRoutingTransfer::Exchange(editor, GetDocument(), queue.GetLinking(true), &queue, nullptr, intoPages);
-    CAvailabilityManager& manager = *queue.GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, queue, direction);
     return 1;
 }
 
@@ -140,16 +137,10 @@ int CQueuePropertySheet::TransObjectArrayData(CGenericObjectArray* objects, int 
     if (!intoPages)
         for (CGenericObject* object : *objects)
             if (dynamic_cast<CModelQueue*>(object) == nullptr) throw std::bad_cast();
-    TransPagesArrayData(objects, direction, m_queuePage, m_availabilityPage);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
-    Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
-    if (intoPages) {
-        m_templateQueue = std::make_unique<CModelQueue>();
-        m_templateQueue->CommonAttributeCopy(*objects);
-        NodeRoutingTransfer::LoadGroup(editor, GetDocument(), *objects, *m_templateQueue);
-    } else {
-        NodeRoutingTransfer::StoreGroup(editor, *objects);
-    }
+    TransPagesArrayData(objects, direction, m_queuePage);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
+    NodeRoutingTransfer::ExchangeGroup(m_linksPage.GetLinkControl(), GetDocument(), *objects, m_templateQueue,
+                                       intoPages);
     return 1;
 }
 

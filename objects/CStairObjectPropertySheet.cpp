@@ -1,12 +1,12 @@
 #include "objects/CStairObjectPropertySheet.h"
 
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CLinking.h"
 #include "platform/kivora/CModelTargets.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/mfc/CTabCtrl.h"
 #include "platform/mfc/WinTabControl.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/NodeRoutingTransfer.h"
 
 #include <cstddef>
@@ -137,10 +137,7 @@ int CStairObjectPropertySheet::TransObjectData(CGenericObject* object, int direc
     const UIObjectTransferDirection pageDirection = PageTransferDirection(direction);
     // Written back first, so that the ends of a changed direction are in place before any links are written.
     m_parametersPage.TransObjectData(stair, pageDirection);
-    CAvailabilityManager& manager = *stair->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *stair, direction);
     TransTargetParameters(*stair, intoPages);
     TransLinks(*stair, intoPages);
     TransFilters(*stair, intoPages);
@@ -209,8 +206,7 @@ int CStairObjectPropertySheet::TransObjectArrayData(CGenericObjectArray* objects
     m_downTargetPage.TransObjectArrayData(objects, pageDirection, &DownwardFocalPoint);
     m_upTargetPage.SetGroupEdit(true);
     m_upTargetPage.TransObjectArrayData(objects, pageDirection, &UpwardFocalPoint);
-    TransPagesArrayData(objects, direction, m_availabilityPage);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
     if (direction == e_objectIntoPages) {
         LoadGroup(*objects);
         return parameters;

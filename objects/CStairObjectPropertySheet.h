@@ -7,10 +7,10 @@
 #include "objects/CStairPropertyPage.h"
 #include "objects/StairPageSheet.h"
 #include "routing/CAvailabilityPropertyPage.h"
-#include "routing/CCategorisedFilterPropertyPage.h"
 #include "routing/CConditionalFunctionalityPropertiesPage.h"
 #include "routing/CKivUIDestinationNodePropertyPage.h"
 #include "routing/CLinkingPropertyPage.h"
+#include "routing/ObjectSheetFilterPage.h"
 
 #include <array>
 #include <memory>
@@ -87,24 +87,8 @@ private:
     Vantel::UI::KivoraUI::CKivUIDestinationNodePropertyPage m_downTargetPage;
     // What the stairs of a group share; it feeds the routing editors and is never added to the project.
     std::unique_ptr<CNewStairObject> m_groupTemplate;
-    CCategorisedFilterPropertyPage m_downFilterPage{CCategorisedFilterPropertyPage::e_namedFilterMode,
-                                                    true,
-                                                    CCategorisedFilterPropertyPage::e_permitNone |
-                                                        CCategorisedFilterPropertyPage::e_permitAll |
-                                                        CCategorisedFilterPropertyPage::e_permitSelectedAttributes,
-                                                    nullptr,
-                                                    &FilterCategories::FixedOrderCategories,
-                                                    &FilterCategories::ResolveNoReference,
-                                                    &FilterCategories::AcceptEveryObject};
-    CCategorisedFilterPropertyPage m_upFilterPage{CCategorisedFilterPropertyPage::e_namedFilterMode,
-                                                  true,
-                                                  CCategorisedFilterPropertyPage::e_permitNone |
-                                                      CCategorisedFilterPropertyPage::e_permitAll |
-                                                      CCategorisedFilterPropertyPage::e_permitSelectedAttributes,
-                                                  nullptr,
-                                                  &FilterCategories::FixedOrderCategories,
-                                                  &FilterCategories::ResolveNoReference,
-                                                  &FilterCategories::AcceptEveryObject};
+    ObjectSheetFilterPage m_downFilterPage;
+    ObjectSheetFilterPage m_upFilterPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
     CAvailabilityPropertyPage m_availabilityPage;
     bool m_showFilterTab = false;

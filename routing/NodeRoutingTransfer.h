@@ -3,6 +3,8 @@
 // routing (or an end's) into the editor, writing it back and telling the object database when the user changed the
 // routing or moved a bar, and for nodes edited together writing back only what the user changed.
 
+#include <memory>
+
 class CGenericObjectArray;
 class CKivUIDataFactory;
 class CLinking;
@@ -30,6 +32,20 @@ public:
     // Into each node's primary routing, only what the user changed: the links (for nodes whose links are specified),
     // leaders, followers, the entity-choice decision and the use of target availability.
     static void StoreGroup(Route_Type_Dialog& editor, CGenericObjectArray& nodes);
+    // LoadGroup on a new Node that takes what the nodes share and that common keeps for the edit, or StoreGroup, as
+    // the sheet's group transfer goes.
+    template <class Node>
+    static void ExchangeGroup(Route_Type_Dialog& editor, CKivUIDataFactory* document, CGenericObjectArray& nodes,
+                              std::unique_ptr<Node>& common, bool intoPages)
+    {
+        if (!intoPages) {
+            StoreGroup(editor, nodes);
+            return;
+        }
+        common = std::make_unique<Node>();
+        common->CommonAttributeCopy(nodes);
+        LoadGroup(editor, document, nodes, *common);
+    }
     // The same into one routing of a node: the links only with writeLinks, through the proxy of the end they leave
     // by, and the use of target availability only with targetAvailability, each only when the user changed it. The
     // caller writes the links copied to other nodes once all are stored.

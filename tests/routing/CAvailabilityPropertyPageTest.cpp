@@ -1,4 +1,4 @@
-// The availability page as the host's node sheet shows it: the profile and its time scope, the combine list that
+// The availability page as the node test sheet shows it: the profile and its time scope, the combine list that
 // needs a profile and the condition, the use-condition box that enables the restrictions and the sheet's condition
 // page, the restrictions checked against the run (a run of no length lasting an hour), and a group of nodes.
 

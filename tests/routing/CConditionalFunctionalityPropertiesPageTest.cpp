@@ -1,4 +1,4 @@
-// The condition page as the host's node sheet shows it: the kind chosen by two radios, a written condition that does
+// The condition page as the node test sheet shows it: the kind chosen by two radios, a written condition that does
 // not compile or a missing named condition refused on OK, an untouched condition left as it was, and a group of
 // nodes whose conditions are of mixed kinds or name different conditions.
 

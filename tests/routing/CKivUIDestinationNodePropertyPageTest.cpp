@@ -1,4 +1,4 @@
-// The target parameters page as the host's node sheet shows it for several nodes: the focal-point box shows what
+// The target parameters page as the node test sheet shows it for several nodes: the focal-point box shows what
 // the nodes share, indeterminate where they differ, writes only a state the user clicked, and leaves the nodes that
 // carry an entity filter out of both.
 

@@ -1,7 +1,7 @@
 #include "tests/routing/NodeSheetTab.h"
 
-#include "host/HostNodeSheet.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "tests/routing/NodeTestSheet.h"
 #include "tests/support/RecordingDataFactory.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace {
 INT_PTR Run(RecordingDataFactory& factory, UiDriver& ui, const std::vector<CGenericObject*>& nodes, const char* tab,
             const std::function<void(DialogView&)>& script)
 {
-    KivoraHost::HostNodeSheet sheet(KivoraHost::HostNodeSheet::Pages::Links, true);
+    NodeTestSheet sheet(NodeTestSheet::Pages::Links, true);
     const std::string title = nodes.size() == 1 ? nodes.front()->GetDescription().GetString() : "Multiple Nodes";
     sheet.SetTitle(title.c_str());
     ui.OnDialog(title, [&](DialogView& d) {

@@ -1,5 +1,5 @@
 #pragma once
-// Opens the host's node sheet (with its target parameters page) on one node or several and plays a script on one of
+// Opens the node test sheet (with its target parameters page) on one node or several and plays a script on one of
 // its tabs, as the tests of the node pages do.
 
 #include "platform/ui-driver/UiDriver.h"

@@ -33,7 +33,7 @@
 namespace {
 
 using namespace Resources::Control;
-using KivoraHost::HostNodeSheet;
+using KivoraTest::NodeTestSheet;
 using KivoraTest::SampleProject;
 using Names = std::vector<std::string>;
 
@@ -158,7 +158,7 @@ TEST_F(RoutingCommandsTest, AnAddedEntityTypeLinkKeepsWhatTheLinkDialogSelected)
             }
             c.accept ? link.Ok() : link.Cancel();
         });
-        ASSERT_EQ(IDOK, EditIn(fresh, desk, HostNodeSheet::Pages::Links, [](DialogView& d) {
+        ASSERT_EQ(IDOK, EditIn(fresh, desk, NodeTestSheet::Pages::Links, [](DialogView& d) {
                       d.Click(IDC_ROUTE_TYPE);
                       d.Click(IDC_ROUTE_ADD_LINK);
                       d.Ok();
@@ -418,7 +418,7 @@ TEST_F(RoutingCommandsTest, ATwoWayStairsLinksAreCopiedFromAndToTheEndNamed)
             ends.SelectItem(Object_List_Dialog::IDC_OBJECT_LIST, c.end);
             ends.Ok();
         });
-        ASSERT_EQ(IDOK, EditIn(fresh, barriers, HostNodeSheet::Pages::Links, [](DialogView& d) {
+        ASSERT_EQ(IDOK, EditIn(fresh, barriers, NodeTestSheet::Pages::Links, [](DialogView& d) {
                       d.Click(IDC_ROUTE_COPY_FROM);
                       d.Ok();
                   }));
@@ -479,7 +479,7 @@ TEST_F(RoutingCommandsTest, RestrictedToEntityChoiceOnlyDelayPointsAreTargetsAnd
         chooser.Cancel();
     });
     Edit(
-        waiting, HostNodeSheet::Pages::Links,
+        waiting, NodeTestSheet::Pages::Links,
         [](DialogView& d) {
             d.Click(IDC_ROUTE_ADD_LINK);
             d.Click(IDC_ROUTE_COPY_FROM);

@@ -33,7 +33,7 @@
 namespace {
 
 using namespace Resources::Control;
-using KivoraHost::HostNodeSheet;
+using KivoraTest::NodeTestSheet;
 using KivoraTest::RecordingDataFactory;
 using KivoraTest::SampleProject;
 using testing::ElementsAre;
@@ -127,7 +127,7 @@ struct DisplayCase
 {
     const char* name;
     const char* node;
-    std::optional<HostNodeSheet::Pages> pages;
+    std::optional<NodeTestSheet::Pages> pages;
     const char* tab;  // the page to show, or null for the first
     int click;        // a method radio the user clicks, or 0
     bool restricted;  // entity choice only, to delay points
@@ -141,8 +141,8 @@ void PrintTo(const DisplayCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const HostNodeSheet::Pages Links = HostNodeSheet::Pages::Links;
-const std::optional<HostNodeSheet::Pages> WithFinalDestinations = std::nullopt;
+const NodeTestSheet::Pages Links = NodeTestSheet::Pages::Links;
+const std::optional<NodeTestSheet::Pages> WithFinalDestinations = std::nullopt;
 const Ids kAvailability = {IDC_ROUTE_AVAILABILITY_GROUP, IDC_ROUTE_USE_TARGET_AVAILABILITY};
 const Ids kDecision = {IDC_ROUTE_DECISION_GROUP, IDC_ROUTE_SHORTEST_DISTANCE, IDC_ROUTE_FEWEST_OCCUPANTS};
 const Ids kCopying = {IDC_ROUTE_COPY_GROUP, IDC_ROUTE_COPY_FROM, IDC_ROUTE_COPY_TO, IDC_ROUTE_COPY_NOTE};
@@ -400,7 +400,7 @@ TEST_F(RoutingEditorWindowTest, TheProjectIsToldOfTheEditOnlyWhenLinksOrBarsChan
         SCOPED_TRACE(c.name);
         RecordingDataFactory fresh;
         auto& desk = *fresh.Find<Delay_Point>(SampleProject::InformationDesk);
-        HostNodeSheet sheet(HostNodeSheet::Pages::Links);
+        NodeTestSheet sheet(NodeTestSheet::Pages::Links);
         sheet.SetTitle(desk.GetDescription());
         ui.OnDialog(SampleProject::InformationDesk, [&](DialogView& d) {
             c.act(d);
@@ -595,7 +595,7 @@ protected:
 
     INT_PTR EditBoth(std::function<void(DialogView&)> script)
     {
-        HostNodeSheet sheet(HostNodeSheet::Pages::Links);
+        NodeTestSheet sheet(NodeTestSheet::Pages::Links);
         sheet.SetTitle("Multiple Delay Points");
         ui.OnDialog("Multiple Delay Points", std::move(script));
         return sheet.DoModal(&factory, nullptr, nodes);
@@ -672,7 +672,7 @@ TEST_F(RoutingEditorWindowTest, NodesWithTheSameLinksTakeTheSharesEditedTogether
     CGenericObjectArray queues;
     queues.Add(&queueA);
     queues.Add(&queueB);
-    HostNodeSheet sheet(HostNodeSheet::Pages::Links);
+    NodeTestSheet sheet(NodeTestSheet::Pages::Links);
     sheet.SetTitle("Multiple Queues");
     ui.OnDialog("Multiple Queues", [](DialogView& d) {
         EXPECT_TRUE(d.IsChecked(IDC_ROUTE_CHOICE));

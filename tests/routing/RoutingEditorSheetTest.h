@@ -1,12 +1,12 @@
 #pragma once
-// The routing editor's tests open it as a user does: in the host's node sheet (or the direction-modifier sheet) on a
+// The routing editor's tests open it as a user does: in the node test sheet (or the direction-modifier sheet) on a
 // node of the sample network, with a recording factory that tells what the sheet wrote.
 
-#include "host/HostNodeSheet.h"
 #include "objects/CDirectionModifierPropertySheet.h"
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CLinking.h"
 #include "platform/ui-driver/UiDriver.h"
+#include "tests/routing/NodeTestSheet.h"
 #include "tests/support/RecordingDataFactory.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +31,14 @@ protected:
     }
     static std::unique_ptr<CLinking> Snapshot(const CLinking& routing) { return std::make_unique<CLinking>(routing); }
 
-    using Pages = KivoraHost::HostNodeSheet::Pages;
+    using Pages = NodeTestSheet::Pages;
     // Run on the sheet's links editor before it opens.
     using SetUp = std::function<void(Route_Type_Dialog&)>;
     // Instead of the node sheet's pages: the direction-modifier sheet, whose second editor is its final
     // destinations'.
     static constexpr std::optional<Pages> ModifierSheet = std::nullopt;
 
-    // Opens the host's node sheet with the pages (or the direction-modifier sheet) on the object and plays the script
+    // Opens the node test sheet with the pages (or the direction-modifier sheet) on the object and plays the script
     // in it.
     INT_PTR Edit(CGenericObject& node, std::optional<Pages> pages, std::function<void(DialogView&)> script,
                  const SetUp& setUp = {})
@@ -50,7 +50,7 @@ protected:
                    std::function<void(DialogView&)> script, const SetUp& setUp = {})
     {
         if (pages.has_value()) {
-            KivoraHost::HostNodeSheet sheet(*pages);
+            NodeTestSheet sheet(*pages);
             return Run(project, node, sheet, sheet.GetLinksPage(), sheet.GetLinksPage(), std::move(script), setUp);
         }
         CDirectionModifierPropertySheet sheet;

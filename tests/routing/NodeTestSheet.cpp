@@ -1,25 +1,24 @@
-#include "host/HostNodeSheet.h"
+#include "tests/routing/NodeTestSheet.h"
 
 #include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/ILinkSource.h"
 #include "platform/pellix/CGenericObjectArray.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/NodeRoutingTransfer.h"
 
-namespace KivoraHost {
+namespace KivoraTest {
 
-HostNodeSheet::HostNodeSheet(Pages, bool targetParameters, CPropertyPage* firstPage)
-    : m_firstPage(firstPage), m_linksPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr),
-      m_targetParameters(targetParameters)
+NodeTestSheet::NodeTestSheet(Pages, bool targetParameters)
+    : m_linksPage(Route_Type_Dialog::e_nodeLinks, nullptr, nullptr), m_targetParameters(targetParameters)
 {
-    if (m_firstPage != nullptr) AddPage(m_firstPage);
     AddPage(&m_linksPage);
     AddPage(&m_conditionPage);
     AddPage(&m_availabilityPage);
     if (m_targetParameters) AddPage(&m_targetPage);
 }
 
-CPropertyPage* HostNodeSheet::GetPropertyPage(PageIndex index)
+CPropertyPage* NodeTestSheet::GetPropertyPage(PageIndex index)
 {
     if (index == e_links) return &m_linksPage;
     if (index == e_conditions) return &m_conditionPage;
@@ -28,25 +27,23 @@ CPropertyPage* HostNodeSheet::GetPropertyPage(PageIndex index)
     return nullptr;
 }
 
-int HostNodeSheet::TransObjectData(CGenericObject* object, int direction)
+int NodeTestSheet::TransObjectData(CGenericObject* object, int direction)
 {
     auto* node = dynamic_cast<CModelObject*>(object);
     auto* source = dynamic_cast<Vantel::UI::Kivora::ILinkSource*>(object);
     if (node == nullptr || source == nullptr) return 0;
-    TransRouting(m_linksPage, source->GetLinking(true), node, nullptr, direction);
+    NodeRoutingTransfer::Exchange(m_linksPage.GetLinkControl(), GetDocument(), source->GetLinking(true), node, nullptr,
+                                  direction == e_objectIntoPages);
     TransNodeSettings(*node, direction);
     return 1;
 }
 
-void HostNodeSheet::TransNodeSettings(CModelObject& node, int direction)
+void NodeTestSheet::TransNodeSettings(CModelObject& node, int direction)
 {
     const bool intoPages = direction == e_objectIntoPages;
-    CAvailabilityManager& manager = *node.GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, PageTransferDirection(direction));
     // The condition counts only while the availability uses it.
-    if (intoPages) EnablePage(&m_conditionPage, manager.m_usesCondition);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    if (intoPages) EnablePage(&m_conditionPage, node.GetAvailabilityManager()->m_usesCondition);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, node, direction);
     auto* target = dynamic_cast<CDestinationNode*>(&node);
     if (!m_targetParameters || target == nullptr) return;
     if (intoPages)
@@ -55,32 +52,21 @@ void HostNodeSheet::TransNodeSettings(CModelObject& node, int direction)
         target->SetUseFocalPointNavigation(m_targetPage.GetUseFocalPointNavigation());
 }
 
-void HostNodeSheet::TransNodeSettingsArray(CGenericObjectArray* objects, int direction)
+void NodeTestSheet::TransNodeSettingsArray(CGenericObjectArray* objects, int direction)
 {
-    const bool intoPages = direction == e_objectIntoPages;
-    m_availabilityPage.SetGroupEdit(true);
-    m_availabilityPage.TransObjectArrayData(objects, PageTransferDirection(direction));
-    if (intoPages) {
+    if (direction == e_objectIntoPages) {
         bool anyUses = false;
         for (CGenericObject* object : *objects)
             if (auto* node = dynamic_cast<CModelObject*>(object))
                 anyUses = anyUses || node->GetAvailabilityManager()->m_usesCondition;
         EnablePage(&m_conditionPage, anyUses);
     }
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
     if (!m_targetParameters) return;
-    m_targetPage.SetGroupEdit(true);
-    m_targetPage.TransObjectArrayData(objects, PageTransferDirection(direction));
+    TransPagesArrayData(objects, direction, m_targetPage);
 }
 
-void HostNodeSheet::TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node,
-                                 CProxyObjectBase* proxy, int direction)
-{
-    NodeRoutingTransfer::Exchange(page.GetLinkControl(), GetDocument(), routing, node, proxy,
-                                  direction == e_objectIntoPages);
-}
-
-int HostNodeSheet::TransObjectArrayData(CGenericObjectArray* objects, int direction)
+int NodeTestSheet::TransObjectArrayData(CGenericObjectArray* objects, int direction)
 {
     if (objects == nullptr || objects->GetSize() == 0) return 0;
     Route_Type_Dialog& editor = m_linksPage.GetLinkControl();
@@ -95,4 +81,4 @@ int HostNodeSheet::TransObjectArrayData(CGenericObjectArray* objects, int direct
     return 1;
 }
 
-} // namespace KivoraHost
+} // namespace KivoraTest

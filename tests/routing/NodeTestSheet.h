@@ -1,7 +1,6 @@
 #pragma once
-// The sheet the demo host opens on the network's nodes that have no sheet of their own in the library yet: the
-// routing pages built so far: a links page, then the node's condition and availability, and for a target of
-// navigation its target parameters.
+// The routing editor's harness: a sheet over any node of the network with the routing pages only, a links page, then
+// the node's condition and availability, and for a target of navigation its target parameters.
 
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "routing/CAvailabilityPropertyPage.h"
@@ -11,9 +10,9 @@
 
 #include <memory>
 
-namespace KivoraHost {
+namespace KivoraTest {
 
-class HostNodeSheet : public CKivUIDataClonePropertySheet
+class NodeTestSheet : public CKivUIDataClonePropertySheet
 {
 public:
     enum class Pages
@@ -21,9 +20,8 @@ public:
         Links,
     };
 
-    // targetParameters: the nodes are targets of entity navigation. A first page, when given, comes before the
-    // routing pages.
-    explicit HostNodeSheet(Pages pages, bool targetParameters = false, CPropertyPage* firstPage = nullptr);
+    // targetParameters: the nodes are targets of entity navigation.
+    explicit NodeTestSheet(Pages pages, bool targetParameters = false);
 
     CPropertyPage* GetPropertyPage(PageIndex index) override;
     int TransObjectData(CGenericObject* object, int direction) override;
@@ -36,13 +34,10 @@ public:
     CAvailabilityPropertyPage& GetAvailabilityPage() { return m_availabilityPage; }
 
 private:
-    void TransRouting(CLinkingPropertyPage& page, CLinking* routing, CModelObject* node, CProxyObjectBase* proxy,
-                      int direction);
     // The availability, the condition and the target parameters.
     void TransNodeSettings(CModelObject& node, int direction);
     void TransNodeSettingsArray(CGenericObjectArray* objects, int direction);
 
-    CPropertyPage* m_firstPage;
     CLinkingPropertyPage m_linksPage;
     CConditionalFunctionalityPropertiesPage m_conditionPage;
     CAvailabilityPropertyPage m_availabilityPage;
@@ -52,4 +47,4 @@ private:
     std::unique_ptr<CGenericObject> m_common;
 };
 
-} // namespace KivoraHost
+} // namespace KivoraTest
