@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -44,7 +45,7 @@ double SignedArea(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c)
 }
 
 // A ring this short is cheaper to test against every edge than to index.
-constexpr size_t MaxUnindexedRing = 160;
+constexpr size_t MaxUnindexedRing = 24;
 constexpr size_t None = static_cast<size_t>(-1);
 
 } // namespace
@@ -163,6 +164,114 @@ struct EarClipper::Ring
     size_t* clipped;
 };
 
+// The ring's edges by the numbers of their points. An edge from u to w (u < w) lies in the box of the points
+// numbered u to w, so over a binary tree of the numbers, each node keeping the box of its points, the edge belongs
+// to the node whose two halves part u and w; the edges of a ring in number order part each node at most once, so
+// a node holds at most one edge. A query descends only into nodes whose box, widened by the largest reach of the
+// edges below, can be within contact of the diagonal: its cost follows what lies near the diagonal, not the
+// diagonal's length. The ring's closing edge, from its last point back to its first, is not held.
+struct EarClipper::EdgeTree
+{
+    struct Node
+    {
+        double minX, minY, maxX, maxY;
+        // The largest reach of the edges held here or below (it never shrinks), and of |x| + |y| over the points.
+        double reach;
+        double size;
+        size_t edge;
+        size_t edges;
+    };
+
+    EdgeTree(const std::vector<CPoint2D>& points, const std::vector<SegmentGrid::Box>& boxes)
+        : leaves(std::bit_ceil(std::max<size_t>(points.size(), 2))), nodes(leaves)
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const auto leaf = [&](size_t i) {
+            if (i >= points.size()) return Node{inf, inf, -inf, -inf, 0.0, 0.0, None, 0};
+            const CPoint2D& p = points[i];
+            return Node{p.x, p.y, p.x, p.y, 0.0, std::fabs(p.x) + std::fabs(p.y), None, 0};
+        };
+        for (size_t x = leaves - 1; x >= 1; --x) {
+            const Node a = 2 * x < leaves ? nodes[2 * x] : leaf(2 * x - leaves);
+            const Node b = 2 * x + 1 < leaves ? nodes[2 * x + 1] : leaf(2 * x + 1 - leaves);
+            nodes[x] = {std::min(a.minX, b.minX),
+                        std::min(a.minY, b.minY),
+                        std::max(a.maxX, b.maxX),
+                        std::max(a.maxY, b.maxY),
+                        0.0,
+                        std::max(a.size, b.size),
+                        None,
+                        0};
+        }
+        for (size_t u = 0; u + 1 < points.size(); ++u)
+            Add(u, u + 1, boxes[u].reach);
+    }
+
+    // The node whose halves part the numbers u and w.
+    size_t Holder(size_t u, size_t w) const
+    {
+        const size_t a = leaves + u;
+        return a >> std::bit_width(a ^ (leaves + w));
+    }
+
+    void Add(size_t u, size_t w, double reach)
+    {
+        size_t x = Holder(u, w);
+        nodes[x].edge = u;
+        for (; x >= 1; x /= 2) {
+            ++nodes[x].edges;
+            nodes[x].reach = std::max(nodes[x].reach, reach);
+        }
+    }
+
+    void Remove(size_t u, size_t w)
+    {
+        size_t x = Holder(u, w);
+        nodes[x].edge = None;
+        for (; x >= 1; x /= 2)
+            --nodes[x].edges;
+    }
+
+    // Whether an edge held is accepted by touches, asked only of edges whose nodes cannot be told apart from the
+    // diagonal pm-po with its contact box.
+    template <class Touches>
+    bool Any(const CPoint2D& pm, const CPoint2D& po, const SegmentGrid::Box& box, double scale, Touches&& touches) const
+    {
+        const double dx = po.x - pm.x;
+        const double dy = po.y - pm.y;
+        const double length = std::hypot(dx, dy);
+        size_t stack[2 * 64];
+        size_t depth = 0;
+        stack[depth++] = 1;
+        while (depth > 0) {
+            const size_t x = stack[--depth];
+            const Node& node = nodes[x];
+            if (node.edges == 0) continue;
+            const double r = node.reach;
+            if (node.maxX + r < box.minX || node.minX - r > box.maxX || node.maxY + r < box.minY ||
+                node.minY - r > box.maxY)
+                continue;
+            // Every point of the node's box on one side of the diagonal's line, beyond both reaches: no edge held
+            // below can be in contact (as in the test of a single edge, with room for the rounding).
+            const double side = (box.reach + r) * length + 2e-9 * length * (scale + 2 * node.size);
+            const double low =
+                dx * ((dx >= 0 ? node.minY : node.maxY) - pm.y) - dy * ((dy >= 0 ? node.maxX : node.minX) - pm.x);
+            const double high =
+                dx * ((dx >= 0 ? node.maxY : node.minY) - pm.y) - dy * ((dy >= 0 ? node.minX : node.maxX) - pm.x);
+            if (low > side || high < -side) continue;
+            if (node.edge != None && touches(node.edge)) return true;
+            if (2 * x < leaves) {
+                stack[depth++] = 2 * x;
+                stack[depth++] = 2 * x + 1;
+            }
+        }
+        return false;
+    }
+
+    size_t leaves;
+    std::vector<Node> nodes;
+};
+
 // The edges of one pass, which stay the same for the whole pass: the outline's edges still in the ring, and the
 // diagonals clipping added.
 struct EarClipper::Pass
@@ -174,16 +283,9 @@ struct EarClipper::Pass
     size_t head;
     size_t size;
     // Null while the ring is short enough to test every edge directly.
-    const SegmentGrid* outline;
-    const SegmentGrid* diagonals;
-    // The first points of the indexed outline edges.
-    const std::vector<size_t>& outlineStarts;
-    // The ends of the indexed diagonals, and the first points of those added since the index was built.
-    const std::vector<std::pair<size_t, size_t>>& indexedDiagonals;
-    const std::vector<size_t>& newDiagonals;
+    const EdgeTree* tree;
     // Per point in the ring, the contact box of its edge to the next.
     const std::vector<SegmentGrid::Box>& boxes;
-    std::vector<uint32_t>& candidates;
 
     const GeoNode* SharedNode(size_t i) const { return sharedNodes.empty() ? nullptr : sharedNodes[i]; }
 };
@@ -238,58 +340,13 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     std::vector<SegmentGrid::Box> boxes(n);
     for (size_t u = 0; u < n; ++u)
         boxes[u] = SegmentGrid::ContactBox(m_points[u], m_points[ring.succ[u]], Epsilon);
-    // The outline's edges still in the ring, indexed again once half of those indexed have gone.
-    std::optional<SegmentGrid> outline;
-    std::vector<size_t> outlineStarts;
-    const auto indexOutline = [&](size_t head, size_t l) {
-        std::vector<SegmentGrid::Segment> segments;
-        outlineStarts.clear();
-        size_t u = head;
-        for (size_t k = 0; k < l; ++k, u = ring.succ[u])
-            if (ring.succ[u] == (u + 1) % n) {
-                segments.push_back({m_points[u], m_points[ring.succ[u]]});
-                outlineStarts.push_back(u);
-            }
-        outline.emplace(std::move(segments), Epsilon);
-    };
-    if (n > MaxUnindexedRing) indexOutline(0, n);
-    std::optional<SegmentGrid> diagonals;
-    std::vector<std::pair<size_t, size_t>> indexedDiagonals;
-    std::vector<size_t> newDiagonals;
-    std::vector<uint32_t> candidates;
+    std::optional<EdgeTree> tree;
+    if (n > MaxUnindexedRing) tree.emplace(m_points, boxes);
 
     size_t head = 0;
     size_t l = n;
     while (l >= 3) {
-        if (outline && l > MaxUnindexedRing && 2 * l < outlineStarts.size()) indexOutline(head, l);
-        // Diagonals are indexed again once enough have come since the index was built.
-        if (outline && newDiagonals.size() > 8 + indexedDiagonals.size() / 8) {
-            // The ring's diagonals are those indexed or added since that are still its edges.
-            for (const auto& [u, w] : indexedDiagonals)
-                newDiagonals.push_back(u);
-            std::sort(newDiagonals.begin(), newDiagonals.end());
-            newDiagonals.erase(std::unique(newDiagonals.begin(), newDiagonals.end()), newDiagonals.end());
-            std::vector<SegmentGrid::Segment> segments;
-            indexedDiagonals.clear();
-            for (const size_t u : newDiagonals)
-                if (ring.inRing[u] && ring.succ[u] != (u + 1) % n) {
-                    segments.push_back({m_points[u], m_points[ring.succ[u]]});
-                    indexedDiagonals.emplace_back(u, ring.succ[u]);
-                }
-            diagonals.emplace(std::move(segments), Epsilon);
-            newDiagonals.clear();
-        }
-        const Pass pass{sharedNodes,
-                        ring,
-                        head,
-                        l,
-                        l > MaxUnindexedRing && outline ? &*outline : nullptr,
-                        diagonals ? &*diagonals : nullptr,
-                        outlineStarts,
-                        indexedDiagonals,
-                        newDiagonals,
-                        boxes,
-                        candidates};
+        const Pass pass{sharedNodes, ring, head, l, l > MaxUnindexedRing ? &*tree : nullptr, boxes};
         const size_t tail = ring.pred[head];
 
         size_t clippedCount = 0;
@@ -326,13 +383,22 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
             }
         }
         if (clippedCount == 0) return false;
+        // The tree follows the ring while a later pass can use it.
+        const bool indexed = l - clippedCount > MaxUnindexedRing;
         for (size_t k = 0; k < clippedCount; ++k) {
             const size_t v = ring.clipped[k];
             const size_t p = ring.pred[v];
+            const size_t s = ring.succ[v];
+            const bool wasHead = v == head;
+            const bool wasTail = s == head;
             ring.Remove(v);
-            if (v == head) head = ring.succ[p];
-            boxes[p] = SegmentGrid::ContactBox(m_points[p], m_points[ring.succ[p]], Epsilon);
-            if (outline) newDiagonals.push_back(p);
+            if (wasHead) head = s;
+            boxes[p] = SegmentGrid::ContactBox(m_points[p], m_points[s], Epsilon);
+            if (!indexed) continue;
+            // The closing edge, from the last point to the first, is not in the tree.
+            if (!wasHead) tree->Remove(p, v);
+            if (!wasTail) tree->Remove(v, s);
+            if (!wasHead && !wasTail) tree->Add(p, s, boxes[p].reach);
         }
         l -= clippedCount;
     }
@@ -369,23 +435,12 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
         blocker = u;
         return true;
     };
-    if (pass.outline) {
-        const size_t n = m_points.size();
-        pass.outline->Candidates(pm, po, pass.candidates);
-        for (const uint32_t k : pass.candidates) {
-            const size_t u = pass.outlineStarts[k];
-            const size_t w = u + 1 == n ? 0 : u + 1;
-            if (ring.HasEdge(u, w) && crosses(u, w)) return false;
-        }
-        if (pass.diagonals) {
-            pass.diagonals->Candidates(pm, po, pass.candidates);
-            for (const uint32_t k : pass.candidates) {
-                const auto [u, w] = pass.indexedDiagonals[k];
-                if (ring.HasEdge(u, w) && crosses(u, w)) return false;
-            }
-        }
-        for (const size_t u : pass.newDiagonals)
-            if (ring.inRing[u] && pass.boxes[u].Meets(box) && crosses(u, ring.succ[u])) return false;
+    if (pass.tree) {
+        const size_t tail = ring.pred[pass.head];
+        if (pass.boxes[tail].Meets(box) && crosses(tail, pass.head)) return false;
+        if (pass.tree->Any(pm, po, box, scale,
+                           [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); }))
+            return false;
     } else {
         size_t u = pass.head;
         for (size_t k = 0; k < pass.size; ++k, u = ring.succ[u])

@@ -24,6 +24,7 @@ public:
 
 private:
     struct Ring;
+    struct EdgeTree;
     struct Pass;
 
     // On an edge of the ring crossing the diagonal, blocker is that edge's first point.
