@@ -44,8 +44,25 @@ double SignedArea(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c)
     return ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) / 2;
 }
 
+// The segment grid's contact box, with a reach at least as wide and no square root: length <= |dx| + |dy|, and
+// 1/length <= 1/axis since the axis the grid divides by is never longer than the segment.
+SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double coincidence)
+{
+    const double dx = std::fabs(b.x - a.x);
+    const double dy = std::fabs(b.y - a.y);
+    const double axis = dx > 1e-10 ? dx : dy;
+    double reach = std::numeric_limits<double>::infinity();
+    if (axis > 0.0 && std::isfinite(dx + dy)) {
+        const double t = Epsilon;
+        reach = 4.0 * (t * (dx + dy) + 2.0 * t / axis + 2.0 * coincidence) +
+                1e-9 * (std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y));
+    }
+    return {std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
+            std::max(a.y, b.y) + reach, reach};
+}
+
 // A ring this short is cheaper to test against every edge than to index.
-constexpr size_t MaxUnindexedRing = 24;
+constexpr size_t MaxUnindexedRing = 64;
 constexpr size_t None = static_cast<size_t>(-1);
 
 } // namespace
@@ -235,17 +252,23 @@ struct EarClipper::EdgeTree
     // Whether an edge held is accepted by touches, asked only of edges whose nodes cannot be told apart from the
     // diagonal pm-po with its contact box.
     template <class Touches>
-    bool Any(const CPoint2D& pm, const CPoint2D& po, const SegmentGrid::Box& box, double scale, Touches&& touches) const
+    bool Any(const CPoint2D& pm, const CPoint2D& po, double length, const SegmentGrid::Box& box, double scale,
+             Touches&& touches) const
     {
         const double dx = po.x - pm.x;
         const double dy = po.y - pm.y;
-        const double length = std::hypot(dx, dy);
+        // The side of a node's corner from the diagonal's line, least and most over the box, relative to pm.
+        const double dxUp = std::max(dx, 0.0), dxDown = std::min(dx, 0.0);
+        const double dyUp = std::max(dy, 0.0), dyDown = std::min(dy, 0.0);
+        const double sideBase = box.reach * length + 2e-9 * length * scale;
+        const double sidePerSize = 4e-9 * length;
+        const Node* const all = nodes.data();
         size_t stack[2 * 64];
         size_t depth = 0;
         stack[depth++] = 1;
         while (depth > 0) {
             const size_t x = stack[--depth];
-            const Node& node = nodes[x];
+            const Node& node = all[x];
             if (node.edges == 0) continue;
             const double r = node.reach;
             if (node.maxX + r < box.minX || node.minX - r > box.maxX || node.maxY + r < box.minY ||
@@ -253,11 +276,11 @@ struct EarClipper::EdgeTree
                 continue;
             // Every point of the node's box on one side of the diagonal's line, beyond both reaches: no edge held
             // below can be in contact (as in the test of a single edge, with room for the rounding).
-            const double side = (box.reach + r) * length + 2e-9 * length * (scale + 2 * node.size);
-            const double low =
-                dx * ((dx >= 0 ? node.minY : node.maxY) - pm.y) - dy * ((dy >= 0 ? node.maxX : node.minX) - pm.x);
-            const double high =
-                dx * ((dx >= 0 ? node.maxY : node.minY) - pm.y) - dy * ((dy >= 0 ? node.minX : node.maxX) - pm.x);
+            const double side = sideBase + r * length + sidePerSize * node.size;
+            const double y0 = node.minY - pm.y, y1 = node.maxY - pm.y;
+            const double x0 = node.minX - pm.x, x1 = node.maxX - pm.x;
+            const double low = dxUp * y0 + dxDown * y1 - dyUp * x1 - dyDown * x0;
+            const double high = dxUp * y1 + dxDown * y0 - dyUp * x0 - dyDown * x1;
             if (low > side || high < -side) continue;
             if (node.edge != None && touches(node.edge)) return true;
             if (2 * x < leaves) {
@@ -286,6 +309,7 @@ struct EarClipper::Pass
     const EdgeTree* tree;
     // Per point in the ring, the contact box of its edge to the next.
     const std::vector<SegmentGrid::Box>& boxes;
+    double coincidence;
 
     const GeoNode* SharedNode(size_t i) const { return sharedNodes.empty() ? nullptr : sharedNodes[i]; }
 };
@@ -337,16 +361,17 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
         }
     }
 
+    const double coincidence = GetCoincidenceTolerance();
     std::vector<SegmentGrid::Box> boxes(n);
     for (size_t u = 0; u < n; ++u)
-        boxes[u] = SegmentGrid::ContactBox(m_points[u], m_points[ring.succ[u]], Epsilon);
+        boxes[u] = ContactBox(m_points[u], m_points[ring.succ[u]], coincidence);
     std::optional<EdgeTree> tree;
     if (n > MaxUnindexedRing) tree.emplace(m_points, boxes);
 
     size_t head = 0;
     size_t l = n;
     while (l >= 3) {
-        const Pass pass{sharedNodes, ring, head, l, l > MaxUnindexedRing ? &*tree : nullptr, boxes};
+        const Pass pass{sharedNodes, ring, head, l, l > MaxUnindexedRing ? &*tree : nullptr, boxes, coincidence};
         const size_t tail = ring.pred[head];
 
         size_t clippedCount = 0;
@@ -393,7 +418,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
             const bool wasTail = s == head;
             ring.Remove(v);
             if (wasHead) head = s;
-            boxes[p] = SegmentGrid::ContactBox(m_points[p], m_points[s], Epsilon);
+            boxes[p] = ContactBox(m_points[p], m_points[s], coincidence);
             if (!indexed) continue;
             // The closing edge, from the last point to the first, is not in the tree.
             if (!wasHead) tree->Remove(p, v);
@@ -415,10 +440,13 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
 
     const double dx = po.x - pm.x;
     const double dy = po.y - pm.y;
-    const double length = std::hypot(dx, dy);
+    // Only the filters' reaches use the length, and they allow far more than its rounding; hypot where the squares
+    // could lose range.
+    const double square = dx * dx + dy * dy;
+    const double length = square > 1e-300 && square < 1e300 ? std::sqrt(square) : std::hypot(dx, dy);
     const double scale = std::fabs(pm.x) + std::fabs(pm.y) + std::fabs(po.x) + std::fabs(po.y);
     const Ring& ring = pass.ring;
-    const SegmentGrid::Box box = SegmentGrid::ContactBox(pm, po, Epsilon);
+    const SegmentGrid::Box box = ContactBox(pm, po, pass.coincidence);
     const auto crosses = [&](size_t u, size_t w) {
         const CPoint2D& a = m_points[u];
         const CPoint2D& b = m_points[w];
@@ -438,7 +466,7 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
     if (pass.tree) {
         const size_t tail = ring.pred[pass.head];
         if (pass.boxes[tail].Meets(box) && crosses(tail, pass.head)) return false;
-        if (pass.tree->Any(pm, po, box, scale,
+        if (pass.tree->Any(pm, po, length, box, scale,
                            [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); }))
             return false;
     } else {

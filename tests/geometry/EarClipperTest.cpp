@@ -223,10 +223,11 @@ TEST(EarClipperTest, EarsComeInTheOrderOfTheStepByStepClipping)
             p = {p.x + 5.2e6, p.y - 3.1e6};
         outlines.emplace_back("corridor far from the origin", far);
         // The fan from the first point sweeps an arc up to (10, 10), where a corner 1e-11 beyond the diagonal
-        // blocks it: within the tolerance, although on the far side of the diagonal's line.
+        // blocks it: within the tolerance, although on the far side of the diagonal's line. (The corner is point
+        // 101 of 103, so that its two edges are indexed apart from the arc.)
         Outline fan = {{0, 0}};
-        for (int k = 0; k < 31; ++k) {
-            const double a = (-45.0 + 90.0 * k / 30) * std::numbers::pi / 180;
+        for (int k = 0; k < 99; ++k) {
+            const double a = (-45.0 + 90.0 * k / 98) * std::numbers::pi / 180;
             fan.push_back({5 + 5 * std::sqrt(2.0) * std::cos(a), 5 + 5 * std::sqrt(2.0) * std::sin(a)});
         }
         fan.back() = {10, 10};
