@@ -295,6 +295,50 @@ struct EarClipper::EdgeTree
     std::vector<Node> nodes;
 };
 
+// The corner at an apex, fixed for its whole fan. Whether a diagonal's direction lies in it is told by cross
+// products where it clearly does (a corner under a half turn, the direction more than 1e-9 radians inside it, no
+// side near vertical, where the directions snap), and by the directions' angles elsewhere, computed when first
+// needed.
+struct EarClipper::Corner
+{
+    Corner(const CPoint2D& apex, const CPoint2D& next, const CPoint2D& prev)
+        : apex(apex), next(next), prev(prev), ax(next.x - apex.x), ay(next.y - apex.y), bx(prev.x - apex.x),
+          by(prev.y - apex.y), a2(ax * ax + ay * ay), b2(bx * bx + by * by)
+    {
+        const double ab = ax * by - ay * bx;
+        clear = std::fabs(ax) >= 1e-10 && std::fabs(bx) >= 1e-10 && ab > 0.0 && ab * ab > Margin * a2 * b2;
+    }
+
+    bool Holds(const CPoint2D& o)
+    {
+        const double vx = o.x - apex.x;
+        const double vy = o.y - apex.y;
+        if (clear && std::fabs(vx) >= 1e-10) {
+            const double av = ax * vy - ay * vx;
+            const double vb = vx * by - vy * bx;
+            const double v2 = vx * vx + vy * vy;
+            if (av > 0.0 && vb > 0.0 && av * av > Margin * a2 * v2 && vb * vb > Margin * v2 * b2) return true;
+        }
+        if (!angles) {
+            alpha = DirectionAngle(apex, next);
+            omega = DirectionAngle(apex, prev);
+            angles = true;
+        }
+        return InSectorInclusive(DirectionAngle(apex, o), alpha, omega);
+    }
+
+    // The square of the sine of 1e-9 radians.
+    static constexpr double Margin = 1e-18;
+    const CPoint2D& apex;
+    const CPoint2D& next;
+    const CPoint2D& prev;
+    double ax, ay, bx, by, a2, b2;
+    bool clear;
+    bool angles = false;
+    double alpha = 0.0;
+    double omega = 0.0;
+};
+
 // The edges of one pass, which stay the same for the whole pass: the outline's edges still in the ring, and the
 // diagonals clipping added.
 struct EarClipper::Pass
@@ -381,12 +425,11 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
             const size_t first = ring.succ[m];
             size_t next = first;
             const size_t prev = ring.pred[m];
-            const double alpha = DirectionAngle(m_points[m], m_points[next]);
-            const double omega = DirectionAngle(m_points[m], m_points[prev]);
+            Corner corner(m_points[m], m_points[next], m_points[prev]);
             size_t clipped = 0;
             for (size_t o = ring.succ[next]; o != m; o = ring.succ[o]) {
                 size_t blocker = None;
-                if (!IsValidDiagonal(pass, m, next, o, alpha, omega, blocker)) {
+                if (!IsValidDiagonal(pass, corner, m, next, o, blocker)) {
                     if (clipped == 0) {
                         ring.ClearDirty(m);
                         ring.Unblock(m);
@@ -430,13 +473,13 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     return true;
 }
 
-bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t o, double alpha, double omega,
+bool EarClipper::IsValidDiagonal(const Pass& pass, Corner& corner, size_t m, size_t next, size_t o,
                                  size_t& blocker) const
 {
     const CPoint2D& pm = m_points[m];
     const CPoint2D& po = m_points[o];
     const CPoint2D& pn = m_points[next];
-    if (!InSectorInclusive(DirectionAngle(pm, po), alpha, omega)) return false;
+    if (!corner.Holds(po)) return false;
 
     const double dx = po.x - pm.x;
     const double dy = po.y - pm.y;
@@ -448,6 +491,8 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
     const Ring& ring = pass.ring;
     const SegmentGrid::Box box = ContactBox(pm, po, pass.coincidence);
     const auto crosses = [&](size_t u, size_t w) {
+        // An edge at the diagonal's own points is left out, as any point coincides with itself.
+        if ((u == m || u == o || w == m || w == o) && pass.coincidence > 0.0) return false;
         const CPoint2D& a = m_points[u];
         const CPoint2D& b = m_points[w];
         // An edge whose every point lies beyond both reaches from the diagonal's line is not in contact, as the
