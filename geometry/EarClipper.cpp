@@ -198,9 +198,21 @@ struct EarClipper::EdgeTree
         size_t edge;
         size_t edges;
     };
+    // Over a few points the box along the axes is as tight.
+    static constexpr size_t MinOriented = 16;
+    // The oriented box of a node is made when a query first needs it.
+    static constexpr double Unoriented = -1.0;
+    // A node's box along the line from its first point to its last, centre c, axes u and v = u turned a quarter,
+    // half-extents hu and hv: tight where the points run along a wall at any angle. Apart from the nodes, which
+    // stay one cache line.
+    struct Oriented
+    {
+        double cx = 0.0, cy = 0.0, ux = 1.0, uy = 0.0, hu = Unoriented, hv = Unoriented;
+    };
 
-    EdgeTree(const std::vector<CPoint2D>& points, const std::vector<SegmentGrid::Box>& boxes)
-        : leaves(std::bit_ceil(std::max<size_t>(points.size(), 2))), nodes(leaves)
+    EdgeTree(const std::vector<CPoint2D>& ring, const std::vector<SegmentGrid::Box>& boxes)
+        : points(ring), leaves(std::bit_ceil(std::max<size_t>(ring.size(), 2))), nodes(leaves),
+          orientedBelow(leaves >= MinOriented ? 2 * leaves / MinOriented : 0), oriented(orientedBelow)
     {
         const double inf = std::numeric_limits<double>::infinity();
         const auto leaf = [&](size_t i) {
@@ -222,6 +234,59 @@ struct EarClipper::EdgeTree
         }
         for (size_t u = 0; u + 1 < points.size(); ++u)
             Add(u, u + 1, boxes[u].reach);
+    }
+
+    void Orient(size_t x)
+    {
+        const size_t levels = static_cast<size_t>(std::countr_zero(leaves));
+        const size_t depth = static_cast<size_t>(std::bit_width(x)) - 1;
+        const size_t first = (x << (levels - depth)) - leaves;
+        const size_t end = std::min(first + (leaves >> depth), points.size());
+        if (first + MinOriented <= end)
+            OrientBox(oriented[x], points, first, end);
+        else
+            oriented[x].hu = oriented[x].hv = std::numeric_limits<double>::infinity();
+    }
+
+    // The oriented box of the points numbered first up to before end, widened by far more than the rounding of
+    // the projections, so that it holds every point.
+    static void OrientBox(Oriented& node, const std::vector<CPoint2D>& points, size_t first, size_t end)
+    {
+        const CPoint2D& p0 = points[first];
+        double ux = points[end - 1].x - p0.x;
+        double uy = points[end - 1].y - p0.y;
+        const double length = std::hypot(ux, uy);
+        if (length > 0.0 && std::isfinite(length)) {
+            ux /= length;
+            uy /= length;
+        } else {
+            ux = 1.0;
+            uy = 0.0;
+        }
+        double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+        for (size_t k = first + 1; k < end; ++k) {
+            const double px = points[k].x - p0.x;
+            const double py = points[k].y - p0.y;
+            const double pu = px * ux + py * uy;
+            const double pv = py * ux - px * uy;
+            uMin = std::min(uMin, pu);
+            uMax = std::max(uMax, pu);
+            vMin = std::min(vMin, pv);
+            vMax = std::max(vMax, pv);
+        }
+        const double mu = uMin / 2 + uMax / 2;
+        const double mv = vMin / 2 + vMax / 2;
+        node.ux = ux;
+        node.uy = uy;
+        node.cx = p0.x + mu * ux - mv * uy;
+        node.cy = p0.y + mu * uy + mv * ux;
+        const double slack = 1e-12 * (std::fabs(node.cx) + std::fabs(node.cy) + uMax - uMin + vMax - vMin);
+        node.hu = (uMax - uMin) / 2 + slack;
+        node.hv = (vMax - vMin) / 2 + slack;
+        if (!std::isfinite(node.cx + node.cy + node.hu + node.hv)) {
+            node.cx = node.cy = 0.0;
+            node.hu = node.hv = std::numeric_limits<double>::infinity();
+        }
     }
 
     // The node whose halves part the numbers u and w.
@@ -253,7 +318,7 @@ struct EarClipper::EdgeTree
     // diagonal pm-po with its contact box.
     template <class Touches>
     bool Any(const CPoint2D& pm, const CPoint2D& po, double length, const SegmentGrid::Box& box, double scale,
-             Touches&& touches) const
+             Touches&& touches)
     {
         const double dx = po.x - pm.x;
         const double dy = po.y - pm.y;
@@ -262,13 +327,13 @@ struct EarClipper::EdgeTree
         const double dyUp = std::max(dy, 0.0), dyDown = std::min(dy, 0.0);
         const double sideBase = box.reach * length + 2e-9 * length * scale;
         const double sidePerSize = 4e-9 * length;
-        const Node* const all = nodes.data();
+        Node* const all = nodes.data();
         size_t stack[2 * 64];
         size_t depth = 0;
         stack[depth++] = 1;
         while (depth > 0) {
             const size_t x = stack[--depth];
-            const Node& node = all[x];
+            Node& node = all[x];
             if (node.edges == 0) continue;
             const double r = node.reach;
             if (node.maxX + r < box.minX || node.minX - r > box.maxX || node.maxY + r < box.minY ||
@@ -282,6 +347,15 @@ struct EarClipper::EdgeTree
             const double low = dxUp * y0 + dxDown * y1 - dyUp * x1 - dyDown * x0;
             const double high = dxUp * y1 + dxDown * y0 - dyUp * x0 - dyDown * x1;
             if (low > side || high < -side) continue;
+            // The same over the oriented box: its centre's side, give or take its spread across the line.
+            if (x < orientedBelow && oriented[x].hu == Unoriented) Orient(x);
+            if (x < orientedBelow && oriented[x].hu < std::numeric_limits<double>::infinity()) {
+                const Oriented& along = oriented[x];
+                const double centre = dx * (along.cy - pm.y) - dy * (along.cx - pm.x);
+                const double spread = along.hu * std::fabs(dx * along.uy - dy * along.ux) +
+                                      along.hv * std::fabs(dx * along.ux + dy * along.uy);
+                if (centre - spread > side || centre + spread < -side) continue;
+            }
             if (node.edge != None && touches(node.edge)) return true;
             if (2 * x < leaves) {
                 stack[depth++] = 2 * x;
@@ -291,8 +365,12 @@ struct EarClipper::EdgeTree
         return false;
     }
 
+    const std::vector<CPoint2D>& points;
     size_t leaves;
     std::vector<Node> nodes;
+    // Nodes numbered below this span at least MinOriented numbers and have an oriented box.
+    size_t orientedBelow;
+    std::vector<Oriented> oriented;
 };
 
 // The corner at an apex, fixed for its whole fan. Whether a diagonal's direction lies in it is told by cross
@@ -301,9 +379,9 @@ struct EarClipper::EdgeTree
 // needed.
 struct EarClipper::Corner
 {
-    Corner(const CPoint2D& apex, const CPoint2D& next, const CPoint2D& prev)
-        : apex(apex), next(next), prev(prev), ax(next.x - apex.x), ay(next.y - apex.y), bx(prev.x - apex.x),
-          by(prev.y - apex.y), a2(ax * ax + ay * ay), b2(bx * bx + by * by)
+    Corner(const CPoint2D& m, const CPoint2D& first, const CPoint2D& before)
+        : apex(m), next(first), prev(before), ax(first.x - m.x), ay(first.y - m.y), bx(before.x - m.x),
+          by(before.y - m.y), a2(ax * ax + ay * ay), b2(bx * bx + by * by)
     {
         const double ab = ax * by - ay * bx;
         clear = std::fabs(ax) >= 1e-10 && std::fabs(bx) >= 1e-10 && ab > 0.0 && ab * ab > Margin * a2 * b2;
@@ -350,7 +428,7 @@ struct EarClipper::Pass
     size_t head;
     size_t size;
     // Null while the ring is short enough to test every edge directly.
-    const EdgeTree* tree;
+    EdgeTree* tree;
     // Per point in the ring, the contact box of its edge to the next.
     const std::vector<SegmentGrid::Box>& boxes;
     double coincidence;
