@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -43,8 +44,25 @@ double SignedArea(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c)
     return ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) / 2;
 }
 
+// The segment grid's contact box, with a reach at least as wide and no square root: length <= |dx| + |dy|, and
+// 1/length <= 1/axis since the axis the grid divides by is never longer than the segment.
+SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double coincidence)
+{
+    const double dx = std::fabs(b.x - a.x);
+    const double dy = std::fabs(b.y - a.y);
+    const double axis = dx > 1e-10 ? dx : dy;
+    double reach = std::numeric_limits<double>::infinity();
+    if (axis > 0.0 && std::isfinite(dx + dy)) {
+        const double t = Epsilon;
+        reach = 4.0 * (t * (dx + dy) + 2.0 * t / axis + 2.0 * coincidence) +
+                1e-9 * (std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y));
+    }
+    return {std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
+            std::max(a.y, b.y) + reach, reach};
+}
+
 // A ring this short is cheaper to test against every edge than to index.
-constexpr size_t MaxUnindexedRing = 160;
+constexpr size_t MaxUnindexedRing = 64;
 constexpr size_t None = static_cast<size_t>(-1);
 
 } // namespace
@@ -163,6 +181,242 @@ struct EarClipper::Ring
     size_t* clipped;
 };
 
+// The ring's edges by the numbers of their points. An edge from u to w (u < w) lies in the box of the points
+// numbered u to w, so over a binary tree of the numbers, each node keeping the box of its points, the edge belongs
+// to the node whose two halves part u and w; the edges of a ring in number order part each node at most once, so
+// a node holds at most one edge. A query descends only into nodes whose box, widened by the largest reach of the
+// edges below, can be within contact of the diagonal: its cost follows what lies near the diagonal, not the
+// diagonal's length. The ring's closing edge, from its last point back to its first, is not held.
+struct EarClipper::EdgeTree
+{
+    struct Node
+    {
+        double minX, minY, maxX, maxY;
+        // The largest reach of the edges held here or below (it never shrinks), and of |x| + |y| over the points.
+        double reach;
+        double size;
+        size_t edge;
+        size_t edges;
+    };
+    // Over a few points the box along the axes is as tight.
+    static constexpr size_t MinOriented = 16;
+    // The oriented box of a node is made when a query first needs it.
+    static constexpr double Unoriented = -1.0;
+    // A node's box along the line from its first point to its last, centre c, axes u and v = u turned a quarter,
+    // half-extents hu and hv: tight where the points run along a wall at any angle. Apart from the nodes, which
+    // stay one cache line.
+    struct Oriented
+    {
+        double cx = 0.0, cy = 0.0, ux = 1.0, uy = 0.0, hu = Unoriented, hv = Unoriented;
+    };
+
+    EdgeTree(const std::vector<CPoint2D>& ring, const std::vector<SegmentGrid::Box>& boxes)
+        : points(ring), leaves(std::bit_ceil(std::max<size_t>(ring.size(), 2))), nodes(leaves),
+          orientedBelow(leaves >= MinOriented ? 2 * leaves / MinOriented : 0), oriented(orientedBelow)
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const auto leaf = [&](size_t i) {
+            if (i >= points.size()) return Node{inf, inf, -inf, -inf, 0.0, 0.0, None, 0};
+            const CPoint2D& p = points[i];
+            return Node{p.x, p.y, p.x, p.y, 0.0, std::fabs(p.x) + std::fabs(p.y), None, 0};
+        };
+        for (size_t x = leaves - 1; x >= 1; --x) {
+            const Node a = 2 * x < leaves ? nodes[2 * x] : leaf(2 * x - leaves);
+            const Node b = 2 * x + 1 < leaves ? nodes[2 * x + 1] : leaf(2 * x + 1 - leaves);
+            nodes[x] = {std::min(a.minX, b.minX),
+                        std::min(a.minY, b.minY),
+                        std::max(a.maxX, b.maxX),
+                        std::max(a.maxY, b.maxY),
+                        0.0,
+                        std::max(a.size, b.size),
+                        None,
+                        0};
+        }
+        for (size_t u = 0; u + 1 < points.size(); ++u)
+            Add(u, u + 1, boxes[u].reach);
+    }
+
+    void Orient(size_t x)
+    {
+        const size_t levels = static_cast<size_t>(std::countr_zero(leaves));
+        const size_t depth = static_cast<size_t>(std::bit_width(x)) - 1;
+        const size_t first = (x << (levels - depth)) - leaves;
+        const size_t end = std::min(first + (leaves >> depth), points.size());
+        if (first + MinOriented <= end)
+            OrientBox(oriented[x], points, first, end);
+        else
+            oriented[x].hu = oriented[x].hv = std::numeric_limits<double>::infinity();
+    }
+
+    // The oriented box of the points numbered first up to before end, widened by far more than the rounding of
+    // the projections, so that it holds every point.
+    static void OrientBox(Oriented& node, const std::vector<CPoint2D>& points, size_t first, size_t end)
+    {
+        const CPoint2D& p0 = points[first];
+        double ux = points[end - 1].x - p0.x;
+        double uy = points[end - 1].y - p0.y;
+        const double length = std::hypot(ux, uy);
+        if (length > 0.0 && std::isfinite(length)) {
+            ux /= length;
+            uy /= length;
+        } else {
+            ux = 1.0;
+            uy = 0.0;
+        }
+        double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+        for (size_t k = first + 1; k < end; ++k) {
+            const double px = points[k].x - p0.x;
+            const double py = points[k].y - p0.y;
+            const double pu = px * ux + py * uy;
+            const double pv = py * ux - px * uy;
+            uMin = std::min(uMin, pu);
+            uMax = std::max(uMax, pu);
+            vMin = std::min(vMin, pv);
+            vMax = std::max(vMax, pv);
+        }
+        const double mu = uMin / 2 + uMax / 2;
+        const double mv = vMin / 2 + vMax / 2;
+        node.ux = ux;
+        node.uy = uy;
+        node.cx = p0.x + mu * ux - mv * uy;
+        node.cy = p0.y + mu * uy + mv * ux;
+        const double slack = 1e-12 * (std::fabs(node.cx) + std::fabs(node.cy) + uMax - uMin + vMax - vMin);
+        node.hu = (uMax - uMin) / 2 + slack;
+        node.hv = (vMax - vMin) / 2 + slack;
+        if (!std::isfinite(node.cx + node.cy + node.hu + node.hv)) {
+            node.cx = node.cy = 0.0;
+            node.hu = node.hv = std::numeric_limits<double>::infinity();
+        }
+    }
+
+    // The node whose halves part the numbers u and w.
+    size_t Holder(size_t u, size_t w) const
+    {
+        const size_t a = leaves + u;
+        return a >> std::bit_width(a ^ (leaves + w));
+    }
+
+    void Add(size_t u, size_t w, double reach)
+    {
+        size_t x = Holder(u, w);
+        nodes[x].edge = u;
+        for (; x >= 1; x /= 2) {
+            ++nodes[x].edges;
+            nodes[x].reach = std::max(nodes[x].reach, reach);
+        }
+    }
+
+    void Remove(size_t u, size_t w)
+    {
+        size_t x = Holder(u, w);
+        nodes[x].edge = None;
+        for (; x >= 1; x /= 2)
+            --nodes[x].edges;
+    }
+
+    // Whether an edge held is accepted by touches, asked only of edges whose nodes cannot be told apart from the
+    // diagonal pm-po with its contact box.
+    template <class Touches>
+    bool Any(const CPoint2D& pm, const CPoint2D& po, double length, const SegmentGrid::Box& box, double scale,
+             Touches&& touches)
+    {
+        const double dx = po.x - pm.x;
+        const double dy = po.y - pm.y;
+        // The side of a node's corner from the diagonal's line, least and most over the box, relative to pm.
+        const double dxUp = std::max(dx, 0.0), dxDown = std::min(dx, 0.0);
+        const double dyUp = std::max(dy, 0.0), dyDown = std::min(dy, 0.0);
+        const double sideBase = box.reach * length + 2e-9 * length * scale;
+        const double sidePerSize = 4e-9 * length;
+        Node* const all = nodes.data();
+        size_t stack[2 * 64];
+        size_t depth = 0;
+        stack[depth++] = 1;
+        while (depth > 0) {
+            const size_t x = stack[--depth];
+            Node& node = all[x];
+            if (node.edges == 0) continue;
+            const double r = node.reach;
+            if (node.maxX + r < box.minX || node.minX - r > box.maxX || node.maxY + r < box.minY ||
+                node.minY - r > box.maxY)
+                continue;
+            // Every point of the node's box on one side of the diagonal's line, beyond both reaches: no edge held
+            // below can be in contact (as in the test of a single edge, with room for the rounding).
+            const double side = sideBase + r * length + sidePerSize * node.size;
+            const double y0 = node.minY - pm.y, y1 = node.maxY - pm.y;
+            const double x0 = node.minX - pm.x, x1 = node.maxX - pm.x;
+            const double low = dxUp * y0 + dxDown * y1 - dyUp * x1 - dyDown * x0;
+            const double high = dxUp * y1 + dxDown * y0 - dyUp * x0 - dyDown * x1;
+            if (low > side || high < -side) continue;
+            // The same over the oriented box: its centre's side, give or take its spread across the line.
+            if (x < orientedBelow && oriented[x].hu == Unoriented) Orient(x);
+            if (x < orientedBelow && oriented[x].hu < std::numeric_limits<double>::infinity()) {
+                const Oriented& along = oriented[x];
+                const double centre = dx * (along.cy - pm.y) - dy * (along.cx - pm.x);
+                const double spread = along.hu * std::fabs(dx * along.uy - dy * along.ux) +
+                                      along.hv * std::fabs(dx * along.ux + dy * along.uy);
+                if (centre - spread > side || centre + spread < -side) continue;
+            }
+            if (node.edge != None && touches(node.edge)) return true;
+            if (2 * x < leaves) {
+                stack[depth++] = 2 * x;
+                stack[depth++] = 2 * x + 1;
+            }
+        }
+        return false;
+    }
+
+    const std::vector<CPoint2D>& points;
+    size_t leaves;
+    std::vector<Node> nodes;
+    // Nodes numbered below this span at least MinOriented numbers and have an oriented box.
+    size_t orientedBelow;
+    std::vector<Oriented> oriented;
+};
+
+// The corner at an apex, fixed for its whole fan. Whether a diagonal's direction lies in it is told by cross
+// products where it clearly does (a corner under a half turn, the direction more than 1e-9 radians inside it, no
+// side near vertical, where the directions snap), and by the directions' angles elsewhere, computed when first
+// needed.
+struct EarClipper::Corner
+{
+    Corner(const CPoint2D& m, const CPoint2D& first, const CPoint2D& before)
+        : apex(m), next(first), prev(before), ax(first.x - m.x), ay(first.y - m.y), bx(before.x - m.x),
+          by(before.y - m.y), a2(ax * ax + ay * ay), b2(bx * bx + by * by)
+    {
+        const double ab = ax * by - ay * bx;
+        clear = std::fabs(ax) >= 1e-10 && std::fabs(bx) >= 1e-10 && ab > 0.0 && ab * ab > Margin * a2 * b2;
+    }
+
+    bool Holds(const CPoint2D& o)
+    {
+        const double vx = o.x - apex.x;
+        const double vy = o.y - apex.y;
+        if (clear && std::fabs(vx) >= 1e-10) {
+            const double av = ax * vy - ay * vx;
+            const double vb = vx * by - vy * bx;
+            const double v2 = vx * vx + vy * vy;
+            if (av > 0.0 && vb > 0.0 && av * av > Margin * a2 * v2 && vb * vb > Margin * v2 * b2) return true;
+        }
+        if (!angles) {
+            alpha = DirectionAngle(apex, next);
+            omega = DirectionAngle(apex, prev);
+            angles = true;
+        }
+        return InSectorInclusive(DirectionAngle(apex, o), alpha, omega);
+    }
+
+    // The square of the sine of 1e-9 radians.
+    static constexpr double Margin = 1e-18;
+    const CPoint2D& apex;
+    const CPoint2D& next;
+    const CPoint2D& prev;
+    double ax, ay, bx, by, a2, b2;
+    bool clear;
+    bool angles = false;
+    double alpha = 0.0;
+    double omega = 0.0;
+};
+
 // The edges of one pass, which stay the same for the whole pass: the outline's edges still in the ring, and the
 // diagonals clipping added.
 struct EarClipper::Pass
@@ -174,16 +428,10 @@ struct EarClipper::Pass
     size_t head;
     size_t size;
     // Null while the ring is short enough to test every edge directly.
-    const SegmentGrid* outline;
-    const SegmentGrid* diagonals;
-    // The first points of the indexed outline edges.
-    const std::vector<size_t>& outlineStarts;
-    // The ends of the indexed diagonals, and the first points of those added since the index was built.
-    const std::vector<std::pair<size_t, size_t>>& indexedDiagonals;
-    const std::vector<size_t>& newDiagonals;
+    EdgeTree* tree;
     // Per point in the ring, the contact box of its edge to the next.
     const std::vector<SegmentGrid::Box>& boxes;
-    std::vector<uint32_t>& candidates;
+    double coincidence;
 
     const GeoNode* SharedNode(size_t i) const { return sharedNodes.empty() ? nullptr : sharedNodes[i]; }
 };
@@ -235,61 +483,17 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
         }
     }
 
+    const double coincidence = GetCoincidenceTolerance();
     std::vector<SegmentGrid::Box> boxes(n);
     for (size_t u = 0; u < n; ++u)
-        boxes[u] = SegmentGrid::ContactBox(m_points[u], m_points[ring.succ[u]], Epsilon);
-    // The outline's edges still in the ring, indexed again once half of those indexed have gone.
-    std::optional<SegmentGrid> outline;
-    std::vector<size_t> outlineStarts;
-    const auto indexOutline = [&](size_t head, size_t l) {
-        std::vector<SegmentGrid::Segment> segments;
-        outlineStarts.clear();
-        size_t u = head;
-        for (size_t k = 0; k < l; ++k, u = ring.succ[u])
-            if (ring.succ[u] == (u + 1) % n) {
-                segments.push_back({m_points[u], m_points[ring.succ[u]]});
-                outlineStarts.push_back(u);
-            }
-        outline.emplace(std::move(segments), Epsilon);
-    };
-    if (n > MaxUnindexedRing) indexOutline(0, n);
-    std::optional<SegmentGrid> diagonals;
-    std::vector<std::pair<size_t, size_t>> indexedDiagonals;
-    std::vector<size_t> newDiagonals;
-    std::vector<uint32_t> candidates;
+        boxes[u] = ContactBox(m_points[u], m_points[ring.succ[u]], coincidence);
+    std::optional<EdgeTree> tree;
+    if (n > MaxUnindexedRing) tree.emplace(m_points, boxes);
 
     size_t head = 0;
     size_t l = n;
     while (l >= 3) {
-        if (outline && l > MaxUnindexedRing && 2 * l < outlineStarts.size()) indexOutline(head, l);
-        // Diagonals are indexed again once enough have come since the index was built.
-        if (outline && newDiagonals.size() > 8 + indexedDiagonals.size() / 8) {
-            // The ring's diagonals are those indexed or added since that are still its edges.
-            for (const auto& [u, w] : indexedDiagonals)
-                newDiagonals.push_back(u);
-            std::sort(newDiagonals.begin(), newDiagonals.end());
-            newDiagonals.erase(std::unique(newDiagonals.begin(), newDiagonals.end()), newDiagonals.end());
-            std::vector<SegmentGrid::Segment> segments;
-            indexedDiagonals.clear();
-            for (const size_t u : newDiagonals)
-                if (ring.inRing[u] && ring.succ[u] != (u + 1) % n) {
-                    segments.push_back({m_points[u], m_points[ring.succ[u]]});
-                    indexedDiagonals.emplace_back(u, ring.succ[u]);
-                }
-            diagonals.emplace(std::move(segments), Epsilon);
-            newDiagonals.clear();
-        }
-        const Pass pass{sharedNodes,
-                        ring,
-                        head,
-                        l,
-                        l > MaxUnindexedRing && outline ? &*outline : nullptr,
-                        diagonals ? &*diagonals : nullptr,
-                        outlineStarts,
-                        indexedDiagonals,
-                        newDiagonals,
-                        boxes,
-                        candidates};
+        const Pass pass{sharedNodes, ring, head, l, l > MaxUnindexedRing ? &*tree : nullptr, boxes, coincidence};
         const size_t tail = ring.pred[head];
 
         size_t clippedCount = 0;
@@ -299,12 +503,11 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
             const size_t first = ring.succ[m];
             size_t next = first;
             const size_t prev = ring.pred[m];
-            const double alpha = DirectionAngle(m_points[m], m_points[next]);
-            const double omega = DirectionAngle(m_points[m], m_points[prev]);
+            Corner corner(m_points[m], m_points[next], m_points[prev]);
             size_t clipped = 0;
             for (size_t o = ring.succ[next]; o != m; o = ring.succ[o]) {
                 size_t blocker = None;
-                if (!IsValidDiagonal(pass, m, next, o, alpha, omega, blocker)) {
+                if (!IsValidDiagonal(pass, corner, m, next, o, blocker)) {
                     if (clipped == 0) {
                         ring.ClearDirty(m);
                         ring.Unblock(m);
@@ -326,34 +529,48 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
             }
         }
         if (clippedCount == 0) return false;
+        // The tree follows the ring while a later pass can use it.
+        const bool indexed = l - clippedCount > MaxUnindexedRing;
         for (size_t k = 0; k < clippedCount; ++k) {
             const size_t v = ring.clipped[k];
             const size_t p = ring.pred[v];
+            const size_t s = ring.succ[v];
+            const bool wasHead = v == head;
+            const bool wasTail = s == head;
             ring.Remove(v);
-            if (v == head) head = ring.succ[p];
-            boxes[p] = SegmentGrid::ContactBox(m_points[p], m_points[ring.succ[p]], Epsilon);
-            if (outline) newDiagonals.push_back(p);
+            if (wasHead) head = s;
+            boxes[p] = ContactBox(m_points[p], m_points[s], coincidence);
+            if (!indexed) continue;
+            // The closing edge, from the last point to the first, is not in the tree.
+            if (!wasHead) tree->Remove(p, v);
+            if (!wasTail) tree->Remove(v, s);
+            if (!wasHead && !wasTail) tree->Add(p, s, boxes[p].reach);
         }
         l -= clippedCount;
     }
     return true;
 }
 
-bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t o, double alpha, double omega,
+bool EarClipper::IsValidDiagonal(const Pass& pass, Corner& corner, size_t m, size_t next, size_t o,
                                  size_t& blocker) const
 {
     const CPoint2D& pm = m_points[m];
     const CPoint2D& po = m_points[o];
     const CPoint2D& pn = m_points[next];
-    if (!InSectorInclusive(DirectionAngle(pm, po), alpha, omega)) return false;
+    if (!corner.Holds(po)) return false;
 
     const double dx = po.x - pm.x;
     const double dy = po.y - pm.y;
-    const double length = std::hypot(dx, dy);
+    // Only the filters' reaches use the length, and they allow far more than its rounding; hypot where the squares
+    // could lose range.
+    const double square = dx * dx + dy * dy;
+    const double length = square > 1e-300 && square < 1e300 ? std::sqrt(square) : std::hypot(dx, dy);
     const double scale = std::fabs(pm.x) + std::fabs(pm.y) + std::fabs(po.x) + std::fabs(po.y);
     const Ring& ring = pass.ring;
-    const SegmentGrid::Box box = SegmentGrid::ContactBox(pm, po, Epsilon);
+    const SegmentGrid::Box box = ContactBox(pm, po, pass.coincidence);
     const auto crosses = [&](size_t u, size_t w) {
+        // An edge at the diagonal's own points is left out, as any point coincides with itself.
+        if ((u == m || u == o || w == m || w == o) && pass.coincidence > 0.0) return false;
         const CPoint2D& a = m_points[u];
         const CPoint2D& b = m_points[w];
         // An edge whose every point lies beyond both reaches from the diagonal's line is not in contact, as the
@@ -369,23 +586,12 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, size_t m, size_t next, size_t
         blocker = u;
         return true;
     };
-    if (pass.outline) {
-        const size_t n = m_points.size();
-        pass.outline->Candidates(pm, po, pass.candidates);
-        for (const uint32_t k : pass.candidates) {
-            const size_t u = pass.outlineStarts[k];
-            const size_t w = u + 1 == n ? 0 : u + 1;
-            if (ring.HasEdge(u, w) && crosses(u, w)) return false;
-        }
-        if (pass.diagonals) {
-            pass.diagonals->Candidates(pm, po, pass.candidates);
-            for (const uint32_t k : pass.candidates) {
-                const auto [u, w] = pass.indexedDiagonals[k];
-                if (ring.HasEdge(u, w) && crosses(u, w)) return false;
-            }
-        }
-        for (const size_t u : pass.newDiagonals)
-            if (ring.inRing[u] && pass.boxes[u].Meets(box) && crosses(u, ring.succ[u])) return false;
+    if (pass.tree) {
+        const size_t tail = ring.pred[pass.head];
+        if (pass.boxes[tail].Meets(box) && crosses(tail, pass.head)) return false;
+        if (pass.tree->Any(pm, po, length, box, scale,
+                           [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); }))
+            return false;
     } else {
         size_t u = pass.head;
         for (size_t k = 0; k < pass.size; ++k, u = ring.succ[u])

@@ -108,6 +108,12 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("EarClippingToGlu/" + o.name).c_str(), EarClippingToGlu, o.points)
             ->Unit(benchmark::kMicrosecond);
     }
+    // Corridors, where the ear clipping takes about a pass for every two points.
+    for (const size_t n : {600, 6000, 20000})
+        benchmark::RegisterBenchmark(("EarClippingGrowth/corridor " + std::to_string(n)).c_str(), EarClippingToGlu,
+                                     GeoBench::Corridor(n, 280.0 * static_cast<double>(n) / 600, 3))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(n > 10000 ? 5 : 20);
     for (const GeoBench::NamedOutline& o : GrowthOutlines())
         benchmark::RegisterBenchmark(("PartitionGrowth/" + o.name).c_str(), PartitionToGlu, o.points)
             ->Unit(benchmark::kMillisecond)

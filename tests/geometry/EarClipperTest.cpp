@@ -208,7 +208,32 @@ TEST(EarClipperTest, EarsComeInTheOrderOfTheStepByStepClipping)
         {"corridor of 400 points", GeoTest::Corridor(400, 280, 3)},
         {"comb of 100 rooms", GeoTest::Comb(100, 280)},
         {"spiral of 400 points", GeoTest::Spiral(400, 4)},
+        // Long fans of long diagonals, and the same far from the origin, where the reach grows with the coordinates.
+        {"convex of 300 points", GeoTest::ConvexPolygon(300, 50)},
+        {"star of 500 points", GeoTest::StarPolygon(random, 500, 0.9, 100)},
     };
+    {
+        // The star's points twice round: every diagonal crosses the second turn.
+        Outline twice = GeoTest::StarPolygon(random, 60, 0.5);
+        const Outline again = GeoTest::Scaled(twice, 0.97);
+        twice.insert(twice.end(), again.begin(), again.end());
+        outlines.emplace_back("star wound twice", twice);
+        Outline far = GeoTest::Corridor(200, 280, 3);
+        for (CPoint2D& p : far)
+            p = {p.x + 5.2e6, p.y - 3.1e6};
+        outlines.emplace_back("corridor far from the origin", far);
+        // The fan from the first point sweeps an arc up to (10, 10), where a corner 1e-11 beyond the diagonal
+        // blocks it: within the tolerance, although on the far side of the diagonal's line. (The corner is point
+        // 101 of 103, so that its two edges are indexed apart from the arc.)
+        Outline fan = {{0, 0}};
+        for (int k = 0; k < 99; ++k) {
+            const double a = (-45.0 + 90.0 * k / 98) * std::numbers::pi / 180;
+            fan.push_back({5 + 5 * std::sqrt(2.0) * std::cos(a), 5 + 5 * std::sqrt(2.0) * std::sin(a)});
+        }
+        fan.back() = {10, 10};
+        fan.insert(fan.end(), {{5, 10}, {5, 5 + 1e-11}, {0, 10}});
+        outlines.emplace_back("corner just beyond a diagonal", fan);
+    }
     {
         const auto subdivided = [](Outline ring) {
             return GeoTest::WithCollinearRuns(GeoTest::WithCollinearRuns(ring, 1), 1);
