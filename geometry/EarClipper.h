@@ -11,7 +11,6 @@ namespace Geo {
 
 class CPolyLine2D;
 class GeoNode;
-class SegmentGrid;
 
 class EarClipper
 {
