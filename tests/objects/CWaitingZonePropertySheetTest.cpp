@@ -310,6 +310,20 @@ const GroupEditCase<CWaitingZone> kGroupCases[] = {
          EXPECT_EQ(120, a.m_capacity);
          EXPECT_EQ(120, b.m_capacity);
      }},
+    {"density typed, each zone's capacity from its own outline",
+     [](CWaitingZone& a, CWaitingZone& b) {
+         SeedMixed(a, b);
+         KivoraTest::SetOutline(a, KivoraTest::Rectangle(0, 0, 10, 10), {5, 5, 0});
+         KivoraTest::SetOutline(b, KivoraTest::Rectangle(0, 0, 20, 10), {10, 5, 0});
+     },
+     [](DialogView& d) {
+         d.Click(IDC_CAPACITY_BY_DENSITY);
+         d.SetText(IDC_DENSITY, "0.5");
+     },
+     [](const CWaitingZone& a, const CWaitingZone& b) {
+         EXPECT_EQ(50, a.m_capacity);
+         EXPECT_EQ(100, b.m_capacity);
+     }},
     {"decision chosen", SeedMixed,
      [](DialogView& d) {
          EXPECT_EQ(-1, d.SelectedItem(IDC_WAITING_ZONE_DECISION));
@@ -323,6 +337,7 @@ const GroupEditCase<CWaitingZone> kGroupCases[] = {
      }},
     {"maximum time typed, the first zone timed", SeedMixed,
      [](DialogView& d) {
+         EXPECT_EQ(-1, d.SelectedItem(IDC_WAITING_ZONE_DECISION));
          ASSERT_TRUE(d.IsVisible(IDC_WAITING_ZONE_MAX_TIME));
          EXPECT_EQ("", d.Text(IDC_WAITING_ZONE_MAX_TIME));
          d.SetText(IDC_WAITING_ZONE_MAX_TIME, "900");
