@@ -21,6 +21,7 @@
 #include "objects/CQueuePropertySheet.h"
 #include "objects/CStairObjectPropertySheet.h"
 #include "objects/CTimersPropertySheet.h"
+#include "objects/CWaitingZonePropertySheet.h"
 #include "platform/kivora/CEvacuationObject.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CGroup.h"
@@ -41,6 +42,7 @@
 #include "platform/kivora/CSizeProfileLuggage.h"
 #include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/CSupplyType.h"
+#include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Drift_Zone.h"
@@ -125,6 +127,9 @@ void RegisterEditors()
                               }));
     editors.SetDefinition(&LevelExit::classLevelExit, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CLevelExitPropertySheet;
+    }));
+    editors.SetDefinition(&CWaitingZone::classCWaitingZone, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
+        return new CWaitingZonePropertySheet;
     }));
     editors.SetDefinition(&Drift_Zone::classDrift_Zone, CKivUIDefinition([]() -> CKivUIDataClonePropertySheet* {
         return new CDriftZonePropertySheet;

@@ -14,6 +14,7 @@ void CWaitingZone::AddFields(ObjectFieldList& fields)
                                    {"DispersionFactor", &m_dispersionFactor},
                                    {"ImportedDestination", &m_importedDestination},
                                    {"UseAvailability", &m_useAvailability},
-                                   {"Diffusion", &m_diffusion}});
+                                   {"Diffusion", &m_diffusion},
+                                   {"Filter", &m_filter}});
     AddWaitingEntityFields(classCWaitingZone, fields);
 }

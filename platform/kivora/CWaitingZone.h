@@ -3,6 +3,7 @@
 
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CDiffusion.h"
+#include "platform/kivora/CModelTargetsValue.h"
 #include "platform/kivora/ObjectPicture.h"
 #include "platform/kivora/WaitingEntityBehaviour.h"
 
@@ -14,6 +15,9 @@ class CWaitingZone : public CDestinationNode, public WaitingEntityBehaviour
 
 public:
     int GetLogicalId() const override { return e_pictureWaitingZone; }
+    // A zone named after an imported destination takes whom the import sends there; any other filters who waits.
+    bool HasFilter() const override { return !m_importedDestination; }
+    CModelTargets* GetFilter() override { return &m_filter.Get(); }
 
     // Read and written directly by the waiting-zone editors.
     std::int32_t m_capacity = 200;
@@ -38,4 +42,5 @@ protected:
 
 private:
     CDiffusion m_diffusion;
+    CModelTargetsValue m_filter;
 };

@@ -123,9 +123,9 @@ TEST_F(RecordingDataFactoryTest, ListingAClassTakesInItsDerivedClasses)
 {
     CGenericObjectArray* nodes = factory.GetObjectsOfClass(&CDestinationNode::classCDestinationNode);
     ASSERT_NE(nullptr, nodes);
-    EXPECT_EQ(29, nodes->GetSize()) << "three exits, three queues, four gate sides, two each of delay points, focal "
-                                       "nodes, waiting zones, level exits and escalators, five stairs, four transit "
-                                       "zones";
+    EXPECT_EQ(32, nodes->GetSize()) << "three exits, three queues, four gate sides, five waiting zones, two each of "
+                                       "delay points, focal nodes, level exits and escalators, five stairs, four "
+                                       "transit zones";
     EXPECT_TRUE(nodes->ContainsType(&Delay_Point::classDelay_Point));
     EXPECT_THAT(factory.Calls(), IsEmpty()) << "queries are not written down";
 }

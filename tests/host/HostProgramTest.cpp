@@ -88,8 +88,8 @@ TEST(HostProgram, DemoRunsThroughTheSampleProject)
          "created Entity Type \"Coach Tourist\"",
          "> readonly on",
          "setting ReadOnly false -> true",
-         "saved 103 objects to station.kvproject",
-         "loaded 103 objects from station.kvproject",
+         "saved 106 objects to station.kvproject",
+         "loaded 106 objects from station.kvproject",
          "no changes since the project was loaded",
          "> readonly off",
          "setting ReadOnly true -> false"});

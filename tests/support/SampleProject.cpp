@@ -393,6 +393,16 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     platformWaiting->GetFacingDirection() = {true, 270.0, 30.0};
     platformWaiting->SetSpecialBehaviourType(WaitingEntityBehaviour::e_behaviourPlatform);
     Build<CWaitingZone>(LoungeWaiting).Set(&CWaitingZone::m_capacity, 40).AddTo(database);
+    auto* busBayWaiting = Build<CWaitingZone>(BusBayWaiting)
+                              .Set(&CWaitingZone::m_decision, 2)
+                              .Set(&CWaitingZone::m_maxTime, 600.0f)
+                              .AddTo(database);
+    busBayWaiting->GetFilter()->SetFilterString("EntityType = 'Commuter'", nullptr, false);
+    Build<CWaitingZone>(GalleryWaiting)
+        .Set(&CWaitingZone::m_dispersion, 1)
+        .Set(&CWaitingZone::m_boltzmannRatio, 2.5f)
+        .AddTo(database);
+    Build<CWaitingZone>(CoachStation).Set(&CWaitingZone::m_importedDestination, true).AddTo(database);
     auto* concourseLevelExit = Build<LevelExit>(ConcourseLevelExit).AddTo(database);
     auto* platformLevelExit = Build<LevelExit>(PlatformLevelExit)
                                   .Set(&LevelExit::m_transitionCost, 12.5)

@@ -75,6 +75,12 @@ public:
     static constexpr const char* PlatformFocus = "Platform Focal Point";
     static constexpr const char* PlatformWaiting = "Platform 1 Waiting Area";
     static constexpr const char* LoungeWaiting = "Lounge";
+    // Filtering, "Time and Distance" with a maximum time.
+    static constexpr const char* BusBayWaiting = "Bus Bay Waiting";
+    // Boltzmann dispersion.
+    static constexpr const char* GalleryWaiting = "Gallery Waiting";
+    // Named after a destination of imported demand data.
+    static constexpr const char* CoachStation = "Coach Station";
     static constexpr const char* ConcourseLevelExit = "Concourse Level Exit";
     // Its entity filter is in use; the concourse level exit's is not.
     static constexpr const char* PlatformLevelExit = "Platform Level Exit";

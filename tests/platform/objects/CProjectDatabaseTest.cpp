@@ -11,7 +11,6 @@
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
-#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
@@ -23,6 +22,7 @@
 #include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
@@ -35,12 +35,12 @@
 #include "platform/kivora/CTrainService.h"
 #include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
-#include "platform/kivora/Drift_Zone.h"
-#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Direction_Modifier.h"
+#include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
@@ -177,9 +177,9 @@ TEST_F(CProjectDatabaseTest, CreateArrayGivesTheCallerItsOwnArrayOfClassAndDeriv
     const std::unique_ptr<CGenericObjectArray> nodes(m_database.CreateArray(&CDestinationNode::classCDestinationNode));
     const CGenericObjectArray& exits = *m_database.GetPool(&Exit::classExit);
     const CGenericObjectArray& delays = *m_database.GetPool(&Delay_Point::classDelay_Point);
-    ASSERT_EQ(29, nodes->GetSize()) << "three exits, three queues, four gate sides, two each of delay points, focal "
-                                       "nodes, waiting zones, level exits and escalators, five stairs, four transit "
-                                       "zones";
+    ASSERT_EQ(32, nodes->GetSize()) << "three exits, three queues, four gate sides, five waiting zones, two each of "
+                                       "delay points, focal nodes, level exits and escalators, five stairs, four "
+                                       "transit zones";
     EXPECT_EQ(exits.ElementAt(0), nodes->ElementAt(0)) << "classes in the project's order";
     EXPECT_EQ(delays.ElementAt(0), nodes->ElementAt(exits.GetSize()));
 

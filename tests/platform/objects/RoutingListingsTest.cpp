@@ -67,8 +67,8 @@ protected:
 TEST_F(RoutingListingsTest, LinkTargetsAreTheNodesButOriginsWithStairsByTheirEnds)
 {
     const Listing targets(m_database.GetPossibleLinkTargets());
-    EXPECT_EQ(38, targets->GetSize()) << "3 exits, 3 queues, 4 gate sides, 4 transit zones, 3 groups, 2 each of 7 other "
-                                         "node classes, and the stairs' 7 ends";
+    EXPECT_EQ(41, targets->GetSize()) << "3 exits, 3 queues, 4 gate sides, 4 transit zones, 3 groups, 5 waiting zones, "
+                                         "2 each of 6 other node classes, and the stairs' 7 ends";
     for (const char* name :
          {SampleProject::TicketBarriers, SampleProject::TicketQueueA, SampleProject::TicketQueues,
           SampleProject::PlatformWaiting, SampleProject::SouthboundTransfer, SampleProject::ConcourseEscalator,
@@ -98,7 +98,7 @@ TEST_F(RoutingListingsTest, TargetsOfAClassListAreThoseOfTheClassesAndTheirDeriv
 TEST_F(RoutingListingsTest, LinkSourcesAreEveryObjectWithARoutingWithStairsByTheirEnds)
 {
     const Listing sources(m_database.GetLinkSources());
-    EXPECT_EQ(47, sources->GetSize()) << "the link targets, the three entrances, the two populated zones, the two "
+    EXPECT_EQ(50, sources->GetSize()) << "the link targets, the three entrances, the two populated zones, the two "
                                          "evacuation zones and the two level entrances";
     EXPECT_TRUE(Lists(*sources, SampleProject::StreetEntrance));
     EXPECT_TRUE(Lists(*sources, "East Stair BOTTOM"));
@@ -112,7 +112,8 @@ TEST_F(RoutingListingsTest, FinalDestinationsAreExitsWaitingZonesGroupsAndTrainS
     EXPECT_EQ(
         std::vector<std::string>({SampleProject::NorthExit, SampleProject::SouthExit, SampleProject::TaxiRankExit,
                                   SampleProject::PlatformWaiting, SampleProject::LoungeWaiting,
-                                  SampleProject::ExitsGroup, SampleProject::ConcourseGroup,
+                                  SampleProject::BusBayWaiting, SampleProject::GalleryWaiting,
+                                  SampleProject::CoachStation, SampleProject::ExitsGroup, SampleProject::ConcourseGroup,
                                   SampleProject::PlatformGroup, SampleProject::Southbound, SampleProject::Northbound}),
         Names(*destinations));
 }

@@ -63,28 +63,30 @@ TEST(ProjectEntityDataManager, ListsTheSampleProjectsEntityTypesAndSpatialObject
     // listed yet.
     EXPECT_THAT(
         Listed(manager.GetTargetTable()),
-        ElementsAre("1: 1 North Exit, target", "2: 1 South Exit, target", "3: 1 Taxi Rank Exit, target",
-                    "4: 4 Ticket Barriers, target", "5: 4 Information Desk, target", "13: 5 Ticket Queue A, target",
-                    "14: 5 Ticket Queue B, target", "15: 5 Ticket Queue C, target", "16: 23 Ticket Queues, target",
-                    "17: 23 Spare Queues, target", "18: 6 Concourse Focal Point, target",
-                    "19: 6 Platform Focal Point, target", "20: 8 Platform 1 Waiting Area, target",
-                    "21: 8 Lounge, target", "22: 9 Concourse Level Exit, target", "23: 9 Platform Level Exit, target",
-                    "24: 17 Concourse Escalator, target", "25: 17 Platform Escalator, target",
-                    "26: 24 Street Exits, target", "27: 24 Concourse Area, target", "28: 24 Platform Area, target",
-                    "29: 66 08.05 Southbound, target", "30: 66 07.42 Northbound, target",
-                    "31: 57 Entry Gate IN, target", "32: 57 Exit Gate OUT, target", "33: 57 Staff Gate IN, target",
-                    "34: 57 Staff Gate OUT, target", "35: 25 Ticket Hall Transit, target",
-                    "36: 25 Subway Transit, target", "37: 25 Ramp Transit, target", "38: 25 Rotunda Transit, target"));
+        ElementsAre(
+            "1: 1 North Exit, target", "2: 1 South Exit, target", "3: 1 Taxi Rank Exit, target",
+            "4: 4 Ticket Barriers, target", "5: 4 Information Desk, target", "13: 5 Ticket Queue A, target",
+            "14: 5 Ticket Queue B, target", "15: 5 Ticket Queue C, target", "16: 23 Ticket Queues, target",
+            "17: 23 Spare Queues, target", "18: 6 Concourse Focal Point, target", "19: 6 Platform Focal Point, target",
+            "20: 8 Platform 1 Waiting Area, target", "21: 8 Lounge, target", "22: 8 Bus Bay Waiting, target",
+            "23: 8 Gallery Waiting, target", "24: 8 Coach Station, target", "25: 9 Concourse Level Exit, target",
+            "26: 9 Platform Level Exit, target", "27: 17 Concourse Escalator, target",
+            "28: 17 Platform Escalator, target", "29: 24 Street Exits, target", "30: 24 Concourse Area, target",
+            "31: 24 Platform Area, target", "32: 66 08.05 Southbound, target", "33: 66 07.42 Northbound, target",
+            "34: 57 Entry Gate IN, target", "35: 57 Exit Gate OUT, target", "36: 57 Staff Gate IN, target",
+            "37: 57 Staff Gate OUT, target", "38: 25 Ticket Hall Transit, target", "39: 25 Subway Transit, target",
+            "40: 25 Ramp Transit, target", "41: 25 Rotunda Transit, target"));
     EXPECT_THAT(Listed(manager.GetOriginTable()),
                 ElementsAre("6: 2 Street Entrance", "7: 2 Platform 1 Arrivals", "8: 2 Taxi Rank Arrivals",
                             "9: 3 Concourse Crowd", "10: 3 Lounge Crowd", "11: 7 Platform Evacuation",
-                            "12: 7 Lounge Evacuation", "26: 24 Street Exits", "27: 24 Concourse Area",
-                            "28: 24 Platform Area", "29: 65 08.05 Southbound", "30: 65 07.42 Northbound"));
+                            "12: 7 Lounge Evacuation", "29: 24 Street Exits", "30: 24 Concourse Area",
+                            "31: 24 Platform Area", "32: 65 08.05 Southbound", "33: 65 07.42 Northbound"));
     EXPECT_THAT(Listed(manager.GetFinalDestinationTable()),
                 ElementsAre("1: 1 North Exit", "2: 1 South Exit", "3: 1 Taxi Rank Exit",
-                            "20: 8 Platform 1 Waiting Area", "21: 8 Lounge", "26: 24 Street Exits",
-                            "27: 24 Concourse Area", "28: 24 Platform Area", "29: 66 08.05 Southbound",
-                            "30: 66 07.42 Northbound"));
+                            "20: 8 Platform 1 Waiting Area", "21: 8 Lounge", "22: 8 Bus Bay Waiting",
+                            "23: 8 Gallery Waiting", "24: 8 Coach Station", "29: 24 Street Exits",
+                            "30: 24 Concourse Area", "31: 24 Platform Area", "32: 66 08.05 Southbound",
+                            "33: 66 07.42 Northbound"));
     EXPECT_TRUE(manager.GetEntityAttributeDefinition().GetAttribute(0x200000)) << "the standard attributes";
 }
 
