@@ -1,7 +1,6 @@
 #include "objects/CWaitingZonePropertySheet.h"
 
 #include "framework/CDataImportManagerAccessor.h"
-#include "platform/kivora/CAvailabilityManager.h"
 #include "platform/kivora/CDataImportManager.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
@@ -12,6 +11,7 @@
 #include "resources/tables/CapacitySection.h"
 #include "resources/tables/ImportedDataPages.h"
 #include "resources/tables/WaitingZoneParametersPage.h"
+#include "routing/AvailabilityPagesTransfer.h"
 #include "routing/CCategorisedFilterPropertyPage.h"
 
 #include <algorithm>
@@ -488,10 +488,7 @@ int CWaitingZonePropertySheet::TransObjectData(CGenericObject* object, int direc
     else
         zone->SetUseFocalPointNavigation(m_targetPage.GetUseFocalPointNavigation());
     CCategorisedFilterPropertyPage::TransFilterObject(m_filterPage, *zone->GetFilter(), direction);
-    CAvailabilityManager& manager = *zone->GetAvailabilityManager();
-    m_availabilityPage.TransObjectData(&manager, pageDirection);
-    if (TransfersConditionPage(&m_conditionPage, direction))
-        m_conditionPage.TransObjectData(&manager.GetCondition(), direction);
+    AvailabilityPagesTransfer::Exchange(*this, m_availabilityPage, m_conditionPage, *zone, direction);
     ShowTabsFor(zone->m_importedDestination);
     if (intoPages) {
         m_disableFilterTab = zone->m_importedDestination;
@@ -508,8 +505,8 @@ int CWaitingZonePropertySheet::TransObjectArrayData(CGenericObjectArray* objects
     if (objects == nullptr) return 0;
     const std::vector<CWaitingZone*> zones = ZonesOf(*objects);
     const bool intoPages = direction == e_objectIntoPages;
-    TransPagesArrayData(objects, direction, m_parametersPage, m_additionalPage, m_targetPage, m_availabilityPage);
-    if (TransfersConditionPage(&m_conditionPage, direction)) m_conditionPage.TransObjectArrayData(objects, direction);
+    TransPagesArrayData(objects, direction, m_parametersPage, m_additionalPage, m_targetPage);
+    AvailabilityPagesTransfer::ExchangeGroup(*this, m_availabilityPage, m_conditionPage, objects, direction);
     const bool anyImported =
         std::any_of(zones.begin(), zones.end(), [](const CWaitingZone* zone) { return zone->m_importedDestination; });
     if (!intoPages) {
