@@ -29,6 +29,8 @@ constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
 // A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
 constexpr uint32_t MinIndexedCell = 64;
 constexpr uint8_t QueriesBeforeIndex = 8;
+// In place of the count once the index is made.
+constexpr uint8_t Indexed = UINT8_MAX;
 
 // The first hit of find over the tolerances below the requested one, then at it.
 template <class Find> size_t OverLadder(double tolerance, const Find& find)
@@ -522,8 +524,8 @@ inline size_t CPartition2D::RowOf(double y) const
 
 inline const detail::TriangleCellIndex* CPartition2D::CellIndex(size_t row, size_t column) const
 {
-    GridRow& cells = m_gridRows[row];
-    if (!cells.indexes.empty() && cells.indexes[column].GetSlabCount() > 0) return &cells.indexes[column];
+    // The offsets are read for the search anyway; an index is larger than a cache line.
+    const GridRow& cells = m_gridRows[row];
     if (cells.offsets[column + 1] - cells.offsets[column] < MinIndexedCell) return nullptr;
     return MakeCellIndex(row, column);
 }
@@ -536,7 +538,9 @@ const detail::TriangleCellIndex* CPartition2D::MakeCellIndex(size_t row, size_t 
         cells.queries.assign(m_columns, 0);
     }
     detail::TriangleCellIndex& index = cells.indexes[column];
-    if (cells.queries[column] >= QueriesBeforeIndex || ++cells.queries[column] < QueriesBeforeIndex) return nullptr;
+    uint8_t& queries = cells.queries[column];
+    if (queries == Indexed) return &index;
+    if (queries >= QueriesBeforeIndex || ++queries < QueriesBeforeIndex) return nullptr;
     const double left = CellLeft(column);
     const double bottom = CellBottom(row);
     // Wide enough for the rounding of the cell a point is put in.
@@ -551,6 +555,7 @@ const detail::TriangleCellIndex* CPartition2D::MakeCellIndex(size_t row, size_t 
         index = {};
         return nullptr;
     }
+    queries = Indexed;
     return &index;
 }
 

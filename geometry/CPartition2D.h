@@ -109,7 +109,7 @@ private:
         // four at a time, and the triangles of those that pass from the same place.
         std::vector<uint32_t> entries;
         uint32_t Triangle(uint32_t entry) const { return entries[2 * (entry & ~3u) + 4 + (entry & 3u)]; }
-        // Per column, made once a crowded cell has been queried a few times (counted up to that).
+        // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;
         std::vector<uint8_t> queries;
     };
@@ -120,7 +120,7 @@ private:
     const GridRow& Row(size_t row) const;
     const detail::TriangleCellIndex* CellIndex(size_t row, size_t column) const;
     std::vector<uint32_t> CellList(const GridRow& row, size_t column) const;
-    // For a crowded cell: counts its queries and makes its index at the count.
+    // For a crowded cell: its index once made; until then counts its queries and makes the index at the count.
     const detail::TriangleCellIndex* MakeCellIndex(size_t row, size_t column) const;
     size_t ColumnOf(double x) const;
     size_t RowOf(double y) const;
