@@ -7,6 +7,7 @@
 #include "geometry/TriangleGridRuns.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -28,6 +29,8 @@ constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
 // A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
 constexpr uint32_t MinIndexedCell = 64;
 constexpr uint8_t QueriesBeforeIndex = 8;
+// In place of the count once the index is made.
+constexpr uint8_t Indexed = UINT8_MAX;
 
 // The first hit of find over the tolerances below the requested one, then at it.
 template <class Find> size_t OverLadder(double tolerance, const Find& find)
@@ -155,7 +158,7 @@ CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_
 CPartition2D::CPartition2D(const CPartition2D& other)
     : m_gridRows(other.m_gridRows), m_bandOffsets(other.m_bandOffsets), m_bandTriangles(other.m_bandTriangles),
       m_gridScale(other.m_gridScale), m_originX(other.m_originX), m_originY(other.m_originY),
-      m_columns(other.m_columns), m_rows(other.m_rows), m_extremes(other.m_extremes),
+      m_columns(other.m_columns), m_rows(other.m_rows), m_boxCode(other.m_boxCode), m_extremes(other.m_extremes),
       m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
       m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
       m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners), m_reach(other.m_reach),
@@ -179,6 +182,7 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
     m_originY = fresh.m_originY;
     m_columns = fresh.m_columns;
     m_rows = fresh.m_rows;
+    m_boxCode = fresh.m_boxCode;
     m_extremes = fresh.m_extremes;
     m_adjacencyBuilt = fresh.m_adjacencyBuilt;
     m_adjacency = std::move(fresh.m_adjacency);
@@ -402,6 +406,10 @@ void CPartition2D::BuildGrid()
         m_originX = std::floor(m_extremes.left);
         m_originY = std::floor(m_extremes.bottom);
     }
+    const double magnitude = std::max({std::fabs(m_extremes.left), std::fabs(m_extremes.right),
+                                       std::fabs(m_extremes.top), std::fabs(m_extremes.bottom)}) +
+                             2 * m_gridScale;
+    m_boxCode = detail::CellBoxCode(m_gridScale, magnitude);
 
     // Rows, and the bands that say which triangles can have cells in a row, are made on the first query.
     m_gridRows.clear();
@@ -485,62 +493,77 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         start += count;
     }
     offsets[m_columns] = start;
-    std::vector<uint32_t> triangles(start);
+    std::vector<uint32_t> packed(2 * ((static_cast<size_t>(start) + 3) & ~size_t{3}), 0);
     std::vector<uint32_t> cursor(offsets.begin(), offsets.end() - 1);
+    const double bottom = CellBottom(row);
     for (const Entry& e : entries)
-        for (auto c = static_cast<size_t>(e.run.first); c <= static_cast<size_t>(e.run.last); ++c)
-            triangles[cursor[c]++] = e.triangle;
+        for (auto c = static_cast<size_t>(e.run.first); c <= static_cast<size_t>(e.run.last); ++c) {
+            const uint32_t at = cursor[c]++;
+            uint32_t* group = packed.data() + 2 * (at & ~3u);
+            group[at & 3u] = m_boxCode.Encode(m_reach[e.triangle], CellLeft(c), bottom);
+            group[4 + (at & 3u)] = e.triangle;
+        }
     built.offsets = std::move(offsets);
-    built.triangles = std::move(triangles);
+    built.entries = std::move(packed);
     built.built = true;
     return built;
 }
 
-size_t CPartition2D::ColumnOf(double x) const
+// Inline, as are the next two, so that Locate does not call them through the library's symbol table.
+inline size_t CPartition2D::ColumnOf(double x) const
 {
     const double cell = std::floor(x - m_originX);
     return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_columns);
 }
 
-size_t CPartition2D::RowOf(double y) const
+inline size_t CPartition2D::RowOf(double y) const
 {
     const double cell = std::floor(y - m_originY);
     return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_rows);
 }
 
-const detail::TriangleCellIndex* CPartition2D::CellIndex(size_t row, size_t column) const
+inline const detail::TriangleCellIndex* CPartition2D::CellIndex(size_t row, size_t column) const
+{
+    // The offsets are read for the search anyway; an index is larger than a cache line.
+    const GridRow& cells = m_gridRows[row];
+    if (cells.offsets[column + 1] - cells.offsets[column] < MinIndexedCell) return nullptr;
+    return MakeCellIndex(row, column);
+}
+
+const detail::TriangleCellIndex* CPartition2D::MakeCellIndex(size_t row, size_t column) const
 {
     GridRow& cells = m_gridRows[row];
-    if (!cells.indexes.empty() && cells.indexes[column].GetSlabCount() > 0) return &cells.indexes[column];
-    if (cells.offsets[column + 1] - cells.offsets[column] < MinIndexedCell) return nullptr;
     if (cells.indexes.empty()) {
         cells.indexes.resize(m_columns);
         cells.queries.assign(m_columns, 0);
     }
     detail::TriangleCellIndex& index = cells.indexes[column];
-    if (cells.queries[column] >= QueriesBeforeIndex || ++cells.queries[column] < QueriesBeforeIndex) return nullptr;
-    const double left = m_originX + static_cast<double>(column) * m_gridScale;
-    const double bottom = m_originY + static_cast<double>(row) * m_gridScale;
+    uint8_t& queries = cells.queries[column];
+    if (queries == Indexed) return &index;
+    if (queries >= QueriesBeforeIndex || ++queries < QueriesBeforeIndex) return nullptr;
+    const double left = CellLeft(column);
+    const double bottom = CellBottom(row);
     // Wide enough for the rounding of the cell a point is put in.
     const double slack = 1e-9 * (m_gridScale + std::max(std::fabs(left), std::fabs(bottom)));
     const detail::TriangleCorners::Box box{left - slack, left + m_gridScale + slack, bottom - slack,
                                            bottom + m_gridScale + slack};
-    const uint32_t count = cells.offsets[column + 1] - cells.offsets[column];
-    index = detail::TriangleCellIndex(m_corners.data(), m_reach.data(), cells.triangles.data() + cells.offsets[column],
-                                      cells.triangles.data() + cells.offsets[column + 1], box);
+    const std::vector<uint32_t> list = CellList(cells, column);
+    const auto count = static_cast<uint32_t>(list.size());
+    index = detail::TriangleCellIndex(m_corners.data(), m_reach.data(), list.data(), list.data() + list.size(), box);
     // An index that leaves many of the cell's triangles to be tried in order costs more than the plain search.
     if (index.TriedInOrder() > count / 4.0) {
         index = {};
         return nullptr;
     }
+    queries = Indexed;
     return &index;
 }
 
 size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
 {
-    if (!IsFinite(p) || m_triangles.empty()) return None;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || m_triangles.empty()) return None;
     const size_t rowIndex = RowOf(p.y);
-    const GridRow& row = Row(rowIndex);
+    const GridRow& row = m_gridRows.empty() || !m_gridRows[rowIndex].built ? Row(rowIndex) : m_gridRows[rowIndex];
     const size_t column = ColumnOf(p.x);
     const detail::TriangleCorners* corners = m_corners.data();
     const detail::TriangleCorners::Box* reach = m_reach.data();
@@ -571,12 +594,39 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
             return None;
         });
     }
-    const uint32_t* first = row.triangles.data() + row.offsets[column];
-    const uint32_t* last = row.triangles.data() + row.offsets[column + 1];
+    const uint32_t* entries = row.entries.data();
+    const uint32_t begin = row.offsets[column];
+    const uint32_t end = row.offsets[column + 1];
+    // Widened by the largest tolerance of the ladder; the first step collects the triangles that pass for the others.
+    const uint32_t point = m_boxCode.Point(p, std::max(tolerance, 0.0), CellLeft(column), CellBottom(rowIndex));
+    constexpr size_t MaxKept = 64;
+    uint32_t kept[MaxKept];
+    size_t keptCount = 0;
+    bool allKept = true;
+    bool scanned = false;
     return OverLadder(tolerance, [&](double t) -> size_t {
-        const double wide = std::max(t, 0.0);
-        for (const uint32_t* it = first; it != last; ++it)
-            if (reaches(*it, wide) && corners[*it].Contains(p, t)) return *it;
+        if (scanned && allKept) {
+            for (size_t k = 0; k < keptCount; ++k)
+                if (corners[kept[k]].Contains(p, t)) return kept[k];
+            return None;
+        }
+        // A group at a time, leaving out the entries of the cells either side.
+        for (uint32_t g = begin & ~3u; g < end; g += 4) {
+            const uint32_t* group = entries + 2 * static_cast<size_t>(g);
+            uint32_t passing = detail::CellBoxCode::PassingOfFour(point, group);
+            if (g < begin) passing &= ~0u << (begin - g);
+            if (end - g < 4) passing &= (1u << (end - g)) - 1;
+            for (; passing != 0; passing &= passing - 1) {
+                const uint32_t i = group[4 + std::countr_zero(passing)];
+                if (corners[i].Contains(p, t)) return i;
+                if (scanned) continue;
+                if (keptCount < MaxKept)
+                    kept[keptCount++] = i;
+                else
+                    allKept = false;
+            }
+        }
+        scanned = true;
         return None;
     });
 }
@@ -595,8 +645,17 @@ std::vector<size_t> CPartition2D::GetCellTriangles(size_t row, size_t column) co
     if (row >= m_rows || column >= m_columns)
         throw std::out_of_range("CPartition2D::GetCellTriangles: no cell at row " + std::to_string(row) + ", column " +
                                 std::to_string(column));
-    const GridRow& cells = Row(row);
-    return {cells.triangles.begin() + cells.offsets[column], cells.triangles.begin() + cells.offsets[column + 1]};
+    const std::vector<uint32_t> list = CellList(Row(row), column);
+    return {list.begin(), list.end()};
+}
+
+std::vector<uint32_t> CPartition2D::CellList(const GridRow& row, size_t column) const
+{
+    std::vector<uint32_t> list;
+    list.reserve(row.offsets[column + 1] - row.offsets[column]);
+    for (uint32_t e = row.offsets[column]; e < row.offsets[column + 1]; ++e)
+        list.push_back(row.Triangle(e));
+    return list;
 }
 
 void CPartition2D::SetConcaveCorners(std::vector<bool> flags, std::vector<float> bisectorAngles)

@@ -3,6 +3,7 @@
 // are drawn from its triangles.
 
 #include "geometry/CPoint2D.h"
+#include "geometry/CellBoxCode.h"
 #include "geometry/PointExtremes.h"
 #include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleGridRuns.h"
@@ -102,9 +103,13 @@ private:
     struct GridRow
     {
         bool built = false;
-        std::vector<uint32_t> offsets;   // per column, into triangles, and one past the last
-        std::vector<uint32_t> triangles; // ascending in each cell
-        // Per column, made once a crowded cell has been queried a few times (counted up to that).
+        std::vector<uint32_t> offsets; // per column, the first entry of its cell, and one past the last
+        // The entries of the row's cells, ascending in each cell, in groups of four: the four entries' codes of
+        // where in its cell each triangle can hold a point, then the four triangles. A query reads a cell's codes
+        // four at a time, and the triangles of those that pass from the same place.
+        std::vector<uint32_t> entries;
+        uint32_t Triangle(uint32_t entry) const { return entries[2 * (entry & ~3u) + 4 + (entry & 3u)]; }
+        // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;
         std::vector<uint8_t> queries;
     };
@@ -114,8 +119,13 @@ private:
     detail::GridFrame Frame() const;
     const GridRow& Row(size_t row) const;
     const detail::TriangleCellIndex* CellIndex(size_t row, size_t column) const;
+    std::vector<uint32_t> CellList(const GridRow& row, size_t column) const;
+    // For a crowded cell: its index once made; until then counts its queries and makes the index at the count.
+    const detail::TriangleCellIndex* MakeCellIndex(size_t row, size_t column) const;
     size_t ColumnOf(double x) const;
     size_t RowOf(double y) const;
+    double CellLeft(size_t column) const { return m_originX + static_cast<double>(column) * m_gridScale; }
+    double CellBottom(size_t row) const { return m_originY + static_cast<double>(row) * m_gridScale; }
 
     // Not for concurrent use: queries fill the rows they need.
     mutable std::vector<GridRow> m_gridRows;
@@ -127,6 +137,7 @@ private:
     double m_originY = 0.0;
     size_t m_columns = 1;
     size_t m_rows = 1;
+    detail::CellBoxCode m_boxCode;
     PointExtremes m_extremes;
     // Not for concurrent use either: the first caller builds them.
     mutable bool m_adjacencyBuilt = false;

@@ -14,16 +14,8 @@ constexpr double Epsilon = 1e-10;
 
 } // namespace
 
-bool TriangleCorners::Contains(const CPoint2D& p, double t) const
+bool TriangleCorners::ContainsNearEdge(const CPoint2D& p, double t, bool inside) const
 {
-    const double e1 = Cross(a, b, p);
-    const double e2 = Cross(b, c, p);
-    const double e3 = Cross(c, a, p);
-    const bool nearEdge = std::fabs(e1) <= t || std::fabs(e2) <= t || std::fabs(e3) <= t;
-    // Away from every edge line only the sides decide: the on-edge tests below compute the same cross products and
-    // cannot hold for any of them.
-    const bool inside = (e1 >= -t && e2 >= -t && e3 >= -t) || (e1 <= t && e2 <= t && e3 <= t);
-    if (!nearEdge) return inside;
     // Degenerate relative to the triangle's size, so that small triangles are not all taken for lines.
     const double longest = std::max({SquaredDistance(a, b), SquaredDistance(b, c), SquaredDistance(c, a)});
     const double flat = Epsilon * std::min(1.0, longest);

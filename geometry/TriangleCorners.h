@@ -2,6 +2,9 @@
 // A triangle's three corners held by value, so that point tests over many triangles read one compact array.
 
 #include "geometry/CPoint2D.h"
+#include "geometry/PointArithmetic.h"
+
+#include <cmath>
 
 namespace Geo::detail {
 
@@ -14,7 +17,18 @@ struct TriangleCorners
     // Either winding. Near an edge line (a cross product within the tolerance) a flat triangle contains nothing,
     // a point within the tolerance of a corner is contained and one outside the box is not; otherwise a point is
     // contained when it lies on the inner side of all three edges or on one of them.
-    bool Contains(const CPoint2D& p, double tolerance) const;
+    bool Contains(const CPoint2D& p, double tolerance) const
+    {
+        const double e1 = Cross(a, b, p);
+        const double e2 = Cross(b, c, p);
+        const double e3 = Cross(c, a, p);
+        // Away from every edge line only the sides decide: the on-edge tests of the rest compute the same cross
+        // products and cannot hold for any of them.
+        const bool inside = (e1 >= -tolerance && e2 >= -tolerance && e3 >= -tolerance) ||
+                            (e1 <= tolerance && e2 <= tolerance && e3 <= tolerance);
+        if (!(std::fabs(e1) <= tolerance || std::fabs(e2) <= tolerance || std::fabs(e3) <= tolerance)) return inside;
+        return ContainsNearEdge(p, tolerance, inside);
+    }
 
     struct Box
     {
@@ -23,6 +37,9 @@ struct TriangleCorners
     // Beyond this box, widened by the tolerance, Contains does not hold. It is the triangle's box with a margin for
     // rounding; a triangle nearly flat for its size, whose sides rounding alone may decide, reaches everywhere.
     Box Reach() const;
+
+private:
+    bool ContainsNearEdge(const CPoint2D& p, double tolerance, bool inside) const;
 };
 
 } // namespace Geo::detail
