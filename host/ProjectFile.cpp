@@ -1,5 +1,6 @@
 #include "host/ProjectFile.h"
 
+#include "host/Crc32.h"
 #include "host/HostError.h"
 #include "host/ProjectSettings.h"
 #include "host/ValueText.h"
@@ -14,14 +15,13 @@
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/pellix/CVantelArchive.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 namespace KivoraHost {
@@ -94,10 +94,20 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
                  const std::string& path)
 {
     const std::size_t count = archive.ReadCount();
+    // The objects of one class are mostly of one C++ type: checked once, a type seen before needs no second check.
+    const std::type_info* checkedType = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
         std::unique_ptr<CGenericObject> object(archive.ReadObject(&smartClass));
-        auto* databaseObject = dynamic_cast<CDatabaseObject*>(object.get());
-        if (databaseObject == nullptr || object->GetSmartTimeClass() != &smartClass) RefuseBody(path);
+        if (object == nullptr || object->GetSmartTimeClass() != &smartClass) RefuseBody(path);
+        CDatabaseObject* databaseObject = nullptr;
+        const CGenericObject& read = *object;
+        if (checkedType != nullptr && typeid(read) == *checkedType) {
+            databaseObject = static_cast<CDatabaseObject*>(object.get());
+        } else {
+            databaseObject = dynamic_cast<CDatabaseObject*>(object.get());
+            if (databaseObject == nullptr) RefuseBody(path);
+            checkedType = &typeid(read);
+        }
         bool readOnly = false;
         bool systemImmutable = false;
         GUID identity{};
@@ -173,12 +183,7 @@ std::vector<BYTE> BodyOf(const CProjectDatabase& database, const ProjectSettings
 
 std::uint32_t ChecksumOf(const BYTE* data, std::size_t size)
 {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    // zlib takes at most a uInt's worth at a time.
-    constexpr std::size_t Chunk = 1u << 30;
-    for (std::size_t done = 0; done < size; done += Chunk)
-        crc = ::crc32(crc, data + done, static_cast<uInt>(std::min(Chunk, size - done)));
-    return static_cast<std::uint32_t>(crc);
+    return Crc32::Of(data, size);
 }
 
 void WriteFile(CFile& file, const CProjectDatabase& database, const ProjectSettings& settings)
@@ -198,12 +203,18 @@ void WriteFile(CFile& file, const CProjectDatabase& database, const ProjectSetti
 // The rest of a file after its header: the body and its checksum, the body given back once the checksum holds.
 std::vector<BYTE> ReadCheckedBody(CArchive& archive, const std::string& name)
 {
-    std::vector<BYTE> rest;
-    // What is left of the file is at most its length, so the bytes are not moved as they come.
-    rest.reserve(static_cast<std::size_t>(archive.GetFile()->GetLength()));
-    BYTE chunk[65536];
-    for (UINT n; (n = archive.Read(chunk, sizeof chunk)) != 0;)
-        rest.insert(rest.end(), chunk, chunk + n);
+    // What is left of the file is at most its length, so the bytes are read straight into place, once.
+    std::vector<BYTE> rest(static_cast<std::size_t>(archive.GetFile()->GetLength()));
+    constexpr std::size_t Chunk = 1u << 20;
+    std::size_t got = 0;
+    for (;;) {
+        // A file that grew meanwhile is read to its end, as it is now.
+        if (got == rest.size()) rest.resize(rest.size() + Chunk);
+        const UINT n = archive.Read(rest.data() + got, static_cast<UINT>(std::min(Chunk, rest.size() - got)));
+        if (n == 0) break;
+        got += n;
+    }
+    rest.resize(got);
     if (rest.size() < sizeof(DWORD)) Refuse(name, Damaged);
     const std::size_t bodySize = rest.size() - sizeof(DWORD);
     DWORD stored = 0;

@@ -171,9 +171,11 @@ void CLinking::AddParts(ObjectFieldList& parts)
 
 void CLinking::Transfer(CVantelArchive& archive)
 {
-    ObjectFieldList settings;
+    // Each setting goes through as it is named: every object's routing passes here, a list built each time would cost
+    // an allocation.
+    auto transfer = [&archive](const ObjectField& setting) { ObjectFieldList::TransferField(setting, archive); };
+    ObjectFieldList settings = ObjectFieldList::Visiting(transfer);
     AddSettings(settings);
-    settings.Transfer(archive);
     if (archive.IsLoading() &&
         (m_percentOfLeaders < 0 || m_percentOfLeaders > 100 || m_percentOfFollowers < 0 || m_percentOfFollowers > 100))
         AfxThrowArchiveException(CArchiveException::badIndex);

@@ -83,9 +83,9 @@ void CModelObject::FrameMatrix::Transfer(CVantelArchive& archive)
         frame.SetMatrix(MATRIX4::Identity());
         return;
     }
-    ObjectFieldList parts;
+    auto transfer = [&archive](const ObjectField& part) { ObjectFieldList::TransferField(part, archive); };
+    ObjectFieldList parts = ObjectFieldList::Visiting(transfer);
     AddParts(parts);
-    parts.Transfer(archive);
 }
 
 void CModelObject::FrameMatrix::Assign(const CompoundValue& source)

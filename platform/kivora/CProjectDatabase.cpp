@@ -141,8 +141,7 @@ template <class Visit> void ForEachReference(const std::vector<std::unique_ptr<D
 {
     for (const auto& databaseClass : classes)
         for (CGenericObject* object : databaseClass->GetObjects()) {
-            object->ForEachField(
-                [&visit](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
+            object->ForEachReference(visit);
             // Only AddObject fills the arrays, and it takes database objects only.
             for (ObjectReference* reference : static_cast<CDatabaseObject*>(object)->GetListedReferences())
                 visit(*reference);
@@ -298,11 +297,15 @@ void CProjectDatabase::AddObject(CDatabaseObject* object)
         throw std::invalid_argument(std::string("CProjectDatabase::AddObject: not a model class of the project: ") +
                                     object->GetSmartTimeClass()->GetClassName().GetString());
     // An object already held has its own identifier in the project too.
-    if (m_byIdentity.Find(object->GetGUID()) != nullptr)
+    if (!m_byIdentity.Insert(object->GetGUID(), object))
         throw std::invalid_argument(std::string("CProjectDatabase::AddObject: identifier already in the project: ") +
                                     object->GetDescription().GetString());
-    databaseClass->GetObjects().Add(object);
-    m_byIdentity.Insert(object->GetGUID(), object);
+    try {
+        databaseClass->GetObjects().Add(object);
+    } catch (...) {
+        m_byIdentity.Erase(object->GetGUID());
+        throw;
+    }
 }
 
 bool CProjectDatabase::ResolveReferences()
@@ -335,8 +338,7 @@ std::vector<CDatabaseObject*> CProjectDatabase::GetReferencingObjects(const CDat
             const auto visit = [&refers, &identity](ObjectReference& reference) {
                 refers = refers || reference.GetIdentity() == identity;
             };
-            candidate->ForEachField(
-                [&visit](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
+            candidate->ForEachReference(visit);
             for (ObjectReference* reference : candidate->GetListedReferences())
                 visit(*reference);
             if (refers) referring.push_back(candidate);
@@ -410,7 +412,7 @@ bool CProjectDatabase::GenericOperation(int operation, const CDatabaseObject* ob
             const auto visit = [&](ObjectReference& reference) {
                 refers = refers || reference.GetIdentity() == identity;
             };
-            holder->ForEachField([&](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
+            holder->ForEachReference(visit);
             for (ObjectReference* reference : static_cast<CDatabaseObject*>(holder)->GetListedReferences())
                 visit(*reference);
             if (refers && holder != object) objects.Add(holder);

@@ -51,9 +51,13 @@ CDatabaseObject* IdentityIndex::Find(const GUID& identity) const
 bool IdentityIndex::Insert(const GUID& identity, CDatabaseObject* object)
 {
     if (object == nullptr) throw std::invalid_argument("IdentityIndex::Insert: null object");
-    if (Find(identity) != nullptr) return false;
-    if (2 * (m_size + 1) > m_slots.size()) Rebuild(2 * m_slots.size());
-    m_slots[SlotOf(identity)] = {identity, object};
+    std::size_t slot = SlotOf(identity);
+    if (m_slots[slot].object != nullptr) return false;
+    if (2 * (m_size + 1) > m_slots.size()) {
+        Rebuild(2 * m_slots.size());
+        slot = SlotOf(identity);
+    }
+    m_slots[slot] = {identity, object};
     ++m_size;
     return true;
 }

@@ -260,9 +260,15 @@ CArchive& CArchive::operator>>(CString& text)
         }
     }
     if (length > static_cast<ULONGLONG>(INT_MAX)) Throw(CArchiveException::badIndex);
+    const auto size = static_cast<std::size_t>(length);
+    // Most texts are short and already buffered: copied out at once, without sizing the text first.
+    if (m_pFile != nullptr && IsLoading() && m_filled - m_position >= size) {
+        text = CString(reinterpret_cast<LPCTSTR>(m_buffer.data() + m_position), static_cast<int>(length));
+        m_position += size;
+        return *this;
+    }
     Require(length);
     // Read in place; a file that fails after all leaves the text empty.
-    const auto size = static_cast<std::size_t>(length);
     if (Read(text.GetBufferSetLength(static_cast<int>(length)), static_cast<UINT>(size)) != size) {
         text.Empty();
         Throw(CArchiveException::endOfFile);

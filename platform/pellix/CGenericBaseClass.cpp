@@ -13,3 +13,8 @@ bool CGenericBaseClass::IsSmartClass(const CSmartTimeClass* smartClass) const
 {
     return smartClass != nullptr && GetSmartTimeClass() == smartClass;
 }
+
+CGenericObject* CGenericBaseClass::AsGenericObject()
+{
+    return nullptr;
+}

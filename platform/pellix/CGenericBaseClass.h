@@ -4,6 +4,7 @@
 
 #include "platform/mfc/CObject.h"
 
+class CGenericObject;
 class CSmartTimeClass;
 
 class CGenericBaseClass : public CObject
@@ -16,6 +17,9 @@ public:
     bool IsSmartKindOf(const CSmartTimeClass* smartClass) const;
     // The object's class is exactly the given one.
     bool IsSmartClass(const CSmartTimeClass* smartClass) const;
+    // The object as a generic object, or null when it is none: what a checked cast answers, for the price of a call,
+    // on paths that meet every object of a file.
+    virtual CGenericObject* AsGenericObject();
 
 protected:
     CGenericBaseClass() = default;

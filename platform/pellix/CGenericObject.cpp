@@ -2,6 +2,7 @@
 
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/CompoundValue.h"
+#include "platform/pellix/FieldLayout.h"
 #include "platform/pellix/ObjectReference.h"
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
@@ -10,10 +11,12 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 const CSmartTimeClass CGenericObject::classCGenericObject(nullptr, "CGenericObject", "Generic Object",
                                                           "Generic Objects", "", false, &CGenericObject::CreateObject,
-                                                          1, "GenericObject");
+                                                          1, "GenericObject", sizeof(CGenericObject),
+                                                          &typeid(CGenericObject));
 
 namespace {
 
@@ -31,7 +34,10 @@ CGenericObject::~CGenericObject() = default;
 
 void CGenericObject::SmartBase(CVantelArchive& archive)
 {
-    ForEachField([&archive](const ObjectField& field) { ObjectFieldList::TransferField(field, archive); });
+    if (const FieldLayout* layout = FieldLayout::Of(*this))
+        layout->Transfer(*this, archive);
+    else
+        ForEachField([&archive](const ObjectField& field) { ObjectFieldList::TransferField(field, archive); });
 }
 
 void CGenericObject::SetDescription(const CString& description)
@@ -57,6 +63,11 @@ const CGenericObjectArray* CGenericObject::IsArray() const
 CGenericObjectArray* CGenericObject::IsArray()
 {
     return nullptr;
+}
+
+CGenericObject* CGenericObject::AsGenericObject()
+{
+    return this;
 }
 
 bool CGenericObject::DeleteMe() const

@@ -5,6 +5,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/pellix/CGenericBaseClass.h"
 #include "platform/pellix/CSmartTimeClass.h"
+#include "platform/pellix/FieldLayout.h"
 #include "platform/pellix/ObjectFieldList.h"
 
 #include <cstdint>
@@ -34,6 +35,7 @@ public:
     // The object as an array, or null when it is not one.
     virtual const CGenericObjectArray* IsArray() const;
     virtual CGenericObjectArray* IsArray();
+    CGenericObject* AsGenericObject() override;
     virtual bool DeleteMe() const;
     // The object's picture in the object-type picture strip.
     virtual int GetLogicalId() const;
@@ -68,6 +70,15 @@ public:
     {
         ObjectFieldList fields = ObjectFieldList::Visiting(visit);
         AddFields(fields);
+    }
+    // Every reference among the values and the parts of compound values, at any depth, as the field list's
+    // ForEachReference finds them, without building the list.
+    template <class Visit> void ForEachReference(Visit&& visit)
+    {
+        if (const FieldLayout* layout = FieldLayout::Of(*this))
+            layout->ForEachReference(*this, visit);
+        else
+            ForEachField([&visit](const ObjectField& field) { ObjectFieldList::ForEachReferenceIn(field, visit); });
     }
 
 protected:

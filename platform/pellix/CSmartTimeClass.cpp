@@ -1,5 +1,7 @@
 #include "platform/pellix/CSmartTimeClass.h"
 
+#include "platform/pellix/FieldLayout.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
@@ -41,9 +43,11 @@ const CSmartTimeClass* Find(const std::unordered_map<std::string_view, const CSm
 
 CSmartTimeClass::CSmartTimeClass(const CSmartTimeClass* baseClass, const CString& className, const CString& displayName,
                                  const CString& pluralName, const CString& baseClassName, bool arrayClass,
-                                 CreateFunction create, UINT schema, const CString& key)
+                                 CreateFunction create, UINT schema, const CString& key, std::size_t objectSize,
+                                 const std::type_info* objectType)
     : m_baseClass(baseClass), m_className(className), m_displayName(displayName), m_pluralName(pluralName),
-      m_baseClassName(baseClassName), m_arrayClass(arrayClass), m_create(create), m_schema(schema), m_key(key)
+      m_baseClassName(baseClassName), m_arrayClass(arrayClass), m_create(create), m_schema(schema), m_key(key),
+      m_objectSize(objectSize), m_objectType(objectType)
 {
     if (className.IsEmpty() || key.IsEmpty())
         throw std::logic_error("CSmartTimeClass: a record needs a class name and a key");
@@ -63,6 +67,7 @@ CSmartTimeClass::~CSmartTimeClass()
     records.inOrder.erase(std::remove(records.inOrder.begin(), records.inOrder.end(), this), records.inOrder.end());
     records.byClassName.erase(ViewOf(m_className));
     records.byKey.erase(ViewOf(m_key));
+    delete m_fieldLayout.load();
 }
 
 CGenericBaseClass* CSmartTimeClass::CreateObject() const

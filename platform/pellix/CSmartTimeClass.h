@@ -5,9 +5,13 @@
 #include "platform/mfc/CString.h"
 #include "platform/win/WinTypes.h"
 
+#include <atomic>
+#include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 class CGenericBaseClass;
+class FieldLayout;
 
 class CSmartTimeClass
 {
@@ -18,7 +22,8 @@ public:
     // stored here and followed later. A class name or key that another record already has is a programming error.
     CSmartTimeClass(const CSmartTimeClass* baseClass, const CString& className, const CString& displayName,
                     const CString& pluralName, const CString& baseClassName, bool arrayClass, CreateFunction create,
-                    UINT schema, const CString& key);
+                    UINT schema, const CString& key, std::size_t objectSize = 0,
+                    const std::type_info* objectType = nullptr);
     ~CSmartTimeClass();
     CSmartTimeClass(const CSmartTimeClass&) = delete;
     CSmartTimeClass& operator=(const CSmartTimeClass&) = delete;
@@ -33,6 +38,11 @@ public:
     // Objects of the class are arrays of other objects.
     bool IsArrayClass() const { return m_arrayClass; }
     bool CanCreateObject() const { return m_create != nullptr; }
+    // The C++ class the record was declared for and the size of its objects; null and 0 when not declared.
+    const std::type_info* GetObjectType() const { return m_objectType; }
+    std::size_t GetObjectSize() const { return m_objectSize; }
+    // Where the values of the class's objects sit, found once by FieldLayout::Of; null until then.
+    std::atomic<const FieldLayout*>& GetFieldLayoutCache() const { return m_fieldLayout; }
 
     // A new object of the class, owned by the caller; null for a class that cannot be created.
     CGenericBaseClass* CreateObject() const;
@@ -54,6 +64,9 @@ private:
     CreateFunction m_create;
     UINT m_schema;
     CString m_key;
+    std::size_t m_objectSize;
+    const std::type_info* m_objectType;
+    mutable std::atomic<const FieldLayout*> m_fieldLayout{nullptr};
 };
 
 // Declares the record of a class (classNAME), its lookups and, with DYNCREATE, its create function.
@@ -81,7 +94,7 @@ public:                                                                         
                                       create)                                                                          \
     const CSmartTimeClass class_name::class##class_name(&base_class_name::class##base_class_name, #class_name,         \
                                                         display_name, plural_name, #base_class_name, array_class,      \
-                                                        create, 1, key);
+                                                        create, 1, key, sizeof(class_name), &typeid(class_name));
 
 #define IMPLEMENT_SMART_CLASS(class_name, base_class_name, display_name, plural_name, key)                             \
     KIVORA_IMPLEMENT_SMART_RECORD(class_name, base_class_name, display_name, plural_name, key, false, nullptr)

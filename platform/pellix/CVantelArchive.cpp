@@ -163,11 +163,12 @@ CGenericObject* CVantelArchive::ReadObject(const CSmartTimeClass* smartClass)
     if (key.IsEmpty()) return nullptr;
     DWORD schema = 0;
     m_archive >> schema;
-    const CSmartTimeClass* stored = CSmartTimeClass::FromKey(key);
+    // Most objects are of the very class asked for, whose key needs no search.
+    const CSmartTimeClass* stored = key == smartClass->GetKey() ? smartClass : CSmartTimeClass::FromKey(key);
     if (stored == nullptr || !stored->IsDerivedFrom(smartClass)) AfxThrowArchiveException(CArchiveException::badClass);
     if (schema > stored->GetSchema()) AfxThrowArchiveException(CArchiveException::badSchema);
     std::unique_ptr<CGenericBaseClass> created(stored->CreateObject());
-    auto* object = dynamic_cast<CGenericObject*>(created.get());
+    CGenericObject* object = created->AsGenericObject();
     if (object == nullptr) AfxThrowArchiveException(CArchiveException::badClass);
     object->SmartBase(*this);
     created.release();
@@ -183,9 +184,16 @@ CVantelArchive& CVantelArchive::operator<<(const GUID& guid)
 
 CVantelArchive& CVantelArchive::operator>>(GUID& guid)
 {
-    m_archive >> guid.Data1 >> guid.Data2 >> guid.Data3;
-    if (m_archive.Read(guid.Data4, sizeof guid.Data4) != sizeof guid.Data4)
-        AfxThrowArchiveException(CArchiveException::endOfFile);
+    // Two little-endian numbers of eight bytes each, split as the three numbers and the eight bytes were written: every
+    // object and reference of a file has one, so they come through the archive's quick read.
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    m_archive >> head >> tail;
+    guid.Data1 = static_cast<DWORD>(head);
+    guid.Data2 = static_cast<WORD>(head >> 32);
+    guid.Data3 = static_cast<WORD>(head >> 48);
+    for (std::size_t i = 0; i < sizeof guid.Data4; ++i)
+        guid.Data4[i] = static_cast<BYTE>(tail >> (8 * i));
     return *this;
 }
 

@@ -1,20 +1,19 @@
 #include "platform/win/GUID.h"
 
 #include <cstdio>
-#include <mutex>
 #include <random>
 
 GUID CreateGuid()
 {
-    static std::mutex mutex;
-    static std::mt19937_64 engine{std::random_device{}()};
-    std::uint64_t high = 0;
-    std::uint64_t low = 0;
-    {
-        const std::lock_guard lock(mutex);
-        high = engine();
-        low = engine();
-    }
+    // One engine a thread: every new object draws an identity, so a shared engine's lock would be paid object by
+    // object.
+    thread_local std::mt19937_64 engine = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    const std::uint64_t high = engine();
+    const std::uint64_t low = engine();
     GUID guid{};
     guid.Data1 = static_cast<DWORD>(high >> 32);
     guid.Data2 = static_cast<WORD>(high >> 16);

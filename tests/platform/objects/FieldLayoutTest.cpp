@@ -1,0 +1,156 @@
+// An object read, written or searched for references through its class's field layout gives exactly what its field
+// list gives; classes the layout cannot describe (a value held outside the object, a C++ class without a record of its
+// own) go on through the field list; and a class whose AddFields differs between objects is caught in checked builds.
+
+#include "platform/pellix/FieldLayout.h"
+#include "platform/kivora/CDatabaseObject.h"
+#include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/Exit.h"
+#include "platform/pellix/CGenericObject.h"
+#include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/ObjectReference.h"
+#include "tests/support/ArchiveBuffer.h"
+#include "tests/support/SampleProject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using KivoraTest::ArchiveBuffer;
+
+std::vector<unsigned char> Written(const std::function<void(CVantelArchive&)>& write)
+{
+    ArchiveBuffer buffer;
+    buffer.Store(write);
+    return buffer.GetBytes();
+}
+
+std::vector<const ObjectReference*> ReferencesThroughTheList(CGenericObject& object)
+{
+    std::vector<const ObjectReference*> found;
+    object.GetFields().ForEachReference([&](const ObjectReference& reference) { found.push_back(&reference); });
+    return found;
+}
+
+std::vector<const ObjectReference*> References(CGenericObject& object)
+{
+    std::vector<const ObjectReference*> found;
+    object.ForEachReference([&](const ObjectReference& reference) { found.push_back(&reference); });
+    return found;
+}
+
+TEST(FieldLayoutTest, EveryObjectOfTheSampleTransfersAndRefersAsItsFieldList)
+{
+    CProjectDatabase project;
+    KivoraTest::SampleProject::Fill(project);
+    for (INT_PTR c = 0; c < project.GetClassCount(); ++c)
+        for (CGenericObject* object : project.GetClassAt(c)->GetObjects()) {
+            SCOPED_TRACE(object->GetDescription().GetString());
+            // Classes that write more than their values (train services) override SmartBase; the layout itself writes
+            // what the field list writes.
+            if (const FieldLayout* layout = FieldLayout::Of(*object))
+                EXPECT_EQ(Written([&](CVantelArchive& archive) { layout->Transfer(*object, archive); }),
+                          Written([&](CVantelArchive& archive) { object->GetFields().Transfer(archive); }));
+            EXPECT_EQ(References(*object), ReferencesThroughTheList(*object));
+
+            const std::vector<unsigned char> bytes =
+                Written([&](CVantelArchive& archive) { object->SmartBase(archive); });
+            std::unique_ptr<CGenericObject> read(object->GetSmartTimeClass()->CreateObject()->AsGenericObject());
+            ArchiveBuffer(bytes).Load([&](CVantelArchive& archive) { read->SmartBase(archive); });
+            EXPECT_TRUE(read->IsEqualTo(*object));
+        }
+    Exit exit;
+    EXPECT_NE(nullptr, FieldLayout::Of(exit)) << "objects of the model classes are read through their layout";
+}
+
+// A value behind a pointer sits elsewhere in every object.
+class CLayoutTestHeapValue : public CGenericObject
+{
+    DECLARE_SMART_DYNCREATE(CLayoutTestHeapValue)
+
+public:
+    std::unique_ptr<std::int32_t> m_count = std::make_unique<std::int32_t>(0);
+    double m_share = 0;
+
+protected:
+    void AddFields(ObjectFieldList& fields) override
+    {
+        CGenericObject::AddFields(fields);
+        fields.Add(classCLayoutTestHeapValue, {{"Count", m_count.get()}, {"Share", &m_share}});
+    }
+};
+IMPLEMENT_SMART_DYNCREATE(CLayoutTestHeapValue, CGenericObject, "Heap Value", "Heap Values", "LayoutTestHeapValue")
+
+// A C++ class that shares its base's record has another size and other offsets.
+class CLayoutTestUnrecorded : public CLayoutTestHeapValue
+{
+public:
+    std::int32_t m_extra = 0;
+
+protected:
+    void AddFields(ObjectFieldList& fields) override
+    {
+        CLayoutTestHeapValue::AddFields(fields);
+        fields.Add(classCLayoutTestHeapValue, {{"Extra", &m_extra}});
+    }
+};
+
+// A class whose list depends on a value: the layout of one object does not fit another.
+class CLayoutTestConditional : public CGenericObject
+{
+    DECLARE_SMART_DYNCREATE(CLayoutTestConditional)
+
+public:
+    bool m_withShare = false;
+    double m_share = 0;
+
+protected:
+    void AddFields(ObjectFieldList& fields) override
+    {
+        CGenericObject::AddFields(fields);
+        if (m_withShare) fields.Add(classCLayoutTestConditional, {{"Share", &m_share}});
+    }
+};
+IMPLEMENT_SMART_DYNCREATE(CLayoutTestConditional, CGenericObject, "Conditional", "Conditionals",
+                          "LayoutTestConditional")
+
+TEST(FieldLayoutTest, ClassesWithoutAUsableLayoutTransferThroughTheirFieldList)
+{
+    CLayoutTestHeapValue heap;
+    CLayoutTestUnrecorded unrecorded;
+    CGenericObject* const objects[] = {&heap, &unrecorded};
+    *heap.m_count = 7;
+    heap.m_share = 0.25;
+    *unrecorded.m_count = 9;
+    unrecorded.m_extra = 11;
+    for (CGenericObject* object : objects) {
+        EXPECT_EQ(nullptr, FieldLayout::Of(*object));
+        const std::vector<unsigned char> bytes = Written([&](CVantelArchive& archive) { object->SmartBase(archive); });
+        EXPECT_EQ(bytes, Written([&](CVantelArchive& archive) { object->GetFields().Transfer(archive); }));
+    }
+    CLayoutTestUnrecorded read;
+    ArchiveBuffer(Written([&](CVantelArchive& archive) {
+        unrecorded.SmartBase(archive);
+    })).Load([&](CVantelArchive& archive) { read.SmartBase(archive); });
+    EXPECT_EQ(9, *read.m_count);
+    EXPECT_EQ(11, read.m_extra);
+}
+
+TEST(FieldLayoutTest, ChecksThatEveryObjectNamesTheValuesOfItsClass)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked only in builds with assertions";
+#else
+    CLayoutTestConditional plain;
+    ASSERT_NE(nullptr, FieldLayout::Of(plain));
+    CLayoutTestConditional withShare;
+    withShare.m_withShare = true;
+    EXPECT_THROW(FieldLayout::Of(withShare), std::logic_error);
+#endif
+}
+
+} // namespace
