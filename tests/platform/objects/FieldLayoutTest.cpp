@@ -52,9 +52,10 @@ TEST(FieldLayoutTest, EveryObjectOfTheSampleTransfersAndRefersAsItsFieldList)
             SCOPED_TRACE(object->GetDescription().GetString());
             // Classes that write more than their values (train services) override SmartBase; the layout itself writes
             // what the field list writes.
-            if (const FieldLayout* layout = FieldLayout::Of(*object))
+            if (const FieldLayout* layout = FieldLayout::Of(*object)) {
                 EXPECT_EQ(Written([&](CVantelArchive& archive) { layout->Transfer(*object, archive); }),
                           Written([&](CVantelArchive& archive) { object->GetFields().Transfer(archive); }));
+            }
             EXPECT_EQ(References(*object), ReferencesThroughTheList(*object));
 
             const std::vector<unsigned char> bytes =
