@@ -11,7 +11,6 @@
 #include "platform/kivora/CEventProfile.h"
 #include "platform/kivora/CEventTimer.h"
 #include "platform/kivora/CExitProfile.h"
-#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CGroup.h"
 #include "platform/kivora/CKivGate.h"
@@ -23,6 +22,7 @@
 #include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CModelPopulatedZone.h"
 #include "platform/kivora/CModelQueue.h"
+#include "platform/kivora/CMultipathZone.h"
 #include "platform/kivora/CNewEscalatorObject.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CPassengerDistributionProfile.h"
@@ -35,12 +35,12 @@
 #include "platform/kivora/CTrainService.h"
 #include "platform/kivora/CWaitingZone.h"
 #include "platform/kivora/Delay_Point.h"
-#include "platform/kivora/Drift_Zone.h"
-#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Direction_Modifier.h"
+#include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Entity_Type.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
@@ -238,6 +238,31 @@ TEST_F(CProjectDatabaseTest, ReferencesReadFromAFileResolveToTheObjectsOfTheProj
     EXPECT_TRUE(m_database.ResolveReferences());
     EXPECT_EQ(commuter.GetEntitySizeProfileMales(), held->GetEntitySizeProfileMales());
     EXPECT_EQ(commuter.GetLuggageSizeProfile(), held->GetLuggageSizeProfile());
+}
+
+// A stair's end among a group's link sources is kept as its stair and the end, so it is found again after a file.
+TEST_F(CProjectDatabaseTest, AGroupsStairEndSourcesResolveToTheEndsOfTheProjectsStair)
+{
+    using Vantel::UI::Kivora::CGroup;
+    auto& group = *static_cast<CGroup*>(Named(&CGroup::classCGroup, SampleProject::PlatformGroup));
+    auto& stair =
+        *static_cast<CNewStairObject*>(Named(&CNewStairObject::classCNewStairObject, SampleProject::MainStair));
+    CModelObject* focus = group.GetLinksFromSources().front();
+    group.SetLinksFromSources({stair.GetProxyDown(), focus, stair.GetProxyUp()});
+    ArchiveBuffer file;
+    file.Store([&](CVantelArchive& archive) { group.SmartBase(archive); });
+    auto read = std::make_unique<CGroup>();
+    file.Load([&](CVantelArchive& archive) { read->SmartBase(archive); });
+    EXPECT_TRUE(read->IsEqualTo(group));
+    m_database.AddObject(read.get());
+    CGroup* held = read.release();
+
+    EXPECT_TRUE(m_database.ResolveReferences());
+    EXPECT_EQ((std::vector<CModelObject*>{focus, stair.GetProxyUp(), stair.GetProxyDown()}),
+              held->GetLinksFromSources());
+    // An end the stair no longer has is no source.
+    stair.SetStairDirection(CNewStairObject::e_stairUp);
+    EXPECT_EQ((std::vector<CModelObject*>{focus, stair.GetProxyUp()}), held->GetLinksFromSources());
 }
 
 TEST_F(CProjectDatabaseTest, AvailabilityReadFromAFileResolvesItsProfileAndNamedCondition)
