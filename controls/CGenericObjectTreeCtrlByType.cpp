@@ -6,6 +6,7 @@
 #include "framework/KivoraUIMessages.h"
 
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CProxyObjectBase.h"
 #include "platform/mfc/AfxFindResourceHandle.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/pellix/CGenericObjectSnapShotArray.h"
@@ -279,6 +280,11 @@ CGenericObjectArray* CGenericObjectTreeCtrlByType::FindBranchForObject(CGenericO
 
 CString CGenericObjectTreeCtrlByType::BranchName(const CGenericObject& object) const
 {
+    // A part of an object (a stair's end) is listed with the kind of object it belongs to.
+    if (const auto* proxy = dynamic_cast<const CProxyObjectBase*>(&object)) {
+        const CModelObject* owner = proxy->GetProxyRepresentee();
+        if (owner != nullptr && owner != &object) return BranchName(*owner);
+    }
     const CSmartTimeClass* smartClass = object.GetSmartTimeClass();
     if (const DatabaseClass* record = m_database != nullptr ? m_database->GetClass(smartClass) : nullptr)
         return record->GetDisplayName();

@@ -7,6 +7,7 @@
 #include "platform/kivora/CModelCAD.h"
 #include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CProjectDatabase.h"
+#include "platform/kivora/CProxyObjectBase.h"
 #include "platform/kivora/CStairProxyBase.h"
 #include "platform/kivora/CVantelUlvoLinkArray.h"
 #include "platform/mfc/CDataExchange.h"
@@ -19,7 +20,9 @@
 #include "resources/tables/ImportedDataPages.h"
 #include "routing/NodeRoutingTransfer.h"
 
-#include <memory>
+#include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Vantel::UI::KivoraUI {
@@ -74,14 +77,18 @@ void CKivUIGroupDescriptionPage::Load(CGroup& group)
 
 std::vector<CModelObject*> CKivUIGroupDescriptionPage::GetChosenMembers() const
 {
-    if (m_panel.GetSafeHwnd() == nullptr) return m_loadedMembers;
+    return m_panel.GetSafeHwnd() != nullptr ? ModelObjectsChosenIn(m_panel) : m_loadedMembers;
+}
+
+std::vector<CModelObject*> CKivUIGroupDescriptionPage::ModelObjectsChosenIn(const CObjectSelectionPanel& panel)
+{
     CGenericObjectArray chosen;
-    m_panel.GetChosenObjects(chosen);
-    std::vector<CModelObject*> members;
+    panel.GetChosenObjects(chosen);
+    std::vector<CModelObject*> objects;
     for (CGenericObject* object : chosen)
-        if (auto* member = dynamic_cast<CModelObject*>(object)) members.push_back(member);
+        if (auto* model = dynamic_cast<CModelObject*>(object)) objects.push_back(model);
     chosen.RemoveAll();
-    return members;
+    return objects;
 }
 
 bool CKivUIGroupDescriptionPage::ExchangeAllData(BOOL saveAndValidate)
@@ -226,69 +233,6 @@ bool CKivUIGroupDescriptionPage::ConfirmRemovingAllMembers()
     return accepted;
 }
 
-CKivUIGroupLinksToPage::CKivUIGroupLinksToPage(CKivUIGroupPropertySheet*)
-    : CLinkingPropertyPage(Resources::Dialog::IDD_GROUP_LINKS_IN_PAGE, IDC_GROUP_ROUTING_PLACEHOLDER,
-                           Route_Type_Dialog::e_nodeLinks, nullptr, nullptr)
-{
-    GetLinkControl().DisableCopyRouting();
-}
-
-CKivUIGroupLinksToPage::~CKivUIGroupLinksToPage() = default;
-
-CKivUIGroupLinksToPage::Targets CKivUIGroupLinksToPage::LinkTargetsOf(const std::vector<CModelObject*>& members)
-{
-    Targets targets(members.begin(), members.end());
-    for (CModelObject* member : members) {
-        const auto* stair = dynamic_cast<const CNewStairObject*>(member);
-        if (stair == nullptr) continue;
-        const CNewStairObject::StairDirection direction = stair->GetStairDirection();
-        if (direction != CNewStairObject::e_stairDown && stair->GetProxyUp() != nullptr)
-            targets.insert(stair->GetProxyUp());
-        if (direction != CNewStairObject::e_stairUp && stair->GetProxyDown() != nullptr)
-            targets.insert(stair->GetProxyDown());
-    }
-    return targets;
-}
-
-void CKivUIGroupLinksToPage::DropLinksOutside(CVantelUlvoLinkArray& links, const Targets& targets)
-{
-    for (INT_PTR index = links.GetSize() - 1; index >= 0; --index)
-        if (!targets.contains(links.GetAt(index).Link())) links.Remove(index);
-}
-
-BOOL CKivUIGroupLinksToPage::OnInitDialog()
-{
-    const BOOL result = CLinkingPropertyPage::OnInitDialog();
-    GetLinkControl().DoEnableDisable();
-    GetLinkControl().UpdateInterface();
-    return result;
-}
-
-BOOL CKivUIGroupLinksToPage::OnSetActive()
-{
-    KeepToMembers();
-    return CLinkingPropertyPage::OnSetActive();
-}
-
-void CKivUIGroupLinksToPage::KeepToMembers()
-{
-    if (m_group == nullptr || m_membersPage == nullptr || GetDocument() == nullptr) return;
-    const Targets targets = LinkTargetsOf(m_membersPage->GetChosenMembers());
-    // Everything else the project could link to is kept out of the editor's offer, the group too.
-    const std::unique_ptr<CGenericObjectArray> all(GetDocument()->GetProjectDatabase()->GetPossibleLinkTargets());
-    CGenericObjectArray excluded;
-    for (CGenericObject* object : *all)
-        if (!targets.contains(object)) excluded.Add(object);
-    excluded.Add(m_group);
-    all->RemoveAll();
-    Route_Type_Dialog& editor = GetLinkControl();
-    editor.SetOriginalObjects(excluded);
-    excluded.RemoveAll();
-    DropLinksOutside(editor.GetWorkingRouting().GetLinks(), targets);
-    if (editor.GetSafeHwnd() != nullptr) editor.RefreshControl();
-    RefreshEnableDisableState();
-}
-
 IMPLEMENT_DYNCREATE(CKivUIGroupPropertySheet, CKivUIDataClonePropertySheet)
 
 CKivUIGroupPropertySheet::CKivUIGroupPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
@@ -319,7 +263,9 @@ void CKivUIGroupPropertySheet::AddPages()
 {
     AddPage(&m_membersPage);
     AddPage(&m_linksInPage);
+    AddPage(&m_linksOutPage);
     m_linksInPage.SetMembersPage(&m_membersPage);
+    m_linksOutPage.SetMembersPage(&m_membersPage);
 }
 
 CPropertyPage* CKivUIGroupPropertySheet::GetPropertyPage(PageIndex)
@@ -332,15 +278,24 @@ int CKivUIGroupPropertySheet::TransObjectData(CGenericObject* object, int direct
     auto* group = dynamic_cast<CGroup*>(object);
     if (group == nullptr) return 1;
     Route_Type_Dialog& linksIn = m_linksInPage.GetLinkControl();
+    Route_Type_Dialog& linksOut = m_linksOutPage.GetLinkControl();
     CLinking& incoming = *group->GetLinking(true, 1);
+    CLinking& outgoing = *group->GetLinksFrom();
     if (direction == e_objectIntoPages) {
         m_membersPage.Load(*group);
         NodeRoutingTransfer::Load(linksIn, GetDocument(), &incoming, group, nullptr);
+        NodeRoutingTransfer::Load(linksOut, GetDocument(), &outgoing, group, nullptr);
         m_linksInPage.SetGroup(group);
         m_linksInPage.KeepToMembers();
+        // Read now, while a working copy still equals the group it copies.
+        const CProjectDatabase* database = GetDocument() != nullptr ? GetDocument()->GetProjectDatabase() : nullptr;
+        m_linksOutPage.SetGroup(
+            group, database != nullptr ? CKivUIGroupDescriptionPage::FindProjectGroup(*database, *group) : nullptr);
+        m_linksOutPage.SetStoredLinkSources(group->GetLinksFromSources());
         return 1;
     }
     NodeRoutingTransfer::Store(linksIn, GetDocument(), &incoming, group, nullptr);
+    NodeRoutingTransfer::Store(linksOut, GetDocument(), &outgoing, group, nullptr);
     // Links to members taken out on the members page go, whether or not "Links In" was shown since.
     CKivUIGroupLinksToPage::DropLinksOutside(incoming.GetLinks(),
                                              CKivUIGroupLinksToPage::LinkTargetsOf(m_membersPage.GetChosenMembers()));
@@ -349,8 +304,63 @@ int CKivUIGroupPropertySheet::TransObjectData(CGenericObject* object, int direct
     for (CModelObject* previous : group->GetObjects())
         previous->SetCompositeObject(nullptr);
     group->SetObjects(m_membersPage.GetChosenMembers());
+    const std::vector<CModelObject*> previousSources = group->GetLinksFromSources();
+    const std::vector<CModelObject*> sources = m_linksOutPage.GetLinkingObjects();
+    group->SetLinksFromSources(sources);
     group->Update();
+    WriteLinkingObjects(previousSources, sources, outgoing);
     return 1;
+}
+
+void CKivUIGroupPropertySheet::WriteLinkingObjects(const std::vector<CModelObject*>& previous,
+                                                   const std::vector<CModelObject*>& chosen, const CLinking& routing)
+{
+    struct Change
+    {
+        std::vector<CProxyObjectBase*> reset;
+        std::vector<CProxyObjectBase*> set;
+    };
+    std::vector<CModelObject*> nodes;
+    std::unordered_map<CModelObject*, Change> changes;
+    const auto note = [&](CModelObject* source, bool set) {
+        CModelObject* node = nullptr;
+        try {
+            node = CKivUIGroupLinksFromPage::LinkingNodeOf(source);
+        } catch (const std::bad_cast&) {
+            return;
+        }
+        if (dynamic_cast<ILinkSource*>(node) == nullptr) return;
+        if (set && (!CKivUIGroupLinksFromPage::CanLink(source) || CKivUIGroupLinksFromPage::IsPassedOver(source)))
+            return;
+        auto* proxy = source->IsProxy() ? static_cast<CProxyObjectBase*>(source) : nullptr;
+        const auto [found, added] = changes.try_emplace(node);
+        if (added) nodes.push_back(node);
+        (set ? found->second.set : found->second.reset).push_back(proxy);
+    };
+    for (CModelObject* source : previous)
+        note(source, false);
+    for (CModelObject* source : chosen)
+        note(source, true);
+
+    CKivUIDataFactory* factory = GetDocument();
+    for (CModelObject* node : nodes) {
+        auto& source = dynamic_cast<ILinkSource&>(*node);
+        const Change& change = changes[node];
+        // A source that keeps the routing it already has is left alone, unannounced.
+        const bool unchanged = change.reset == change.set &&
+                               std::all_of(change.set.begin(), change.set.end(), [&](CProxyObjectBase* proxy) {
+                                   const CLinking* current = source.GetRoutingFor(true, proxy);
+                                   return current != nullptr && current->IsEqualTo(routing);
+                               });
+        if (unchanged) continue;
+        if (factory != nullptr) factory->BeginModifyObject(node, true, "Edited " + node->GetDescription(), true);
+        for (CProxyObjectBase* proxy : change.reset)
+            source.ResetLinking(proxy, false);
+        for (CProxyObjectBase* proxy : change.set)
+            source.SetLinking(true, routing, proxy);
+        // The factory takes one object at a time: the next node can be announced only once this one is closed.
+        if (factory != nullptr) factory->EndModifyObject(node);
+    }
 }
 
 int CKivUIGroupPropertySheet::TransObjectArrayData(CGenericObjectArray*, int)

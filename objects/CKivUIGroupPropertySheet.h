@@ -1,20 +1,20 @@
 #pragma once
-// The object-group editor: the group's name and its members, chosen from the model objects that may join it, for
-// one group at a time.
+// The object-group editor: the group's name and its members, chosen from the model objects that may join it, the
+// links into the members and the links out of the group, for one group at a time.
 
 #include "controls/CObjectSelectionPanel.h"
 #include "framework/CKivUIDataClonePropertySheet.h"
 #include "framework/CKivUIDataDestinationsPropertyPage.h"
+#include "objects/CKivUIGroupLinksFromPage.h"
+#include "objects/CKivUIGroupLinksToPage.h"
 #include "platform/mfc/CStatic.h"
-#include "routing/CLinkingPropertyPage.h"
 
-#include <unordered_set>
 #include <vector>
 
 class CDatabaseObject;
+class CLinking;
 class CModelObject;
 class CProjectDatabase;
-class CVantelUlvoLinkArray;
 
 namespace Vantel::UI::Kivora {
 class CGroup;
@@ -36,6 +36,8 @@ public:
     // The members chosen now: the panel's while it has a window, the loaded ones before.
     std::vector<CModelObject*> GetChosenMembers() const;
     CObjectSelectionPanel& GetMembersPanel() { return m_panel; }
+    // The model objects chosen in a panel, in its order.
+    static std::vector<CModelObject*> ModelObjectsChosenIn(const CObjectSelectionPanel& panel);
     // UpdateData on the page and on the panel; true when both succeeded.
     bool ExchangeAllData(BOOL saveAndValidate);
 
@@ -75,34 +77,6 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// "Links In": how entities entering the group are sent on to its members (and to the ends of member stairs). It
-// offers only the members chosen on the members page, and drops links to objects that are no longer members each
-// time it is shown.
-class CKivUIGroupLinksToPage : public CLinkingPropertyPage
-{
-public:
-    explicit CKivUIGroupLinksToPage(CKivUIGroupPropertySheet* sheet = nullptr);
-    ~CKivUIGroupLinksToPage() override;
-
-    void SetMembersPage(CKivUIGroupDescriptionPage* page) { m_membersPage = page; }
-    void SetGroup(Vantel::UI::Kivora::CGroup* group) { m_group = group; }
-    BOOL OnSetActive() override;
-    // The editor offers the members chosen now and keeps no link to anything else.
-    void KeepToMembers();
-
-    using Targets = std::unordered_set<const CGenericObject*>;
-    // The members and the ends of member stairs that entities may enter them by.
-    static Targets LinkTargetsOf(const std::vector<CModelObject*>& members);
-    static void DropLinksOutside(CVantelUlvoLinkArray& links, const Targets& targets);
-
-protected:
-    BOOL OnInitDialog() override;
-
-private:
-    CKivUIGroupDescriptionPage* m_membersPage = nullptr;
-    Vantel::UI::Kivora::CGroup* m_group = nullptr;
-};
-
 class CKivUIGroupPropertySheet : public CKivUIDataClonePropertySheet
 {
 public:
@@ -121,9 +95,15 @@ public:
 
 private:
     void AddPages();
+    // The linking objects take the group's outgoing routing, each a copy of its own, and those that are no longer
+    // linking objects give it up; each node is announced to the data factory before it changes. Only in the save,
+    // so a cancelled sheet leaves them as they were.
+    void WriteLinkingObjects(const std::vector<CModelObject*>& previous, const std::vector<CModelObject*>& chosen,
+                             const CLinking& routing);
 
     CKivUIGroupDescriptionPage m_membersPage{this};
     CKivUIGroupLinksToPage m_linksInPage{this};
+    CKivUIGroupLinksFromPage m_linksOutPage{this};
 
     DECLARE_DYNCREATE(CKivUIGroupPropertySheet)
 };

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <unordered_set>
 
 using namespace Resources::Control;
 
@@ -228,13 +229,16 @@ void Route_Type_Dialog::UpdateInterface()
 
 void Route_Type_Dialog::RemoveEditedObjects(CGenericObjectArray& objects, bool withProxies) const
 {
+    // A set, so an editor that excludes most of the project (a group's incoming routing) stays linear.
+    std::unordered_set<const CGenericObject*> excluded;
     for (CGenericObject* edited : m_editedObjects) {
-        objects.RecurseRemove(edited);
+        excluded.insert(edited);
         const auto* node = dynamic_cast<const CModelObject*>(edited);
         if (!withProxies || node == nullptr) continue;
         for (int i = 0; i < node->GetProxyCount(); ++i)
-            objects.RecurseRemove(node->GetProxyObject(i));
+            excluded.insert(node->GetProxyObject(i));
     }
+    objects.RecurseRemove(excluded);
 }
 
 CGenericObjectArray Route_Type_Dialog::GetViableTargets(CProjectDatabase& database) const
@@ -246,11 +250,14 @@ CGenericObjectArray Route_Type_Dialog::GetViableTargets(CProjectDatabase& databa
         else
             targets = Listing(database.GetPossibleLinkTargets());
         // A group's members are reached through the group, unless the group itself is edited.
-        if (const CGenericObjectArray* groups = database.GetPool(&CGroup::classCGroup))
+        if (const CGenericObjectArray* groups = database.GetPool(&CGroup::classCGroup)) {
+            std::unordered_set<const CGenericObject*> grouped;
             for (CGenericObject* object : *groups)
                 if (m_editedObjects.Find(object) < 0)
                     for (CModelObject* member : static_cast<CGroup*>(object)->GetObjects())
-                        targets.Remove(member);
+                        grouped.insert(member);
+            targets.RecurseRemove(grouped);
+        }
     } else {
         targets = Listing(database.GetPossibleFinalDestinations());
     }

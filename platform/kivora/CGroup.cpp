@@ -1,5 +1,8 @@
 #include "platform/kivora/CGroup.h"
 
+#include "platform/kivora/CNewStairObject.h"
+#include "platform/kivora/CStairProxyBase.h"
+
 #include <memory>
 
 namespace Vantel::UI::Kivora {
@@ -27,11 +30,37 @@ void CGroup::SetObjects(const std::vector<CModelObject*>& objects)
     ClaimMembers();
 }
 
+std::vector<CModelObject*> CGroup::GetLinksFromSources() const
+{
+    std::vector<CModelObject*> sources = m_linkSources.GetObjects();
+    for (CModelObject* object : m_upEndSources.GetObjects())
+        if (auto* stair = dynamic_cast<CNewStairObject*>(object); stair != nullptr && stair->GetProxyUp() != nullptr)
+            sources.push_back(stair->GetProxyUp());
+    for (CModelObject* object : m_downEndSources.GetObjects())
+        if (auto* stair = dynamic_cast<CNewStairObject*>(object); stair != nullptr && stair->GetProxyDown() != nullptr)
+            sources.push_back(stair->GetProxyDown());
+    return sources;
+}
+
 void CGroup::SetLinksFromSources(const std::vector<CModelObject*>& sources)
 {
     m_linkSources.RemoveAll();
-    for (CModelObject* source : sources)
-        if (source != nullptr && !m_linkSources.Contains(source)) m_linkSources.Add(source);
+    m_upEndSources.RemoveAll();
+    m_downEndSources.RemoveAll();
+    const auto add = [](auto& list, auto* object) {
+        if (!list.Contains(object)) list.Add(object);
+    };
+    for (CModelObject* source : sources) {
+        if (source == nullptr) continue;
+        const auto* end = dynamic_cast<const CStairProxyBase*>(source);
+        CNewStairObject* stair = end != nullptr ? end->GetAssociatedStair() : nullptr;
+        if (stair != nullptr && source == stair->GetProxyUp())
+            add(m_upEndSources, stair);
+        else if (stair != nullptr && source == stair->GetProxyDown())
+            add(m_downEndSources, stair);
+        else
+            add(m_linkSources, source);
+    }
 }
 
 CLinking* CGroup::GetLinking(bool primary, int which)
@@ -50,8 +79,11 @@ void CGroup::AddFields(ObjectFieldList& fields)
 {
     CAbstractNode::AddFields(fields);
     // The incoming routing keeps the name files have always given it.
-    fields.Add(classCGroup,
-               {{"Objects", &m_objects}, {"LinksFromSources", &m_linksToMembers}, {"LinkSources", &m_linkSources}});
+    fields.Add(classCGroup, {{"Objects", &m_objects},
+                             {"LinksFromSources", &m_linksToMembers},
+                             {"LinkSources", &m_linkSources},
+                             {"LinkSourceUpEnds", &m_upEndSources},
+                             {"LinkSourceDownEnds", &m_downEndSources}});
 }
 
 } // namespace Vantel::UI::Kivora

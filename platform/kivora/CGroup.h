@@ -27,8 +27,10 @@ public:
     // Former members keep their composite object: whoever takes them out clears it.
     void SetObjects(const std::vector<CModelObject*>& objects);
     bool HasObject(const CGenericObject* object) const { return m_objects.Contains(object); }
-    // The members (or a member stair's ends) that send entities out by the group's outgoing routing.
-    std::vector<CModelObject*> GetLinksFromSources() const { return m_linkSources.GetObjects(); }
+    // The members (or a member stair's ends) that send entities out by the group's outgoing routing: the objects
+    // first, then the stairs' up ends and their down ends. A stair's end is kept as its stair and the end, so it is
+    // stored and read with the stair; an end the stair's direction no longer has is left out.
+    std::vector<CModelObject*> GetLinksFromSources() const;
     void SetLinksFromSources(const std::vector<CModelObject*>& sources);
     // The outgoing routing: how entities leave the group.
     CLinking* GetLinksFrom() { return CAbstractNode::GetLinking(true); }
@@ -47,6 +49,9 @@ private:
     ModelReferenceList<CModelObject> m_objects{"Object"};
     CLinking m_linksToMembers;
     ModelReferenceList<CModelObject> m_linkSources{"Source"};
+    // Stairs, listed as model objects so this header needs no stair.
+    ModelReferenceList<CModelObject> m_upEndSources{"Stair"};
+    ModelReferenceList<CModelObject> m_downEndSources{"Stair"};
     int m_updates = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/kivora/CModelObject.h"
 
+#include "platform/kivora/ILinkSource.h"
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/ObjectFieldList.h"
 
@@ -20,6 +21,12 @@ CProxyObjectBase* CModelObject::GetProxyObject(int) const
 bool CModelObject::IsProxy() const
 {
     return false;
+}
+
+int CModelObject::Can_Link_To(int, CModelObject* target)
+{
+    if (dynamic_cast<const Vantel::UI::Kivora::ILinkSource*>(this) == nullptr) return 1;
+    return target != nullptr && target->GetLinkedNode() == GetLinkedNode() ? 1 : 0;
 }
 
 CModelObject* CModelObject::GetLinkedNode()

@@ -24,6 +24,9 @@ public:
     // Null outside 0..GetProxyCount() - 1.
     virtual CProxyObjectBase* GetProxyObject(int index) const;
     virtual bool IsProxy() const;
+    // 0 when entities may leave the object by links (mode 0: by any link; with a target, by a link to it), nonzero
+    // when they may not: objects without a routing, and a target that is the object itself.
+    virtual int Can_Link_To(int mode, CModelObject* target);
     // The node a link to this object reaches: the object itself, or the stair that a stair end or a stair's upper
     // level belongs to.
     virtual CModelObject* GetLinkedNode();

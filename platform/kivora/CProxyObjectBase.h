@@ -14,6 +14,8 @@ class CProxyObjectBase : public CModelObject
 public:
     bool IsProxy() const override;
     CModelObject* GetLinkedNode() override;
+    // As the object it represents; a proxy without one cannot link.
+    int Can_Link_To(int mode, CModelObject* target) override;
 
     CModelObject* GetProxyRepresentee() const { return m_representee; }
     virtual void SetProxyRepresentee(CModelObject* representee);

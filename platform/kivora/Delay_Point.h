@@ -38,6 +38,11 @@ public:
     float m_dispersionFactor = 1.0f;
     // The point's links are fixed, so its editor always specifies links.
     bool m_fixedLinks = false;
+    // A point with fixed links takes no other routing.
+    int Can_Link_To(int mode, CModelObject* target) override
+    {
+        return m_fixedLinks ? 1 : CDestinationNode::Can_Link_To(mode, target);
+    }
 
     // The dispersal points of the entities waiting here.
     CDiffusion& GetDiffusion() { return m_diffusion; }

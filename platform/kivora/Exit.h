@@ -14,6 +14,8 @@ public:
     int GetLogicalId() const override { return e_pictureExit; }
     // Where entities leave the model: their final destination in the results.
     std::uint32_t GetAttributeCategoryClassification() const override { return 0x20000; }
+    // Entities leave the model here: nothing leaves an exit by a link.
+    int Can_Link_To(int, CModelObject*) override { return 1; }
 
     // Read and written directly by the exit editors.
     bool m_useExitProfile = false;

@@ -1,6 +1,7 @@
 #include "platform/kivora/ILinkSource.h"
 
 #include "platform/kivora/CLinking.h"
+#include "platform/kivora/CNewStairObject.h"
 #include "platform/kivora/CVantelUlvoLinkArray.h"
 
 namespace Vantel::UI::Kivora {
@@ -34,6 +35,29 @@ int ILinkSource::GetLinkPropertyMode(bool primary)
 void ILinkSource::SetLinkPropertyMode(const CLinkRoutingProperties& properties, bool primary)
 {
     if (CLinking* linking = GetLinking(primary)) linking->SetLinkRoutingProperties(properties);
+}
+
+CLinking* ILinkSource::GetRoutingFor(bool primary, CProxyObjectBase* proxy)
+{
+    if (proxy == nullptr) return GetLinking(primary);
+    auto* stair = dynamic_cast<CNewStairObject*>(this);
+    return stair != nullptr ? stair->GetLinkingFor(proxy) : nullptr;
+}
+
+void ILinkSource::ResetLinking(CProxyObjectBase* proxy, bool allRoutings)
+{
+    if (allRoutings) {
+        for (const bool primary : {true, false})
+            if (CLinking* linking = GetLinking(primary)) *linking = CLinking();
+        return;
+    }
+    if (CLinking* linking = GetRoutingFor(true, proxy)) *linking = CLinking();
+}
+
+void ILinkSource::SetLinking(bool primary, const CLinking& routing, CProxyObjectBase* proxy)
+{
+    if (CLinking* linking = GetRoutingFor(primary, proxy); linking != nullptr && linking != &routing)
+        *linking = routing;
 }
 
 } // namespace Vantel::UI::Kivora

@@ -6,6 +6,7 @@
 
 class CLinking;
 class CModelObject;
+class CProxyObjectBase;
 class CVantelUlvoLinkArray;
 
 namespace Vantel::UI::Kivora {
@@ -26,6 +27,14 @@ public:
     // Of the routing primary picks; -1 when there is none.
     int GetLinkPropertyMode(bool primary);
     void SetLinkPropertyMode(const CLinkRoutingProperties& properties, bool primary);
+    // The routing the proxy's end leaves by (the primary one without a proxy; with allRoutings every routing) starts
+    // afresh: the object stops sending its entities on by a routing it was given.
+    void ResetLinking(CProxyObjectBase* proxy, bool allRoutings);
+    // The routing primary picks (or, with a proxy, the one its end leaves by) becomes a copy of routing; nothing
+    // where there is no such routing.
+    void SetLinking(bool primary, const CLinking& routing, CProxyObjectBase* proxy);
+    // The routing primary picks, or with a proxy the one its end leaves by; null where there is none.
+    CLinking* GetRoutingFor(bool primary, CProxyObjectBase* proxy);
     // Whether entities may leave by entity choice (choosing the target themselves).
     virtual bool MayRouteByEntityChoice() const { return true; }
 

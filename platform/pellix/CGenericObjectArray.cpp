@@ -57,9 +57,9 @@ bool CGenericObjectArray::Remove(const CGenericObject* object)
 
 void CGenericObjectArray::Remove(const CGenericObjectArray& array)
 {
-    const std::vector<CGenericObject*> objects = array.m_objects;
-    for (const CGenericObject* object : objects)
-        Remove(object);
+    // A set, so taking a large selection out of a large array stays linear.
+    const std::unordered_set<const CGenericObject*> objects(array.m_objects.begin(), array.m_objects.end());
+    std::erase_if(m_objects, [&objects](const CGenericObject* object) { return objects.contains(object); });
 }
 
 bool CGenericObjectArray::RecurseRemove(const CGenericObject* object)
@@ -73,6 +73,18 @@ bool CGenericObjectArray::RecurseRemove(const CGenericObject* object)
     for (CGenericObjectArray* array : arrays)
         removed = array->Remove(object) || removed;
     return removed;
+}
+
+void CGenericObjectArray::RecurseRemove(const std::unordered_set<const CGenericObject*>& objects)
+{
+    if (objects.empty()) return;
+    std::vector<CGenericObjectArray*> arrays{this};
+    Walk([&](CGenericObject* element) {
+        if (CGenericObjectArray* nested = element->IsArray()) arrays.push_back(nested);
+        return false;
+    });
+    for (CGenericObjectArray* array : arrays)
+        std::erase_if(array->m_objects, [&objects](const CGenericObject* object) { return objects.contains(object); });
 }
 
 void CGenericObjectArray::RemoveAll()

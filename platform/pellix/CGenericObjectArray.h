@@ -5,6 +5,7 @@
 #include "platform/pellix/CGenericObject.h"
 #include "platform/win/WinTypes.h"
 
+#include <unordered_set>
 #include <vector>
 
 class CGenericObjectArray : public CGenericObject
@@ -29,6 +30,8 @@ public:
     void Remove(const CGenericObjectArray& array);
     // Also takes the object out of every nested array.
     bool RecurseRemove(const CGenericObject* object);
+    // Takes every object of the set out, of nested arrays too, in one pass over each array.
+    void RecurseRemove(const std::unordered_set<const CGenericObject*>& objects);
     void RemoveAll();
     // Destroys every object, nested arrays' objects included, each once however often it is listed; objects that
     // answer DeleteMe false are only taken out. The array is empty afterwards.

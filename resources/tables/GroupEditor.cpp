@@ -39,6 +39,17 @@ constexpr DialogControl kLinksInControls[] = {
     {IDC_GROUP_ROUTING_PLACEHOLDER, "Static", "Route Type Panel Placeholder", Label, 0, {0, 0, 400, 254}},
 };
 
+constexpr DialogControl kLinksOutControls[] = {
+    {IDC_GROUP_LINKING_OBJECT_BOX,
+     "Button",
+     "Linking Object",
+     WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
+     0,
+     {7, 4, 386, 128}},
+    {IDC_GROUP_SELECTION_PLACEHOLDER, "Static", "Object Selection Panel Placeholder", Label, 0, {15, 16, 370, 110}},
+    {IDC_GROUP_ROUTING_PLACEHOLDER, "Static", "Route Type Panel Placeholder", Label, 0, {0, 136, 400, 254}},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {Resources::Dialog::IDD_GROUP_MEMBERS_PAGE,
      "Parameters",
@@ -54,6 +65,13 @@ constexpr DialogTemplate kDialogs[] = {
      {0, 0, 400, 254},
      {8, "MS Shell Dlg"},
      kLinksInControls},
+    {Resources::Dialog::IDD_GROUP_LINKS_OUT_PAGE,
+     "Links Out",
+     PageStyle,
+     0,
+     {0, 0, 400, 390},
+     {8, "MS Shell Dlg"},
+     kLinksOutControls},
 };
 
 const Resources::ResourceTable kTable{"object-group editor", kDialogs, {}, {}, nullptr};

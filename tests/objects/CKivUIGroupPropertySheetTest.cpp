@@ -25,6 +25,7 @@
 #include "tests/support/ObjectSheetHarness.h"
 #include "tests/support/OnePageSheet.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/StairInvariant.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ TEST_F(GroupSheetTest, AWorkingCopyFindsTheCandidatesOfTheGroupItCopies)
 
 TEST_F(GroupSheetTest, TheSheetShowsItsPlainTabsAndFindsNoPageByIndex)
 {
-    ExpectSameTabsFromEachConstructor(Platform(), {"Parameters", "Links In"});
+    ExpectSameTabsFromEachConstructor(Platform(), {"Parameters", "Links In", "Links Out"});
     CKivUIGroupPropertySheet sheet;
     EXPECT_FALSE(sheet.CanGroupEdit());
     for (const auto index : {CKivUIDataClonePropertySheet::e_main, CKivUIDataClonePropertySheet::e_conditions,
@@ -166,14 +167,18 @@ class GroupSheetRoadTest : public GroupSheetTest, public testing::WithParamInter
 
 TEST_P(GroupSheetRoadTest, TheMembersShowChosenAndTheNameSelected)
 {
-    EXPECT_EQ(IDOK, EditOn(GetParam(), Platform(), [](DialogView& d) {
+    const bool modal = GetParam() == SheetRoad::Modal;
+    EXPECT_EQ(IDOK, EditOn(GetParam(), Platform(), [modal](DialogView& d) {
                   EXPECT_EQ(SampleProject::PlatformGroup, d.Text(IDC_OBJECT_DESCRIPTION));
                   EXPECT_EQ(std::make_pair(0, static_cast<int>(std::string(SampleProject::PlatformGroup).size())),
                             ComboEditSelection(d.Control(IDC_OBJECT_DESCRIPTION)));
                   EXPECT_TRUE(d.HasTreeItem(IDC_CHOICE_CHOSEN, {"Focal Node", SampleProject::PlatformFocus}));
                   EXPECT_TRUE(d.HasTreeItem(IDC_CHOICE_CHOSEN, {"Stair", SampleProject::MainStair}));
                   EXPECT_FALSE(d.HasTreeItem(IDC_CHOICE_AVAILABLE, {"Focal Node", SampleProject::ConcourseFocus}));
-                  EXPECT_FALSE(d.IsVisible(IDC_GROUP_SELECTION_PLACEHOLDER));
+                  // The data-clones editor makes every page at once, and "Links Out" has a placeholder of that id too.
+                  if (modal) {
+                      EXPECT_FALSE(d.IsVisible(IDC_GROUP_SELECTION_PLACEHOLDER));
+                  }
                   d.Ok();
               }));
     EXPECT_EQ((std::vector<std::string>{SampleProject::PlatformFocus, SampleProject::PlatformWaiting,
@@ -326,17 +331,7 @@ TEST_F(GroupSheetTest, LinksInOffersTheMembersAndTheirStairEndsOnly)
     auto& stair = static_cast<CNewStairObject&>(Stair());
     const CKivUIGroupLinksToPage::Targets targets = CKivUIGroupLinksToPage::LinkTargetsOf({&Focus(), &stair});
     EXPECT_EQ((CKivUIGroupLinksToPage::Targets{&Focus(), &stair, stair.GetProxyUp(), stair.GetProxyDown()}), targets);
-    struct Case
-    {
-        const char* name;
-        CNewStairObject::StairDirection direction;
-        bool up;
-        bool down;
-    };
-    const Case cases[] = {{"up only", CNewStairObject::e_stairUp, true, false},
-                          {"down only", CNewStairObject::e_stairDown, false, true},
-                          {"both ways", CNewStairObject::e_stairBoth, true, true}};
-    for (const Case& c : cases) {
+    for (const KivoraTest::StairEndsCase& c : KivoraTest::StairEndsCases) {
         SCOPED_TRACE(c.name);
         stair.SetStairDirection(c.direction);
         const CKivUIGroupLinksToPage::Targets ends = CKivUIGroupLinksToPage::LinkTargetsOf({&stair});

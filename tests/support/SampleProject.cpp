@@ -469,10 +469,10 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
     Build<Vantel::UI::Kivora::CGroup>(ConcourseGroup)
         .Set(&Vantel::UI::Kivora::CGroup::SetObjects, std::vector<CModelObject*>{concourseFocus})
         .AddTo(database);
-    Build<Vantel::UI::Kivora::CGroup>(PlatformGroup)
-        .Set(&Vantel::UI::Kivora::CGroup::SetObjects,
-             std::vector<CModelObject*>{platformFocus, platformWaiting, mainStair})
-        .AddTo(database);
+    auto* platformGroup = Build<Vantel::UI::Kivora::CGroup>(PlatformGroup)
+                              .Set(&Vantel::UI::Kivora::CGroup::SetObjects,
+                                   std::vector<CModelObject*>{platformFocus, platformWaiting, mainStair})
+                              .AddTo(database);
     Build<CRouteGuide>(ConcourseGuide)
         .Set(&CRouteGuide::m_eitherDirection, std::int32_t{1})
         .Set(&CRouteGuide::SetHasFilter, true)
@@ -550,6 +550,12 @@ void SampleProject::FillNetwork(CProjectDatabase& database)
           {{southbound->GetAsFinalDestination(), 100}});
     Route(RoutingOf(retype), retype, CLinking::e_linkPercentage, {{south, 100}});
     Route(RoutingOf(platformFocus), platformFocus, CLinking::e_linkPercentage, {{south, 100}});
+    // The platform group sends entering entities up the main stair and to its focal point (in the order the routing
+    // editor keeps links); they leave it by its focal point, whose routing is the group's.
+    Route(*platformGroup->GetLinking(true, 1), platformGroup, CLinking::e_linkPercentage,
+          {{mainStair->GetProxyUp(), 40}, {platformFocus, 60}});
+    *platformGroup->GetLinksFrom() = RoutingOf(platformFocus);
+    platformGroup->SetLinksFromSources({platformFocus});
 }
 
 void SampleProject::FillGates(CProjectDatabase& database)

@@ -13,6 +13,18 @@
 
 namespace KivoraTest {
 
+// The ends each direction gives a stair: the up end (left at the top) and the down end (left at the bottom).
+struct StairEndsCase
+{
+    const char* name;
+    CNewStairObject::StairDirection direction;
+    bool up;
+    bool down;
+};
+inline constexpr StairEndsCase StairEndsCases[] = {{"up only", CNewStairObject::e_stairUp, true, false},
+                                                   {"down only", CNewStairObject::e_stairDown, false, true},
+                                                   {"both ways", CNewStairObject::e_stairBoth, true, true}};
+
 // A stair's links of one routing as "target, top|bottom" (the end a link from the stair leaves by).
 inline std::vector<std::string> LinksOf(CLinking& routing)
 {

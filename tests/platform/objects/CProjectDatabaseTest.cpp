@@ -240,6 +240,31 @@ TEST_F(CProjectDatabaseTest, ReferencesReadFromAFileResolveToTheObjectsOfTheProj
     EXPECT_EQ(commuter.GetLuggageSizeProfile(), held->GetLuggageSizeProfile());
 }
 
+// A stair's end among a group's link sources is kept as its stair and the end, so it is found again after a file.
+TEST_F(CProjectDatabaseTest, AGroupsStairEndSourcesResolveToTheEndsOfTheProjectsStair)
+{
+    using Vantel::UI::Kivora::CGroup;
+    auto& group = *static_cast<CGroup*>(Named(&CGroup::classCGroup, SampleProject::PlatformGroup));
+    auto& stair =
+        *static_cast<CNewStairObject*>(Named(&CNewStairObject::classCNewStairObject, SampleProject::MainStair));
+    CModelObject* focus = group.GetLinksFromSources().front();
+    group.SetLinksFromSources({stair.GetProxyDown(), focus, stair.GetProxyUp()});
+    ArchiveBuffer file;
+    file.Store([&](CVantelArchive& archive) { group.SmartBase(archive); });
+    auto read = std::make_unique<CGroup>();
+    file.Load([&](CVantelArchive& archive) { read->SmartBase(archive); });
+    EXPECT_TRUE(read->IsEqualTo(group));
+    m_database.AddObject(read.get());
+    CGroup* held = read.release();
+
+    EXPECT_TRUE(m_database.ResolveReferences());
+    EXPECT_EQ((std::vector<CModelObject*>{focus, stair.GetProxyUp(), stair.GetProxyDown()}),
+              held->GetLinksFromSources());
+    // An end the stair no longer has is no source.
+    stair.SetStairDirection(CNewStairObject::e_stairUp);
+    EXPECT_EQ((std::vector<CModelObject*>{focus, stair.GetProxyUp()}), held->GetLinksFromSources());
+}
+
 TEST_F(CProjectDatabaseTest, AvailabilityReadFromAFileResolvesItsProfileAndNamedCondition)
 {
     auto& south = *static_cast<Exit*>(Named(&Exit::classExit, SampleProject::SouthExit));

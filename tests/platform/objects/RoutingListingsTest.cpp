@@ -138,7 +138,7 @@ TEST_F(RoutingListingsTest, EveryLinkOfTheNetworkLeadsToAListedTargetFromAListed
                 << link.Link()->GetDescription().GetString();
         }
     }
-    EXPECT_EQ(25, links);
+    EXPECT_EQ(26, links);
 
     // Demand lines lead to final destinations.
     for (const char* name : {SampleProject::StreetEntrance, SampleProject::PlatformArrivals}) {
