@@ -54,6 +54,7 @@ void CKivUIDataClonePropertySheet::CommonConstruct()
     m_writeBackFailed = false;
     m_makingPageWindows = false;
     m_forNewStuff = false;
+    m_editsWorkingCopies = false;
     m_providerManager = nullptr;
     m_undo = nullptr;
     m_psh.dwFlags &= ~PSH_HASHELP;
@@ -133,6 +134,10 @@ bool CKivUIDataClonePropertySheet::CanGroupEdit()
 {
     return false;
 }
+
+void CKivUIDataClonePropertySheet::CommitHeldWrites(const std::vector<const CGenericObject*>&) {}
+
+void CKivUIDataClonePropertySheet::DiscardHeldWrites() {}
 
 void CKivUIDataClonePropertySheet::MakePageWindows()
 {

@@ -8,6 +8,8 @@
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/quendra/CQuendraPropertySheet.h"
 
+#include <vector>
+
 class CDialog;
 class CGenericObject;
 class CKivUIDataClonesPropertyPage;
@@ -66,6 +68,11 @@ public:
     virtual bool DoPageResize(CSize* size, CPoint* position, CDialog* page);
     virtual void ObjectDataChanged(CGenericObject* object);
     virtual bool CanGroupEdit();
+    // What a sheet in the data-clones editor writes beyond its working copy, into other project objects, it holds
+    // until the editor commits (kept: the working copies written and not deleted), and drops when the editor discards
+    // its copies; nothing by default.
+    virtual void CommitHeldWrites(const std::vector<const CGenericObject*>& kept);
+    virtual void DiscardHeldWrites();
 
     // While the sheet shows: a window for every page that has none, made without the leaving exchange of the page
     // shown (the pages were just loaded, so what their controls showed before must not be saved over it), and the
@@ -91,6 +98,9 @@ public:
     void SetDataProviderManager(CVornResEntityDataManagerBase* manager);
     CVornResEntityDataManagerBase* GetProviderManager() const { return m_providerManager; }
     void SetIsForNewStuff(bool forNewStuff) { m_forNewStuff = forNewStuff; }
+    // Set by the data-clones editor: the sheet edits its working copies.
+    void SetEditsWorkingCopies(bool editsWorkingCopies) { m_editsWorkingCopies = editsWorkingCopies; }
+    bool EditsWorkingCopies() const { return m_editsWorkingCopies; }
     bool IsForNewStuff() const { return m_forNewStuff; }
     void SetDocument(CKivUIDataFactory* document) { m_document = document; }
     CKivUIDataFactory* GetDocument() const { return m_document; }
@@ -139,6 +149,7 @@ private:
     bool m_writeBackFailed;
     bool m_makingPageWindows;
     bool m_forNewStuff;
+    bool m_editsWorkingCopies;
     CVornResEntityDataManagerBase* m_providerManager;
     CUndoableGeometryReconfigurationInterface* m_undo;
 

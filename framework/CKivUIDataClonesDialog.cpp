@@ -146,6 +146,7 @@ INT_PTR CKivUIDataClonesDialog::DoModal(bool forNewObjects, CKivUIDataFactory* d
         if (!sheet) continue;
         sheet->SetDocument(document);
         sheet->SetIsForNewStuff(forNewObjects);
+        sheet->SetEditsWorkingCopies(true);
         sheet->SetDataProviderManager(providerManager);
         m_sheets.emplace_back(candidate, std::move(sheet));
     }

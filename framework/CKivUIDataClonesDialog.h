@@ -147,6 +147,8 @@ private:
     // Writes the records in record order; false, with the editor kept as consistent as the host left it, when the
     // commit was refused or failed part-way.
     bool CommitWorkingCopies();
+    // The sheets' held writes to other project objects, after every working copy was committed.
+    void CommitHeldWrites();
     CommitStep CommitRecord(CKivUICloneObjectRecord& record, bool continueStep);
     // After a part-way failure: drops the records the host took and makes fresh copies of what it added.
     void KeepUnwrittenRecords();

@@ -120,6 +120,7 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
     }
     if (index == m_records.size()) {
         m_committed = true;
+        CommitHeldWrites();
         return true;
     }
     // The host refused or failed part-way: what it took stays taken (one step by the continue-step flags, so the
@@ -134,6 +135,23 @@ bool CKivUIDataClonesDialog::CommitWorkingCopies()
     KeepUnwrittenRecords();
     MessageBox(failure, "Error", MB_ICONEXCLAMATION);
     return false;
+}
+
+void CKivUIDataClonesDialog::CommitHeldWrites()
+{
+    // What the sheets held for other project objects follows once every copy is in.
+    std::vector<const CGenericObject*> kept;
+    for (const CKivUICloneObjectRecord& record : m_records)
+        if (!record.deleted && record.workingCopy != nullptr) kept.push_back(record.workingCopy);
+    try {
+        for (ClassSheet& entry : m_sheets)
+            entry.second->CommitHeldWrites(kept);
+    } catch (...) {
+        MessageBox("The objects were written to the project, but not every change to the objects they link "
+                   "with.\n\nThe project answered: " +
+                       ModalBoundary::CurrentFailureText(),
+                   "Error", MB_ICONEXCLAMATION);
+    }
 }
 
 CKivUIDataClonesDialog::CommitStep CKivUIDataClonesDialog::CommitRecord(CKivUICloneObjectRecord& record,
@@ -246,6 +264,8 @@ void CKivUIDataClonesDialog::AnnounceImportedRename(CGenericObject& original, co
 
 void CKivUIDataClonesDialog::DiscardWorkingCopies()
 {
+    for (ClassSheet& entry : m_sheets)
+        entry.second->DiscardHeldWrites();
     m_list.DeleteAllItems();
     DeleteWorkingCopies();
 }

@@ -308,8 +308,33 @@ int CKivUIGroupPropertySheet::TransObjectData(CGenericObject* object, int direct
     const std::vector<CModelObject*> sources = m_linksOutPage.GetLinkingObjects();
     group->SetLinksFromSources(sources);
     group->Update();
-    WriteLinkingObjects(previousSources, sources, outgoing);
+    if (!EditsWorkingCopies()) {
+        WriteLinkingObjects(previousSources, sources, outgoing);
+        return 1;
+    }
+    auto held = std::ranges::find(m_heldWrites, object, &HeldLinkingWrite::group);
+    if (held == m_heldWrites.end()) {
+        held = m_heldWrites.insert(m_heldWrites.end(), HeldLinkingWrite{});
+        held->group = object;
+        held->previous = previousSources;
+    }
+    held->chosen = sources;
+    held->routing = std::make_unique<CLinking>(outgoing);
     return 1;
+}
+
+void CKivUIGroupPropertySheet::CommitHeldWrites(const std::vector<const CGenericObject*>& kept)
+{
+    std::vector<HeldLinkingWrite> held;
+    held.swap(m_heldWrites);
+    for (const HeldLinkingWrite& write : held)
+        if (std::ranges::find(kept, write.group) != kept.end())
+            WriteLinkingObjects(write.previous, write.chosen, *write.routing);
+}
+
+void CKivUIGroupPropertySheet::DiscardHeldWrites()
+{
+    m_heldWrites.clear();
 }
 
 void CKivUIGroupPropertySheet::WriteLinkingObjects(const std::vector<CModelObject*>& previous,

@@ -9,6 +9,7 @@
 #include "objects/CKivUIGroupLinksToPage.h"
 #include "platform/mfc/CStatic.h"
 
+#include <memory>
 #include <vector>
 
 class CDatabaseObject;
@@ -92,8 +93,21 @@ public:
     // Groups are edited one at a time: nothing is transferred.
     int TransObjectArrayData(CGenericObjectArray* objects, int direction) override;
     bool CanGroupEdit() override { return false; }
+    // In the data-clones editor the linking objects change only when the editor commits the group.
+    void CommitHeldWrites(const std::vector<const CGenericObject*>& kept) override;
+    void DiscardHeldWrites() override;
 
 private:
+    // The linking objects' change one working copy asks for: the sources before its first save in the editor,
+    // those of its latest save, and the routing they take.
+    struct HeldLinkingWrite
+    {
+        const CGenericObject* group = nullptr;
+        std::vector<CModelObject*> previous;
+        std::vector<CModelObject*> chosen;
+        std::unique_ptr<CLinking> routing;
+    };
+
     void AddPages();
     // The linking objects take the group's outgoing routing, each a copy of its own, and those that are no longer
     // linking objects give it up; each node is announced to the data factory before it changes. Only in the save,
@@ -104,6 +118,7 @@ private:
     CKivUIGroupDescriptionPage m_membersPage{this};
     CKivUIGroupLinksToPage m_linksInPage{this};
     CKivUIGroupLinksFromPage m_linksOutPage{this};
+    std::vector<HeldLinkingWrite> m_heldWrites;
 
     DECLARE_DYNCREATE(CKivUIGroupPropertySheet)
 };

@@ -15,6 +15,7 @@
 #include "platform/kivora/Delay_Point.h"
 #include "platform/kivora/Exit.h"
 #include "platform/kivora/Focal_Node.h"
+#include "resources/tables/DataClonesEditor.h"
 #include "resources/tables/ObjectChoiceDialog.h"
 #include "resources/tables/RoutingEditor.h"
 #include "resources/tables/SelectObjectDialogs.h"
@@ -248,6 +249,33 @@ TEST_P(GroupLinksOutRoadTest, CancelLeavesEveryRoutingAndOkGivesEachLinkingObjec
     focus->DeleteAllLinks();
     EXPECT_EQ(1, stairUp->GetLinks().GetSize());
     EXPECT_EQ(1, routing.GetLinks().GetSize());
+}
+
+// The data-clones editor writes a shown group into its working copy when another is chosen in its list; the linking
+// objects must still change only with the editor's commit.
+TEST_F(GroupLinksOutTest, TheClonesEditorChangesLinkingObjectsOnlyWhenItCommits)
+{
+    RouteOutOfPlatform();
+    const CLinking stairBefore = *Stair().GetLinking(true);
+    const auto workThenLeave = [](DialogView& d) {
+        d.SelectTab("Links Out");
+        Choose(d, "Stair", Top);
+        d.SelectItem(IDC_CLONES_LIST, SampleProject::ConcourseGroup);
+    };
+    factory.ClearCalls();
+    EXPECT_EQ(IDCANCEL, EditInClones(Platform(), [&](DialogView& d) {
+                  workThenLeave(d);
+                  d.Cancel();
+              }));
+    EXPECT_TRUE(stairBefore.IsEqualTo(*Stair().GetLinking(true)));
+    for (const std::string& call : factory.Calls())
+        EXPECT_EQ(std::string::npos, call.find(SampleProject::MainStair)) << call;
+
+    EXPECT_EQ(IDOK, EditInClones(Platform(), [&](DialogView& d) {
+                  workThenLeave(d);
+                  d.Ok();
+              }));
+    EXPECT_TRUE(Stair().GetLinkingFor(Stair().GetProxyUp())->IsEqualTo(*Platform().GetLinksFrom()));
 }
 
 TEST_P(GroupLinksOutRoadTest, AnUntouchedOkAnnouncesNoLinkingObject)
