@@ -168,7 +168,8 @@ CGenericObject* CVantelArchive::ReadObject(const CSmartTimeClass* smartClass)
     if (stored == nullptr || !stored->IsDerivedFrom(smartClass)) AfxThrowArchiveException(CArchiveException::badClass);
     if (schema > stored->GetSchema()) AfxThrowArchiveException(CArchiveException::badSchema);
     std::unique_ptr<CGenericBaseClass> created(stored->CreateObject());
-    CGenericObject* object = created->AsGenericObject();
+    // An abstract class's record makes nothing.
+    CGenericObject* object = created != nullptr ? created->AsGenericObject() : nullptr;
     if (object == nullptr) AfxThrowArchiveException(CArchiveException::badClass);
     object->SmartBase(*this);
     created.release();
