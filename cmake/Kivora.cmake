@@ -19,7 +19,8 @@ if(KIVORA_SANITIZE)
 endif()
 if(KIVORA_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,${KIVORA_UNDEFINED_CHECKS} -fno-omit-frame-pointer
-                      -fno-sanitize-recover=all)
+                      -fno-sanitize-recover=all
+                      -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt)
   add_link_options(-fsanitize=address,${KIVORA_UNDEFINED_CHECKS})
 endif()
 

@@ -2,8 +2,9 @@
 // says which, the rest is the file. A project that loads is opened in the data-clones editor of every class with an
 // editor. An object file is imported through the data-clones editor of each such class whose name it holds (an
 // object file names its class, and another class's editor refuses it at once); a file naming none goes to one
-// class, chosen by the first byte's other bits. Opening every editor for every input made a run take seconds. Any
-// refusal is fine; a crash, a sanitizer report or an exception leaving the host is not.
+// class, chosen by the first byte's other bits. Opening every editor for every input made a run take seconds, so a
+// project opens a quarter of the classes, the first byte's other bits choosing which quarter. Any refusal is fine;
+// a crash, a sanitizer report or an exception leaving the host is not.
 
 #include "host/CommandInterpreter.h"
 #include "host/EditorRegistry.h"
@@ -52,8 +53,8 @@ std::string Quoted(const CString& text)
     return '"' + std::string(text.GetString()) + '"';
 }
 
-// The classes an input is edited in: all of them for a project; for an object file, those whose names it holds, or
-// else the one the first byte picks.
+// The classes an input is edited in: a quarter of them for a project; for an object file, those whose names it
+// holds, or else the one the first byte picks.
 std::vector<const CSmartTimeClass*> ClassesToOpen(const CProjectDatabase& project, const std::uint8_t* data,
                                                   std::size_t size, bool asProject)
 {
@@ -63,7 +64,14 @@ std::vector<const CSmartTimeClass*> ClassesToOpen(const CProjectDatabase& projec
         if (CKivUIPropertyDefinitions::GetInstance()->GetDefinition(smartClass) != nullptr)
             edited.push_back(smartClass);
     }
-    if (asProject || edited.empty()) return edited;
+    if (edited.empty()) return edited;
+    if (asProject) {
+        constexpr std::size_t Shares = 4;
+        std::vector<const CSmartTimeClass*> share;
+        for (std::size_t i = (data[0] >> 1) % Shares; i < edited.size(); i += Shares)
+            share.push_back(edited[i]);
+        return share;
+    }
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     std::vector<const CSmartTimeClass*> named;
     for (const CSmartTimeClass* smartClass : edited)

@@ -4,6 +4,8 @@
 #include "platform/win/DrawingRecord.h"
 #include "resources/ResourceTable.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
@@ -27,11 +29,10 @@ BOOL CBitmap::LoadBitmap(UINT id)
 {
     const Resources::Bitmap* resource = Resources::FindBitmap(id);
     if (!resource) return FALSE;
-    std::vector<std::uint32_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(resource->width) * resource->height);
-    for (COLORREF colour : resource->Pixels())
-        pixels.push_back(Headless::PixelOf(colour));
-    if (pixels.size() != static_cast<std::size_t>(resource->width) * resource->height) return FALSE;
+    const std::vector<COLORREF> colours = resource->Pixels();
+    if (colours.size() != static_cast<std::size_t>(resource->width) * resource->height) return FALSE;
+    std::vector<std::uint32_t> pixels(colours.size());
+    std::transform(colours.begin(), colours.end(), pixels.begin(), [](COLORREF c) { return Headless::PixelOf(c); });
     return CreateBitmap(resource->width, resource->height, 1, 32, pixels.data());
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 struct Image
 {
-    std::vector<std::uint32_t> pixels; // 0x00RRGGBB, rows top-down
-    std::vector<bool> transparent;     // empty when the image has no mask
+    std::vector<std::uint32_t> pixels;     // 0x00RRGGBB, rows top-down
+    std::vector<std::uint8_t> transparent; // 1 per masked pixel; empty when the image has no mask
 };
 
 struct ImageList
@@ -47,27 +47,32 @@ std::optional<std::vector<std::uint32_t>> PixelsOf(HBITMAP bitmap, BITMAP& descr
     return pixels;
 }
 
-// Cuts the bitmap's pixels into images of the list's size; isTransparent(x, y) tells the masked pixels.
-template <typename Transparency>
+// Cuts the bitmap's pixels into images of the list's size; transparent holds a byte a bitmap pixel (1 where masked)
+// and is only read when the list has a mask. A row at a time: dialogs showing pictures cut strips of thousands.
 int AddImages(HIMAGELIST handle, const std::optional<std::vector<std::uint32_t>>& pixels, const BITMAP& description,
-              const Transparency& isTransparent)
+              const std::vector<std::uint8_t>& transparent)
 {
     ImageList* list = Find(handle);
     if (list == nullptr || !pixels || description.bmHeight < list->cy) return -1;
     const int count = description.bmWidth / list->cx;
     if (count == 0) return -1;
+    const bool masked = (list->flags & ILC_MASK) != 0;
     const int first = static_cast<int>(list->images.size());
+    const std::size_t size = static_cast<std::size_t>(list->cx) * list->cy;
+    list->images.reserve(list->images.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Image image;
-        const std::size_t size = static_cast<std::size_t>(list->cx) * list->cy;
-        image.pixels.reserve(size);
-        if (list->flags & ILC_MASK) image.transparent.resize(size);
+        image.pixels.resize(size);
+        if (masked) image.transparent.resize(size);
         for (int y = 0; y < list->cy; ++y) {
-            const auto row = pixels->begin() + static_cast<std::ptrdiff_t>(y) * description.bmWidth + i * list->cx;
-            image.pixels.insert(image.pixels.end(), row, row + list->cx);
-            if (list->flags & ILC_MASK)
-                for (int x = 0; x < list->cx; ++x)
-                    image.transparent[static_cast<std::size_t>(y) * list->cx + x] = isTransparent(i * list->cx + x, y);
+            const std::size_t from =
+                static_cast<std::size_t>(y) * description.bmWidth + static_cast<std::size_t>(i) * list->cx;
+            const std::size_t to = static_cast<std::size_t>(y) * list->cx;
+            std::copy_n(pixels->begin() + static_cast<std::ptrdiff_t>(from), list->cx,
+                        image.pixels.begin() + static_cast<std::ptrdiff_t>(to));
+            if (masked)
+                std::copy_n(transparent.begin() + static_cast<std::ptrdiff_t>(from), list->cx,
+                            image.transparent.begin() + static_cast<std::ptrdiff_t>(to));
         }
         list->images.push_back(std::move(image));
     }
@@ -119,7 +124,7 @@ BOOL ImageList_SetImageCount(HIMAGELIST list, UINT count)
     if (found == nullptr) return FALSE;
     const std::size_t size = static_cast<std::size_t>(found->cx) * found->cy;
     Image blank{std::vector<std::uint32_t>(size, 0),
-                (found->flags & ILC_MASK) ? std::vector<bool>(size, false) : std::vector<bool>()};
+                (found->flags & ILC_MASK) ? std::vector<std::uint8_t>(size, 0) : std::vector<std::uint8_t>()};
     found->images.resize(count, blank);
     return TRUE;
 }
@@ -139,10 +144,19 @@ int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask)
     const auto maskPixels = mask != nullptr ? PixelsOf(mask, maskDescription) : std::nullopt;
     if (mask != nullptr && !maskPixels) return -1;
     BITMAP description{};
-    return AddImages(list, PixelsOf(image, description), description, [&](int x, int y) {
-        if (!maskPixels || x >= maskDescription.bmWidth || y >= maskDescription.bmHeight) return false;
-        return ((*maskPixels)[static_cast<std::size_t>(y) * maskDescription.bmWidth + x] & 0xFFFFFF) == 0xFFFFFF;
-    });
+    const auto pixels = PixelsOf(image, description);
+    std::vector<std::uint8_t> transparent;
+    if (pixels) {
+        // White mask pixels are the transparent ones; beyond the mask nothing is.
+        transparent.assign(pixels->size(), 0);
+        const int width = maskPixels ? std::min(description.bmWidth, maskDescription.bmWidth) : 0;
+        const int height = maskPixels ? std::min(description.bmHeight, maskDescription.bmHeight) : 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                transparent[static_cast<std::size_t>(y) * description.bmWidth + x] =
+                    ((*maskPixels)[static_cast<std::size_t>(y) * maskDescription.bmWidth + x] & 0xFFFFFF) == 0xFFFFFF;
+    }
+    return AddImages(list, pixels, description, transparent);
 }
 
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask)
@@ -150,9 +164,13 @@ int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask)
     const std::uint32_t key = Headless::PixelOf(mask);
     BITMAP description{};
     const auto pixels = PixelsOf(image, description);
-    return AddImages(list, pixels, description, [&](int x, int y) {
-        return (*pixels)[static_cast<std::size_t>(y) * description.bmWidth + x] == key;
-    });
+    std::vector<std::uint8_t> transparent;
+    if (pixels) {
+        transparent.resize(pixels->size());
+        std::transform(pixels->begin(), pixels->end(), transparent.begin(),
+                       [key](std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel == key); });
+    }
+    return AddImages(list, pixels, description, transparent);
 }
 
 BOOL ImageList_Remove(HIMAGELIST list, int index)
@@ -172,7 +190,7 @@ BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style
     if (found == nullptr || index < 0 || index >= static_cast<int>(found->images.size())) return FALSE;
     Image image = found->images[static_cast<std::size_t>(index)];
     const bool masked = !(style & ILD_IMAGE) &&
-                        std::find(image.transparent.begin(), image.transparent.end(), true) != image.transparent.end();
+                        std::find(image.transparent.begin(), image.transparent.end(), 1) != image.transparent.end();
     std::uint32_t key = 0;
     if (masked) {
         key = KeyFor(image);
