@@ -26,6 +26,8 @@ using detail::SquaredDistance;
 constexpr double Epsilon = 1e-10;
 constexpr double MaxCellsPerAxis = 300.0;
 constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
+// Partitions up to this many triangles keep each triangle's draw.
+constexpr size_t MaxKeptDraws = size_t{1} << 15;
 // A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
 constexpr uint32_t MinIndexedCell = 64;
 constexpr uint8_t QueriesBeforeIndex = 8;
@@ -97,56 +99,24 @@ bool CPartition2D::CTriangle2D::Contains(const CPoint2D& p, double t) const
 
 CPoint2D CPartition2D::CTriangle2D::GetRandomPosition(double u, double v) const
 {
-    // The base is the first edge over which the opposite corner's foot falls.
-    static constexpr size_t Bases[3][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}};
-    const CPoint2D* c = nullptr;
-    const CPoint2D* e = nullptr;
-    const CPoint2D* d = nullptr;
-    double f = 0.0;
-    for (const auto& base : Bases) {
-        const CPoint2D& bc = GetCorner(base[0]);
-        const CPoint2D& be = GetCorner(base[1]);
-        const CPoint2D& bd = GetCorner(base[2]);
-        const double baseSquared = SquaredDistance(bc, be);
-        if (baseSquared <= Epsilon) {
-            if (SquaredDistance(bc, bd) <= Epsilon) return bc;
-            return {bc.x + u * (bd.x - bc.x), bc.y + u * (bd.y - bc.y)};
-        }
-        const double foot = (bd.x - bc.x) * (be.x - bc.x) + (bd.y - bc.y) * (be.y - bc.y);
-        if (foot > Epsilon && foot <= baseSquared) {
-            c = &bc;
-            e = &be;
-            d = &bd;
-            f = foot;
-            break;
-        }
-    }
-    if (!c)
-        throw detail::GeometryError("CPartition2D::CTriangle2D::GetRandomPosition",
-                                    "Invalid triangle in GetRandomPosition");
+    // A copy held apart from its partition works its draw out each time, as do the triangles of a partition too
+    // large for its draws to stay in a cache: reading a draw from memory costs more than the arithmetic it saves.
+    const std::vector<CTriangle2D>& triangles = m_owner->m_triangles;
+    const auto at = reinterpret_cast<uintptr_t>(this) - reinterpret_cast<uintptr_t>(triangles.data());
+    if (at < triangles.size() * sizeof(CTriangle2D) && triangles.size() <= MaxKeptDraws)
+        return m_owner->Draw(at / sizeof(CTriangle2D)).At(u, v);
+    return detail::TriangleDraw::Of(GetCorner(0), GetCorner(1), GetCorner(2)).At(u, v);
+}
 
-    const double length = std::sqrt(SquaredDistance(*c, *e));
-    const double area = Cross(*c, *e, *d) / 2;
-    const double footDistance = f / length;
-    const double areaToFoot = area * f / (length * length);
-    const double wanted = area * u;
-    if (area <= Epsilon) return *c;
-    double x, y;
-    if (footDistance <= Epsilon || areaToFoot <= Epsilon || wanted - areaToFoot > Epsilon) {
-        if (area - wanted <= Epsilon) return *e;
-        const double s = (length - footDistance) * std::sqrt((area - wanted) / (area - areaToFoot));
-        x = length - s;
-        y = v * 2 * (area - wanted) / s;
-    } else {
-        if (wanted <= Epsilon) return *c;
-        x = footDistance * std::sqrt(wanted / areaToFoot);
-        y = v * 2 * wanted / x;
+const detail::TriangleDraw& CPartition2D::Draw(size_t triangle) const
+{
+    if (m_draws.size() != m_corners.size()) m_draws.assign(m_corners.size(), {});
+    detail::TriangleDraw& draw = m_draws[triangle];
+    if (!draw.IsMade()) {
+        const detail::TriangleCorners& t = m_corners[triangle];
+        draw = detail::TriangleDraw::Of(t.a, t.b, t.c);
     }
-    // x along the base from c and y across it, to its left: the point at distance sqrt(x^2 + y^2) from c in the
-    // direction of the base turned by atan(y / x), without the angles.
-    const double alongX = (e->x - c->x) / length;
-    const double alongY = (e->y - c->y) / length;
-    return {c->x + x * alongX - y * alongY, c->y + x * alongY + y * alongX};
+    return draw;
 }
 
 CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_t>& indexes, bool counterClockwise,
@@ -162,7 +132,7 @@ CPartition2D::CPartition2D(const CPartition2D& other)
       m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
       m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
       m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners), m_reach(other.m_reach),
-      m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
+      m_draws(other.m_draws), m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
 {
     AdoptTriangles();
 }
@@ -193,6 +163,7 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
     m_triangles = std::move(fresh.m_triangles);
     m_corners = std::move(fresh.m_corners);
     m_reach = std::move(fresh.m_reach);
+    m_draws.clear();
     m_concaveCorners.clear();
     m_bisectorAngles.clear();
     AdoptTriangles();

@@ -6,6 +6,7 @@
 #include "geometry/CellBoxCode.h"
 #include "geometry/PointExtremes.h"
 #include "geometry/TriangleCellIndex.h"
+#include "geometry/TriangleDraw.h"
 #include "geometry/TriangleGridRuns.h"
 
 #include <array>
@@ -122,6 +123,7 @@ private:
     std::vector<uint32_t> CellList(const GridRow& row, size_t column) const;
     // For a crowded cell: its index once made; until then counts its queries and makes the index at the count.
     const detail::TriangleCellIndex* MakeCellIndex(size_t row, size_t column) const;
+    const detail::TriangleDraw& Draw(size_t triangle) const;
     size_t ColumnOf(double x) const;
     size_t RowOf(double y) const;
     double CellLeft(size_t column) const { return m_originX + static_cast<double>(column) * m_gridScale; }
@@ -151,6 +153,8 @@ private:
     std::vector<detail::TriangleCorners> m_corners;
     // Per triangle, where its point test can hold; made with the bands.
     mutable std::vector<detail::TriangleCorners::Box> m_reach;
+    // Per triangle, what its random positions need, made on its first draw.
+    mutable std::vector<detail::TriangleDraw> m_draws;
     std::vector<bool> m_concaveCorners;
     std::vector<float> m_bisectorAngles;
 };
