@@ -9,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -51,7 +50,7 @@ double SignedArea(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c)
 
 // The segment grid's contact box, with a reach at least as wide and no square root: length <= |dx| + |dy|, and
 // 1/length <= 1/axis since the axis the grid divides by is never longer than the segment.
-SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double coincidence)
+inline SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double coincidence)
 {
     const double dx = std::fabs(b.x - a.x);
     const double dy = std::fabs(b.y - a.y);
@@ -568,16 +567,19 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     std::vector<const GeoNode*> sharedNodes;
     GeoGraph graph;
     {
-        // An open-addressed table of point numbers by coordinates, in two of the ring's arrays.
+        // An open-addressed table of point numbers by coordinates, a power of two of slots in the ring's last
+        // three arrays, at most two thirds full.
         size_t* const slots = ring.blockNext;
-        const size_t slotCount = 2 * n;
+        const size_t slotCount = std::bit_floor(3 * n);
+        const int shift = 64 - std::countr_zero(slotCount);
         std::fill(slots, slots + slotCount, None);
         bool repeats = false;
         for (size_t i = 0; i < n && !repeats; ++i) {
             // Adding zero makes -0 and 0 one key, as the graph's order has them.
             const double x = m_points[i].x + 0.0;
             const double y = m_points[i].y + 0.0;
-            size_t slot = (std::hash<double>()(x) * 31 + std::hash<double>()(y)) * 0x9E3779B97F4A7C15ull % slotCount;
+            const uint64_t key = std::bit_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(y);
+            size_t slot = static_cast<size_t>((key * 0xD6E8FEB86659FD93ull) >> shift);
             for (; slots[slot] != None; slot = slot + 1 == slotCount ? 0 : slot + 1)
                 if (m_points[slots[slot]].x == x && m_points[slots[slot]].y == y) {
                     repeats = true;
