@@ -339,6 +339,11 @@ struct EarClipper::EdgeTree
             const size_t x = stack[--depth];
             Node& node = all[x];
             if (node.edges == 0) continue;
+            // A node over two points holds one edge and has nothing below: the edge's own test is as tight.
+            if (2 * x >= leaves) {
+                if (node.edge != None && touches(node.edge)) return true;
+                continue;
+            }
             const double r = node.reach;
             if (node.maxX + r < box.minX || node.minX - r > box.maxX || node.maxY + r < box.minY ||
                 node.minY - r > box.maxY)
