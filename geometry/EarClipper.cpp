@@ -383,8 +383,8 @@ struct EarClipper::EdgeTree
 };
 
 // A short ring's edges in ring order from the head, copied at the start of a pass (they stay the same for the
-// whole pass) as arrays of their contact boxes, so that a diagonal's box is compared with 64 of them at a time
-// without following the ring, and only the edges whose boxes meet it are tested further, still in ring order.
+// whole pass) as arrays of their contact boxes, so that a diagonal's box is compared with them two at a time,
+// 64 to a mask, without following the ring; only the edges whose boxes meet it are tested further, in ring order.
 struct EarClipper::FlatEdges
 {
     explicit FlatEdges(size_t capacity)
@@ -407,7 +407,7 @@ struct EarClipper::FlatEdges
             maxY[k] = b.maxY;
             first[k] = static_cast<double>(u);
         }
-        // A box that meets nothing pads the last pair.
+        // The last pair is padded; its bit past the last edge is dropped.
         if (size % 2 != 0) {
             minX[size] = minY[size] = std::numeric_limits<double>::infinity();
             maxX[size] = maxY[size] = -std::numeric_limits<double>::infinity();
@@ -434,7 +434,7 @@ struct EarClipper::FlatEdges
                                           box.minY <= maxY[k])
                     << (k - from);
 #endif
-        // The padding past the last edge never meets, but a box of NaN could not tell.
+        // Bits past the last edge: the padding, which an infinite query box would meet.
         if (end - from < 64) bits &= (uint64_t{1} << (end - from)) - 1;
         return bits;
     }
