@@ -326,9 +326,9 @@ struct EarClipper::EdgeTree
     {
         const double dx = po.x - pm.x;
         const double dy = po.y - pm.y;
-        // The side of a node's corner from the diagonal's line, least and most over the box, relative to pm.
-        const double dxUp = std::max(dx, 0.0), dxDown = std::min(dx, 0.0);
-        const double dyUp = std::max(dy, 0.0), dyDown = std::min(dy, 0.0);
+        // The box's side from the diagonal's line, relative to pm, by its centre and its spread across the line.
+        const double absDx = std::fabs(dx), absDy = std::fabs(dy);
+        const double twoPmX = 2 * pm.x, twoPmY = 2 * pm.y;
         const double sideBase = box.reach * length + 2e-9 * length * scale;
         const double sidePerSize = 4e-9 * length;
         Node* const all = nodes.data();
@@ -351,11 +351,10 @@ struct EarClipper::EdgeTree
             // Every point of the node's box on one side of the diagonal's line, beyond both reaches: no edge held
             // below can be in contact (as in the test of a single edge, with room for the rounding).
             const double side = sideBase + r * length + sidePerSize * node.size;
-            const double y0 = node.minY - pm.y, y1 = node.maxY - pm.y;
-            const double x0 = node.minX - pm.x, x1 = node.maxX - pm.x;
-            const double low = dxUp * y0 + dxDown * y1 - dyUp * x1 - dyDown * x0;
-            const double high = dxUp * y1 + dxDown * y0 - dyUp * x0 - dyDown * x1;
-            if (low > side || high < -side) continue;
+            // Twice the side of the box's centre, give or take twice its spread across the line.
+            const double middle = dx * (node.minY + node.maxY - twoPmY) - dy * (node.minX + node.maxX - twoPmX);
+            const double across = absDx * (node.maxY - node.minY) + absDy * (node.maxX - node.minX);
+            if (middle - across > 2 * side || middle + across < -2 * side) continue;
             // The same over the oriented box: its centre's side, give or take its spread across the line.
             if (x < orientedBelow && oriented[x].hu == Unoriented) Orient(x);
             if (x < orientedBelow && oriented[x].hu < std::numeric_limits<double>::infinity()) {
