@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Geo {
 
@@ -46,7 +50,7 @@ double SignedArea(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c)
 
 // The segment grid's contact box, with a reach at least as wide and no square root: length <= |dx| + |dy|, and
 // 1/length <= 1/axis since the axis the grid divides by is never longer than the segment.
-SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double coincidence)
+inline SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double coincidence)
 {
     const double dx = std::fabs(b.x - a.x);
     const double dy = std::fabs(b.y - a.y);
@@ -62,7 +66,7 @@ SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double coincid
 }
 
 // A ring this short is cheaper to test against every edge than to index.
-constexpr size_t MaxUnindexedRing = 64;
+constexpr size_t MaxUnindexedRing = 128;
 constexpr size_t None = static_cast<size_t>(-1);
 
 } // namespace
@@ -322,9 +326,9 @@ struct EarClipper::EdgeTree
     {
         const double dx = po.x - pm.x;
         const double dy = po.y - pm.y;
-        // The side of a node's corner from the diagonal's line, least and most over the box, relative to pm.
-        const double dxUp = std::max(dx, 0.0), dxDown = std::min(dx, 0.0);
-        const double dyUp = std::max(dy, 0.0), dyDown = std::min(dy, 0.0);
+        // The box's side from the diagonal's line, relative to pm, by its centre and its spread across the line.
+        const double absDx = std::fabs(dx), absDy = std::fabs(dy);
+        const double twoPmX = 2 * pm.x, twoPmY = 2 * pm.y;
         const double sideBase = box.reach * length + 2e-9 * length * scale;
         const double sidePerSize = 4e-9 * length;
         Node* const all = nodes.data();
@@ -335,6 +339,11 @@ struct EarClipper::EdgeTree
             const size_t x = stack[--depth];
             Node& node = all[x];
             if (node.edges == 0) continue;
+            // A node over two points holds one edge and has nothing below: the edge's own test is as tight.
+            if (2 * x >= leaves) {
+                if (node.edge != None && touches(node.edge)) return true;
+                continue;
+            }
             const double r = node.reach;
             if (node.maxX + r < box.minX || node.minX - r > box.maxX || node.maxY + r < box.minY ||
                 node.minY - r > box.maxY)
@@ -342,11 +351,10 @@ struct EarClipper::EdgeTree
             // Every point of the node's box on one side of the diagonal's line, beyond both reaches: no edge held
             // below can be in contact (as in the test of a single edge, with room for the rounding).
             const double side = sideBase + r * length + sidePerSize * node.size;
-            const double y0 = node.minY - pm.y, y1 = node.maxY - pm.y;
-            const double x0 = node.minX - pm.x, x1 = node.maxX - pm.x;
-            const double low = dxUp * y0 + dxDown * y1 - dyUp * x1 - dyDown * x0;
-            const double high = dxUp * y1 + dxDown * y0 - dyUp * x0 - dyDown * x1;
-            if (low > side || high < -side) continue;
+            // Twice the side of the box's centre, give or take twice its spread across the line.
+            const double middle = dx * (node.minY + node.maxY - twoPmY) - dy * (node.minX + node.maxX - twoPmX);
+            const double across = absDx * (node.maxY - node.minY) + absDy * (node.maxX - node.minX);
+            if (middle - across > 2 * side || middle + across < -2 * side) continue;
             // The same over the oriented box: its centre's side, give or take its spread across the line.
             if (x < orientedBelow && oriented[x].hu == Unoriented) Orient(x);
             if (x < orientedBelow && oriented[x].hu < std::numeric_limits<double>::infinity()) {
@@ -373,29 +381,126 @@ struct EarClipper::EdgeTree
     std::vector<Oriented> oriented;
 };
 
+// A short ring's edges in ring order from the head, copied at the start of a pass (they stay the same for the
+// whole pass) as arrays of their contact boxes, so that a diagonal's box is compared with them two at a time,
+// 64 to a mask, without following the ring; only the edges whose boxes meet it are tested further, in ring order.
+struct EarClipper::FlatEdges
+{
+    explicit FlatEdges(size_t capacity)
+        : values(5 * Padded(capacity)), minX(values.data()), minY(minX + Padded(capacity)),
+          maxX(minY + Padded(capacity)), maxY(maxX + Padded(capacity)), first(maxY + Padded(capacity))
+    {
+    }
+
+    static size_t Padded(size_t count) { return (count + 1) / 2 * 2; }
+
+    void Load(const Ring& ring, size_t head, size_t size, const std::vector<SegmentGrid::Box>& boxes)
+    {
+        count = size;
+        size_t u = head;
+        for (size_t k = 0; k < size; ++k, u = ring.succ[u]) {
+            const SegmentGrid::Box& b = boxes[u];
+            minX[k] = b.minX;
+            minY[k] = b.minY;
+            maxX[k] = b.maxX;
+            maxY[k] = b.maxY;
+            first[k] = static_cast<double>(u);
+        }
+        // The last pair is padded; its bit past the last edge is dropped.
+        if (size % 2 != 0) {
+            minX[size] = minY[size] = std::numeric_limits<double>::infinity();
+            maxX[size] = maxY[size] = -std::numeric_limits<double>::infinity();
+        }
+    }
+
+    // Bit k set where the box of the edge numbered from + k meets box, for up to 64 edges from an even from.
+    uint64_t Meeting(const SegmentGrid::Box& box, size_t from) const
+    {
+        const size_t end = std::min(count, from + 64);
+        uint64_t bits = 0;
+#if defined(__SSE2__)
+        const __m128d qMinX = _mm_set1_pd(box.minX), qMinY = _mm_set1_pd(box.minY);
+        const __m128d qMaxX = _mm_set1_pd(box.maxX), qMaxY = _mm_set1_pd(box.maxY);
+        for (size_t k = from; k < end; k += 2) {
+            const __m128d meets = _mm_and_pd(
+                _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minX + k), qMaxX), _mm_cmple_pd(qMinX, _mm_loadu_pd(maxX + k))),
+                _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minY + k), qMaxY), _mm_cmple_pd(qMinY, _mm_loadu_pd(maxY + k))));
+            bits |= static_cast<uint64_t>(_mm_movemask_pd(meets)) << (k - from);
+        }
+#else
+        for (size_t k = from; k < end; ++k)
+            bits |= static_cast<uint64_t>(minX[k] <= box.maxX && box.minX <= maxX[k] && minY[k] <= box.maxY &&
+                                          box.minY <= maxY[k])
+                    << (k - from);
+#endif
+        // Bits past the last edge: the padding, which an infinite query box would meet.
+        if (end - from < 64) bits &= (uint64_t{1} << (end - from)) - 1;
+        return bits;
+    }
+
+    // Whether an edge whose box meets box is accepted by touches (given the edge's first point), asked in ring order.
+    template <class Touches> bool Any(const SegmentGrid::Box& box, Touches&& touches) const
+    {
+        for (size_t from = 0; from < count; from += 64)
+            for (uint64_t bits = Meeting(box, from); bits != 0; bits &= bits - 1)
+                if (touches(static_cast<size_t>(first[from + static_cast<size_t>(std::countr_zero(bits))])))
+                    return true;
+        return false;
+    }
+
+    std::vector<double> values;
+    double* minX;
+    double* minY;
+    double* maxX;
+    double* maxY;
+    // The edge's first point, held as a double beside the boxes.
+    double* first;
+    size_t count = 0;
+};
+
 // The corner at an apex, fixed for its whole fan. Whether a diagonal's direction lies in it is told by cross
-// products where it clearly does (a corner under a half turn, the direction more than 1e-9 radians inside it, no
-// side near vertical, where the directions snap), and by the directions' angles elsewhere, computed when first
-// needed.
+// products where it clearly does or clearly does not (a corner clearly under or over a half turn, the direction
+// more than 1e-9 radians from either side), and by the directions' angles elsewhere, computed when first needed. A
+// direction within 1e-10 of vertical has the angle of the vertical, so the products use it snapped to the vertical.
 struct EarClipper::Corner
 {
     Corner(const CPoint2D& m, const CPoint2D& first, const CPoint2D& before)
         : apex(m), next(first), prev(before), ax(first.x - m.x), ay(first.y - m.y), bx(before.x - m.x),
-          by(before.y - m.y), a2(ax * ax + ay * ay), b2(bx * bx + by * by)
+          by(before.y - m.y)
     {
+        const bool snapped = Snap(ax, ay) && Snap(bx, by);
+        a2 = ax * ax + ay * ay;
+        b2 = bx * bx + by * by;
         const double ab = ax * by - ay * bx;
-        clear = std::fabs(ax) >= 1e-10 && std::fabs(bx) >= 1e-10 && ab > 0.0 && ab * ab > Margin * a2 * b2;
+        if (snapped && ab * ab > Margin * a2 * b2) turn = ab > 0.0 ? Convex : Reflex;
+    }
+
+    // False where the direction has no angle of its own (both parts within 1e-10 of zero).
+    static bool Snap(double& x, double y)
+    {
+        if (std::fabs(x) >= 1e-10) return true;
+        x = 0.0;
+        return std::fabs(y) > 1e-10;
     }
 
     bool Holds(const CPoint2D& o)
     {
-        const double vx = o.x - apex.x;
+        double vx = o.x - apex.x;
         const double vy = o.y - apex.y;
-        if (clear && std::fabs(vx) >= 1e-10) {
+        if (turn != Unclear && Snap(vx, vy)) {
             const double av = ax * vy - ay * vx;
             const double vb = vx * by - vy * bx;
             const double v2 = vx * vx + vy * vy;
-            if (av > 0.0 && vb > 0.0 && av * av > Margin * a2 * v2 && vb * vb > Margin * v2 * b2) return true;
+            const bool clearOfA = av * av > Margin * a2 * v2;
+            const bool clearOfB = vb * vb > Margin * v2 * b2;
+            // Within the sides' sector under a half turn, or clockwise of the first side or counter-clockwise of
+            // the second by more than the margin; a reflex corner holds what its convex complement does not.
+            const bool within = av > 0.0 && vb > 0.0 && clearOfA && clearOfB;
+            const bool beyond = (av < 0.0 && clearOfA) || (vb < 0.0 && clearOfB);
+            const bool withinComplement = av < 0.0 && vb < 0.0 && clearOfA && clearOfB;
+            const bool beyondComplement = (av > 0.0 && clearOfA) || (vb > 0.0 && clearOfB);
+            if (turn == Convex ? within : beyondComplement) return true;
+            if (turn == Convex ? beyond : withinComplement) return false;
         }
         if (!angles) {
             alpha = DirectionAngle(apex, next);
@@ -410,8 +515,15 @@ struct EarClipper::Corner
     const CPoint2D& apex;
     const CPoint2D& next;
     const CPoint2D& prev;
-    double ax, ay, bx, by, a2, b2;
-    bool clear;
+    double ax, ay, bx, by;
+    double a2 = 0.0, b2 = 0.0;
+    // Whether the sides turn clearly under or clearly over a half turn, or neither.
+    enum Turn
+    {
+        Unclear,
+        Convex,
+        Reflex
+    } turn = Unclear;
     bool angles = false;
     double alpha = 0.0;
     double omega = 0.0;
@@ -429,6 +541,8 @@ struct EarClipper::Pass
     size_t size;
     // Null while the ring is short enough to test every edge directly.
     EdgeTree* tree;
+    // The ring's edges for that direct test, when tree is null.
+    const FlatEdges* flat;
     // Per point in the ring, the contact box of its edge to the next.
     const std::vector<SegmentGrid::Box>& boxes;
     double coincidence;
@@ -457,16 +571,19 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     std::vector<const GeoNode*> sharedNodes;
     GeoGraph graph;
     {
-        // An open-addressed table of point numbers by coordinates, in two of the ring's arrays.
+        // An open-addressed table of point numbers by coordinates, a power of two of slots in the ring's last
+        // three arrays, at most two thirds full.
         size_t* const slots = ring.blockNext;
-        const size_t slotCount = 2 * n;
+        const size_t slotCount = std::bit_floor(3 * n);
+        const int shift = 64 - std::countr_zero(slotCount);
         std::fill(slots, slots + slotCount, None);
         bool repeats = false;
         for (size_t i = 0; i < n && !repeats; ++i) {
             // Adding zero makes -0 and 0 one key, as the graph's order has them.
             const double x = m_points[i].x + 0.0;
             const double y = m_points[i].y + 0.0;
-            size_t slot = (std::hash<double>()(x) * 31 + std::hash<double>()(y)) * 0x9E3779B97F4A7C15ull % slotCount;
+            const uint64_t key = std::bit_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ std::bit_cast<uint64_t>(y);
+            size_t slot = static_cast<size_t>((key * 0xD6E8FEB86659FD93ull) >> shift);
             for (; slots[slot] != None; slot = slot + 1 == slotCount ? 0 : slot + 1)
                 if (m_points[slots[slot]].x == x && m_points[slots[slot]].y == y) {
                     repeats = true;
@@ -489,11 +606,14 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
         boxes[u] = ContactBox(m_points[u], m_points[ring.succ[u]], coincidence);
     std::optional<EdgeTree> tree;
     if (n > MaxUnindexedRing) tree.emplace(m_points, boxes);
+    FlatEdges flat(std::min(n, MaxUnindexedRing));
 
     size_t head = 0;
     size_t l = n;
     while (l >= 3) {
-        const Pass pass{sharedNodes, ring, head, l, l > MaxUnindexedRing ? &*tree : nullptr, boxes, coincidence};
+        const bool direct = l <= MaxUnindexedRing;
+        if (direct) flat.Load(ring, head, l, boxes);
+        const Pass pass{sharedNodes, ring, head, l, direct ? nullptr : &*tree, &flat, boxes, coincidence};
         const size_t tail = ring.pred[head];
 
         size_t clippedCount = 0;
@@ -592,10 +712,8 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, Corner& corner, size_t m, siz
         if (pass.tree->Any(pm, po, length, box, scale,
                            [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); }))
             return false;
-    } else {
-        size_t u = pass.head;
-        for (size_t k = 0; k < pass.size; ++k, u = ring.succ[u])
-            if (pass.boxes[u].Meets(box) && crosses(u, ring.succ[u])) return false;
+    } else if (pass.flat->Any(box, [&](size_t u) { return crosses(u, ring.succ[u]); })) {
+        return false;
     }
 
     return BridgeStaysOutside(pass.SharedNode(m), m, pn, po) && BridgeStaysOutside(pass.SharedNode(o), o, pm, pn) &&

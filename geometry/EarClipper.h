@@ -24,6 +24,7 @@ public:
 private:
     struct Ring;
     struct EdgeTree;
+    struct FlatEdges;
     struct Corner;
     struct Pass;
 

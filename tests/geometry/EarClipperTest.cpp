@@ -223,16 +223,46 @@ TEST(EarClipperTest, EarsComeInTheOrderOfTheStepByStepClipping)
             p = {p.x + 5.2e6, p.y - 3.1e6};
         outlines.emplace_back("corridor far from the origin", far);
         // The fan from the first point sweeps an arc up to (10, 10), where a corner 1e-11 beyond the diagonal
-        // blocks it: within the tolerance, although on the far side of the diagonal's line. (The corner is point
-        // 101 of 103, so that its two edges are indexed apart from the arc.)
-        Outline fan = {{0, 0}};
-        for (int k = 0; k < 99; ++k) {
-            const double a = (-45.0 + 90.0 * k / 98) * std::numbers::pi / 180;
-            fan.push_back({5 + 5 * std::sqrt(2.0) * std::cos(a), 5 + 5 * std::sqrt(2.0) * std::sin(a)});
+        // blocks it: within the tolerance, although on the far side of the diagonal's line. (The corner is the
+        // last point but one, so that its two edges lie apart from the arc; the longer ring is indexed.)
+        for (const int arc : {99, 299}) {
+            Outline fan = {{0, 0}};
+            for (int k = 0; k < arc; ++k) {
+                const double a = (-45.0 + 90.0 * k / (arc - 1)) * std::numbers::pi / 180;
+                fan.push_back({5 + 5 * std::sqrt(2.0) * std::cos(a), 5 + 5 * std::sqrt(2.0) * std::sin(a)});
+            }
+            fan.back() = {10, 10};
+            fan.insert(fan.end(), {{5, 10}, {5, 5 + 1e-11}, {0, 10}});
+            outlines.emplace_back("corner just beyond a diagonal, arc of " + std::to_string(arc), fan);
         }
-        fan.back() = {10, 10};
-        fan.insert(fan.end(), {{5, 10}, {5, 5 + 1e-11}, {0, 10}});
-        outlines.emplace_back("corner just beyond a diagonal", fan);
+        // Walls a hair off the vertical, whose directions count as vertical, and the same turned, so that the
+        // corners' sides and diagonals run at every angle; reflex corners throughout.
+        for (const auto& [label, off] : {std::pair{"within", 4e-11}, std::pair{"beyond", 3e-10}}) {
+            Outline comb = GeoTest::Comb(12, 60);
+            for (size_t k = 0; k < comb.size(); ++k)
+                comb[k].x += off * (static_cast<double>(k % 3) - 1.0);
+            outlines.emplace_back(std::string("comb with walls off the vertical ") + label + " the tolerance", comb);
+        }
+        for (const double turn : {0.5, 2.0, 3.5}) {
+            Outline corridor = GeoTest::Corridor(90, 250, 2.5);
+            for (CPoint2D& p : corridor)
+                p = {p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)};
+            outlines.emplace_back("corridor turned by " + std::to_string(turn), corridor);
+        }
+        // A short first side 5e-11 off the vertical counts as vertical, 5e-9 radians from its true direction;
+        // the first diagonal runs between the two.
+        for (const auto& [side, off] : {std::pair{"right", 5e-11}, std::pair{"left", -5e-11}})
+            outlines.emplace_back(std::string("short side just ") + side + " of the vertical",
+                                  Outline{{0, 0}, {off, 0.01}, {500 * off, 10}, {-5, 10}, {-5, 0}});
+        // A reflex corner whose second side's line passes 1e-10 and 1e-9 radians from points further on.
+        for (const auto& [label, angle] :
+             {std::pair{"1e-10", 1e-10}, std::pair{"1e-9", 1e-9}, std::pair{"5e-9", 5e-9}, std::pair{"1e-8", 1e-8}}) {
+            Outline notch = {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 5}};
+            notch.push_back({5 - 3 * std::cos(angle), 5 + 3 * std::sin(angle)});
+            notch.push_back({0, 5 + 4 * std::sin(angle)});
+            notch.push_back({0, 2});
+            outlines.emplace_back(std::string("reflex corner with points ") + label + " off a side", notch);
+        }
     }
     {
         const auto subdivided = [](Outline ring) {
@@ -249,6 +279,9 @@ TEST(EarClipperTest, EarsComeInTheOrderOfTheStepByStepClipping)
         const Outline star = GeoTest::StarPolygon(random, 5 + random() % 60, 0.2);
         outlines.emplace_back("star " + std::to_string(k), k % 3 == 0 ? GeoTest::Reversed(star) : star);
     }
+    // Rings of odd and even lengths around the lengths where the edges are compared in blocks or indexed.
+    for (const size_t n : {63, 64, 65, 66, 101, 127, 128, 129, 130, 193})
+        outlines.emplace_back("star of " + std::to_string(n) + " points", GeoTest::StarPolygon(random, n, 0.3, 40));
     for (const auto& [label, points] : outlines) {
         SCOPED_TRACE(label);
         const auto expected = LiteralEarClipping(points).Clip();
