@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <typeinfo>
 #include <vector>
 
@@ -112,13 +113,18 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
         bool systemImmutable = false;
         GUID identity{};
         archive >> readOnly >> systemImmutable >> identity;
-        if (identity == GUID{} ||
-            database.FindDatabaseObject(&CDatabaseObject::classCDatabaseObject, identity) != nullptr)
-            RefuseBody(path);
+        if (identity == GUID{}) RefuseBody(path);
         databaseObject->SetReadOnly(readOnly);
         databaseObject->SetSystemImmutable(systemImmutable);
         databaseObject->SetGUID(identity);
-        database.AddObject(databaseObject);
+        // The project refuses an identity it already holds; asking it first would search its index twice.
+        bool added = false;
+        try {
+            database.AddObject(databaseObject);
+            added = true;
+        } catch (const std::invalid_argument&) {
+        }
+        if (!added) RefuseBody(path);
         object.release();
     }
 }

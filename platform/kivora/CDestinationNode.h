@@ -52,6 +52,8 @@ private:
     struct Shape : CompoundValue
     {
         void AddParts(ObjectFieldList& parts) override;
+        // Numbers and element keys only.
+        bool CanHoldReferences() const override { return false; }
         void Transfer(CVantelArchive& archive) override;
         void Assign(const CompoundValue& source) override;
         bool IsEqualTo(const CompoundValue& other) const override;

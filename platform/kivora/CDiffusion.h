@@ -32,6 +32,7 @@ public:
     void AddDistributionPoint(const CDistributionPoint& point) { m_points.push_back(point); }
 
     void AddParts(ObjectFieldList& parts) override;
+    bool CanHoldReferences() const override { return false; }
     void Transfer(CVantelArchive& archive) override;
     void Assign(const CompoundValue& source) override;
     bool IsEqualTo(const CompoundValue& other) const override;

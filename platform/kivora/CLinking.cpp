@@ -154,13 +154,7 @@ void CLinking::PostPropertySheetEditUpdateLinks(CModelObject* node, CProxyObject
 
 void CLinking::AddSettings(ObjectFieldList& parts)
 {
-    parts.AddPart("Description", &m_description);
-    parts.AddPart("Method", &m_linkMethod);
-    parts.AddPart("EntityChoiceMethod", &m_entityChoiceMethod);
-    parts.AddPart("UseTargetAvailability", &m_useTargetAvailability);
-    parts.AddPart("PercentOfLeaders", &m_percentOfLeaders);
-    parts.AddPart("PercentOfFollowers", &m_percentOfFollowers);
-    parts.AddPart("LinkPropertyMode", &m_linkProperties.LinkPropertyMode);
+    ForEachSetting([&parts](const char* name, auto& value) { parts.AddPart(name, &value); });
 }
 
 void CLinking::AddParts(ObjectFieldList& parts)
@@ -169,13 +163,14 @@ void CLinking::AddParts(ObjectFieldList& parts)
     m_links.AddParts(parts);
 }
 
+void CLinking::AddReferringParts(ObjectFieldList& parts)
+{
+    m_links.AddParts(parts);
+}
+
 void CLinking::Transfer(CVantelArchive& archive)
 {
-    // Each setting goes through as it is named: every object's routing passes here, a list built each time would cost
-    // an allocation.
-    auto transfer = [&archive](const ObjectField& setting) { ObjectFieldList::TransferField(setting, archive); };
-    ObjectFieldList settings = ObjectFieldList::Visiting(transfer);
-    AddSettings(settings);
+    ForEachSetting([&archive](const char*, auto& value) { archive.Transfer(value); });
     if (archive.IsLoading() &&
         (m_percentOfLeaders < 0 || m_percentOfLeaders > 100 || m_percentOfFollowers < 0 || m_percentOfFollowers > 100))
         AfxThrowArchiveException(CArchiveException::badIndex);

@@ -83,6 +83,8 @@ public:
     const std::vector<EditUpdate>& GetEditUpdates() const { return m_editUpdates.calls; }
 
     void AddParts(ObjectFieldList& parts) override;
+    // Only the links refer to objects.
+    void AddReferringParts(ObjectFieldList& parts) override;
     void Transfer(CVantelArchive& archive) override;
     void Assign(const CompoundValue& source) override;
     bool IsEqualTo(const CompoundValue& other) const override;
@@ -110,6 +112,18 @@ private:
 
     // The settings, the links left out.
     void AddSettings(ObjectFieldList& parts);
+    // Each setting by name and value, in the order of the file: AddSettings and Transfer both name them here, so a
+    // routing read from a file needs no list of its settings.
+    template <class Visit> void ForEachSetting(Visit&& visit)
+    {
+        visit("Description", m_description);
+        visit("Method", m_linkMethod);
+        visit("EntityChoiceMethod", m_entityChoiceMethod);
+        visit("UseTargetAvailability", m_useTargetAvailability);
+        visit("PercentOfLeaders", m_percentOfLeaders);
+        visit("PercentOfFollowers", m_percentOfFollowers);
+        visit("LinkPropertyMode", m_linkProperties.LinkPropertyMode);
+    }
 
     CString m_description;
     std::int32_t m_linkMethod = e_linkNone;

@@ -61,6 +61,7 @@ private:
     struct FrameMatrix : CompoundValue
     {
         void AddParts(ObjectFieldList& parts) override;
+        bool CanHoldReferences() const override { return false; }
         void Transfer(CVantelArchive& archive) override;
         void Assign(const CompoundValue& source) override;
         bool IsEqualTo(const CompoundValue& other) const override;

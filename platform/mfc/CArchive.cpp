@@ -263,7 +263,7 @@ CArchive& CArchive::operator>>(CString& text)
     const auto size = static_cast<std::size_t>(length);
     // Most texts are short and already buffered: copied out at once, without sizing the text first.
     if (m_pFile != nullptr && IsLoading() && m_filled - m_position >= size) {
-        text = CString(reinterpret_cast<LPCTSTR>(m_buffer.data() + m_position), static_cast<int>(length));
+        text.SetString(reinterpret_cast<LPCTSTR>(m_buffer.data() + m_position), static_cast<int>(length));
         m_position += size;
         return *this;
     }

@@ -259,6 +259,12 @@ CString::CString(TCHAR ch, int repeat) : m_text(static_cast<std::size_t>(std::ma
 
 CString::CString(const std::string& text) : m_text(text) {}
 
+void CString::SetString(LPCTSTR text, int length)
+{
+    if (length < 0 || (!text && length > 0)) AfxThrowInvalidArgException();
+    m_text.assign(text ? text : "", static_cast<std::size_t>(length));
+}
+
 CString& CString::operator=(LPCTSTR text)
 {
     m_text = text ? text : "";

@@ -24,6 +24,8 @@ public:
     CString& operator=(CString&&) noexcept = default;
     CString& operator=(LPCTSTR text);
     CString& operator=(TCHAR ch);
+    // The first length bytes of text, kept in the room the string already has where they fit.
+    void SetString(LPCTSTR text, int length);
 
     CString& operator+=(const CString& text);
     CString& operator+=(LPCTSTR text);

@@ -28,6 +28,8 @@ ObjectFieldList FieldsOf(const CGenericObject& object)
 
 } // namespace
 
+CGenericObject::CGenericObject() : m_description(DefaultName), m_deleteMe(true) {}
+
 CGenericObject::CGenericObject(const CString& name, bool deleteMe) : m_description(name), m_deleteMe(deleteMe) {}
 
 CGenericObject::~CGenericObject() = default;

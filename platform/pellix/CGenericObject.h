@@ -23,7 +23,9 @@ public:
     static constexpr const char* DefaultName = "UnNamed Generic Object";
 
     // deleteMe: whether an array that destroys its contents may delete this object (false for shared static objects).
-    explicit CGenericObject(const CString& name = DefaultName, bool deleteMe = true);
+    // Named DefaultName; built straight from the text, as every object read from a file is made this way first.
+    CGenericObject();
+    explicit CGenericObject(const CString& name, bool deleteMe = true);
     CGenericObject(const CGenericObject&) = default;
     CGenericObject& operator=(const CGenericObject&) = default;
     ~CGenericObject() override;

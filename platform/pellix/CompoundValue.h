@@ -18,6 +18,10 @@ public:
 
     // The parts held now, in order; the pointers stay valid until the value changes.
     virtual void AddParts(ObjectFieldList& parts) = 0;
+    // Walks that look only for references pass over a value that can never hold one, whatever its parts now, and
+    // take from the others the parts that can: every part unless the value knows better.
+    virtual bool CanHoldReferences() const { return true; }
+    virtual void AddReferringParts(ObjectFieldList& parts) { AddParts(parts); }
     virtual void Transfer(CVantelArchive& archive) = 0;
     // Both sides are the same member of objects of shared classes, so of the same class.
     virtual void Assign(const CompoundValue& source) = 0;

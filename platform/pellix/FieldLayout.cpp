@@ -70,8 +70,12 @@ FieldLayout::FieldLayout(CGenericObject& object, std::size_t objectSize)
                 const Slot slot{at - base, field.value.index(), &ReadValue<T>, &WriteValue<T>,
                                 std::is_same_v<T, CompoundValue>};
                 m_slots.push_back(slot);
-                if constexpr (std::is_same_v<T, CompoundValue> || std::is_same_v<T, ObjectReference>)
+                // A compound value's kind is the member's, the same in every object of the class.
+                if constexpr (std::is_same_v<T, CompoundValue>) {
+                    if (value->CanHoldReferences()) m_referring.push_back(slot);
+                } else if constexpr (std::is_same_v<T, ObjectReference>) {
                     m_referring.push_back(slot);
+                }
             },
             field.value);
     });

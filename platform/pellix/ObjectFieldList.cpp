@@ -85,7 +85,12 @@ void ObjectFieldList::AssignCommon(const ObjectFieldList& target, const std::vec
     }
 }
 
-void ObjectFieldList::AddPartsOf(CompoundValue& compound, ObjectFieldList& parts)
+bool ObjectFieldList::CanHoldReferences(const CompoundValue& compound)
 {
-    compound.AddParts(parts);
+    return compound.CanHoldReferences();
+}
+
+void ObjectFieldList::AddReferringPartsOf(CompoundValue& compound, ObjectFieldList& parts)
+{
+    compound.AddReferringParts(parts);
 }

@@ -100,7 +100,8 @@ private:
         else
             m_fields.push_back(field);
     }
-    static void AddPartsOf(CompoundValue& compound, ObjectFieldList& parts);
+    static bool CanHoldReferences(const CompoundValue& compound);
+    static void AddReferringPartsOf(CompoundValue& compound, ObjectFieldList& parts);
 
     std::vector<ObjectField> m_fields;
     Forward m_forward = nullptr;
@@ -122,9 +123,10 @@ template <class Visit> void ObjectFieldList::ForEachReference(Visit&& visit) con
 template <class Visit> void ObjectFieldList::ForEachReferenceIn(const ObjectField& field, Visit& visit)
 {
     if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value)) visit(**reference);
-    if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value)) {
+    if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value);
+        compound && CanHoldReferences(**compound)) {
         auto inPart = [&visit](const ObjectField& part) { ForEachReferenceIn(part, visit); };
         ObjectFieldList parts = Visiting(inPart);
-        AddPartsOf(**compound, parts);
+        AddReferringPartsOf(**compound, parts);
     }
 }

@@ -8,11 +8,6 @@
 
 ObjectReference::ObjectReference(const CSmartTimeClass& targetClass) : m_targetClass(&targetClass) {}
 
-bool ObjectReference::IsEmpty() const
-{
-    return m_identity == GUID{};
-}
-
 void ObjectReference::Set(CGenericObject* target, const GUID& identity)
 {
     if (target == nullptr) {

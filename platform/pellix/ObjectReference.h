@@ -20,7 +20,7 @@ public:
     CGenericObject* GetTarget() const { return m_target; }
     // All zero for none.
     const GUID& GetIdentity() const { return m_identity; }
-    bool IsEmpty() const;
+    bool IsEmpty() const { return m_identity == GUID{}; }
     // An identity without its target: read from a file and not resolved yet.
     bool IsPending() const { return m_target == nullptr && !IsEmpty(); }
 

@@ -1,19 +1,58 @@
 #include "platform/win/GUID.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <random>
 
+namespace {
+
+// xoshiro256**, one a thread: every new object draws an identity, so a shared engine's lock would be paid object by
+// object, and plain numbers need no construction guard, so a draw costs one thread-local lookup.
+struct IdentityEngine
+{
+    std::uint64_t state[4];
+    bool seeded;
+};
+
+thread_local IdentityEngine t_engine{};
+
+std::uint64_t RotateLeft(std::uint64_t value, int bits)
+{
+    return (value << bits) | (value >> (64 - bits));
+}
+
+void Seed(IdentityEngine& engine)
+{
+    std::random_device device;
+    for (std::uint64_t& word : engine.state)
+        word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    // An all-zero state would only ever give zeros.
+    if ((engine.state[0] | engine.state[1] | engine.state[2] | engine.state[3]) == 0) engine.state[0] = 1;
+    engine.seeded = true;
+}
+
+std::uint64_t Draw(IdentityEngine& engine)
+{
+    std::uint64_t* s = engine.state;
+    const std::uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = RotateLeft(s[3], 45);
+    return result;
+}
+
+} // namespace
+
 GUID CreateGuid()
 {
-    // One engine a thread: every new object draws an identity, so a shared engine's lock would be paid object by
-    // object.
-    thread_local std::mt19937_64 engine = [] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device()};
-        return std::mt19937_64(seed);
-    }();
-    const std::uint64_t high = engine();
-    const std::uint64_t low = engine();
+    IdentityEngine& engine = t_engine;
+    if (!engine.seeded) Seed(engine);
+    const std::uint64_t high = Draw(engine);
+    const std::uint64_t low = Draw(engine);
     GUID guid{};
     guid.Data1 = static_cast<DWORD>(high >> 32);
     guid.Data2 = static_cast<WORD>(high >> 16);

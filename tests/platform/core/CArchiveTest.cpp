@@ -200,9 +200,12 @@ TEST_F(CArchiveTest, StringsGrowTheirLengthPrefix)
         if (c.length > 0) text.SetAt(c.length - 1, 'y');
         const Bytes bytes = Stored([&](CArchive& ar) { ar << text; });
         EXPECT_EQ(c.prefix + static_cast<std::size_t>(c.length), bytes.size());
-        CString back("old");
-        Loaded(bytes, [&](CArchive& ar) { ar >> back; });
-        EXPECT_EQ(text, back);
+        // A text read over another keeps none of it, shorter or longer.
+        for (const CString& before : {CString(), CString("old"), CString('o', 100000)}) {
+            CString back = before;
+            Loaded(bytes, [&](CArchive& ar) { ar >> back; });
+            EXPECT_EQ(text, back);
+        }
     }
 }
 

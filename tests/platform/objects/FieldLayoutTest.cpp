@@ -8,6 +8,7 @@
 #include "platform/kivora/Exit.h"
 #include "platform/pellix/CGenericObject.h"
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectReference.h"
 #include "tests/support/ArchiveBuffer.h"
 #include "tests/support/SampleProject.h"
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -29,7 +31,27 @@ std::vector<unsigned char> Written(const std::function<void(CVantelArchive&)>& w
     return buffer.GetBytes();
 }
 
+// Every part of every compound value is searched, whatever the values say about where references can be.
+void AllReferencesIn(const ObjectField& field, std::vector<const ObjectReference*>& found)
+{
+    if (ObjectReference* const* reference = std::get_if<ObjectReference*>(&field.value)) found.push_back(*reference);
+    if (CompoundValue* const* compound = std::get_if<CompoundValue*>(&field.value)) {
+        ObjectFieldList parts;
+        (*compound)->AddParts(parts);
+        for (const ObjectField& part : parts)
+            AllReferencesIn(part, found);
+    }
+}
+
 std::vector<const ObjectReference*> ReferencesThroughTheList(CGenericObject& object)
+{
+    std::vector<const ObjectReference*> found;
+    for (const ObjectField& field : object.GetFields())
+        AllReferencesIn(field, found);
+    return found;
+}
+
+std::vector<const ObjectReference*> ReferencesOfTheList(CGenericObject& object)
 {
     std::vector<const ObjectReference*> found;
     object.GetFields().ForEachReference([&](const ObjectReference& reference) { found.push_back(&reference); });
@@ -56,7 +78,9 @@ TEST(FieldLayoutTest, EveryObjectOfTheSampleTransfersAndRefersAsItsFieldList)
                 EXPECT_EQ(Written([&](CVantelArchive& archive) { layout->Transfer(*object, archive); }),
                           Written([&](CVantelArchive& archive) { object->GetFields().Transfer(archive); }));
             }
+            // Values that say they hold no references, or only in some parts, must be right about it.
             EXPECT_EQ(References(*object), ReferencesThroughTheList(*object));
+            EXPECT_EQ(ReferencesOfTheList(*object), ReferencesThroughTheList(*object));
 
             const std::vector<unsigned char> bytes =
                 Written([&](CVantelArchive& archive) { object->SmartBase(archive); });
