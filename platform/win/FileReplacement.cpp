@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -24,11 +23,11 @@ constexpr int MaxLinkDepth = 40;
 }
 
 // Beyond the file-size limit the kernel ends a writing process with SIGXFSZ unless it is ignored; ignored, the
-// write fails with EFBIG and the save is refused like any other.
+// write fails with EFBIG and the save is refused like any other. Set for every replacement, not once, since other
+// code may have put the default back since the last one.
 void IgnoreFileSizeSignal()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string FollowLinks(const std::string& path)

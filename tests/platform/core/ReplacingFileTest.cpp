@@ -86,6 +86,8 @@ TEST_F(ReplacingFileTest, AbandonedOrFailedWriteLeavesTheOldFileAndNothingBeside
 TEST_F(ReplacingFileTest, FileSizeLimitIsARefusalNotTheEndOfTheProcess)
 {
     const int status = InChild([&] {
+        // An earlier save, then other code putting the default back: the next save must still be refused only.
+        WriteThrough(path, kOld);
         std::signal(SIGXFSZ, SIG_DFL);
         rlimit limit{16, 16};
         ::setrlimit(RLIMIT_FSIZE, &limit);
