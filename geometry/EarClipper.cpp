@@ -538,7 +538,6 @@ struct EarClipper::Pass
     const std::vector<const GeoNode*>& sharedNodes;
     const Ring& ring;
     size_t head;
-    size_t size;
     // Null while the ring is short enough to test every edge directly.
     EdgeTree* tree;
     // The ring's edges for that direct test, when tree is null.
@@ -613,7 +612,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     while (l >= 3) {
         const bool direct = l <= MaxUnindexedRing;
         if (direct) flat.Load(ring, head, l, boxes);
-        const Pass pass{sharedNodes, ring, head, l, direct ? nullptr : &*tree, &flat, boxes, coincidence};
+        const Pass pass{sharedNodes, ring, head, direct ? nullptr : &*tree, &flat, boxes, coincidence};
         const size_t tail = ring.pred[head];
 
         size_t clippedCount = 0;

@@ -118,13 +118,11 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
         databaseObject->SetSystemImmutable(systemImmutable);
         databaseObject->SetGUID(identity);
         // The project refuses an identity it already holds; asking it first would search its index twice.
-        bool added = false;
         try {
             database.AddObject(databaseObject);
-            added = true;
         } catch (const std::invalid_argument&) {
+            RefuseBody(path);
         }
-        if (!added) RefuseBody(path);
         object.release();
     }
 }
