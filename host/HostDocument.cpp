@@ -1,8 +1,10 @@
 #include "host/HostDocument.h"
 
+#include "framework/CDataImportManagerAccessor.h"
 #include "host/ProjectChanges.h"
 #include "host/ProjectFile.h"
 #include "host/ProjectSettings.h"
+#include "platform/kivora/CDataImportManager.h"
 #include "platform/kivora/CModelDatabase.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/mfc/CWnd.h"
@@ -28,9 +30,15 @@ std::unique_ptr<CProjectDatabase> SampleDatabase()
 HostDocument::HostDocument() : ProjectDataFactory(SampleDatabase())
 {
     m_changes = std::make_unique<ProjectChanges>(*GetProjectDatabase(), GetSettings());
+    VantelDataImport::CDataImportManager& import = RenewImport();
+    import.AddDestination(KivoraTest::SampleProject::CoachStation);
+    import.AddDestination("Airport Coaches");
 }
 
-HostDocument::~HostDocument() = default;
+HostDocument::~HostDocument()
+{
+    CDataImportManagerAccessor::GetAccessor().RemoveManager(this);
+}
 
 void HostDocument::Save(const std::string& path) const
 {
@@ -85,6 +93,15 @@ void HostDocument::Replace(std::unique_ptr<CProjectDatabase> database, bool read
     ReplaceProject(std::move(database));
     SetReadOnly(readOnly);
     m_changes = std::move(changes);
+    RenewImport();
+}
+
+VantelDataImport::CDataImportManager& HostDocument::RenewImport()
+{
+    CDataImportManagerAccessor& registry = CDataImportManagerAccessor::GetAccessor();
+    registry.RemoveManager(this);
+    registry.AddNewManager(this, &m_importConnector);
+    return *registry.GetManager(this);
 }
 
 } // namespace KivoraHost

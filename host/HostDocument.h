@@ -1,14 +1,21 @@
 #pragma once
 // The host's document: the library's data factory over the project it edits, carrying out the operations through
 // which the library's editors create, add, remove and overwrite model objects, with its read-only switch. It also
-// saves and loads the whole project and reports what changed since it was loaded.
+// saves and loads the whole project and reports what changed since it was loaded. The built-in sample comes with
+// the demand data imported for it, naming the destinations its imported waiting zone may take; a project loaded
+// from a file brings none (the file holds no import).
 
 #include "platform/kivora/CConditionStruct.h"
+#include "platform/kivora/IDataImportDatabaseConnector.h"
 #include "tests/support/ProjectDataFactory.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace VantelDataImport {
+class CDataImportManager;
+}
 
 namespace KivoraHost {
 
@@ -49,9 +56,12 @@ public:
 private:
     ProjectSettings GetSettings() const;
     void Replace(std::unique_ptr<CProjectDatabase> database, bool readOnly);
+    // A new, empty import for this document in the process-wide registry.
+    VantelDataImport::CDataImportManager& RenewImport();
 
     std::unique_ptr<ProjectChanges> m_changes;
     CConditionStruct m_keptCondition;
+    VantelDataImport::IDataImportDatabaseConnector m_importConnector;
 };
 
 } // namespace KivoraHost

@@ -1,8 +1,11 @@
 // The host's document as the library's editors use it: the run window, new objects that stay out of the project
 // until added, adds, removals and overwrites that really change the project, a read-only switch and protected
-// objects that refuse every change, the change report that follows all of it, and the box a refused name shows.
+// objects that refuse every change, the change report that follows all of it, the box a refused name shows, and the
+// sample's imported data, which a loaded project does not inherit.
 
 #include "host/HostDocument.h"
+#include "framework/CDataImportManagerAccessor.h"
+#include "platform/kivora/CDataImportManager.h"
 #include "platform/kivora/CDestinationNode.h"
 #include "platform/kivora/CGateModeProfile.h"
 #include "platform/kivora/CProjectDatabase.h"
@@ -13,6 +16,7 @@
 #include "platform/win/MessageBoxService.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/SampleProject.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@ namespace {
 using KivoraHost::HostDocument;
 using KivoraTest::Build;
 using KivoraTest::SampleProject;
+using KivoraTest::TemporaryFolder;
 using Lines = std::vector<std::string>;
 
 class HostDocumentTest : public ::testing::Test
@@ -162,6 +167,25 @@ TEST_F(HostDocumentTest, ARefusedNameIsAnErrorBoxAndStaysRefused)
     EXPECT_EQ("This name cannot be used.", boxes.Boxes()[1].text);
     EXPECT_EQ("Error", boxes.Boxes()[0].caption);
     EXPECT_EQ(MB_OK | MB_ICONEXCLAMATION, boxes.Boxes()[0].type);
+}
+
+TEST_F(HostDocumentTest, TheSampleImportNamesItsDestinationsUntilAProjectIsLoaded)
+{
+    const auto importedDestinations = [](HostDocument& of) {
+        std::vector<CString> names;
+        CDataImportManagerAccessor::GetAccessor().GetManager(&of)->GetAvailableDestinationNames(names);
+        return std::vector<std::string>(names.begin(), names.end());
+    };
+    EXPECT_EQ((Lines{SampleProject::CoachStation, "Airport Coaches"}), importedDestinations(document));
+
+    const TemporaryFolder folder;
+    const std::string path = folder.File("sample.kvproject");
+    document.Save(path);
+    auto other = std::make_unique<HostDocument>();
+    other->Load(path);
+    EXPECT_EQ(Lines{}, importedDestinations(*other)) << "the file holds no import";
+    other.reset();
+    EXPECT_EQ(2u, importedDestinations(document).size()) << "each document keeps its own import";
 }
 
 } // namespace
