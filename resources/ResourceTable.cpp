@@ -56,9 +56,9 @@ int Bitmap::ImageCount() const
     return imageWidth > 0 ? width / imageWidth : 1;
 }
 
-std::vector<COLORREF> Bitmap::Pixels() const
+std::span<const COLORREF> Bitmap::Pixels() const
 {
-    if (!pixels.empty()) return {pixels.begin(), pixels.end()};
+    if (!pixels.empty()) return pixels;
     if (!generate) return {};
     // Every dialog that shows object pictures loads the same strips; they are generated once.
     struct Generated

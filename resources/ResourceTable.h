@@ -69,7 +69,9 @@ struct Bitmap
     COLORREF (*generate)(int x, int y);
 
     int ImageCount() const;
-    std::vector<COLORREF> Pixels() const;
+    // Generated pixels are made once and kept for the process; the view stays valid until a bitmap of another
+    // size or generator takes this one's address.
+    std::span<const COLORREF> Pixels() const;
 };
 
 struct ResourceTable

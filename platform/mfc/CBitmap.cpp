@@ -29,7 +29,7 @@ BOOL CBitmap::LoadBitmap(UINT id)
 {
     const Resources::Bitmap* resource = Resources::FindBitmap(id);
     if (!resource) return FALSE;
-    const std::vector<COLORREF> colours = resource->Pixels();
+    const std::span<const COLORREF> colours = resource->Pixels();
     if (colours.size() != static_cast<std::size_t>(resource->width) * resource->height) return FALSE;
     std::vector<std::uint32_t> pixels(colours.size());
     std::transform(colours.begin(), colours.end(), pixels.begin(), [](COLORREF c) { return Headless::PixelOf(c); });

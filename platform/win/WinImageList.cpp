@@ -8,22 +8,29 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
-struct Image
-{
-    std::vector<std::uint32_t> pixels;     // 0x00RRGGBB, rows top-down
-    std::vector<std::uint8_t> transparent; // 1 per masked pixel; empty when the image has no mask
-};
-
+// The images lie one after another in two buffers (dialogs cut strips of 150 pictures, an allocation each was most
+// of the cost): image i's pixels from i * cx * cy on, rows top-down.
 struct ImageList
 {
     int cx = 0;
     int cy = 0;
     UINT flags = 0;
-    std::vector<Image> images;
+    std::vector<std::uint32_t> pixels;     // 0x00RRGGBB
+    std::vector<std::uint8_t> transparent; // 1 per masked pixel; empty when the list has no mask
+
+    std::size_t ImageSize() const { return static_cast<std::size_t>(cx) * static_cast<std::size_t>(cy); }
+    int Count() const { return static_cast<int>(pixels.size() / ImageSize()); }
+    bool Masked() const { return (flags & ILC_MASK) != 0; }
+    void Resize(std::size_t count)
+    {
+        pixels.resize(count * ImageSize(), 0);
+        if (Masked()) transparent.resize(count * ImageSize(), 0);
+    }
 };
 
 Headless::detail::HandleTable<HIMAGELIST, ImageList>& Table()
@@ -56,25 +63,21 @@ int AddImages(HIMAGELIST handle, const std::optional<std::vector<std::uint32_t>>
     if (list == nullptr || !pixels || description.bmHeight < list->cy) return -1;
     const int count = description.bmWidth / list->cx;
     if (count == 0) return -1;
-    const bool masked = (list->flags & ILC_MASK) != 0;
-    const int first = static_cast<int>(list->images.size());
-    const std::size_t size = static_cast<std::size_t>(list->cx) * list->cy;
-    list->images.reserve(list->images.size() + static_cast<std::size_t>(count));
+    const int first = list->Count();
+    const std::size_t size = list->ImageSize();
+    list->Resize(static_cast<std::size_t>(first) + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        Image image;
-        image.pixels.resize(size);
-        if (masked) image.transparent.resize(size);
+        const std::size_t image = (static_cast<std::size_t>(first) + static_cast<std::size_t>(i)) * size;
         for (int y = 0; y < list->cy; ++y) {
             const std::size_t from =
                 static_cast<std::size_t>(y) * description.bmWidth + static_cast<std::size_t>(i) * list->cx;
-            const std::size_t to = static_cast<std::size_t>(y) * list->cx;
+            const std::size_t to = image + static_cast<std::size_t>(y) * list->cx;
             std::copy_n(pixels->begin() + static_cast<std::ptrdiff_t>(from), list->cx,
-                        image.pixels.begin() + static_cast<std::ptrdiff_t>(to));
-            if (masked)
+                        list->pixels.begin() + static_cast<std::ptrdiff_t>(to));
+            if (list->Masked())
                 std::copy_n(transparent.begin() + static_cast<std::ptrdiff_t>(from), list->cx,
-                            image.transparent.begin() + static_cast<std::ptrdiff_t>(to));
+                            list->transparent.begin() + static_cast<std::ptrdiff_t>(to));
         }
-        list->images.push_back(std::move(image));
     }
     return first;
 }
@@ -85,12 +88,12 @@ COLORREF ColourOf(std::uint32_t pixel)
 }
 
 // A colour none of the image's visible pixels has, for the transparent ones to be left out by.
-std::uint32_t KeyFor(const Image& image)
+std::uint32_t KeyFor(std::span<const std::uint32_t> pixels, std::span<const std::uint8_t> transparent)
 {
     for (std::uint32_t key = 0xFF00FF;; key = (key + 0x010101) & 0xFFFFFF) {
         bool used = false;
-        for (std::size_t i = 0; i < image.pixels.size() && !used; ++i)
-            used = !image.transparent[i] && image.pixels[i] == key;
+        for (std::size_t i = 0; i < pixels.size() && !used; ++i)
+            used = !transparent[i] && pixels[i] == key;
         if (!used) return key;
     }
 }
@@ -115,17 +118,14 @@ BOOL ImageList_Destroy(HIMAGELIST list)
 int ImageList_GetImageCount(HIMAGELIST list)
 {
     const ImageList* found = Find(list);
-    return found != nullptr ? static_cast<int>(found->images.size()) : -1;
+    return found != nullptr ? found->Count() : -1;
 }
 
 BOOL ImageList_SetImageCount(HIMAGELIST list, UINT count)
 {
     ImageList* found = Find(list);
     if (found == nullptr) return FALSE;
-    const std::size_t size = static_cast<std::size_t>(found->cx) * found->cy;
-    Image blank{std::vector<std::uint32_t>(size, 0),
-                (found->flags & ILC_MASK) ? std::vector<std::uint8_t>(size, 0) : std::vector<std::uint8_t>()};
-    found->images.resize(count, blank);
+    found->Resize(count);
     return TRUE;
 }
 
@@ -176,28 +176,40 @@ int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF mask)
 BOOL ImageList_Remove(HIMAGELIST list, int index)
 {
     ImageList* found = Find(list);
-    if (found == nullptr || index >= static_cast<int>(found->images.size()) || index < -1) return FALSE;
-    if (index == -1)
-        found->images.clear();
-    else
-        found->images.erase(found->images.begin() + index);
+    if (found == nullptr || index >= found->Count() || index < -1) return FALSE;
+    if (index == -1) {
+        found->pixels.clear();
+        found->transparent.clear();
+        return TRUE;
+    }
+    const auto from = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(index) * found->ImageSize());
+    const auto to = from + static_cast<std::ptrdiff_t>(found->ImageSize());
+    found->pixels.erase(found->pixels.begin() + from, found->pixels.begin() + to);
+    if (found->Masked()) found->transparent.erase(found->transparent.begin() + from, found->transparent.begin() + to);
     return TRUE;
 }
 
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style)
 {
     const ImageList* found = Find(list);
-    if (found == nullptr || index < 0 || index >= static_cast<int>(found->images.size())) return FALSE;
-    Image image = found->images[static_cast<std::size_t>(index)];
-    const bool masked = !(style & ILD_IMAGE) &&
-                        std::find(image.transparent.begin(), image.transparent.end(), 1) != image.transparent.end();
+    if (found == nullptr || index < 0 || index >= found->Count()) return FALSE;
+    const std::size_t size = found->ImageSize();
+    const auto first = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(index) * size);
+    std::vector<std::uint32_t> pixels(found->pixels.begin() + first,
+                                      found->pixels.begin() + first + static_cast<std::ptrdiff_t>(size));
+    const std::span<const std::uint8_t> transparent =
+        found->Masked()
+            ? std::span<const std::uint8_t>(found->transparent).subspan(static_cast<std::size_t>(first), size)
+            : std::span<const std::uint8_t>();
+    const bool masked =
+        !(style & ILD_IMAGE) && std::find(transparent.begin(), transparent.end(), 1) != transparent.end();
     std::uint32_t key = 0;
     if (masked) {
-        key = KeyFor(image);
-        for (std::size_t i = 0; i < image.pixels.size(); ++i)
-            if (image.transparent[i]) image.pixels[i] = key;
+        key = KeyFor(pixels, transparent);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            if (transparent[i]) pixels[i] = key;
     }
-    const HBITMAP bitmap = CreateBitmap(found->cx, found->cy, 1, 32, image.pixels.data());
+    const HBITMAP bitmap = CreateBitmap(found->cx, found->cy, 1, 32, pixels.data());
     const HDC source = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(source, bitmap);
     const BOOL drawn =

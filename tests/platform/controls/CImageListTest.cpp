@@ -1,5 +1,5 @@
-// Image lists: images cut from a bitmap, the mask colour left out when they are drawn into a context, images from
-// the resource tables, and the object each handle belongs to.
+// Image lists: images cut from a bitmap, the mask colour left out when they are drawn into a context, removing
+// images and setting their number, images from the resource tables, and the object each handle belongs to.
 
 #include "platform/mfc/CImageList.h"
 #include "platform/mfc/CBitmap.h"
@@ -9,6 +9,8 @@
 #include "tests/platform/controls/ControlsFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -73,6 +75,38 @@ TEST(CImageListTest, AMaskedImageLeavesItsMaskColourOutWhereItIsDrawn)
         EXPECT_EQ(Green, canvas.Dc().GetPixel(30, 5));
         EXPECT_FALSE(images.Draw(&canvas.Dc(), 2, POINT{0, 0}, ILD_NORMAL));
     }
+}
+
+TEST(CImageListTest, RemovingAnImageMovesTheLaterOnesDownWithTheirMasks)
+{
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(StripId));
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 4, 0));
+    EXPECT_EQ(0, images.Add(&strip, White));
+    EXPECT_EQ(2, images.Add(&strip, White));
+    EXPECT_EQ(4, images.GetImageCount());
+
+    const auto leftAndRight = [&images](int index) {
+        Canvas canvas;
+        EXPECT_TRUE(images.Draw(&canvas.Dc(), index, POINT{10, 2}, ILD_NORMAL));
+        return std::pair(canvas.Dc().GetPixel(12, 5), canvas.Dc().GetPixel(20, 5));
+    };
+    ASSERT_TRUE(images.Remove(1));
+    EXPECT_EQ(3, images.GetImageCount());
+    EXPECT_EQ(std::pair(Green, Red), leftAndRight(1)) << "the second strip's red picture, its mask kept";
+    EXPECT_EQ(std::pair(Blue, Blue), leftAndRight(2));
+    EXPECT_FALSE(images.Remove(3));
+
+    ASSERT_TRUE(images.SetImageCount(5));
+    EXPECT_EQ(std::pair(RGB(0, 0, 0), RGB(0, 0, 0)), leftAndRight(4)) << "added images are blank";
+    EXPECT_EQ(std::pair(Blue, Blue), leftAndRight(2));
+    ASSERT_TRUE(images.SetImageCount(2));
+    EXPECT_EQ(std::pair(Green, Red), leftAndRight(1));
+    EXPECT_FALSE(images.Draw(nullptr, 2, POINT{0, 0}, ILD_NORMAL));
+
+    ASSERT_TRUE(images.Remove(-1));
+    EXPECT_EQ(0, images.GetImageCount());
 }
 
 TEST(CImageListTest, AListFromTheResourceTablesTakesOneImagePerWidthAndIsGoneWithItsObject)
