@@ -629,7 +629,8 @@ void CommandInterpreter::Clones(const Arguments& arguments)
         editor.DoModal(false, &m_document, m_document.GetAttributeProvider(), &smartClass, maximum, true, nullptr,
                        boost::make_shared<CTreeCtrlObjectVisibilityContext>(m_document.GetProjectDatabase(), false));
     if (result == IDOK)
-        m_out << "OK: " << WrittenSinceLast() << '\n';
+        // Nothing is measured after the editor closes, so the project need not be remembered again.
+        m_out << "OK: " << WrittenText(m_document.DescribeChanges(*m_sinceWritten).size()) << '\n';
     else
         // Apply writes at once, so a Cancel after an Apply leaves what the Apply wrote.
         m_out << (editor.IsCommitted() ? "cancelled: the edits since the last Apply were dropped\n"
@@ -640,6 +641,11 @@ std::string CommandInterpreter::WrittenSinceLast()
 {
     const std::size_t changed = m_document.DescribeChanges(*m_sinceWritten).size();
     m_sinceWritten = m_document.Remember();
+    return WrittenText(changed);
+}
+
+std::string CommandInterpreter::WrittenText(std::size_t changed)
+{
     return changed == 0 ? "nothing changed" : Counted(changed, "object") + " written";
 }
 

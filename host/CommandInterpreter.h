@@ -134,6 +134,7 @@ private:
     // "2 objects written" or "nothing changed" since the editor opened or last wrote; what follows is measured from
     // now.
     std::string WrittenSinceLast();
+    static std::string WrittenText(std::size_t changed);
     // After an Apply in the data-clones editor, what it wrote.
     void ReportApply();
     // What waits for the user's next command.
