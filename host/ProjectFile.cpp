@@ -11,9 +11,12 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"
 #include "platform/mfc/MemoryFile.h"
+#include "platform/mfc/MemoryView.h"
 #include "platform/mfc/ReplacingFile.h"
 #include "platform/pellix/CSmartTimeClass.h"
 #include "platform/pellix/CVantelArchive.h"
+#include "platform/pellix/ObjectFromFile.h"
+#include "platform/pellix/ObjectReference.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <typeinfo>
 #include <vector>
@@ -91,14 +95,26 @@ void WriteProject(CVantelArchive& archive, const CProjectDatabase& database, Pro
     }
 }
 
+// No object takes fewer bytes on the file: its class key (a length and at least one character), schema, protection
+// and identity.
+constexpr std::size_t SmallestObjectBytes = 2 + sizeof(DWORD) + 2 + sizeof(GUID);
+
+// The class's objects join the project; the references they hold that await their target are gathered.
 void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSmartTimeClass& smartClass,
-                 const std::string& path)
+                 std::size_t fileLength, std::vector<ObjectReference*>& pending, const std::string& path)
 {
     const std::size_t count = archive.ReadCount();
+    // The identity index grows once for the class; a count larger than the file could hold gets no more than that.
+    database.ReserveObjects(std::min(count, fileLength / SmallestObjectBytes));
     // The objects of one class are mostly of one C++ type: checked once, a type seen before needs no second check.
     const std::type_info* checkedType = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        std::unique_ptr<CGenericObject> object(archive.ReadObject(&smartClass));
+        std::unique_ptr<CGenericObject> object;
+        {
+            // Its name and identity come from the file.
+            const ObjectFromFile fromFile;
+            object.reset(archive.ReadObject(&smartClass));
+        }
         if (object == nullptr || object->GetSmartTimeClass() != &smartClass) RefuseBody(path);
         CDatabaseObject* databaseObject = nullptr;
         const CGenericObject& read = *object;
@@ -117,17 +133,19 @@ void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSma
         databaseObject->SetReadOnly(readOnly);
         databaseObject->SetSystemImmutable(systemImmutable);
         databaseObject->SetGUID(identity);
-        // The project refuses an identity it already holds; asking it first would search its index twice.
+        // Added and walked while it is fresh in the cache. The project refuses an identity it already holds; asking
+        // it first would search its index twice.
         try {
             database.AddObject(databaseObject);
         } catch (const std::invalid_argument&) {
             RefuseBody(path);
         }
         object.release();
+        CProjectDatabase::GatherPendingReferences(*databaseObject, pending);
     }
 }
 
-LoadedProject ReadProject(CVantelArchive& archive, const std::string& path)
+LoadedProject ReadProject(CVantelArchive& archive, std::size_t fileLength, const std::string& path)
 {
     LoadedProject loaded{std::make_unique<CModelDatabase>()};
     ProjectSettings settings;
@@ -136,6 +154,7 @@ LoadedProject ReadProject(CVantelArchive& archive, const std::string& path)
     loaded.readOnly = settings.readOnly;
 
     std::set<const CSmartTimeClass*> seen;
+    std::vector<ObjectReference*> pending;
     const std::size_t classCount = archive.ReadCount();
     for (std::size_t i = 0; i < classCount; ++i) {
         CString className;
@@ -145,17 +164,17 @@ LoadedProject ReadProject(CVantelArchive& archive, const std::string& path)
             Refuse(path,
                    "holds objects of an unknown class " + ValueText::Quoted(className.Left(ShownClassNameLength)));
         if (!seen.insert(smartClass).second) RefuseBody(path);
-        ReadObjects(archive, *loaded.database, *smartClass, path);
+        ReadObjects(archive, *loaded.database, *smartClass, fileLength, pending, path);
     }
     // Every reference must name an object of the file.
-    if (!loaded.database->ResolveReferences()) RefuseBody(path);
+    if (!loaded.database->ResolveReferences(pending)) RefuseBody(path);
     return loaded;
 }
 
 // A project, then nothing more.
 LoadedProject ReadWhole(CVantelArchive& vantel, CArchive& archive, const std::string& name)
 {
-    LoadedProject loaded = ReadProject(vantel, name);
+    LoadedProject loaded = ReadProject(vantel, static_cast<std::size_t>(archive.GetFile()->GetLength()), name);
     char extra = 0;
     if (archive.Read(&extra, 1) != 0) RefuseBody(name);
     return loaded;
@@ -204,29 +223,39 @@ void WriteFile(CFile& file, const CProjectDatabase& database, const ProjectSetti
     archive.Close();
 }
 
-// The rest of a file after its header: the body and its checksum, the body given back once the checksum holds.
-std::vector<BYTE> ReadCheckedBody(CArchive& archive, const std::string& name)
+// The rest of a file after its header: the body and its checksum, the body given back once the checksum holds. A file
+// in memory is checked and read where it is; any other is read once into storage.
+std::span<const BYTE> CheckedBody(CArchive& archive, std::vector<BYTE>& storage, const std::string& name)
 {
-    // What is left of the file is at most its length, so the bytes are read straight into place, once.
-    std::vector<BYTE> rest(static_cast<std::size_t>(archive.GetFile()->GetLength()));
-    constexpr std::size_t Chunk = 1u << 20;
-    std::size_t got = 0;
-    for (;;) {
-        // A file that grew meanwhile is read to its end, as it is now.
-        if (got == rest.size()) rest.resize(rest.size() + Chunk);
-        const UINT n = archive.Read(rest.data() + got, static_cast<UINT>(std::min(Chunk, rest.size() - got)));
-        if (n == 0) break;
-        got += n;
+    std::span<const BYTE> rest;
+    if (const auto* memory = dynamic_cast<const MemoryView*>(archive.GetFile())) {
+        // What the archive holds buffered goes back to the file, which then stands where the body starts.
+        archive.Flush();
+        const auto length = static_cast<std::size_t>(memory->GetLength());
+        const auto position = std::min(static_cast<std::size_t>(memory->GetPosition()), length);
+        rest = std::span<const BYTE>(memory->GetData(), length).subspan(position);
+    } else {
+        // What is left of the file is at most its length, so the bytes are read straight into place, once.
+        storage.resize(static_cast<std::size_t>(archive.GetFile()->GetLength()));
+        constexpr std::size_t Chunk = 1u << 20;
+        std::size_t got = 0;
+        for (;;) {
+            // A file that grew meanwhile is read to its end, as it is now.
+            if (got == storage.size()) storage.resize(storage.size() + Chunk);
+            const UINT n = archive.Read(storage.data() + got, static_cast<UINT>(std::min(Chunk, storage.size() - got)));
+            if (n == 0) break;
+            got += n;
+        }
+        storage.resize(got);
+        rest = storage;
     }
-    rest.resize(got);
     if (rest.size() < sizeof(DWORD)) Refuse(name, Damaged);
     const std::size_t bodySize = rest.size() - sizeof(DWORD);
     DWORD stored = 0;
     for (std::size_t i = 0; i < sizeof stored; ++i)
         stored |= static_cast<DWORD>(rest[bodySize + i]) << (8 * i);
     if (stored != ChecksumOf(rest.data(), bodySize)) Refuse(name, Damaged);
-    rest.resize(bodySize);
-    return rest;
+    return rest.first(bodySize);
 }
 
 } // namespace
@@ -271,7 +300,9 @@ LoadedProject ProjectFile::Read(CFile& file, const std::string& name)
         CVantelArchive vantel(archive, Extension, false, false, true, MajorVersion, MinorVersion);
         inHeader = false;
         if (vantel.GetMajorVersion() < FirstCheckedVersion) return ReadWhole(vantel, archive, name);
-        MemoryFile bodyFile(ReadCheckedBody(archive, name));
+        std::vector<BYTE> storage;
+        const std::span<const BYTE> body = CheckedBody(archive, storage, name);
+        MemoryView bodyFile(body.data(), body.size());
         CArchive bodyArchive(&bodyFile, CArchive::load);
         CVantelArchive bodyVantel(bodyArchive, Extension, false, false, false, vantel.GetMajorVersion(),
                                   vantel.GetMinorVersion());

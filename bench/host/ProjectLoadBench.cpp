@@ -1,5 +1,7 @@
 // Loading a project as it grows: the time per object stays flat (linear loading); the reference, measured in the same
 // run, reads the same bytes through an archive a word at a time, so the ratio shows what making the objects costs.
+// LoadProject times each loaded project's destruction too; LoadProjectWithoutTeardown stops the clock for it, so the
+// two together show what loading alone costs and what freeing the objects adds.
 
 #include "host/ProjectFile.h"
 #include "host/ProjectSettings.h"
@@ -59,6 +61,24 @@ void LoadProject(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+// Loading alone: each loaded project is destroyed with the clock stopped (its pause and restart are timed, a few
+// hundred nanoseconds an iteration).
+void LoadProjectWithoutTeardown(benchmark::State& state)
+{
+    const std::vector<BYTE> bytes = SavedProject(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MemoryFile file(bytes.data(), bytes.size());
+        KivoraHost::LoadedProject loaded = KivoraHost::ProjectFile::Read(file, "bench");
+        benchmark::DoNotOptimize(loaded);
+        state.PauseTiming();
+        loaded.database.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
 // The reference: the same bytes read through an archive in the sizes of the values they hold.
 void ReadTheSameBytes(benchmark::State& state)
 {
@@ -79,6 +99,11 @@ void ReadTheSameBytes(benchmark::State& state)
 }
 
 BENCHMARK(LoadProject)->RangeMultiplier(2)->Range(3000, 24000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadProjectWithoutTeardown)
+    ->RangeMultiplier(2)
+    ->Range(3000, 24000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTheSameBytes)->RangeMultiplier(2)->Range(3000, 24000)->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,7 +4,7 @@
 
 IMPLEMENT_SMART_DYNCREATE(CDatabaseObject, CGenericObject, "Database Object", "Database Objects", "DatabaseObject")
 
-CDatabaseObject::CDatabaseObject() : m_guid(CreateGuid()) {}
+CDatabaseObject::CDatabaseObject() : m_guid(IsMadeForFile() ? GUID{} : CreateGuid()) {}
 
 CDatabaseObject::~CDatabaseObject() = default;
 

@@ -39,9 +39,9 @@
 #include "platform/kivora/Direction_Modifier.h"
 #include "platform/kivora/Drift_Zone.h"
 #include "platform/kivora/Entity_Type.h"
-#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
+#include "platform/kivora/FocalDriftZone.h"
 #include "platform/kivora/Focal_Node.h"
 #include "platform/kivora/LevelEntrance.h"
 #include "platform/kivora/LevelExit.h"
@@ -308,17 +308,43 @@ void CProjectDatabase::AddObject(CDatabaseObject* object)
     }
 }
 
+void CProjectDatabase::ReserveObjects(std::size_t additional)
+{
+    m_byIdentity.Reserve(m_byIdentity.GetSize() + additional);
+}
+
 bool CProjectDatabase::ResolveReferences()
 {
+    std::vector<ObjectReference*> pending;
+    for (const auto& databaseClass : m_classes)
+        for (CGenericObject* object : databaseClass->GetObjects())
+            // Only AddObject fills the arrays, and it takes database objects only.
+            GatherPendingReferences(*static_cast<CDatabaseObject*>(object), pending);
+    return ResolveReferences(pending);
+}
+
+void CProjectDatabase::GatherPendingReferences(CDatabaseObject& object, std::vector<ObjectReference*>& pending)
+{
+    const auto gather = [&pending](ObjectReference& reference) {
+        if (reference.IsPending()) pending.push_back(&reference);
+    };
+    object.ForEachReference(gather);
+    for (ObjectReference* reference : object.GetListedReferences())
+        gather(*reference);
+}
+
+bool CProjectDatabase::ResolveReferences(const std::vector<ObjectReference*>& pending)
+{
     bool complete = true;
-    ForEachReference(m_classes, [&](ObjectReference& reference) {
-        if (!reference.IsPending()) return;
-        CDatabaseObject* target = m_byIdentity.Find(reference.GetIdentity());
-        if (target == nullptr || !target->IsSmartKindOf(&reference.GetTargetClass()))
+    for (ObjectReference* reference : pending) {
+        // A reference both walked and listed comes twice.
+        if (!reference->IsPending()) continue;
+        CDatabaseObject* target = m_byIdentity.Find(reference->GetIdentity());
+        if (target == nullptr || !target->IsSmartKindOf(&reference->GetTargetClass()))
             complete = false;
         else
-            reference.Resolve(target);
-    });
+            reference->Resolve(target);
+    }
     // Members learn their group only once the group's references reach them.
     if (DatabaseClass* groups = GetClass(&Vantel::UI::Kivora::CGroup::classCGroup))
         for (CGenericObject* group : groups->GetObjects())

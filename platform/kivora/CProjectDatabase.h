@@ -17,6 +17,7 @@
 
 class CAccessibleSpaceManager;
 class CDatabaseObject;
+class ObjectReference;
 class CGenericObject;
 class CGenericObjectArray;
 class CKivTimeAnalysis;
@@ -77,6 +78,10 @@ public:
     // Gives every reference read from a file that awaits resolution the object of the project its identity stands
     // for; false when some identity names no object of the project, or one of another class (those stay pending).
     bool ResolveReferences();
+    // The same for references gathered beforehand: a loader gathers each object's pending references as it reads the
+    // object, while the object is fresh in the cache. The objects must not change between gathering and resolving.
+    static void GatherPendingReferences(CDatabaseObject& object, std::vector<ObjectReference*>& pending);
+    bool ResolveReferences(const std::vector<ObjectReference*>& pending);
     // The objects of the project that refer to the object through any of the references the project resolves (a
     // link, a list, a reference value), each once, in the project's order; the object itself is not listed.
     std::vector<CDatabaseObject*> GetReferencingObjects(const CDatabaseObject& object) const;
@@ -84,6 +89,8 @@ public:
     // Takes ownership. Refused (std::invalid_argument): null, an object whose class is not a model class of the
     // project, an object already held or one whose identifier another object has.
     void AddObject(CDatabaseObject* object);
+    // Room for this many more objects without the identity index growing on the way (a loader knows the count).
+    void ReserveObjects(std::size_t additional);
     // Gives ownership back to the caller; false when the project does not hold the object. The links and list entries
     // of the project's other objects that exist only for it are dropped and their other references to it cleared, so
     // none is left pointing at an object the caller may destroy.

@@ -1,9 +1,11 @@
 #include "platform/kivora/IdentityIndex.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -78,6 +80,14 @@ void IdentityIndex::Erase(const GUID& identity)
     }
     m_slots[hole] = Slot{};
     --m_size;
+}
+
+void IdentityIndex::Reserve(std::size_t count)
+{
+    if (count > std::numeric_limits<std::size_t>::max() / 4) throw std::length_error("IdentityIndex::Reserve");
+    // Kept at most half full, as Insert keeps it.
+    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(2 * count, SmallestCapacity));
+    if (capacity > m_slots.size()) Rebuild(capacity);
 }
 
 void IdentityIndex::Rebuild(std::size_t capacity)

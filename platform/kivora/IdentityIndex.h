@@ -21,6 +21,9 @@ public:
     bool Insert(const GUID& identity, CDatabaseObject* object);
     // Nothing happens for an identity no object has.
     void Erase(const GUID& identity);
+    // Room for this many objects in all without growing on the way: a loader that knows how many are coming builds
+    // the table once. Never shrinks the table.
+    void Reserve(std::size_t count);
 
 private:
     struct Slot

@@ -1,12 +1,13 @@
 #pragma once
-// A CFile over bytes in memory, for archives that never touch the disk: tests, fuzzing, copies of objects.
+// A CFile over bytes in memory, for archives that never touch the disk: tests, fuzzing, copies of objects. Reads as
+// a view of the bytes it owns.
 
-#include "platform/mfc/CFile.h"
+#include "platform/mfc/MemoryView.h"
 
 #include <cstddef>
 #include <vector>
 
-class MemoryFile : public CFile
+class MemoryFile : public MemoryView
 {
 public:
     MemoryFile();
@@ -18,19 +19,9 @@ public:
 
     const std::vector<BYTE>& Bytes() const;
 
-    // A memory file has no name to open: CNotSupportedException.
-    BOOL Open(LPCTSTR fileName, UINT openFlags, CFileException* error = nullptr) override;
-    UINT Read(void* buffer, UINT count) override;
     void Write(const void* buffer, UINT count) override;
-    ULONGLONG Seek(LONGLONG offset, UINT from) override;
-    ULONGLONG GetLength() const override;
     void SetLength(ULONGLONG length) override;
-    ULONGLONG GetPosition() const override;
-    void Flush() override;
-    void Close() override;
-    void Abort() override;
 
 private:
     std::vector<BYTE> m_bytes;
-    std::size_t m_position = 0;
 };

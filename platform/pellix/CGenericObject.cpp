@@ -3,6 +3,7 @@
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/FieldLayout.h"
+#include "platform/pellix/ObjectFromFile.h"
 #include "platform/pellix/ObjectReference.h"
 #include "platform/utility/Histogram1D.h"
 #include "platform/utility/fixed_point.h"
@@ -28,9 +29,17 @@ ObjectFieldList FieldsOf(const CGenericObject& object)
 
 } // namespace
 
-CGenericObject::CGenericObject() : m_description(DefaultName), m_deleteMe(true) {}
+CGenericObject::CGenericObject() : m_deleteMe(true), m_madeForFile(ObjectFromFile::Claim())
+{
+    static_assert(std::char_traits<char>::length(DefaultName) == DefaultNameLength);
+    if (!m_madeForFile) m_description.SetString(DefaultName, DefaultNameLength);
+}
 
-CGenericObject::CGenericObject(const CString& name, bool deleteMe) : m_description(name), m_deleteMe(deleteMe) {}
+// A class's own name: the file replaces it, the object is the file's all the same.
+CGenericObject::CGenericObject(const CString& name, bool deleteMe)
+    : m_description(name), m_deleteMe(deleteMe), m_madeForFile(ObjectFromFile::Claim())
+{
+}
 
 CGenericObject::~CGenericObject() = default;
 

@@ -21,9 +21,11 @@ class CGenericObject : public CGenericBaseClass
 
 public:
     static constexpr const char* DefaultName = "UnNamed Generic Object";
+    static constexpr int DefaultNameLength = 22;
 
     // deleteMe: whether an array that destroys its contents may delete this object (false for shared static objects).
-    // Named DefaultName; built straight from the text, as every object read from a file is made this way first.
+    // Named DefaultName, built straight from the text; unnamed when a project loader is about to name it (see
+    // ObjectFromFile).
     CGenericObject();
     explicit CGenericObject(const CString& name, bool deleteMe = true);
     CGenericObject(const CGenericObject&) = default;
@@ -86,9 +88,13 @@ public:
 protected:
     // Appends the class's own values after its base's: call the base first.
     virtual void AddFields(ObjectFieldList& fields);
+    // Made as the object a project loader reads (see ObjectFromFile): its name and identity come from the file. For
+    // the constructors of derived classes; copies carry it on, harmlessly.
+    bool IsMadeForFile() const { return m_madeForFile; }
 
 private:
     CString m_description;
     bool m_deleteMe;
+    bool m_madeForFile;
     int m_status = 0;
 };

@@ -28,6 +28,10 @@ template <class Visitor> bool CGenericObjectArray::Walk(Visitor&& visitor) const
             stack.pop_back();
             continue;
         }
+        // Every element is asked what it is; a large pool's elements lie scattered in memory, so those a little ahead
+        // are fetched meanwhile.
+        if (constexpr std::size_t Ahead = 8; next + Ahead < array->m_objects.size())
+            __builtin_prefetch(array->m_objects[next + Ahead]);
         CGenericObject* object = array->m_objects[next++];
         if (visitor(object)) return true;
         if (const CGenericObjectArray* nested = object->IsArray(); nested != nullptr && seen.insert(nested).second)
@@ -98,6 +102,9 @@ void CGenericObjectArray::RecurseDestroy()
     std::vector<CGenericObject*> elements;
     std::vector<CGenericObjectArray*> arrays{this};
     std::unordered_set<const CGenericObject*> seen{this};
+    // Sized for the elements held here at once: a project's class pools hold many and nest little.
+    elements.reserve(m_objects.size());
+    seen.reserve(m_objects.size() + 1);
     Walk([&](CGenericObject* element) {
         if (seen.insert(element).second) {
             elements.push_back(element);
@@ -107,8 +114,10 @@ void CGenericObjectArray::RecurseDestroy()
     });
     for (CGenericObjectArray* array : arrays)
         array->m_objects.clear();
-    for (CGenericObject* element : elements)
-        if (element->DeleteMe()) delete element;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (constexpr std::size_t Ahead = 8; i + Ahead < elements.size()) __builtin_prefetch(elements[i + Ahead]);
+        if (elements[i]->DeleteMe()) delete elements[i];
+    }
 }
 
 INT_PTR CGenericObjectArray::GetSize() const

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -163,8 +164,12 @@ CGenericObject* CVantelArchive::ReadObject(const CSmartTimeClass* smartClass)
     if (key.IsEmpty()) return nullptr;
     DWORD schema = 0;
     m_archive >> schema;
-    // Most objects are of the very class asked for, whose key needs no search.
-    const CSmartTimeClass* stored = key == smartClass->GetKey() ? smartClass : CSmartTimeClass::FromKey(key);
+    // Most objects are of the very class asked for, whose key needs no search (compared byte for byte: any other key
+    // is searched for).
+    const CString& expectedKey = smartClass->GetKey();
+    const bool expected = std::string_view(key.GetString(), static_cast<std::size_t>(key.GetLength())) ==
+                          std::string_view(expectedKey.GetString(), static_cast<std::size_t>(expectedKey.GetLength()));
+    const CSmartTimeClass* stored = expected ? smartClass : CSmartTimeClass::FromKey(key);
     if (stored == nullptr || !stored->IsDerivedFrom(smartClass)) AfxThrowArchiveException(CArchiveException::badClass);
     if (schema > stored->GetSchema()) AfxThrowArchiveException(CArchiveException::badSchema);
     std::unique_ptr<CGenericBaseClass> created(stored->CreateObject());

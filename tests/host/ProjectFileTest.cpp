@@ -20,6 +20,7 @@
 #include "platform/kivora/Entrance.h"
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/MemoryFile.h"
 #include "platform/pellix/CGenericObjectArray.h"
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/ObjectReference.h"
@@ -247,6 +248,10 @@ TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)
 
     HostDocument loaded;
     loaded.Load(path);
+    // A file already in memory is read where it is: the same project.
+    const Bytes bytes = TemporaryFolder::ReadBytes(path);
+    MemoryFile memory(bytes.data(), bytes.size());
+    const KivoraHost::LoadedProject fromMemory = ProjectFile::Read(memory, path);
     EXPECT_EQ(-1, loaded.GetStartSeconds());
     EXPECT_EQ(600, loaded.GetDurationSeconds());
     EXPECT_TRUE(loaded.GetProjectDatabase()->AreConditionalAnalysesHidden());
@@ -256,16 +261,19 @@ TEST_F(ProjectFileTest, SavedProjectLoadsBackEqualWithItsSettingsAndProtection)
     ASSERT_EQ(database.GetClassCount(), loaded.GetProjectDatabase()->GetClassCount());
     for (INT_PTR i = 0; i < database.GetClassCount(); ++i) {
         const auto saved = ObjectsOf(document, i);
-        const auto read = ObjectsOf(loaded, i);
-        ASSERT_EQ(saved.size(), read.size());
-        for (std::size_t j = 0; j < saved.size(); ++j) {
-            SCOPED_TRACE(saved[j]->GetDescription().GetString());
-            EXPECT_TRUE(read[j]->IsEqualTo(*saved[j]));
-            const auto& before = static_cast<const CDatabaseObject&>(*saved[j]);
-            const auto& after = static_cast<const CDatabaseObject&>(*read[j]);
-            EXPECT_EQ(before.IsReadOnly(), after.IsReadOnly());
-            EXPECT_EQ(before.IsSystemImmutable(), after.IsSystemImmutable());
-            EXPECT_EQ(before.GetGUID(), after.GetGUID());
+        const CGenericObjectArray& inMemory = fromMemory.database->GetClassAt(i)->GetObjects();
+        for (const auto& read :
+             {ObjectsOf(loaded, i), std::vector<const CGenericObject*>(inMemory.begin(), inMemory.end())}) {
+            ASSERT_EQ(saved.size(), read.size());
+            for (std::size_t j = 0; j < saved.size(); ++j) {
+                SCOPED_TRACE(saved[j]->GetDescription().GetString());
+                EXPECT_TRUE(read[j]->IsEqualTo(*saved[j]));
+                const auto& before = static_cast<const CDatabaseObject&>(*saved[j]);
+                const auto& after = static_cast<const CDatabaseObject&>(*read[j]);
+                EXPECT_EQ(before.IsReadOnly(), after.IsReadOnly());
+                EXPECT_EQ(before.IsSystemImmutable(), after.IsSystemImmutable());
+                EXPECT_EQ(before.GetGUID(), after.GetGUID());
+            }
         }
     }
     EXPECT_EQ(1u, loaded.GetProjectDatabase()->GetDatabaseVersion());
@@ -372,6 +380,15 @@ protected:
         EXPECT_EQ(before, document.DescribeChanges()) << "the open project is unchanged";
     }
 
+    // The bytes as a file on the disk and as a file already in memory, which is read where it is.
+    void ExpectRefused(const Bytes& bytes, const std::string& refusal)
+    {
+        TemporaryFolder::WriteBytes(path, bytes);
+        ExpectRefused(path, refusal);
+        MemoryFile memory(bytes.data(), bytes.size());
+        EXPECT_EQ(refusal, Refusal([&] { static_cast<void>(ProjectFile::Read(memory, path)); })) << "read from memory";
+    }
+
     Bytes good;
     Lines before;
 };
@@ -380,8 +397,7 @@ TEST_F(RefusedLoadTest, FileThatIsNotACompleteProjectIsRefused)
 {
     for (const RefusedCase& c : kRefused) {
         SCOPED_TRACE(c.label);
-        TemporaryFolder::WriteBytes(path, c.bytes(good));
-        ExpectRefused(path, "'" + path + "' " + c.refusal);
+        ExpectRefused(c.bytes(good), "'" + path + "' " + c.refusal);
     }
 }
 
@@ -391,8 +407,8 @@ TEST_F(RefusedLoadTest, EveryTruncationIsRefused)
     const std::size_t headerSize = ProjectBytes(ProjectFile::FirstCheckedVersion - 1, [](CVantelArchive&) {}).size();
     for (std::size_t size = 0; size < good.size(); ++size) {
         SCOPED_TRACE(size);
-        TemporaryFolder::WriteBytes(path, Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)));
-        ExpectRefused(path, "'" + path + (size < headerSize ? "' is not a project file" : "' is damaged or truncated"));
+        ExpectRefused(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)),
+                      "'" + path + (size < headerSize ? "' is not a project file" : "' is damaged or truncated"));
     }
 }
 
@@ -403,8 +419,7 @@ TEST_F(RefusedLoadTest, EveryFlippedBitAfterTheHeaderIsRefused)
         SCOPED_TRACE(at);
         Bytes damaged = good;
         damaged[at] ^= static_cast<BYTE>(1u << (at % 8));
-        TemporaryFolder::WriteBytes(path, damaged);
-        ExpectRefused(path, "'" + path + "' is damaged or truncated");
+        ExpectRefused(damaged, "'" + path + "' is damaged or truncated");
     }
 }
 
