@@ -18,7 +18,7 @@ TriangleDraw TriangleDraw::Of(const CPoint2D& p0, const CPoint2D& p1, const CPoi
     // The base is the first edge over which the opposite corner's foot falls.
     const CPoint2D* corners[3][3] = {{&p0, &p1, &p2}, {&p1, &p2, &p0}, {&p2, &p0, &p1}};
     TriangleDraw draw;
-    draw.m_kind = Kind::Invalid;
+    draw.m_length = static_cast<double>(Kind::Invalid);
     for (const auto& base : corners) {
         const CPoint2D& c = *base[0];
         const CPoint2D& e = *base[1];
@@ -27,9 +27,9 @@ TriangleDraw TriangleDraw::Of(const CPoint2D& p0, const CPoint2D& p1, const CPoi
         if (baseSquared <= Epsilon) {
             draw.m_c = c;
             if (SquaredDistance(c, d) <= Epsilon) {
-                draw.m_kind = Kind::Corner;
+                draw.m_length = static_cast<double>(Kind::Corner);
             } else {
-                draw.m_kind = Kind::Segment;
+                draw.m_length = static_cast<double>(Kind::Segment);
                 draw.m_e = {d.x - c.x, d.y - c.y};
             }
             return draw;
@@ -44,12 +44,7 @@ TriangleDraw TriangleDraw::Of(const CPoint2D& p0, const CPoint2D& p1, const CPoi
             draw.m_area = area;
             draw.m_footDistance = foot / length;
             draw.m_areaToFoot = area * foot / (length * length);
-            draw.m_beyondFoot = length - draw.m_footDistance;
-            draw.m_areaBeyondFoot = area - draw.m_areaToFoot;
-            draw.m_alongX = (e.x - c.x) / length;
-            draw.m_alongY = (e.y - c.y) / length;
-            draw.m_fromFarEnd = draw.m_footDistance <= Epsilon || draw.m_areaToFoot <= Epsilon;
-            draw.m_kind = area <= Epsilon ? Kind::Corner : Kind::Triangle;
+            if (area <= Epsilon) draw.m_length = static_cast<double>(Kind::Corner);
             return draw;
         }
     }
@@ -59,24 +54,24 @@ TriangleDraw TriangleDraw::Of(const CPoint2D& p0, const CPoint2D& p1, const CPoi
 CPoint2D TriangleDraw::At(double u, double v) const
 {
     CPoint2D p = m_c;
-    switch (m_kind) {
-    case Kind::Corner:
-        return p;
-    case Kind::Segment:
-        p.x += u * m_e.x;
-        p.y += u * m_e.y;
-        return p;
-    case Kind::Triangle:
-        break;
-    case Kind::None:
-    case Kind::Invalid:
+    if (!(m_length > 0.0)) {
+        if (m_length == static_cast<double>(Kind::Corner)) return p;
+        if (m_length == static_cast<double>(Kind::Segment)) {
+            p.x += u * m_e.x;
+            p.y += u * m_e.y;
+            return p;
+        }
         throw GeometryError("CPartition2D::CTriangle2D::GetRandomPosition", "Invalid triangle in GetRandomPosition");
     }
+    // Independent of the square root below, so worked out beside it.
+    const double alongX = (m_e.x - m_c.x) / m_length;
+    const double alongY = (m_e.y - m_c.y) / m_length;
     const double wanted = m_area * u;
+    const bool fromFarEnd = m_footDistance <= Epsilon || m_areaToFoot <= Epsilon;
     double x, y;
-    if (m_fromFarEnd || wanted - m_areaToFoot > Epsilon) {
+    if (fromFarEnd || wanted - m_areaToFoot > Epsilon) {
         if (m_area - wanted <= Epsilon) return m_e;
-        const double s = m_beyondFoot * std::sqrt((m_area - wanted) / m_areaBeyondFoot);
+        const double s = (m_length - m_footDistance) * std::sqrt((m_area - wanted) / (m_area - m_areaToFoot));
         x = m_length - s;
         y = v * 2 * (m_area - wanted) / s;
     } else {
@@ -85,8 +80,8 @@ CPoint2D TriangleDraw::At(double u, double v) const
         y = v * 2 * wanted / x;
     }
     // x along the base from its start and y across it, to its left.
-    p.x = m_c.x + x * m_alongX - y * m_alongY;
-    p.y = m_c.y + x * m_alongY + y * m_alongX;
+    p.x = m_c.x + x * alongX - y * alongY;
+    p.y = m_c.y + x * alongY + y * alongX;
     return p;
 }
 
