@@ -382,13 +382,19 @@ struct EarClipper::EdgeTree
 };
 
 // A short ring's edges in ring order from the head, copied at the start of a pass (they stay the same for the
-// whole pass) as arrays of their contact boxes, so that a diagonal's box is compared with them two at a time,
-// 64 to a mask, without following the ring; only the edges whose boxes meet it are tested further, in ring order.
+// whole pass) as arrays of their contact boxes, with the box of every block of consecutive edges, so that a
+// diagonal's box is compared with the blocks' and then with the edges' of the blocks it meets, two at a time into
+// masks, without following the ring; only the edges whose boxes meet it are tested further, in ring order.
 struct EarClipper::FlatEdges
 {
+    static constexpr size_t Block = 8;
+
     explicit FlatEdges(size_t capacity)
-        : values(5 * Padded(capacity)), minX(values.data()), minY(minX + Padded(capacity)),
-          maxX(minY + Padded(capacity)), maxY(maxX + Padded(capacity)), first(maxY + Padded(capacity))
+        : blocks((capacity + Block - 1) / Block), values(5 * Padded(blocks) * Block + 4 * Padded(blocks)),
+          minX(values.data()), minY(minX + Padded(blocks) * Block), maxX(minY + Padded(blocks) * Block),
+          maxY(maxX + Padded(blocks) * Block), first(maxY + Padded(blocks) * Block),
+          blockMinX(first + Padded(blocks) * Block), blockMinY(blockMinX + Padded(blocks)),
+          blockMaxX(blockMinY + Padded(blocks)), blockMaxY(blockMaxX + Padded(blocks))
     {
     }
 
@@ -397,6 +403,7 @@ struct EarClipper::FlatEdges
     void Load(const Ring& ring, size_t head, size_t size, const std::vector<SegmentGrid::Box>& boxes)
     {
         count = size;
+        const double inf = std::numeric_limits<double>::infinity();
         size_t u = head;
         for (size_t k = 0; k < size; ++k, u = ring.succ[u]) {
             const SegmentGrid::Box& b = boxes[u];
@@ -406,17 +413,31 @@ struct EarClipper::FlatEdges
             maxY[k] = b.maxY;
             first[k] = static_cast<double>(u);
         }
-        // The last pair is padded; its bit past the last edge is dropped.
-        if (size % 2 != 0) {
-            minX[size] = minY[size] = std::numeric_limits<double>::infinity();
-            maxX[size] = maxY[size] = -std::numeric_limits<double>::infinity();
+        // The last block is padded with boxes that meet nothing, and so is the last pair of blocks.
+        const size_t used = (size + Block - 1) / Block;
+        for (size_t k = size; k < used * Block; ++k) {
+            minX[k] = minY[k] = inf;
+            maxX[k] = maxY[k] = -inf;
+        }
+        for (size_t b = 0; b < Padded(used); ++b) {
+            double box[4] = {inf, inf, -inf, -inf};
+            for (size_t k = b * Block; k < std::min(size, b * Block + Block); ++k) {
+                box[0] = std::min(box[0], minX[k]);
+                box[1] = std::min(box[1], minY[k]);
+                box[2] = std::max(box[2], maxX[k]);
+                box[3] = std::max(box[3], maxY[k]);
+            }
+            blockMinX[b] = box[0];
+            blockMinY[b] = box[1];
+            blockMaxX[b] = box[2];
+            blockMaxY[b] = box[3];
         }
     }
 
-    // Bit k set where the box of the edge numbered from + k meets box, for up to 64 edges from an even from.
-    uint64_t Meeting(const SegmentGrid::Box& box, size_t from) const
+    // Bit k set where box k of the arrays, from an even from up to before end (at most 64 further), meets box.
+    static uint64_t Meeting(const SegmentGrid::Box& box, const double* minX, const double* minY, const double* maxX,
+                            const double* maxY, size_t from, size_t end)
     {
-        const size_t end = std::min(count, from + 64);
         uint64_t bits = 0;
 #if defined(__SSE2__)
         const __m128d qMinX = _mm_set1_pd(box.minX), qMinY = _mm_set1_pd(box.minY);
@@ -433,21 +454,39 @@ struct EarClipper::FlatEdges
                                           box.minY <= maxY[k])
                     << (k - from);
 #endif
-        // Bits past the last edge: the padding, which an infinite query box would meet.
-        if (end - from < 64) bits &= (uint64_t{1} << (end - from)) - 1;
         return bits;
     }
 
     // Whether an edge whose box meets box is accepted by touches (given the edge's first point), asked in ring order.
     template <class Touches> bool Any(const SegmentGrid::Box& box, Touches&& touches) const
     {
-        for (size_t from = 0; from < count; from += 64)
-            for (uint64_t bits = Meeting(box, from); bits != 0; bits &= bits - 1)
-                if (touches(static_cast<size_t>(first[from + static_cast<size_t>(std::countr_zero(bits))])))
-                    return true;
+        const size_t used = (count + Block - 1) / Block;
+        if (used <= 2) {
+            // Too few blocks to be worth telling apart.
+            uint64_t bits = Meeting(box, minX, minY, maxX, maxY, 0, used * Block);
+            bits &= (uint64_t{1} << count) - 1;
+            for (; bits != 0; bits &= bits - 1)
+                if (touches(static_cast<size_t>(first[static_cast<size_t>(std::countr_zero(bits))]))) return true;
+            return false;
+        }
+        for (size_t from = 0; from < used; from += 64) {
+            // Bits past the last block: the padding, which an infinite query box would meet.
+            uint64_t near =
+                Meeting(box, blockMinX, blockMinY, blockMaxX, blockMaxY, from, Padded(std::min(used, from + 64)));
+            if (used - from < 64) near &= (uint64_t{1} << (used - from)) - 1;
+            for (; near != 0; near &= near - 1) {
+                const size_t start = (from + static_cast<size_t>(std::countr_zero(near))) * Block;
+                uint64_t bits = Meeting(box, minX, minY, maxX, maxY, start, start + Block);
+                if (start + Block > count) bits &= (uint64_t{1} << (count - start)) - 1;
+                for (; bits != 0; bits &= bits - 1)
+                    if (touches(static_cast<size_t>(first[start + static_cast<size_t>(std::countr_zero(bits))])))
+                        return true;
+            }
+        }
         return false;
     }
 
+    size_t blocks;
     std::vector<double> values;
     double* minX;
     double* minY;
@@ -455,6 +494,10 @@ struct EarClipper::FlatEdges
     double* maxY;
     // The edge's first point, held as a double beside the boxes.
     double* first;
+    double* blockMinX;
+    double* blockMinY;
+    double* blockMaxX;
+    double* blockMaxY;
     size_t count = 0;
 };
 
