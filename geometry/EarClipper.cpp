@@ -67,6 +67,16 @@ inline SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double 
 
 // A ring this short is cheaper to test against every edge than to index.
 constexpr size_t MaxUnindexedRing = 128;
+// Up to this length, a pass whose queries have cost the index more than this many box comparisons a point tries
+// testing every edge on its next few queries and keeps the direct test when it cost clearly less a query. The index is
+// cheaper where the diagonals are short or lie near few edges; long diagonals, as in fans across a convex or
+// star-shaped ring, visit many of its nodes each, while loading the edges costs one pass over the ring.
+constexpr size_t MaxFlatRing = 512;
+constexpr size_t TreeWorkPerPointBeforeTrial = 8;
+constexpr size_t TrialQueries = 16;
+// A node visited costs about as much as this many box comparisons, an edge tested further as three.
+constexpr size_t VisitWork = 6;
+constexpr size_t EdgeWork = 3;
 constexpr size_t None = static_cast<size_t>(-1);
 
 } // namespace
@@ -320,9 +330,10 @@ struct EarClipper::EdgeTree
 
     // Whether an edge held is accepted by touches, asked only of edges whose nodes cannot be told apart from the
     // diagonal pm-po with its contact box.
-    template <class Touches>
+    // When Counted, work counts the nodes looked at, in box comparisons.
+    template <bool Counted, class Touches>
     bool Any(const CPoint2D& pm, const CPoint2D& po, double length, const SegmentGrid::Box& box, double scale,
-             Touches&& touches)
+             size_t& work, Touches&& touches)
     {
         const double dx = po.x - pm.x;
         const double dy = po.y - pm.y;
@@ -337,6 +348,7 @@ struct EarClipper::EdgeTree
         stack[depth++] = 1;
         while (depth > 0) {
             const size_t x = stack[--depth];
+            if (Counted) work += VisitWork;
             Node& node = all[x];
             if (node.edges == 0) continue;
             // A node over two points holds one edge and has nothing below: the edge's own test is as tight.
@@ -458,15 +470,21 @@ struct EarClipper::FlatEdges
     }
 
     // Whether an edge whose box meets box is accepted by touches (given the edge's first point), asked in ring order.
-    template <class Touches> bool Any(const SegmentGrid::Box& box, Touches&& touches) const
+    // When Counted, work counts the box comparisons and the edges tested further.
+    template <bool Counted, class Touches> bool Any(const SegmentGrid::Box& box, size_t& work, Touches&& touches) const
     {
         const size_t used = (count + Block - 1) / Block;
+        if (Counted) work += Padded(used) / 2;
+        const auto further = [&](size_t k) {
+            if (Counted) work += EdgeWork;
+            return touches(static_cast<size_t>(first[k]));
+        };
         if (used <= 2) {
             // Too few blocks to be worth telling apart.
             uint64_t bits = Meeting(box, minX, minY, maxX, maxY, 0, used * Block);
             bits &= (uint64_t{1} << count) - 1;
             for (; bits != 0; bits &= bits - 1)
-                if (touches(static_cast<size_t>(first[static_cast<size_t>(std::countr_zero(bits))]))) return true;
+                if (further(static_cast<size_t>(std::countr_zero(bits)))) return true;
             return false;
         }
         for (size_t from = 0; from < used; from += 64) {
@@ -476,11 +494,11 @@ struct EarClipper::FlatEdges
             if (used - from < 64) near &= (uint64_t{1} << (used - from)) - 1;
             for (; near != 0; near &= near - 1) {
                 const size_t start = (from + static_cast<size_t>(std::countr_zero(near))) * Block;
+                if (Counted) work += Block / 2;
                 uint64_t bits = Meeting(box, minX, minY, maxX, maxY, start, start + Block);
                 if (start + Block > count) bits &= (uint64_t{1} << (count - start)) - 1;
                 for (; bits != 0; bits &= bits - 1)
-                    if (touches(static_cast<size_t>(first[start + static_cast<size_t>(std::countr_zero(bits))])))
-                        return true;
+                    if (further(start + static_cast<size_t>(std::countr_zero(bits)))) return true;
             }
         }
         return false;
@@ -581,13 +599,35 @@ struct EarClipper::Pass
     const std::vector<const GeoNode*>& sharedNodes;
     const Ring& ring;
     size_t head;
+    size_t length;
     // Null while the ring is short enough to test every edge directly.
     EdgeTree* tree;
-    // The ring's edges for that direct test, when tree is null.
-    const FlatEdges* flat;
+    // The ring's edges for that direct test, loaded for the whole pass when tree is null, else on trial.
+    FlatEdges* flat;
     // Per point in the ring, the contact box of its edge to the next.
     const std::vector<SegmentGrid::Box>& boxes;
     double coincidence;
+    // Whether the edges are tested directly, whether that was tried and the choice made, and what each way has cost
+    // the queries it answered.
+    bool direct = tree == nullptr;
+    bool settled = tree == nullptr || length > MaxFlatRing;
+    size_t treeWork = 0, treeQueries = 0, flatWork = 0, flatQueries = 0;
+
+    // Before each query: try the direct test when the index has cost much, and choose after the trial.
+    void Choose()
+    {
+        if (settled) return;
+        if (!direct && treeWork > TreeWorkPerPointBeforeTrial * length) {
+            flat->Load(ring, head, length, boxes);
+            direct = true;
+        } else if (direct &&
+                   (flatQueries >= TrialQueries || 3 * flatWork * treeQueries > 4 * treeWork * TrialQueries)) {
+            // Also as soon as the trial has cost more than the index would have for all its queries.
+            settled = true;
+            // The direct test's cost a query is the less certain, as a fan's first diagonals are its shortest.
+            direct = 4 * flatWork * treeQueries < 3 * treeWork * flatQueries;
+        }
+    }
 
     const GeoNode* SharedNode(size_t i) const { return sharedNodes.empty() ? nullptr : sharedNodes[i]; }
 };
@@ -648,14 +688,14 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
         boxes[u] = ContactBox(m_points[u], m_points[ring.succ[u]], coincidence);
     std::optional<EdgeTree> tree;
     if (n > MaxUnindexedRing) tree.emplace(m_points, boxes);
-    FlatEdges flat(std::min(n, MaxUnindexedRing));
+    FlatEdges flat(std::min(n, MaxFlatRing));
 
     size_t head = 0;
     size_t l = n;
     while (l >= 3) {
         const bool direct = l <= MaxUnindexedRing;
         if (direct) flat.Load(ring, head, l, boxes);
-        const Pass pass{sharedNodes, ring, head, direct ? nullptr : &*tree, &flat, boxes, coincidence};
+        Pass pass{sharedNodes, ring, head, l, direct ? nullptr : &*tree, &flat, boxes, coincidence};
         const size_t tail = ring.pred[head];
 
         size_t clippedCount = 0;
@@ -713,8 +753,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     return true;
 }
 
-bool EarClipper::IsValidDiagonal(const Pass& pass, Corner& corner, size_t m, size_t next, size_t o,
-                                 size_t& blocker) const
+bool EarClipper::IsValidDiagonal(Pass& pass, Corner& corner, size_t m, size_t next, size_t o, size_t& blocker) const
 {
     const CPoint2D& pm = m_points[m];
     const CPoint2D& po = m_points[o];
@@ -748,14 +787,21 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, Corner& corner, size_t m, siz
         blocker = u;
         return true;
     };
-    if (pass.tree) {
+    pass.Choose();
+    if (!pass.direct) {
+        ++pass.treeQueries;
         const size_t tail = ring.pred[pass.head];
         if (pass.boxes[tail].Meets(box) && crosses(tail, pass.head)) return false;
-        if (pass.tree->Any(pm, po, length, box, scale,
-                           [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); }))
+        const auto touches = [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); };
+        if (pass.settled ? pass.tree->Any<false>(pm, po, length, box, scale, pass.treeWork, touches)
+                         : pass.tree->Any<true>(pm, po, length, box, scale, pass.treeWork, touches))
             return false;
-    } else if (pass.flat->Any(box, [&](size_t u) { return crosses(u, ring.succ[u]); })) {
-        return false;
+    } else {
+        ++pass.flatQueries;
+        const auto touches = [&](size_t u) { return crosses(u, ring.succ[u]); };
+        if (pass.settled ? pass.flat->Any<false>(box, pass.flatWork, touches)
+                         : pass.flat->Any<true>(box, pass.flatWork, touches))
+            return false;
     }
 
     return BridgeStaysOutside(pass.SharedNode(m), m, pn, po) && BridgeStaysOutside(pass.SharedNode(o), o, pm, pn) &&
