@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -71,7 +72,7 @@ constexpr size_t MaxUnindexedRing = 128;
 // testing every edge on its next few queries and keeps the direct test when it cost clearly less a query. The index is
 // cheaper where the diagonals are short or lie near few edges; long diagonals, as in fans across a convex or
 // star-shaped ring, visit many of its nodes each, while loading the edges costs one pass over the ring.
-constexpr size_t MaxFlatRing = 512;
+constexpr size_t MaxFlatRing = 4096;
 constexpr size_t TreeWorkPerPointBeforeTrial = 8;
 constexpr size_t TrialQueries = 16;
 // A node visited costs about as much as this many box comparisons, an edge tested further as three.
@@ -393,129 +394,164 @@ struct EarClipper::EdgeTree
     std::vector<Oriented> oriented;
 };
 
-// A short ring's edges in ring order from the head, copied at the start of a pass (they stay the same for the
-// whole pass) as arrays of their contact boxes, with the box of every block of consecutive edges, so that a
-// diagonal's box is compared with the blocks' and then with the edges' of the blocks it meets, two at a time into
-// masks, without following the ring; only the edges whose boxes meet it are tested further, in ring order.
+// A ring's edges in ring order from the head, copied at the start of a pass (they stay the same for the whole
+// pass) as arrays of their contact boxes, with the boxes of blocks of eight consecutive edges and of groups of eight
+// consecutive blocks, so that a diagonal's box is compared with the groups', the blocks' of the groups it meets and
+// the edges' of the blocks it meets, two at a time into masks, without following the ring; only the edges whose
+// boxes meet it are tested further, in ring order.
 struct EarClipper::FlatEdges
 {
     static constexpr size_t Block = 8;
 
+    // The level's boxes, padded to whole blocks of the level below with boxes that meet nothing finite.
+    struct Level
+    {
+        explicit Level(size_t room) : capacity(room) {}
+        // Places the level's boxes from room on; answers the room after them.
+        double* Place(double* room)
+        {
+            minX = room;
+            minY = minX + capacity;
+            maxX = minY + capacity;
+            maxY = maxX + capacity;
+            return maxY + capacity;
+        }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+        void Set(size_t k, double x0, double y0, double x1, double y1)
+        {
+            minX[k] = x0;
+            minY[k] = y0;
+            maxX[k] = x1;
+            maxY[k] = y1;
+        }
+
+        // The boxes of blocks of the level below, from count of its boxes; whole blocks of this level are filled.
+        void Gather(const Level& below, size_t count)
+        {
+            const double inf = std::numeric_limits<double>::infinity();
+            const size_t used = Blocks(count);
+            for (size_t b = 0; b < Blocks(used) * Block; ++b) {
+                double box[4] = {inf, inf, -inf, -inf};
+                for (size_t k = b * Block; k < std::min(count, b * Block + Block); ++k) {
+                    box[0] = std::min(box[0], below.minX[k]);
+                    box[1] = std::min(box[1], below.minY[k]);
+                    box[2] = std::max(box[2], below.maxX[k]);
+                    box[3] = std::max(box[3], below.maxY[k]);
+                }
+                Set(b, box[0], box[1], box[2], box[3]);
+            }
+        }
+
+        // Bit k set where box first + k meets box, for the boxes first up to before end (an even count, at most
+        // 64), and k below count.
+        uint64_t Meeting(const SegmentGrid::Box& box, size_t first, size_t end, size_t count) const
+        {
+            uint64_t bits = 0;
+#if defined(__SSE2__)
+            const __m128d qMinX = _mm_set1_pd(box.minX), qMinY = _mm_set1_pd(box.minY);
+            const __m128d qMaxX = _mm_set1_pd(box.maxX), qMaxY = _mm_set1_pd(box.maxY);
+            for (size_t k = first; k < end; k += 2) {
+                const __m128d meets = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minX + k), qMaxX),
+                                                            _mm_cmple_pd(qMinX, _mm_loadu_pd(maxX + k))),
+                                                 _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minY + k), qMaxY),
+                                                            _mm_cmple_pd(qMinY, _mm_loadu_pd(maxY + k))));
+                bits |= static_cast<uint64_t>(_mm_movemask_pd(meets)) << (k - first);
+            }
+#else
+            for (size_t k = first; k < end; ++k)
+                bits |= static_cast<uint64_t>(minX[k] <= box.maxX && box.minX <= maxX[k] && minY[k] <= box.maxY &&
+                                              box.minY <= maxY[k])
+                        << (k - first);
+#endif
+            // Bits past the last box: the padding, which an infinite query box would meet.
+            return count - first < 64 ? bits & ((uint64_t{1} << (count - first)) - 1) : bits;
+        }
+
+        size_t capacity;
+        double* minX = nullptr;
+        double* minY = nullptr;
+        double* maxX = nullptr;
+        double* maxY = nullptr;
+    };
+
+    static size_t Blocks(size_t count)
+    {
+        return (count + Block - 1) / Block;
+    }
+    static size_t Padded(size_t count)
+    {
+        return (count + 1) / 2 * 2;
+    }
+
     explicit FlatEdges(size_t capacity)
-        : blocks((capacity + Block - 1) / Block), values(5 * Padded(blocks) * Block + 4 * Padded(blocks)),
-          minX(values.data()), minY(minX + Padded(blocks) * Block), maxX(minY + Padded(blocks) * Block),
-          maxY(maxX + Padded(blocks) * Block), first(maxY + Padded(blocks) * Block),
-          blockMinX(first + Padded(blocks) * Block), blockMinY(blockMinX + Padded(blocks)),
-          blockMaxX(blockMinY + Padded(blocks)), blockMaxY(blockMaxX + Padded(blocks))
+        : edges(Blocks(Blocks(capacity)) * Block * Block), blocks(Blocks(Blocks(capacity)) * Block),
+          groups(Blocks(Blocks(Blocks(capacity))) * Block)
     {
     }
 
-    static size_t Padded(size_t count) { return (count + 1) / 2 * 2; }
-
     void Load(const Ring& ring, size_t head, size_t size, const std::vector<SegmentGrid::Box>& boxes)
     {
+        // The room is taken, not cleared, when the edges are first loaded: many rings are never loaded.
+        if (!room) {
+            room = std::make_unique_for_overwrite<double[]>(5 * edges.capacity + 4 * blocks.capacity +
+                                                            4 * groups.capacity);
+            first = groups.Place(blocks.Place(edges.Place(room.get())));
+        }
         count = size;
         const double inf = std::numeric_limits<double>::infinity();
         size_t u = head;
         for (size_t k = 0; k < size; ++k, u = ring.succ[u]) {
             const SegmentGrid::Box& b = boxes[u];
-            minX[k] = b.minX;
-            minY[k] = b.minY;
-            maxX[k] = b.maxX;
-            maxY[k] = b.maxY;
+            edges.Set(k, b.minX, b.minY, b.maxX, b.maxY);
             first[k] = static_cast<double>(u);
         }
-        // The last block is padded with boxes that meet nothing, and so is the last pair of blocks.
-        const size_t used = (size + Block - 1) / Block;
-        for (size_t k = size; k < used * Block; ++k) {
-            minX[k] = minY[k] = inf;
-            maxX[k] = maxY[k] = -inf;
-        }
-        for (size_t b = 0; b < Padded(used); ++b) {
-            double box[4] = {inf, inf, -inf, -inf};
-            for (size_t k = b * Block; k < std::min(size, b * Block + Block); ++k) {
-                box[0] = std::min(box[0], minX[k]);
-                box[1] = std::min(box[1], minY[k]);
-                box[2] = std::max(box[2], maxX[k]);
-                box[3] = std::max(box[3], maxY[k]);
-            }
-            blockMinX[b] = box[0];
-            blockMinY[b] = box[1];
-            blockMaxX[b] = box[2];
-            blockMaxY[b] = box[3];
-        }
-    }
-
-    // Bit k set where box k of the arrays, from an even from up to before end (at most 64 further), meets box.
-    static uint64_t Meeting(const SegmentGrid::Box& box, const double* minX, const double* minY, const double* maxX,
-                            const double* maxY, size_t from, size_t end)
-    {
-        uint64_t bits = 0;
-#if defined(__SSE2__)
-        const __m128d qMinX = _mm_set1_pd(box.minX), qMinY = _mm_set1_pd(box.minY);
-        const __m128d qMaxX = _mm_set1_pd(box.maxX), qMaxY = _mm_set1_pd(box.maxY);
-        for (size_t k = from; k < end; k += 2) {
-            const __m128d meets = _mm_and_pd(
-                _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minX + k), qMaxX), _mm_cmple_pd(qMinX, _mm_loadu_pd(maxX + k))),
-                _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minY + k), qMaxY), _mm_cmple_pd(qMinY, _mm_loadu_pd(maxY + k))));
-            bits |= static_cast<uint64_t>(_mm_movemask_pd(meets)) << (k - from);
-        }
-#else
-        for (size_t k = from; k < end; ++k)
-            bits |= static_cast<uint64_t>(minX[k] <= box.maxX && box.minX <= maxX[k] && minY[k] <= box.maxY &&
-                                          box.minY <= maxY[k])
-                    << (k - from);
-#endif
-        return bits;
+        for (size_t k = size; k < Blocks(size) * Block; ++k)
+            edges.Set(k, inf, inf, -inf, -inf);
+        // Levels that queries never compare are left as they are.
+        if (Blocks(size) > 2) blocks.Gather(edges, size);
+        if (Blocks(Blocks(size)) > 2) groups.Gather(blocks, Blocks(size));
     }
 
     // Whether an edge whose box meets box is accepted by touches (given the edge's first point), asked in ring order.
     // When Counted, work counts the box comparisons and the edges tested further.
     template <bool Counted, class Touches> bool Any(const SegmentGrid::Box& box, size_t& work, Touches&& touches) const
     {
-        const size_t used = (count + Block - 1) / Block;
-        if (Counted) work += Padded(used) / 2;
-        const auto further = [&](size_t k) {
-            if (Counted) work += EdgeWork;
-            return touches(static_cast<size_t>(first[k]));
-        };
-        if (used <= 2) {
-            // Too few blocks to be worth telling apart.
-            uint64_t bits = Meeting(box, minX, minY, maxX, maxY, 0, used * Block);
-            bits &= (uint64_t{1} << count) - 1;
-            for (; bits != 0; bits &= bits - 1)
-                if (further(static_cast<size_t>(std::countr_zero(bits)))) return true;
-            return false;
-        }
-        for (size_t from = 0; from < used; from += 64) {
-            // Bits past the last block: the padding, which an infinite query box would meet.
-            uint64_t near =
-                Meeting(box, blockMinX, blockMinY, blockMaxX, blockMaxY, from, Padded(std::min(used, from + 64)));
-            if (used - from < 64) near &= (uint64_t{1} << (used - from)) - 1;
-            for (; near != 0; near &= near - 1) {
-                const size_t start = (from + static_cast<size_t>(std::countr_zero(near))) * Block;
-                if (Counted) work += Block / 2;
-                uint64_t bits = Meeting(box, minX, minY, maxX, maxY, start, start + Block);
-                if (start + Block > count) bits &= (uint64_t{1} << (count - start)) - 1;
-                for (; bits != 0; bits &= bits - 1)
-                    if (further(start + static_cast<size_t>(std::countr_zero(bits)))) return true;
+        const size_t used = Blocks(count);
+        const size_t groupCount = Blocks(used);
+        // Two groups, or two blocks, are not worth telling apart: then every block is one group.
+        const bool grouped = groupCount > 2;
+        for (size_t g = 0; g < groupCount; g += 64) {
+            const size_t groupEnd = std::min(groupCount, g + 64);
+            uint64_t far = grouped ? groups.Meeting(box, g, g + Padded(groupEnd - g), groupCount) : 1;
+            if (Counted && grouped) work += Padded(groupEnd - g) / 2;
+            for (; far != 0; far &= far - 1) {
+                const size_t b = (g + static_cast<size_t>(std::countr_zero(far))) * Block;
+                const size_t blockEnd = grouped ? std::min(used, b + Block) : used;
+                uint64_t near =
+                    used <= 2 ? (uint64_t{1} << used) - 1 : blocks.Meeting(box, b, b + Padded(blockEnd - b), used);
+                if (Counted && used > 2) work += Padded(blockEnd - b) / 2;
+                for (; near != 0; near &= near - 1) {
+                    const size_t e = (b + static_cast<size_t>(std::countr_zero(near))) * Block;
+                    if (Counted) work += Block / 2;
+                    for (uint64_t bits = edges.Meeting(box, e, e + Block, count); bits != 0; bits &= bits - 1) {
+                        if (Counted) work += EdgeWork;
+                        if (touches(static_cast<size_t>(first[e + static_cast<size_t>(std::countr_zero(bits))])))
+                            return true;
+                    }
+                }
             }
         }
         return false;
     }
 
-    size_t blocks;
-    std::vector<double> values;
-    double* minX;
-    double* minY;
-    double* maxX;
-    double* maxY;
-    // The edge's first point, held as a double beside the boxes.
-    double* first;
-    double* blockMinX;
-    double* blockMinY;
-    double* blockMaxX;
-    double* blockMaxY;
+    Level edges;
+    Level blocks;
+    Level groups;
+    // The edge's first point, held as a double.
+    std::unique_ptr<double[]> room;
+    double* first = nullptr;
     size_t count = 0;
 };
 
