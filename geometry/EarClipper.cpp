@@ -403,7 +403,7 @@ struct EarClipper::FlatEdges
 {
     static constexpr size_t Block = 8;
 
-    // The level's boxes, padded to whole blocks of the level below with boxes that meet nothing finite.
+    // The boxes of a level; past the last, as far as queries read, boxes that meet nothing finite.
     struct Level
     {
         explicit Level(size_t room) : capacity(room) {}
@@ -427,12 +427,11 @@ struct EarClipper::FlatEdges
             maxY[k] = y1;
         }
 
-        // The boxes of blocks of the level below, from count of its boxes; whole blocks of this level are filled.
-        void Gather(const Level& below, size_t count)
+        // The boxes of blocks of the level below, from count of its boxes, filling fill boxes of this level.
+        void Gather(const Level& below, size_t count, size_t fill)
         {
             const double inf = std::numeric_limits<double>::infinity();
-            const size_t used = Blocks(count);
-            for (size_t b = 0; b < Blocks(used) * Block; ++b) {
+            for (size_t b = 0; b < fill; ++b) {
                 double box[4] = {inf, inf, -inf, -inf};
                 for (size_t k = b * Block; k < std::min(count, b * Block + Block); ++k) {
                     box[0] = std::min(box[0], below.minX[k]);
@@ -485,9 +484,10 @@ struct EarClipper::FlatEdges
         return (count + 1) / 2 * 2;
     }
 
+    // Queries compare edges a whole block at a time, blocks a whole group at a time and groups two at a time.
     explicit FlatEdges(size_t capacity)
-        : edges(Blocks(Blocks(capacity)) * Block * Block), blocks(Blocks(Blocks(capacity)) * Block),
-          groups(Blocks(Blocks(Blocks(capacity))) * Block)
+        : edges(Blocks(capacity) * Block), blocks(Blocks(Blocks(capacity)) * Block),
+          groups(Padded(Blocks(Blocks(capacity))))
     {
     }
 
@@ -510,8 +510,8 @@ struct EarClipper::FlatEdges
         for (size_t k = size; k < Blocks(size) * Block; ++k)
             edges.Set(k, inf, inf, -inf, -inf);
         // Levels that queries never compare are left as they are.
-        if (Blocks(size) > 2) blocks.Gather(edges, size);
-        if (Blocks(Blocks(size)) > 2) groups.Gather(blocks, Blocks(size));
+        if (Blocks(size) > 2) blocks.Gather(edges, size, Blocks(Blocks(size)) * Block);
+        if (Blocks(Blocks(size)) > 2) groups.Gather(blocks, Blocks(size), Padded(Blocks(Blocks(size))));
     }
 
     // Whether an edge whose box meets box is accepted by touches (given the edge's first point), asked in ring order.
