@@ -66,6 +66,26 @@ inline SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double 
             std::max(a.y, b.y) + reach, reach};
 }
 
+// A diagonal pm-po as the filters of groups of edges read it: its contact box, and what tells a box of points lying
+// wholly on one side of its line, beyond the reach of the diagonal's and of the edges' contact with room for the
+// rounding, by the box's centre and its spread across the line.
+struct DiagonalQuery
+{
+    DiagonalQuery(const CPoint2D& pm, const CPoint2D& po, double diagonalLength, const SegmentGrid::Box& contact,
+                  double scale)
+        : dx(po.x - pm.x), dy(po.y - pm.y), absDx(std::fabs(dx)), absDy(std::fabs(dy)), twoPmX(2 * pm.x),
+          twoPmY(2 * pm.y), pmX(pm.x), pmY(pm.y), length(diagonalLength),
+          sideBase(contact.reach * length + 2e-9 * length * scale), sidePerSize(4e-9 * length), box(contact)
+    {
+    }
+
+    // The allowance for points within size (|x| + |y|) of edges of reach up to reach.
+    double Side(double reach, double size) const { return sideBase + reach * length + sidePerSize * size; }
+
+    double dx, dy, absDx, absDy, twoPmX, twoPmY, pmX, pmY, length, sideBase, sidePerSize;
+    SegmentGrid::Box box;
+};
+
 // A ring this short is cheaper to test against every edge than to index.
 constexpr size_t MaxUnindexedRing = 128;
 // Up to this length, a pass whose queries have cost the index more than this many box comparisons a point tries
@@ -332,17 +352,10 @@ struct EarClipper::EdgeTree
     // Whether an edge held is accepted by touches, asked only of edges whose nodes cannot be told apart from the
     // diagonal pm-po with its contact box.
     // When Counted, work counts the nodes looked at, in box comparisons.
-    template <bool Counted, class Touches>
-    bool Any(const CPoint2D& pm, const CPoint2D& po, double length, const SegmentGrid::Box& box, double scale,
-             size_t& work, Touches&& touches)
+    template <bool Counted, class Touches> bool Any(const DiagonalQuery& q, size_t& work, Touches&& touches)
     {
-        const double dx = po.x - pm.x;
-        const double dy = po.y - pm.y;
-        // The box's side from the diagonal's line, relative to pm, by its centre and its spread across the line.
-        const double absDx = std::fabs(dx), absDy = std::fabs(dy);
-        const double twoPmX = 2 * pm.x, twoPmY = 2 * pm.y;
-        const double sideBase = box.reach * length + 2e-9 * length * scale;
-        const double sidePerSize = 4e-9 * length;
+        const SegmentGrid::Box& box = q.box;
+        const double dx = q.dx, dy = q.dy;
         Node* const all = nodes.data();
         size_t stack[2 * 64];
         size_t depth = 0;
@@ -363,16 +376,16 @@ struct EarClipper::EdgeTree
                 continue;
             // Every point of the node's box on one side of the diagonal's line, beyond both reaches: no edge held
             // below can be in contact (as in the test of a single edge, with room for the rounding).
-            const double side = sideBase + r * length + sidePerSize * node.size;
+            const double side = q.Side(r, node.size);
             // Twice the side of the box's centre, give or take twice its spread across the line.
-            const double middle = dx * (node.minY + node.maxY - twoPmY) - dy * (node.minX + node.maxX - twoPmX);
-            const double across = absDx * (node.maxY - node.minY) + absDy * (node.maxX - node.minX);
+            const double middle = dx * (node.minY + node.maxY - q.twoPmY) - dy * (node.minX + node.maxX - q.twoPmX);
+            const double across = q.absDx * (node.maxY - node.minY) + q.absDy * (node.maxX - node.minX);
             if (middle - across > 2 * side || middle + across < -2 * side) continue;
             // The same over the oriented box: its centre's side, give or take its spread across the line.
             if (x < orientedBelow && oriented[x].hu == Unoriented) Orient(x);
             if (x < orientedBelow && oriented[x].hu < std::numeric_limits<double>::infinity()) {
                 const Oriented& along = oriented[x];
-                const double centre = dx * (along.cy - pm.y) - dy * (along.cx - pm.x);
+                const double centre = dx * (along.cy - q.pmY) - dy * (along.cx - q.pmX);
                 const double spread = along.hu * std::fabs(dx * along.uy - dy * along.ux) +
                                       along.hv * std::fabs(dx * along.ux + dy * along.uy);
                 if (centre - spread > side || centre + spread < -side) continue;
@@ -398,7 +411,8 @@ struct EarClipper::EdgeTree
 // pass) as arrays of their contact boxes, with the boxes of blocks of eight consecutive edges and of groups of eight
 // consecutive blocks, so that a diagonal's box is compared with the groups', the blocks' of the groups it meets and
 // the edges' of the blocks it meets, two at a time into masks, without following the ring; only the edges whose
-// boxes meet it are tested further, in ring order.
+// boxes meet it are tested further, in ring order. A group or block also lets its edges go untested where its box
+// lies wholly beyond the allowance on one side of the diagonal's line, as the edge tree's nodes do.
 struct EarClipper::FlatEdges
 {
     static constexpr size_t Block = 8;
@@ -407,7 +421,7 @@ struct EarClipper::FlatEdges
     struct Level
     {
         explicit Level(size_t room) : capacity(room) {}
-        // Places the level's boxes from room on; answers the room after them.
+        // Places the level's arrays from room on; answers the room after them.
         double* Place(double* room)
         {
             minX = room;
@@ -416,6 +430,7 @@ struct EarClipper::FlatEdges
             maxY = maxX + capacity;
             return maxY + capacity;
         }
+        static constexpr size_t Arrays = 4;
         Level(const Level&) = delete;
         Level& operator=(const Level&) = delete;
 
@@ -468,6 +483,59 @@ struct EarClipper::FlatEdges
             return count - first < 64 ? bits & ((uint64_t{1} << (count - first)) - 1) : bits;
         }
 
+        // As Meeting, also dropping the boxes wholly beyond the allowance on one side of the diagonal's line, by
+        // their centre and spread across it, the edge tree's test, where at least three meet the diagonal's box
+        // (fewer are as soon tested below). The boxes hold their edges' contact boxes, which already reach as far
+        // as the edges' contact does; the largest |x| + |y| of their points is within that of the box's corners.
+        uint64_t Near(const DiagonalQuery& q, size_t first, size_t end, size_t count) const
+        {
+            const uint64_t bits = Meeting(q.box, first, end, count);
+            const uint64_t twoOff = bits & (bits - 1);
+            if ((twoOff & (twoOff - 1)) == 0) return bits;
+            uint64_t kept = 0;
+            for (uint64_t rest = bits; rest != 0;) {
+                const size_t k = static_cast<size_t>(std::countr_zero(rest)) & ~size_t{1};
+                kept |= Straddling(q, first + k) << k;
+                rest &= ~(uint64_t{3} << k);
+            }
+            return kept & bits;
+        }
+
+        // Bits 0 and 1 set where boxes k and k + 1 are not wholly on one side of the line beyond the allowance (a
+        // comparison with a NaN keeps a box).
+        uint64_t Straddling(const DiagonalQuery& q, size_t k) const
+        {
+#if defined(__SSE2__)
+            const __m128d sign = _mm_set1_pd(-0.0);
+            const __m128d x0 = _mm_loadu_pd(minX + k), y0 = _mm_loadu_pd(minY + k);
+            const __m128d x1 = _mm_loadu_pd(maxX + k), y1 = _mm_loadu_pd(maxY + k);
+            const __m128d size = _mm_add_pd(_mm_max_pd(_mm_andnot_pd(sign, x0), _mm_andnot_pd(sign, x1)),
+                                            _mm_max_pd(_mm_andnot_pd(sign, y0), _mm_andnot_pd(sign, y1)));
+            const __m128d side = _mm_add_pd(_mm_set1_pd(q.sideBase), _mm_mul_pd(_mm_set1_pd(q.sidePerSize), size));
+            const __m128d twoSide = _mm_add_pd(side, side);
+            const __m128d middle =
+                _mm_sub_pd(_mm_mul_pd(_mm_set1_pd(q.dx), _mm_sub_pd(_mm_add_pd(y0, y1), _mm_set1_pd(q.twoPmY))),
+                           _mm_mul_pd(_mm_set1_pd(q.dy), _mm_sub_pd(_mm_add_pd(x0, x1), _mm_set1_pd(q.twoPmX))));
+            const __m128d across = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(q.absDx), _mm_sub_pd(y1, y0)),
+                                              _mm_mul_pd(_mm_set1_pd(q.absDy), _mm_sub_pd(x1, x0)));
+            const __m128d straddles = _mm_and_pd(_mm_cmpngt_pd(_mm_sub_pd(middle, across), twoSide),
+                                                 _mm_cmpnlt_pd(_mm_add_pd(middle, across), _mm_xor_pd(twoSide, sign)));
+            return static_cast<uint64_t>(_mm_movemask_pd(straddles));
+#else
+            uint64_t bits = 0;
+            for (size_t j = 0; j < 2; ++j) {
+                const size_t i = k + j;
+                const double size =
+                    std::max(std::fabs(minX[i]), std::fabs(maxX[i])) + std::max(std::fabs(minY[i]), std::fabs(maxY[i]));
+                const double side = q.Side(0.0, size);
+                const double middle = q.dx * (minY[i] + maxY[i] - q.twoPmY) - q.dy * (minX[i] + maxX[i] - q.twoPmX);
+                const double across = q.absDx * (maxY[i] - minY[i]) + q.absDy * (maxX[i] - minX[i]);
+                bits |= static_cast<uint64_t>(!(middle - across > 2 * side || middle + across < -2 * side)) << j;
+            }
+            return bits;
+#endif
+        }
+
         size_t capacity;
         double* minX = nullptr;
         double* minY = nullptr;
@@ -495,8 +563,8 @@ struct EarClipper::FlatEdges
     {
         // The room is taken, not cleared, when the edges are first loaded: many rings are never loaded.
         if (!room) {
-            room = std::make_unique_for_overwrite<double[]>(5 * edges.capacity + 4 * blocks.capacity +
-                                                            4 * groups.capacity);
+            room = std::make_unique_for_overwrite<double[]>(
+                Level::Arrays * (edges.capacity + blocks.capacity + groups.capacity) + edges.capacity);
             first = groups.Place(blocks.Place(edges.Place(room.get())));
         }
         count = size;
@@ -516,21 +584,22 @@ struct EarClipper::FlatEdges
 
     // Whether an edge whose box meets box is accepted by touches (given the edge's first point), asked in ring order.
     // When Counted, work counts the box comparisons and the edges tested further.
-    template <bool Counted, class Touches> bool Any(const SegmentGrid::Box& box, size_t& work, Touches&& touches) const
+    template <bool Counted, class Touches> bool Any(const DiagonalQuery& q, size_t& work, Touches&& touches) const
     {
+        const SegmentGrid::Box& box = q.box;
         const size_t used = Blocks(count);
         const size_t groupCount = Blocks(used);
         // Two groups, or two blocks, are not worth telling apart: then every block is one group.
         const bool grouped = groupCount > 2;
         for (size_t g = 0; g < groupCount; g += 64) {
             const size_t groupEnd = std::min(groupCount, g + 64);
-            uint64_t far = grouped ? groups.Meeting(box, g, g + Padded(groupEnd - g), groupCount) : 1;
+            uint64_t far = grouped ? groups.Near(q, g, g + Padded(groupEnd - g), groupCount) : 1;
             if (Counted && grouped) work += Padded(groupEnd - g) / 2;
             for (; far != 0; far &= far - 1) {
                 const size_t b = (g + static_cast<size_t>(std::countr_zero(far))) * Block;
                 const size_t blockEnd = grouped ? std::min(used, b + Block) : used;
                 uint64_t near =
-                    used <= 2 ? (uint64_t{1} << used) - 1 : blocks.Meeting(box, b, b + Padded(blockEnd - b), used);
+                    used <= 2 ? (uint64_t{1} << used) - 1 : blocks.Near(q, b, b + Padded(blockEnd - b), used);
                 if (Counted && used > 2) work += Padded(blockEnd - b) / 2;
                 for (; near != 0; near &= near - 1) {
                     const size_t e = (b + static_cast<size_t>(std::countr_zero(near))) * Block;
@@ -824,19 +893,20 @@ bool EarClipper::IsValidDiagonal(Pass& pass, Corner& corner, size_t m, size_t ne
         return true;
     };
     pass.Choose();
+    const DiagonalQuery query(pm, po, length, box, scale);
     if (!pass.direct) {
         ++pass.treeQueries;
         const size_t tail = ring.pred[pass.head];
         if (pass.boxes[tail].Meets(box) && crosses(tail, pass.head)) return false;
         const auto touches = [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); };
-        if (pass.settled ? pass.tree->Any<false>(pm, po, length, box, scale, pass.treeWork, touches)
-                         : pass.tree->Any<true>(pm, po, length, box, scale, pass.treeWork, touches))
+        if (pass.settled ? pass.tree->Any<false>(query, pass.treeWork, touches)
+                         : pass.tree->Any<true>(query, pass.treeWork, touches))
             return false;
     } else {
         ++pass.flatQueries;
         const auto touches = [&](size_t u) { return crosses(u, ring.succ[u]); };
-        if (pass.settled ? pass.flat->Any<false>(box, pass.flatWork, touches)
-                         : pass.flat->Any<true>(box, pass.flatWork, touches))
+        if (pass.settled ? pass.flat->Any<false>(query, pass.flatWork, touches)
+                         : pass.flat->Any<true>(query, pass.flatWork, touches))
             return false;
     }
 
