@@ -431,6 +431,7 @@ struct EarClipper::FlatEdges
             return maxY + capacity;
         }
         static constexpr size_t Arrays = 4;
+
         Level(const Level&) = delete;
         Level& operator=(const Level&) = delete;
 
@@ -618,7 +619,7 @@ struct EarClipper::FlatEdges
     Level edges;
     Level blocks;
     Level groups;
-    // The edge's first point, held as a double.
+    // The levels' arrays and, after them, each edge's first point, held as a double.
     std::unique_ptr<double[]> room;
     double* first = nullptr;
     size_t count = 0;
