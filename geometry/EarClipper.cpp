@@ -6,6 +6,7 @@
 #include "geometry/SegmentIntersection.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -99,6 +100,17 @@ constexpr size_t TrialQueries = 16;
 constexpr size_t VisitWork = 6;
 constexpr size_t EdgeWork = 3;
 constexpr size_t None = static_cast<size_t>(-1);
+
+// The direct comparison's edges by blocks of this many, and the room it takes for a ring this long: four arrays of
+// boxes for the edges, the blocks and the groups of blocks, each padded as queries read them, and the edges' first
+// points.
+constexpr size_t FlatBlock = 8;
+constexpr size_t FlatRoom(size_t capacity)
+{
+    const size_t blocks = (capacity + FlatBlock - 1) / FlatBlock;
+    const size_t groups = (blocks + FlatBlock - 1) / FlatBlock;
+    return 4 * (blocks * FlatBlock + groups * FlatBlock + (groups + 1) / 2 * 2) + blocks * FlatBlock;
+}
 
 } // namespace
 
@@ -415,7 +427,7 @@ struct EarClipper::EdgeTree
 // lies wholly beyond the allowance on one side of the diagonal's line, as the edge tree's nodes do.
 struct EarClipper::FlatEdges
 {
-    static constexpr size_t Block = 8;
+    static constexpr size_t Block = FlatBlock;
 
     // The boxes of a level; past the last, as far as queries read, boxes that meet nothing finite.
     struct Level
@@ -430,8 +442,6 @@ struct EarClipper::FlatEdges
             maxY = maxX + capacity;
             return maxY + capacity;
         }
-        static constexpr size_t Arrays = 4;
-
         Level(const Level&) = delete;
         Level& operator=(const Level&) = delete;
 
@@ -554,19 +564,20 @@ struct EarClipper::FlatEdges
     }
 
     // Queries compare edges a whole block at a time, blocks a whole group at a time and groups two at a time.
-    explicit FlatEdges(size_t capacity)
-        : edges(Blocks(capacity) * Block), blocks(Blocks(Blocks(capacity)) * Block),
-          groups(Padded(Blocks(Blocks(capacity))))
+    explicit FlatEdges(size_t length)
+        : capacity(length), edges(Blocks(length) * Block), blocks(Blocks(Blocks(length)) * Block),
+          groups(Padded(Blocks(Blocks(length))))
     {
     }
 
     void Load(const Ring& ring, size_t head, size_t size, const std::vector<SegmentGrid::Box>& boxes)
     {
-        // The room is taken, not cleared, when the edges are first loaded: many rings are never loaded.
-        if (!room) {
-            room = std::make_unique_for_overwrite<double[]>(
-                Level::Arrays * (edges.capacity + blocks.capacity + groups.capacity) + edges.capacity);
-            first = groups.Place(blocks.Place(edges.Place(room.get())));
+        // The room is taken, not cleared, when the edges are first loaded: many rings are never loaded. A short
+        // ring's fits beside the object.
+        if (!first) {
+            const size_t needed = FlatRoom(capacity);
+            if (needed > local.size()) room = std::make_unique_for_overwrite<double[]>(needed);
+            first = groups.Place(blocks.Place(edges.Place(room ? room.get() : local.data())));
         }
         count = size;
         const double inf = std::numeric_limits<double>::infinity();
@@ -616,10 +627,13 @@ struct EarClipper::FlatEdges
         return false;
     }
 
+    size_t capacity;
     Level edges;
     Level blocks;
     Level groups;
-    // The levels' arrays and, after them, each edge's first point, held as a double.
+    // The levels' arrays and, after them, each edge's first point, held as a double: in local for rings up to the
+    // length tested directly throughout, else in room.
+    std::array<double, FlatRoom(MaxUnindexedRing)> local;
     std::unique_ptr<double[]> room;
     double* first = nullptr;
     size_t count = 0;
