@@ -6,10 +6,12 @@
 #include "geometry/SegmentIntersection.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -65,9 +67,50 @@ inline SegmentGrid::Box ContactBox(const CPoint2D& a, const CPoint2D& b, double 
             std::max(a.y, b.y) + reach, reach};
 }
 
+// A diagonal pm-po as the filters of groups of edges read it: its contact box, and what tells a box of points lying
+// wholly on one side of its line, beyond the reach of the diagonal's and of the edges' contact with room for the
+// rounding, by the box's centre and its spread across the line.
+struct DiagonalQuery
+{
+    DiagonalQuery(const CPoint2D& pm, const CPoint2D& po, double diagonalLength, const SegmentGrid::Box& contact,
+                  double scale)
+        : dx(po.x - pm.x), dy(po.y - pm.y), absDx(std::fabs(dx)), absDy(std::fabs(dy)), twoPmX(2 * pm.x),
+          twoPmY(2 * pm.y), pmX(pm.x), pmY(pm.y), length(diagonalLength),
+          sideBase(contact.reach * length + 2e-9 * length * scale), sidePerSize(4e-9 * length), box(contact)
+    {
+    }
+
+    // The allowance for points within size (|x| + |y|) of edges of reach up to reach.
+    double Side(double reach, double size) const { return sideBase + reach * length + sidePerSize * size; }
+
+    double dx, dy, absDx, absDy, twoPmX, twoPmY, pmX, pmY, length, sideBase, sidePerSize;
+    SegmentGrid::Box box;
+};
+
 // A ring this short is cheaper to test against every edge than to index.
 constexpr size_t MaxUnindexedRing = 128;
+// Up to this length, a pass whose queries have cost the index more than this many box comparisons a point tries
+// testing every edge on its next few queries and keeps the direct test when it cost clearly less a query. The index is
+// cheaper where the diagonals are short or lie near few edges; long diagonals, as in fans across a convex or
+// star-shaped ring, visit many of its nodes each, while loading the edges costs one pass over the ring.
+constexpr size_t MaxFlatRing = 4096;
+constexpr size_t TreeWorkPerPointBeforeTrial = 8;
+constexpr size_t TrialQueries = 16;
+// A node visited costs about as much as this many box comparisons, an edge tested further as three.
+constexpr size_t VisitWork = 6;
+constexpr size_t EdgeWork = 3;
 constexpr size_t None = static_cast<size_t>(-1);
+
+// The direct comparison's edges by blocks of this many, and the room it takes for a ring this long: four arrays of
+// boxes for the edges, the blocks and the groups of blocks, each padded as queries read them, and the edges' first
+// points.
+constexpr size_t FlatBlock = 8;
+constexpr size_t FlatRoom(size_t capacity)
+{
+    const size_t blocks = (capacity + FlatBlock - 1) / FlatBlock;
+    const size_t groups = (blocks + FlatBlock - 1) / FlatBlock;
+    return 4 * (blocks * FlatBlock + groups * FlatBlock + (groups + 1) / 2 * 2) + blocks * FlatBlock;
+}
 
 } // namespace
 
@@ -320,23 +363,18 @@ struct EarClipper::EdgeTree
 
     // Whether an edge held is accepted by touches, asked only of edges whose nodes cannot be told apart from the
     // diagonal pm-po with its contact box.
-    template <class Touches>
-    bool Any(const CPoint2D& pm, const CPoint2D& po, double length, const SegmentGrid::Box& box, double scale,
-             Touches&& touches)
+    // When Counted, work counts the nodes looked at, in box comparisons.
+    template <bool Counted, class Touches> bool Any(const DiagonalQuery& q, size_t& work, Touches&& touches)
     {
-        const double dx = po.x - pm.x;
-        const double dy = po.y - pm.y;
-        // The box's side from the diagonal's line, relative to pm, by its centre and its spread across the line.
-        const double absDx = std::fabs(dx), absDy = std::fabs(dy);
-        const double twoPmX = 2 * pm.x, twoPmY = 2 * pm.y;
-        const double sideBase = box.reach * length + 2e-9 * length * scale;
-        const double sidePerSize = 4e-9 * length;
+        const SegmentGrid::Box& box = q.box;
+        const double dx = q.dx, dy = q.dy;
         Node* const all = nodes.data();
         size_t stack[2 * 64];
         size_t depth = 0;
         stack[depth++] = 1;
         while (depth > 0) {
             const size_t x = stack[--depth];
+            if (Counted) work += VisitWork;
             Node& node = all[x];
             if (node.edges == 0) continue;
             // A node over two points holds one edge and has nothing below: the edge's own test is as tight.
@@ -350,16 +388,16 @@ struct EarClipper::EdgeTree
                 continue;
             // Every point of the node's box on one side of the diagonal's line, beyond both reaches: no edge held
             // below can be in contact (as in the test of a single edge, with room for the rounding).
-            const double side = sideBase + r * length + sidePerSize * node.size;
+            const double side = q.Side(r, node.size);
             // Twice the side of the box's centre, give or take twice its spread across the line.
-            const double middle = dx * (node.minY + node.maxY - twoPmY) - dy * (node.minX + node.maxX - twoPmX);
-            const double across = absDx * (node.maxY - node.minY) + absDy * (node.maxX - node.minX);
+            const double middle = dx * (node.minY + node.maxY - q.twoPmY) - dy * (node.minX + node.maxX - q.twoPmX);
+            const double across = q.absDx * (node.maxY - node.minY) + q.absDy * (node.maxX - node.minX);
             if (middle - across > 2 * side || middle + across < -2 * side) continue;
             // The same over the oriented box: its centre's side, give or take its spread across the line.
             if (x < orientedBelow && oriented[x].hu == Unoriented) Orient(x);
             if (x < orientedBelow && oriented[x].hu < std::numeric_limits<double>::infinity()) {
                 const Oriented& along = oriented[x];
-                const double centre = dx * (along.cy - pm.y) - dy * (along.cx - pm.x);
+                const double centre = dx * (along.cy - q.pmY) - dy * (along.cx - q.pmX);
                 const double spread = along.hu * std::fabs(dx * along.uy - dy * along.ux) +
                                       along.hv * std::fabs(dx * along.ux + dy * along.uy);
                 if (centre - spread > side || centre + spread < -side) continue;
@@ -381,80 +419,223 @@ struct EarClipper::EdgeTree
     std::vector<Oriented> oriented;
 };
 
-// A short ring's edges in ring order from the head, copied at the start of a pass (they stay the same for the
-// whole pass) as arrays of their contact boxes, so that a diagonal's box is compared with them two at a time,
-// 64 to a mask, without following the ring; only the edges whose boxes meet it are tested further, in ring order.
+// A ring's edges in ring order from the head, copied at the start of a pass (they stay the same for the whole
+// pass) as arrays of their contact boxes, with the boxes of blocks of eight consecutive edges and of groups of eight
+// consecutive blocks, so that a diagonal's box is compared with the groups', the blocks' of the groups it meets and
+// the edges' of the blocks it meets, two at a time into masks, without following the ring; only the edges whose
+// boxes meet it are tested further, in ring order. A group or block also lets its edges go untested where its box
+// lies wholly beyond the allowance on one side of the diagonal's line, as the edge tree's nodes do.
 struct EarClipper::FlatEdges
 {
-    explicit FlatEdges(size_t capacity)
-        : values(5 * Padded(capacity)), minX(values.data()), minY(minX + Padded(capacity)),
-          maxX(minY + Padded(capacity)), maxY(maxX + Padded(capacity)), first(maxY + Padded(capacity))
+    static constexpr size_t Block = FlatBlock;
+
+    // The boxes of a level; past the last, as far as queries read, boxes that meet nothing finite.
+    struct Level
     {
+        explicit Level(size_t room) : capacity(room) {}
+        // Places the level's arrays from room on; answers the room after them.
+        double* Place(double* room)
+        {
+            minX = room;
+            minY = minX + capacity;
+            maxX = minY + capacity;
+            maxY = maxX + capacity;
+            return maxY + capacity;
+        }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+        void Set(size_t k, double x0, double y0, double x1, double y1)
+        {
+            minX[k] = x0;
+            minY[k] = y0;
+            maxX[k] = x1;
+            maxY[k] = y1;
+        }
+
+        // The boxes of blocks of the level below, from count of its boxes, filling fill boxes of this level.
+        void Gather(const Level& below, size_t count, size_t fill)
+        {
+            const double inf = std::numeric_limits<double>::infinity();
+            for (size_t b = 0; b < fill; ++b) {
+                double box[4] = {inf, inf, -inf, -inf};
+                for (size_t k = b * Block; k < std::min(count, b * Block + Block); ++k) {
+                    box[0] = std::min(box[0], below.minX[k]);
+                    box[1] = std::min(box[1], below.minY[k]);
+                    box[2] = std::max(box[2], below.maxX[k]);
+                    box[3] = std::max(box[3], below.maxY[k]);
+                }
+                Set(b, box[0], box[1], box[2], box[3]);
+            }
+        }
+
+        // Bit k set where box first + k meets box, for the boxes first up to before end (an even count, at most
+        // 64), and k below count.
+        uint64_t Meeting(const SegmentGrid::Box& box, size_t first, size_t end, size_t count) const
+        {
+            uint64_t bits = 0;
+#if defined(__SSE2__)
+            const __m128d qMinX = _mm_set1_pd(box.minX), qMinY = _mm_set1_pd(box.minY);
+            const __m128d qMaxX = _mm_set1_pd(box.maxX), qMaxY = _mm_set1_pd(box.maxY);
+            for (size_t k = first; k < end; k += 2) {
+                const __m128d meets = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minX + k), qMaxX),
+                                                            _mm_cmple_pd(qMinX, _mm_loadu_pd(maxX + k))),
+                                                 _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minY + k), qMaxY),
+                                                            _mm_cmple_pd(qMinY, _mm_loadu_pd(maxY + k))));
+                bits |= static_cast<uint64_t>(_mm_movemask_pd(meets)) << (k - first);
+            }
+#else
+            for (size_t k = first; k < end; ++k)
+                bits |= static_cast<uint64_t>(minX[k] <= box.maxX && box.minX <= maxX[k] && minY[k] <= box.maxY &&
+                                              box.minY <= maxY[k])
+                        << (k - first);
+#endif
+            // Bits past the last box: the padding, which an infinite query box would meet.
+            return count - first < 64 ? bits & ((uint64_t{1} << (count - first)) - 1) : bits;
+        }
+
+        // As Meeting, also dropping the boxes wholly beyond the allowance on one side of the diagonal's line, by
+        // their centre and spread across it, the edge tree's test, where at least three meet the diagonal's box
+        // (fewer are as soon tested below). The boxes hold their edges' contact boxes, which already reach as far
+        // as the edges' contact does; the largest |x| + |y| of their points is within that of the box's corners.
+        uint64_t Near(const DiagonalQuery& q, size_t first, size_t end, size_t count) const
+        {
+            const uint64_t bits = Meeting(q.box, first, end, count);
+            const uint64_t twoOff = bits & (bits - 1);
+            if ((twoOff & (twoOff - 1)) == 0) return bits;
+            uint64_t kept = 0;
+            for (uint64_t rest = bits; rest != 0;) {
+                const size_t k = static_cast<size_t>(std::countr_zero(rest)) & ~size_t{1};
+                kept |= Straddling(q, first + k) << k;
+                rest &= ~(uint64_t{3} << k);
+            }
+            return kept & bits;
+        }
+
+        // Bits 0 and 1 set where boxes k and k + 1 are not wholly on one side of the line beyond the allowance (a
+        // comparison with a NaN keeps a box).
+        uint64_t Straddling(const DiagonalQuery& q, size_t k) const
+        {
+#if defined(__SSE2__)
+            const __m128d sign = _mm_set1_pd(-0.0);
+            const __m128d x0 = _mm_loadu_pd(minX + k), y0 = _mm_loadu_pd(minY + k);
+            const __m128d x1 = _mm_loadu_pd(maxX + k), y1 = _mm_loadu_pd(maxY + k);
+            const __m128d size = _mm_add_pd(_mm_max_pd(_mm_andnot_pd(sign, x0), _mm_andnot_pd(sign, x1)),
+                                            _mm_max_pd(_mm_andnot_pd(sign, y0), _mm_andnot_pd(sign, y1)));
+            const __m128d side = _mm_add_pd(_mm_set1_pd(q.sideBase), _mm_mul_pd(_mm_set1_pd(q.sidePerSize), size));
+            const __m128d twoSide = _mm_add_pd(side, side);
+            const __m128d middle =
+                _mm_sub_pd(_mm_mul_pd(_mm_set1_pd(q.dx), _mm_sub_pd(_mm_add_pd(y0, y1), _mm_set1_pd(q.twoPmY))),
+                           _mm_mul_pd(_mm_set1_pd(q.dy), _mm_sub_pd(_mm_add_pd(x0, x1), _mm_set1_pd(q.twoPmX))));
+            const __m128d across = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(q.absDx), _mm_sub_pd(y1, y0)),
+                                              _mm_mul_pd(_mm_set1_pd(q.absDy), _mm_sub_pd(x1, x0)));
+            const __m128d straddles = _mm_and_pd(_mm_cmpngt_pd(_mm_sub_pd(middle, across), twoSide),
+                                                 _mm_cmpnlt_pd(_mm_add_pd(middle, across), _mm_xor_pd(twoSide, sign)));
+            return static_cast<uint64_t>(_mm_movemask_pd(straddles));
+#else
+            uint64_t bits = 0;
+            for (size_t j = 0; j < 2; ++j) {
+                const size_t i = k + j;
+                const double size =
+                    std::max(std::fabs(minX[i]), std::fabs(maxX[i])) + std::max(std::fabs(minY[i]), std::fabs(maxY[i]));
+                const double side = q.Side(0.0, size);
+                const double middle = q.dx * (minY[i] + maxY[i] - q.twoPmY) - q.dy * (minX[i] + maxX[i] - q.twoPmX);
+                const double across = q.absDx * (maxY[i] - minY[i]) + q.absDy * (maxX[i] - minX[i]);
+                bits |= static_cast<uint64_t>(!(middle - across > 2 * side || middle + across < -2 * side)) << j;
+            }
+            return bits;
+#endif
+        }
+
+        size_t capacity;
+        double* minX = nullptr;
+        double* minY = nullptr;
+        double* maxX = nullptr;
+        double* maxY = nullptr;
+    };
+
+    static size_t Blocks(size_t count)
+    {
+        return (count + Block - 1) / Block;
+    }
+    static size_t Padded(size_t count)
+    {
+        return (count + 1) / 2 * 2;
     }
 
-    static size_t Padded(size_t count) { return (count + 1) / 2 * 2; }
+    // Queries compare edges a whole block at a time, blocks a whole group at a time and groups two at a time.
+    explicit FlatEdges(size_t length)
+        : capacity(length), edges(Blocks(length) * Block), blocks(Blocks(Blocks(length)) * Block),
+          groups(Padded(Blocks(Blocks(length))))
+    {
+    }
 
     void Load(const Ring& ring, size_t head, size_t size, const std::vector<SegmentGrid::Box>& boxes)
     {
+        // The room is taken, not cleared, when the edges are first loaded: many rings are never loaded. A short
+        // ring's fits beside the object.
+        if (!first) {
+            const size_t needed = FlatRoom(capacity);
+            if (needed > local.size()) room = std::make_unique_for_overwrite<double[]>(needed);
+            first = groups.Place(blocks.Place(edges.Place(room ? room.get() : local.data())));
+        }
         count = size;
+        const double inf = std::numeric_limits<double>::infinity();
         size_t u = head;
         for (size_t k = 0; k < size; ++k, u = ring.succ[u]) {
             const SegmentGrid::Box& b = boxes[u];
-            minX[k] = b.minX;
-            minY[k] = b.minY;
-            maxX[k] = b.maxX;
-            maxY[k] = b.maxY;
+            edges.Set(k, b.minX, b.minY, b.maxX, b.maxY);
             first[k] = static_cast<double>(u);
         }
-        // The last pair is padded; its bit past the last edge is dropped.
-        if (size % 2 != 0) {
-            minX[size] = minY[size] = std::numeric_limits<double>::infinity();
-            maxX[size] = maxY[size] = -std::numeric_limits<double>::infinity();
-        }
-    }
-
-    // Bit k set where the box of the edge numbered from + k meets box, for up to 64 edges from an even from.
-    uint64_t Meeting(const SegmentGrid::Box& box, size_t from) const
-    {
-        const size_t end = std::min(count, from + 64);
-        uint64_t bits = 0;
-#if defined(__SSE2__)
-        const __m128d qMinX = _mm_set1_pd(box.minX), qMinY = _mm_set1_pd(box.minY);
-        const __m128d qMaxX = _mm_set1_pd(box.maxX), qMaxY = _mm_set1_pd(box.maxY);
-        for (size_t k = from; k < end; k += 2) {
-            const __m128d meets = _mm_and_pd(
-                _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minX + k), qMaxX), _mm_cmple_pd(qMinX, _mm_loadu_pd(maxX + k))),
-                _mm_and_pd(_mm_cmple_pd(_mm_loadu_pd(minY + k), qMaxY), _mm_cmple_pd(qMinY, _mm_loadu_pd(maxY + k))));
-            bits |= static_cast<uint64_t>(_mm_movemask_pd(meets)) << (k - from);
-        }
-#else
-        for (size_t k = from; k < end; ++k)
-            bits |= static_cast<uint64_t>(minX[k] <= box.maxX && box.minX <= maxX[k] && minY[k] <= box.maxY &&
-                                          box.minY <= maxY[k])
-                    << (k - from);
-#endif
-        // Bits past the last edge: the padding, which an infinite query box would meet.
-        if (end - from < 64) bits &= (uint64_t{1} << (end - from)) - 1;
-        return bits;
+        for (size_t k = size; k < Blocks(size) * Block; ++k)
+            edges.Set(k, inf, inf, -inf, -inf);
+        // Levels that queries never compare are left as they are.
+        if (Blocks(size) > 2) blocks.Gather(edges, size, Blocks(Blocks(size)) * Block);
+        if (Blocks(Blocks(size)) > 2) groups.Gather(blocks, Blocks(size), Padded(Blocks(Blocks(size))));
     }
 
     // Whether an edge whose box meets box is accepted by touches (given the edge's first point), asked in ring order.
-    template <class Touches> bool Any(const SegmentGrid::Box& box, Touches&& touches) const
+    // When Counted, work counts the box comparisons and the edges tested further.
+    template <bool Counted, class Touches> bool Any(const DiagonalQuery& q, size_t& work, Touches&& touches) const
     {
-        for (size_t from = 0; from < count; from += 64)
-            for (uint64_t bits = Meeting(box, from); bits != 0; bits &= bits - 1)
-                if (touches(static_cast<size_t>(first[from + static_cast<size_t>(std::countr_zero(bits))])))
-                    return true;
+        const SegmentGrid::Box& box = q.box;
+        const size_t used = Blocks(count);
+        const size_t groupCount = Blocks(used);
+        // Two groups, or two blocks, are not worth telling apart: then every block is one group.
+        const bool grouped = groupCount > 2;
+        for (size_t g = 0; g < groupCount; g += 64) {
+            const size_t groupEnd = std::min(groupCount, g + 64);
+            uint64_t far = grouped ? groups.Near(q, g, g + Padded(groupEnd - g), groupCount) : 1;
+            if (Counted && grouped) work += Padded(groupEnd - g) / 2;
+            for (; far != 0; far &= far - 1) {
+                const size_t b = (g + static_cast<size_t>(std::countr_zero(far))) * Block;
+                const size_t blockEnd = grouped ? std::min(used, b + Block) : used;
+                uint64_t near =
+                    used <= 2 ? (uint64_t{1} << used) - 1 : blocks.Near(q, b, b + Padded(blockEnd - b), used);
+                if (Counted && used > 2) work += Padded(blockEnd - b) / 2;
+                for (; near != 0; near &= near - 1) {
+                    const size_t e = (b + static_cast<size_t>(std::countr_zero(near))) * Block;
+                    if (Counted) work += Block / 2;
+                    for (uint64_t bits = edges.Meeting(box, e, e + Block, count); bits != 0; bits &= bits - 1) {
+                        if (Counted) work += EdgeWork;
+                        if (touches(static_cast<size_t>(first[e + static_cast<size_t>(std::countr_zero(bits))])))
+                            return true;
+                    }
+                }
+            }
+        }
         return false;
     }
 
-    std::vector<double> values;
-    double* minX;
-    double* minY;
-    double* maxX;
-    double* maxY;
-    // The edge's first point, held as a double beside the boxes.
-    double* first;
+    size_t capacity;
+    Level edges;
+    Level blocks;
+    Level groups;
+    // The levels' arrays and, after them, each edge's first point, held as a double: in local for rings up to the
+    // length tested directly throughout, else in room.
+    std::array<double, FlatRoom(MaxUnindexedRing)> local;
+    std::unique_ptr<double[]> room;
+    double* first = nullptr;
     size_t count = 0;
 };
 
@@ -538,13 +719,35 @@ struct EarClipper::Pass
     const std::vector<const GeoNode*>& sharedNodes;
     const Ring& ring;
     size_t head;
+    size_t length;
     // Null while the ring is short enough to test every edge directly.
     EdgeTree* tree;
-    // The ring's edges for that direct test, when tree is null.
-    const FlatEdges* flat;
+    // The ring's edges for that direct test, loaded for the whole pass when tree is null, else on trial.
+    FlatEdges* flat;
     // Per point in the ring, the contact box of its edge to the next.
     const std::vector<SegmentGrid::Box>& boxes;
     double coincidence;
+    // Whether the edges are tested directly, whether that was tried and the choice made, and what each way has cost
+    // the queries it answered.
+    bool direct = tree == nullptr;
+    bool settled = tree == nullptr || length > MaxFlatRing;
+    size_t treeWork = 0, treeQueries = 0, flatWork = 0, flatQueries = 0;
+
+    // Before each query: try the direct test when the index has cost much, and choose after the trial.
+    void Choose()
+    {
+        if (settled) return;
+        if (!direct && treeWork > TreeWorkPerPointBeforeTrial * length) {
+            flat->Load(ring, head, length, boxes);
+            direct = true;
+        } else if (direct &&
+                   (flatQueries >= TrialQueries || 3 * flatWork * treeQueries > 4 * treeWork * TrialQueries)) {
+            // Also as soon as the trial has cost more than the index would have for all its queries.
+            settled = true;
+            // The direct test's cost a query is the less certain, as a fan's first diagonals are its shortest.
+            direct = 4 * flatWork * treeQueries < 3 * treeWork * flatQueries;
+        }
+    }
 
     const GeoNode* SharedNode(size_t i) const { return sharedNodes.empty() ? nullptr : sharedNodes[i]; }
 };
@@ -605,14 +808,14 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
         boxes[u] = ContactBox(m_points[u], m_points[ring.succ[u]], coincidence);
     std::optional<EdgeTree> tree;
     if (n > MaxUnindexedRing) tree.emplace(m_points, boxes);
-    FlatEdges flat(std::min(n, MaxUnindexedRing));
+    FlatEdges flat(std::min(n, MaxFlatRing));
 
     size_t head = 0;
     size_t l = n;
     while (l >= 3) {
         const bool direct = l <= MaxUnindexedRing;
         if (direct) flat.Load(ring, head, l, boxes);
-        const Pass pass{sharedNodes, ring, head, direct ? nullptr : &*tree, &flat, boxes, coincidence};
+        Pass pass{sharedNodes, ring, head, l, direct ? nullptr : &*tree, &flat, boxes, coincidence};
         const size_t tail = ring.pred[head];
 
         size_t clippedCount = 0;
@@ -670,8 +873,7 @@ bool EarClipper::Clip(std::vector<size_t>& corners) const
     return true;
 }
 
-bool EarClipper::IsValidDiagonal(const Pass& pass, Corner& corner, size_t m, size_t next, size_t o,
-                                 size_t& blocker) const
+bool EarClipper::IsValidDiagonal(Pass& pass, Corner& corner, size_t m, size_t next, size_t o, size_t& blocker) const
 {
     const CPoint2D& pm = m_points[m];
     const CPoint2D& po = m_points[o];
@@ -705,14 +907,22 @@ bool EarClipper::IsValidDiagonal(const Pass& pass, Corner& corner, size_t m, siz
         blocker = u;
         return true;
     };
-    if (pass.tree) {
+    pass.Choose();
+    const DiagonalQuery query(pm, po, length, box, scale);
+    if (!pass.direct) {
+        ++pass.treeQueries;
         const size_t tail = ring.pred[pass.head];
         if (pass.boxes[tail].Meets(box) && crosses(tail, pass.head)) return false;
-        if (pass.tree->Any(pm, po, length, box, scale,
-                           [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); }))
+        const auto touches = [&](size_t u) { return pass.boxes[u].Meets(box) && crosses(u, ring.succ[u]); };
+        if (pass.settled ? pass.tree->Any<false>(query, pass.treeWork, touches)
+                         : pass.tree->Any<true>(query, pass.treeWork, touches))
             return false;
-    } else if (pass.flat->Any(box, [&](size_t u) { return crosses(u, ring.succ[u]); })) {
-        return false;
+    } else {
+        ++pass.flatQueries;
+        const auto touches = [&](size_t u) { return crosses(u, ring.succ[u]); };
+        if (pass.settled ? pass.flat->Any<false>(query, pass.flatWork, touches)
+                         : pass.flat->Any<true>(query, pass.flatWork, touches))
+            return false;
     }
 
     return BridgeStaysOutside(pass.SharedNode(m), m, pn, po) && BridgeStaysOutside(pass.SharedNode(o), o, pm, pn) &&

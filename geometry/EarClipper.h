@@ -29,7 +29,7 @@ private:
     struct Pass;
 
     // On an edge of the ring crossing the diagonal, blocker is that edge's first point.
-    bool IsValidDiagonal(const Pass& pass, Corner& corner, size_t m, size_t next, size_t o, size_t& blocker) const;
+    bool IsValidDiagonal(Pass& pass, Corner& corner, size_t m, size_t next, size_t o, size_t& blocker) const;
     // At a point the outline passes more than once (its node given), the doubled segment that continues the walk
     // must not point into the ear's corner at w, the sector from the direction w->from to w->to.
     bool BridgeStaysOutside(const GeoNode* node, size_t w, const CPoint2D& from, const CPoint2D& to) const;

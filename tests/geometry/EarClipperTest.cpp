@@ -279,8 +279,10 @@ TEST(EarClipperTest, EarsComeInTheOrderOfTheStepByStepClipping)
         const Outline star = GeoTest::StarPolygon(random, 5 + random() % 60, 0.2);
         outlines.emplace_back("star " + std::to_string(k), k % 3 == 0 ? GeoTest::Reversed(star) : star);
     }
-    // Rings of odd and even lengths around the lengths where the edges are compared in blocks or indexed.
-    for (const size_t n : {63, 64, 65, 66, 101, 127, 128, 129, 130, 193})
+    // Rings of odd and even lengths around the lengths where the edges are compared in blocks, the blocks or
+    // groups of blocks are told apart first, or the edges are indexed, and rings long enough for a pass to turn
+    // from the index to comparing every edge.
+    for (const size_t n : {16, 17, 23, 24, 25, 63, 64, 65, 66, 101, 127, 128, 129, 130, 136, 137, 193, 300, 520})
         outlines.emplace_back("star of " + std::to_string(n) + " points", GeoTest::StarPolygon(random, n, 0.3, 40));
     for (const auto& [label, points] : outlines) {
         SCOPED_TRACE(label);
