@@ -82,6 +82,14 @@ struct DiagonalQuery
 
     // The allowance for points within size (|x| + |y|) of edges of reach up to reach.
     double Side(double reach, double size) const { return sideBase + reach * length + sidePerSize * size; }
+    // Whether the box from (x0, y0) to (x1, y1) lies wholly beyond side on one side of the line: twice the side of
+    // its centre, give or take twice its spread across the line.
+    bool WhollyBeyond(double x0, double y0, double x1, double y1, double side) const
+    {
+        const double middle = dx * (y0 + y1 - twoPmY) - dy * (x0 + x1 - twoPmX);
+        const double across = absDx * (y1 - y0) + absDy * (x1 - x0);
+        return middle - across > 2 * side || middle + across < -2 * side;
+    }
 
     double dx, dy, absDx, absDy, twoPmX, twoPmY, pmX, pmY, length, sideBase, sidePerSize;
     SegmentGrid::Box box;
@@ -389,10 +397,7 @@ struct EarClipper::EdgeTree
             // Every point of the node's box on one side of the diagonal's line, beyond both reaches: no edge held
             // below can be in contact (as in the test of a single edge, with room for the rounding).
             const double side = q.Side(r, node.size);
-            // Twice the side of the box's centre, give or take twice its spread across the line.
-            const double middle = dx * (node.minY + node.maxY - q.twoPmY) - dy * (node.minX + node.maxX - q.twoPmX);
-            const double across = q.absDx * (node.maxY - node.minY) + q.absDy * (node.maxX - node.minX);
-            if (middle - across > 2 * side || middle + across < -2 * side) continue;
+            if (q.WhollyBeyond(node.minX, node.minY, node.maxX, node.maxY, side)) continue;
             // The same over the oriented box: its centre's side, give or take its spread across the line.
             if (x < orientedBelow && oriented[x].hu == Unoriented) Orient(x);
             if (x < orientedBelow && oriented[x].hu < std::numeric_limits<double>::infinity()) {
@@ -538,10 +543,8 @@ struct EarClipper::FlatEdges
                 const size_t i = k + j;
                 const double size =
                     std::max(std::fabs(minX[i]), std::fabs(maxX[i])) + std::max(std::fabs(minY[i]), std::fabs(maxY[i]));
-                const double side = q.Side(0.0, size);
-                const double middle = q.dx * (minY[i] + maxY[i] - q.twoPmY) - q.dy * (minX[i] + maxX[i] - q.twoPmX);
-                const double across = q.absDx * (maxY[i] - minY[i]) + q.absDy * (maxX[i] - minX[i]);
-                bits |= static_cast<uint64_t>(!(middle - across > 2 * side || middle + across < -2 * side)) << j;
+                bits |= static_cast<uint64_t>(!q.WhollyBeyond(minX[i], minY[i], maxX[i], maxY[i], q.Side(0.0, size)))
+                        << j;
             }
             return bits;
 #endif
