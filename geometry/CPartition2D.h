@@ -104,12 +104,16 @@ private:
     struct GridRow
     {
         bool built = false;
-        std::vector<uint32_t> offsets; // per column, the first entry of its cell, and one past the last
-        // The entries of the row's cells, ascending in each cell, in groups of four: the four entries' codes of
-        // where in its cell each triangle can hold a point, then the four triangles. A query reads a cell's codes
-        // four at a time, and the triangles of those that pass from the same place.
-        std::vector<uint32_t> entries;
-        uint32_t Triangle(uint32_t entry) const { return entries[2 * (entry & ~3u) + 4 + (entry & 3u)]; }
+        // Per column, the first entry of its cell, and one past the last; the top bit marks a cell coded along y.
+        std::vector<uint32_t> offsets;
+        // Per entry, in cell order, the code of where along its cell's axis the triangle can hold a point, with a
+        // group's width of room after the last; a query reads the triangle numbers only of the codes that pass.
+        std::vector<uint16_t> codes;
+        std::vector<uint32_t> triangles; // per entry, ascending in each cell
+        static constexpr uint32_t AlongY = 0x80000000u;
+        uint32_t Begin(size_t column) const { return offsets[column] & ~AlongY; }
+        uint32_t End(size_t column) const { return offsets[column + 1] & ~AlongY; }
+        bool IsAlongY(size_t column) const { return (offsets[column] & AlongY) != 0; }
         // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;
         std::vector<uint8_t> queries;
