@@ -467,34 +467,38 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
     if (start >= GridRow::AlongY) throw std::length_error("CPartition2D: a grid row holds too many entries");
     std::vector<uint32_t> triangles(start);
     // Each entry coded along both axes; each cell then keeps the axis along which its codes are narrower.
-    std::vector<uint16_t> codes(static_cast<size_t>(start) + detail::CellBoxCode::Group);
-    std::vector<uint16_t> codesAlongY(start);
+    std::vector<uint16_t> alongX(start);
+    std::vector<uint16_t> alongY(start);
     std::vector<uint32_t> cursor(offsets.begin(), offsets.end() - 1);
     const double bottom = CellBottom(row);
     for (const Entry& e : entries) {
         const detail::TriangleCorners::Box& reach = m_reach[e.triangle];
-        const uint16_t alongY = m_boxCode.Encode(reach.bottom, reach.top, bottom);
+        const uint16_t y = m_boxCode.Encode(reach.bottom, reach.top, bottom);
         for (auto c = static_cast<size_t>(e.run.first); c <= static_cast<size_t>(e.run.last); ++c) {
             const uint32_t at = cursor[c]++;
             triangles[at] = e.triangle;
-            codes[at] = m_boxCode.Encode(reach.left, reach.right, CellLeft(c));
-            codesAlongY[at] = alongY;
+            alongX[at] = m_boxCode.Encode(reach.left, reach.right, CellLeft(c));
+            alongY[at] = y;
         }
     }
+    std::vector<uint16_t> cells(3 * static_cast<size_t>(start) + detail::CellBoxCode::Group);
     for (size_t c = 0; c < m_columns; ++c) {
+        const uint32_t first = offsets[c];
+        const uint32_t count = offsets[c + 1] - first;
         uint64_t widthAlongX = 0;
         uint64_t widthAlongY = 0;
-        for (uint32_t at = offsets[c]; at < offsets[c + 1]; ++at) {
-            widthAlongX += detail::CellBoxCode::Width(codes[at]);
-            widthAlongY += detail::CellBoxCode::Width(codesAlongY[at]);
+        for (uint32_t at = first; at < first + count; ++at) {
+            widthAlongX += detail::CellBoxCode::Width(alongX[at]);
+            widthAlongY += detail::CellBoxCode::Width(alongY[at]);
         }
-        if (widthAlongY >= widthAlongX) continue;
-        std::copy(codesAlongY.begin() + offsets[c], codesAlongY.begin() + offsets[c + 1], codes.begin() + offsets[c]);
-        offsets[c] |= GridRow::AlongY;
+        const std::vector<uint16_t>& codes = widthAlongY < widthAlongX ? alongY : alongX;
+        uint16_t* block = cells.data() + 3 * size_t{first};
+        std::copy(codes.begin() + first, codes.begin() + first + count, block);
+        if (count > 0) std::memcpy(block + count, triangles.data() + first, count * sizeof(uint32_t));
+        if (widthAlongY < widthAlongX) offsets[c] |= GridRow::AlongY;
     }
     built.offsets = std::move(offsets);
-    built.codes = std::move(codes);
-    built.triangles = std::move(triangles);
+    built.cells = std::move(cells);
     built.built = true;
     return built;
 }
@@ -584,10 +588,8 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
             return None;
         });
     }
-    const uint16_t* codes = row.codes.data();
-    const uint32_t* triangles = row.triangles.data();
-    const uint32_t begin = row.Begin(column);
-    const uint32_t end = row.End(column);
+    const uint16_t* cell = row.Cell(column);
+    const uint32_t count = row.End(column) - row.Begin(column);
     // Widened by the largest tolerance of the ladder; the first step collects the triangles that pass for the others.
     const double wide = std::max(tolerance, 0.0);
     const uint16_t point = row.IsAlongY(column) ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
@@ -603,13 +605,13 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
                 if (corners[kept[k]].Contains(p, t)) return kept[k];
             return None;
         }
-        // A group at a time from the cell's first entry; the room after the row's last keeps the reads inside.
+        // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
         constexpr uint32_t Group = detail::CellBoxCode::Group;
-        for (uint32_t g = begin; g < end; g += Group) {
-            uint32_t passing = detail::CellBoxCode::PassingOfGroup(point, codes + g);
-            if (end - g < Group) passing &= (1u << (end - g)) - 1;
+        for (uint32_t g = 0; g < count; g += Group) {
+            uint32_t passing = detail::CellBoxCode::PassingOfGroup(point, cell + g);
+            if (count - g < Group) passing &= (1u << (count - g)) - 1;
             for (; passing != 0; passing &= passing - 1) {
-                const uint32_t i = triangles[g + static_cast<uint32_t>(std::countr_zero(passing))];
+                const uint32_t i = GridRow::Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)));
                 if (corners[i].Contains(p, t)) return i;
                 if (scanned) continue;
                 if (keptCount < MaxKept)
@@ -643,7 +645,11 @@ std::vector<size_t> CPartition2D::GetCellTriangles(size_t row, size_t column) co
 
 std::vector<uint32_t> CPartition2D::CellList(const GridRow& row, size_t column) const
 {
-    return {row.triangles.begin() + row.Begin(column), row.triangles.begin() + row.End(column)};
+    const auto count = row.End(column) - row.Begin(column);
+    std::vector<uint32_t> list(count);
+    for (uint32_t entry = 0; entry < count; ++entry)
+        list[entry] = GridRow::Triangle(row.Cell(column), count, entry);
+    return list;
 }
 
 void CPartition2D::SetConcaveCorners(std::vector<bool> flags, std::vector<float> bisectorAngles)

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -106,10 +107,18 @@ private:
         bool built = false;
         // Per column, the first entry of its cell, and one past the last; the top bit marks a cell coded along y.
         std::vector<uint32_t> offsets;
-        // Per entry, in cell order, the code of where along its cell's axis the triangle can hold a point, with a
-        // group's width of room after the last; a query reads the triangle numbers only of the codes that pass.
-        std::vector<uint16_t> codes;
-        std::vector<uint32_t> triangles; // per entry, ascending in each cell
+        // Per cell, where in cells its block starts: the codes of its entries, saying where along the cell's axis
+        // each triangle can hold a point, then the entries' triangles, ascending, two halves each. A query reads
+        // the codes from the block's start, and the triangles only of the codes that pass, from the same place
+        // or the next lines; a group's width of room follows the last block.
+        std::vector<uint16_t> cells;
+        const uint16_t* Cell(size_t column) const { return cells.data() + 3 * size_t{Begin(column)}; }
+        static uint32_t Triangle(const uint16_t* cell, uint32_t count, uint32_t entry)
+        {
+            uint32_t triangle;
+            std::memcpy(&triangle, cell + count + 2 * entry, sizeof triangle);
+            return triangle;
+        }
         static constexpr uint32_t AlongY = 0x80000000u;
         uint32_t Begin(size_t column) const { return offsets[column] & ~AlongY; }
         uint32_t End(size_t column) const { return offsets[column + 1] & ~AlongY; }
