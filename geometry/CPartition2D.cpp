@@ -465,9 +465,9 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
     }
     offsets[m_columns] = start;
     if (start >= GridRow::AlongY) throw std::length_error("CPartition2D: a grid row holds too many entries");
-    std::vector<uint32_t> triangles(start);
-    // Each entry coded along both axes; each cell then keeps the axis along which its codes are narrower.
-    std::vector<uint16_t> alongX(start);
+    // Each entry coded along x in its block and along y aside; each cell then keeps the axis along which its
+    // codes are narrower.
+    std::vector<uint16_t> cells(3 * static_cast<size_t>(start) + detail::CellBoxCode::Group);
     std::vector<uint16_t> alongY(start);
     std::vector<uint32_t> cursor(offsets.begin(), offsets.end() - 1);
     const double bottom = CellBottom(row);
@@ -475,27 +475,27 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         const detail::TriangleCorners::Box& reach = m_reach[e.triangle];
         const uint16_t y = m_boxCode.Encode(reach.bottom, reach.top, bottom);
         for (auto c = static_cast<size_t>(e.run.first); c <= static_cast<size_t>(e.run.last); ++c) {
-            const uint32_t at = cursor[c]++;
-            triangles[at] = e.triangle;
-            alongX[at] = m_boxCode.Encode(reach.left, reach.right, CellLeft(c));
-            alongY[at] = y;
+            const uint32_t first = offsets[c];
+            const uint32_t entry = cursor[c]++ - first;
+            uint16_t* block = cells.data() + 3 * size_t{first};
+            block[entry] = m_boxCode.Encode(reach.left, reach.right, CellLeft(c));
+            std::memcpy(block + (offsets[c + 1] - first) + 2 * entry, &e.triangle, sizeof e.triangle);
+            alongY[first + entry] = y;
         }
     }
-    std::vector<uint16_t> cells(3 * static_cast<size_t>(start) + detail::CellBoxCode::Group);
     for (size_t c = 0; c < m_columns; ++c) {
         const uint32_t first = offsets[c];
-        const uint32_t count = offsets[c + 1] - first;
+        const uint32_t listed = offsets[c + 1] - first;
+        uint16_t* block = cells.data() + 3 * size_t{first};
         uint64_t widthAlongX = 0;
         uint64_t widthAlongY = 0;
-        for (uint32_t at = first; at < first + count; ++at) {
-            widthAlongX += detail::CellBoxCode::Width(alongX[at]);
-            widthAlongY += detail::CellBoxCode::Width(alongY[at]);
+        for (uint32_t entry = 0; entry < listed; ++entry) {
+            widthAlongX += detail::CellBoxCode::Width(block[entry]);
+            widthAlongY += detail::CellBoxCode::Width(alongY[first + entry]);
         }
-        const std::vector<uint16_t>& codes = widthAlongY < widthAlongX ? alongY : alongX;
-        uint16_t* block = cells.data() + 3 * size_t{first};
-        std::copy(codes.begin() + first, codes.begin() + first + count, block);
-        if (count > 0) std::memcpy(block + count, triangles.data() + first, count * sizeof(uint32_t));
-        if (widthAlongY < widthAlongX) offsets[c] |= GridRow::AlongY;
+        if (widthAlongY >= widthAlongX) continue;
+        std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
+        offsets[c] |= GridRow::AlongY;
     }
     built.offsets = std::move(offsets);
     built.cells = std::move(cells);
