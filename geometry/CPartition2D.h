@@ -107,10 +107,10 @@ private:
         bool built = false;
         // Per column, the first entry of its cell, and one past the last; the top bit marks a cell coded along y.
         std::vector<uint32_t> offsets;
-        // Per cell, where in cells its block starts: the codes of its entries, saying where along the cell's axis
-        // each triangle can hold a point, then the entries' triangles, ascending, two halves each. A query reads
-        // the codes from the block's start, and the triangles only of the codes that pass, from the same place
-        // or the next lines; a group's width of room follows the last block.
+        // The cells' blocks, each starting at three times its cell's first entry: the entries' codes of where
+        // along the cell's axis each triangle can hold a point, then the entries' triangles, ascending, two halves
+        // each. A query reads the codes from the block's start and the triangles only of the codes that pass,
+        // from the same or the next lines; a group's width of room follows the last block.
         std::vector<uint16_t> cells;
         const uint16_t* Cell(size_t column) const { return cells.data() + 3 * size_t{Begin(column)}; }
         static uint32_t Triangle(const uint16_t* cell, uint32_t count, uint32_t entry)
