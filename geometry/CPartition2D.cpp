@@ -464,18 +464,41 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         start += count;
     }
     offsets[m_columns] = start;
-    std::vector<uint32_t> packed(2 * ((static_cast<size_t>(start) + 3) & ~size_t{3}), 0);
+    if (start >= GridRow::AlongY) throw std::length_error("CPartition2D: a grid row holds too many entries");
+    // Each entry coded along x in its block and along y aside; each cell then keeps the axis along which its
+    // codes are narrower.
+    std::vector<uint16_t> cells(3 * static_cast<size_t>(start) + detail::CellBoxCode::Group);
+    std::vector<uint16_t> alongY(start);
     std::vector<uint32_t> cursor(offsets.begin(), offsets.end() - 1);
     const double bottom = CellBottom(row);
-    for (const Entry& e : entries)
+    for (const Entry& e : entries) {
+        const detail::TriangleCorners::Box& reach = m_reach[e.triangle];
+        const uint16_t y = m_boxCode.Encode(reach.bottom, reach.top, bottom);
         for (auto c = static_cast<size_t>(e.run.first); c <= static_cast<size_t>(e.run.last); ++c) {
-            const uint32_t at = cursor[c]++;
-            uint32_t* group = packed.data() + 2 * (at & ~3u);
-            group[at & 3u] = m_boxCode.Encode(m_reach[e.triangle], CellLeft(c), bottom);
-            group[4 + (at & 3u)] = e.triangle;
+            const uint32_t first = offsets[c];
+            const uint32_t entry = cursor[c]++ - first;
+            uint16_t* block = cells.data() + 3 * size_t{first};
+            block[entry] = m_boxCode.Encode(reach.left, reach.right, CellLeft(c));
+            std::memcpy(block + (offsets[c + 1] - first) + 2 * entry, &e.triangle, sizeof e.triangle);
+            alongY[first + entry] = y;
         }
+    }
+    for (size_t c = 0; c < m_columns; ++c) {
+        const uint32_t first = offsets[c];
+        const uint32_t listed = offsets[c + 1] - first;
+        uint16_t* block = cells.data() + 3 * size_t{first};
+        uint64_t widthAlongX = 0;
+        uint64_t widthAlongY = 0;
+        for (uint32_t entry = 0; entry < listed; ++entry) {
+            widthAlongX += detail::CellBoxCode::Width(block[entry]);
+            widthAlongY += detail::CellBoxCode::Width(alongY[first + entry]);
+        }
+        if (widthAlongY >= widthAlongX) continue;
+        std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
+        offsets[c] |= GridRow::AlongY;
+    }
     built.offsets = std::move(offsets);
-    built.entries = std::move(packed);
+    built.cells = std::move(cells);
     built.built = true;
     return built;
 }
@@ -497,7 +520,7 @@ inline const detail::TriangleCellIndex* CPartition2D::CellIndex(size_t row, size
 {
     // The offsets are read for the search anyway; an index is larger than a cache line.
     const GridRow& cells = m_gridRows[row];
-    if (cells.offsets[column + 1] - cells.offsets[column] < MinIndexedCell) return nullptr;
+    if (cells.End(column) - cells.Begin(column) < MinIndexedCell) return nullptr;
     return MakeCellIndex(row, column);
 }
 
@@ -565,11 +588,12 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
             return None;
         });
     }
-    const uint32_t* entries = row.entries.data();
-    const uint32_t begin = row.offsets[column];
-    const uint32_t end = row.offsets[column + 1];
+    const uint16_t* cell = row.Cell(column);
+    const uint32_t count = row.End(column) - row.Begin(column);
     // Widened by the largest tolerance of the ladder; the first step collects the triangles that pass for the others.
-    const uint32_t point = m_boxCode.Point(p, std::max(tolerance, 0.0), CellLeft(column), CellBottom(rowIndex));
+    const double wide = std::max(tolerance, 0.0);
+    const uint16_t point = row.IsAlongY(column) ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
+                                                : m_boxCode.Point(p.x, wide, CellLeft(column));
     constexpr size_t MaxKept = 64;
     uint32_t kept[MaxKept];
     size_t keptCount = 0;
@@ -581,14 +605,13 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
                 if (corners[kept[k]].Contains(p, t)) return kept[k];
             return None;
         }
-        // A group at a time, leaving out the entries of the cells either side.
-        for (uint32_t g = begin & ~3u; g < end; g += 4) {
-            const uint32_t* group = entries + 2 * static_cast<size_t>(g);
-            uint32_t passing = detail::CellBoxCode::PassingOfFour(point, group);
-            if (g < begin) passing &= ~0u << (begin - g);
-            if (end - g < 4) passing &= (1u << (end - g)) - 1;
+        // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
+        constexpr uint32_t Group = detail::CellBoxCode::Group;
+        for (uint32_t g = 0; g < count; g += Group) {
+            uint32_t passing = detail::CellBoxCode::PassingOfGroup(point, cell + g);
+            if (count - g < Group) passing &= (1u << (count - g)) - 1;
             for (; passing != 0; passing &= passing - 1) {
-                const uint32_t i = group[4 + std::countr_zero(passing)];
+                const uint32_t i = GridRow::Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)));
                 if (corners[i].Contains(p, t)) return i;
                 if (scanned) continue;
                 if (keptCount < MaxKept)
@@ -622,10 +645,10 @@ std::vector<size_t> CPartition2D::GetCellTriangles(size_t row, size_t column) co
 
 std::vector<uint32_t> CPartition2D::CellList(const GridRow& row, size_t column) const
 {
-    std::vector<uint32_t> list;
-    list.reserve(row.offsets[column + 1] - row.offsets[column]);
-    for (uint32_t e = row.offsets[column]; e < row.offsets[column + 1]; ++e)
-        list.push_back(row.Triangle(e));
+    const auto count = row.End(column) - row.Begin(column);
+    std::vector<uint32_t> list(count);
+    for (uint32_t entry = 0; entry < count; ++entry)
+        list[entry] = GridRow::Triangle(row.Cell(column), count, entry);
     return list;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -104,12 +105,24 @@ private:
     struct GridRow
     {
         bool built = false;
-        std::vector<uint32_t> offsets; // per column, the first entry of its cell, and one past the last
-        // The entries of the row's cells, ascending in each cell, in groups of four: the four entries' codes of
-        // where in its cell each triangle can hold a point, then the four triangles. A query reads a cell's codes
-        // four at a time, and the triangles of those that pass from the same place.
-        std::vector<uint32_t> entries;
-        uint32_t Triangle(uint32_t entry) const { return entries[2 * (entry & ~3u) + 4 + (entry & 3u)]; }
+        // Per column, the first entry of its cell, and one past the last; the top bit marks a cell coded along y.
+        std::vector<uint32_t> offsets;
+        // The cells' blocks, each starting at three times its cell's first entry: the entries' codes of where
+        // along the cell's axis each triangle can hold a point, then the entries' triangles, ascending, two halves
+        // each. A query reads the codes from the block's start and the triangles only of the codes that pass,
+        // from the same or the next lines; a group's width of room follows the last block.
+        std::vector<uint16_t> cells;
+        const uint16_t* Cell(size_t column) const { return cells.data() + 3 * size_t{Begin(column)}; }
+        static uint32_t Triangle(const uint16_t* cell, uint32_t count, uint32_t entry)
+        {
+            uint32_t triangle;
+            std::memcpy(&triangle, cell + count + 2 * entry, sizeof triangle);
+            return triangle;
+        }
+        static constexpr uint32_t AlongY = 0x80000000u;
+        uint32_t Begin(size_t column) const { return offsets[column] & ~AlongY; }
+        uint32_t End(size_t column) const { return offsets[column + 1] & ~AlongY; }
+        bool IsAlongY(size_t column) const { return (offsets[column] & AlongY) != 0; }
         // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;
         std::vector<uint8_t> queries;

@@ -1,9 +1,10 @@
 #pragma once
-// Where in a grid cell a triangle's reach box lies, in steps of 1/128 of the cell on each axis, packed into one word,
-// so that a search over a cell's triangles rejects most of them by reading one compact array. A code is only ever
-// too wide: a point whose box, widened by the tolerance, meets a triangle's reach box always passes its code.
+// Where along one axis of a grid cell a triangle's reach box lies, in steps of 1/256 of the cell, packed into 16
+// bits, so that a search over a cell's triangles rejects most of them by reading one compact array: the codes of a
+// cell of 32 triangles fill one cache line. Each cell codes the axis along which its triangles' spans are shorter
+// (the slivers of a sweep cut across one axis of a cell, not both). A code is only ever too wide: a point that,
+// widened by the tolerance, meets a triangle's reach box always passes the box's code.
 
-#include "geometry/CPoint2D.h"
 #include "geometry/TriangleCorners.h"
 
 #include <cstdint>
@@ -17,48 +18,57 @@ namespace Geo::detail {
 class CellBoxCode
 {
 public:
-    static constexpr double Steps = 128.0;
+    static constexpr double Steps = 256.0;
+    static constexpr uint32_t Group = 8;
 
     // For cells scale model units wide at coordinates up to magnitude; where rounding could shift a coordinate by a
     // sizeable part of a step, every code lets every point pass.
     CellBoxCode(double scale, double magnitude);
     CellBoxCode() = default;
 
-    // The reach box relative to the cell whose lower left corner is given.
-    uint32_t Encode(const TriangleCorners::Box& reach, double cellLeft, double cellBottom) const;
-    // The point widened by wide, relative to the same corner.
-    uint32_t Point(const CPoint2D& p, double wide, double cellLeft, double cellBottom) const
+    // The span from low to high along an axis of the cell whose lower end on that axis is cellLow.
+    uint16_t Encode(double low, double high, double cellLow) const;
+    // The coordinate v widened by wide either side, on the same axis of the same cell.
+    uint16_t Point(double v, double wide, double cellLow) const
     {
-        // The point's upper steps meet the code's lower ends and the other way round.
+        // The point's upper step meets the code's lower end and the other way round.
         const double k = m_stepsPerUnit;
-        return Pack(Upper((p.x + wide - cellLeft) * k), Upper((p.y + wide - cellBottom) * k),
-                    Lower((p.x - wide - cellLeft) * k), Lower((p.y - wide - cellBottom) * k)) |
-               0x80808080u;
+        return Pack(Upper((v + wide - cellLow) * k), Lower((v - wide - cellLow) * k));
     }
 
-    // Each byte of the point word holds its step with the top bit set, and no byte of a code is above 127, so the
-    // subtraction keeps a byte's top bit exactly when the point's step is not below the code's.
-    static bool Passes(uint32_t point, uint32_t code) { return ((point - code) & 0x80808080u) == 0x80808080u; }
-    // Which of the four codes from codes on pass, a bit each in their order; all four are read.
-    static uint32_t PassingOfFour(uint32_t point, const uint32_t* codes)
+    // The low byte of a code is its lower step and its high byte the top step less its upper one; a point word
+    // holds its upper step, then the top less its lower step. The point can lie in the span exactly when neither
+    // byte of the code exceeds the point's.
+    static bool Passes(uint16_t point, uint16_t code)
+    {
+        return (code & 0xFFu) <= (point & 0xFFu) && (code >> 8) <= (point >> 8);
+    }
+    // Which of the Group codes from codes on pass, a bit each in their order; all of them are read.
+    static uint32_t PassingOfGroup(uint16_t point, const uint16_t* codes)
     {
 #if defined(__SSE2__)
-        const __m128i top = _mm_set1_epi32(static_cast<int>(0x80808080u));
-        const __m128i difference = _mm_sub_epi32(_mm_set1_epi32(static_cast<int>(point)),
-                                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes)));
-        const __m128i passing = _mm_cmpeq_epi32(_mm_and_si128(difference, top), top);
-        return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(passing)));
+        // A byte of the code above the point's leaves a remainder in the saturated subtraction.
+        const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(codes)),
+                                           _mm_set1_epi16(static_cast<short>(point)));
+        const __m128i passing = _mm_cmpeq_epi16(over, _mm_setzero_si128());
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(passing, _mm_setzero_si128())));
 #else
-        return static_cast<uint32_t>(Passes(point, codes[0])) | static_cast<uint32_t>(Passes(point, codes[1])) << 1 |
-               static_cast<uint32_t>(Passes(point, codes[2])) << 2 |
-               static_cast<uint32_t>(Passes(point, codes[3])) << 3;
+        uint32_t passing = 0;
+        for (uint32_t k = 0; k < Group; ++k)
+            passing |= static_cast<uint32_t>(Passes(point, codes[k])) << k;
+        return passing;
 #endif
+    }
+    // How many steps a code's span covers: what a cell's choice of axis minimises.
+    static uint32_t Width(uint16_t code)
+    {
+        return Top + 1 - (code & 0xFFu) - (code >> 8);
     }
 
 private:
-    static constexpr uint32_t Top = 127;
+    static constexpr uint32_t Top = 255;
 
-    // A step counted from the cell's corner, clamped into the cell: below the top, dropping the fraction is the
+    // A step counted from the cell's lower end, clamped into the cell: below the top, dropping the fraction is the
     // floor. Not a number clamps to the side where it rejects nothing: the top for an upper end, the bottom for a
     // lower one.
     static uint32_t Upper(double step)
@@ -69,9 +79,9 @@ private:
     {
         return step >= 0.0 ? (step <= Top ? static_cast<uint32_t>(step) : Top) : 0;
     }
-    static uint32_t Pack(uint32_t left, uint32_t bottom, uint32_t right, uint32_t top)
+    static uint16_t Pack(uint32_t low, uint32_t high)
     {
-        return left | bottom << 8 | (Top - right) << 16 | (Top - top) << 24;
+        return static_cast<uint16_t>(low | (Top - high) << 8);
     }
 
     // Zero when codes cannot be trusted.

@@ -201,6 +201,9 @@ std::vector<Shape> Shapes()
                       Tessellated(Translated(GeoTest::StarPolygon(random, 40, 0.4, 9), -17.3, -4.6))});
     shapes.push_back(
         {"far from the origin", Tessellated(Translated(GeoTest::StarPolygon(random, 40, 0.4, 50), 5.2e6, -3.7e5))});
+    // Slivers at surveyed coordinates, where the cells' codes are worked out from large numbers.
+    shapes.push_back(
+        {"convex far from the origin", Tessellated(Translated(GeoTest::ConvexPolygon(150, 30), -4.9e6, 5.1e6))});
     return shapes;
 }
 
