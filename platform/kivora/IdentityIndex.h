@@ -27,6 +27,11 @@ public:
     // Room for this many objects in all without growing on the way: a loader that knows how many are coming builds
     // the table once. Never shrinks the table.
     void Reserve(std::size_t count);
+    // Starts fetching the slot where a search for the identity begins; changes nothing.
+    void Prefetch(const GUID& identity) const
+    {
+        if (!m_slots.empty()) __builtin_prefetch(m_slots.data() + HomeOf(identity));
+    }
 
 private:
     struct Slot
