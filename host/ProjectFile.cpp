@@ -19,10 +19,12 @@
 #include "platform/pellix/ObjectReference.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -99,50 +101,71 @@ void WriteProject(CVantelArchive& archive, const CProjectDatabase& database, Pro
 // and identity.
 constexpr std::size_t SmallestObjectBytes = 2 + sizeof(DWORD) + 2 + sizeof(GUID);
 
-// The class's objects join the project; the references they hold that await their target are gathered.
+// An object read, waiting to join the project.
+struct WaitingObject
+{
+    std::unique_ptr<CGenericObject> object;
+    CDatabaseObject* databaseObject = nullptr;
+};
+
+void Join(CProjectDatabase& database, WaitingObject& read, const std::string& path)
+{
+    // The project refuses an identity it already holds; asking it first would search its index twice.
+    try {
+        database.AddObject(read.databaseObject);
+    } catch (const std::invalid_argument&) {
+        RefuseBody(path);
+    }
+    read.object.release();
+}
+
+// The class's objects join the project in the file's order; the references they hold that await their target are
+// gathered.
 void ReadObjects(CVantelArchive& archive, CProjectDatabase& database, const CSmartTimeClass& smartClass,
                  std::size_t fileLength, std::vector<ObjectReference*>& pending, const std::string& path)
 {
     const std::size_t count = archive.ReadCount();
     // The identity index grows once for the class; a count larger than the file could hold gets no more than that.
     database.ReserveObjects(std::min(count, fileLength / SmallestObjectBytes));
+    // Each object joins a few objects after it was read, its place in the index fetched meanwhile: an index larger
+    // than the cache would stall on every object otherwise. The waiting objects are still fresh in the cache.
+    constexpr std::size_t Lag = 8;
+    std::array<WaitingObject, Lag> waiting;
     // The objects of one class are mostly of one C++ type: checked once, a type seen before needs no second check.
     const std::type_info* checkedType = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
-        std::unique_ptr<CGenericObject> object;
+        WaitingObject read;
         {
             // Its name and identity come from the file.
             const ObjectFromFile fromFile;
-            object.reset(archive.ReadObject(&smartClass));
+            read.object.reset(archive.ReadObject(&smartClass));
         }
-        if (object == nullptr || object->GetSmartTimeClass() != &smartClass) RefuseBody(path);
-        CDatabaseObject* databaseObject = nullptr;
-        const CGenericObject& read = *object;
-        if (checkedType != nullptr && typeid(read) == *checkedType) {
-            databaseObject = static_cast<CDatabaseObject*>(object.get());
+        if (read.object == nullptr || read.object->GetSmartTimeClass() != &smartClass) RefuseBody(path);
+        const CGenericObject& object = *read.object;
+        if (checkedType != nullptr && typeid(object) == *checkedType) {
+            read.databaseObject = static_cast<CDatabaseObject*>(read.object.get());
         } else {
-            databaseObject = dynamic_cast<CDatabaseObject*>(object.get());
-            if (databaseObject == nullptr) RefuseBody(path);
-            checkedType = &typeid(read);
+            read.databaseObject = dynamic_cast<CDatabaseObject*>(read.object.get());
+            if (read.databaseObject == nullptr) RefuseBody(path);
+            checkedType = &typeid(object);
         }
         bool readOnly = false;
         bool systemImmutable = false;
         GUID identity{};
         archive >> readOnly >> systemImmutable >> identity;
         if (identity == GUID{}) RefuseBody(path);
-        databaseObject->SetReadOnly(readOnly);
-        databaseObject->SetSystemImmutable(systemImmutable);
-        databaseObject->SetGUID(identity);
-        // Added and walked while it is fresh in the cache. The project refuses an identity it already holds; asking
-        // it first would search its index twice.
-        try {
-            database.AddObject(databaseObject);
-        } catch (const std::invalid_argument&) {
-            RefuseBody(path);
-        }
-        object.release();
-        CProjectDatabase::GatherPendingReferences(*databaseObject, pending);
+        read.databaseObject->SetReadOnly(readOnly);
+        read.databaseObject->SetSystemImmutable(systemImmutable);
+        read.databaseObject->SetGUID(identity);
+        database.PrefetchIdentity(identity);
+        // Walked while it is fresh in the cache.
+        CProjectDatabase::GatherPendingReferences(*read.databaseObject, pending);
+        WaitingObject& slot = waiting[i % Lag];
+        if (slot.object != nullptr) Join(database, slot, path);
+        slot = std::move(read);
     }
+    for (std::size_t i = count > Lag ? count - Lag : 0; i < count; ++i)
+        Join(database, waiting[i % Lag], path);
 }
 
 LoadedProject ReadProject(CVantelArchive& archive, std::size_t fileLength, const std::string& path)

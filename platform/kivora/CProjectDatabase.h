@@ -91,6 +91,9 @@ public:
     void AddObject(CDatabaseObject* object);
     // Room for this many more objects without the identity index growing on the way (a loader knows the count).
     void ReserveObjects(std::size_t additional);
+    // Starts fetching where the index keeps the identity, for an AddObject of it soon after: a loader that adds each
+    // object a few objects after reading it finds the place in the cache.
+    void PrefetchIdentity(const GUID& identity) const { m_byIdentity.Prefetch(identity); }
     // Gives ownership back to the caller; false when the project does not hold the object. The links and list entries
     // of the project's other objects that exist only for it are dropped and their other references to it cleared, so
     // none is left pointing at an object the caller may destroy.

@@ -25,24 +25,9 @@ const std::array<std::uint64_t, 2>& Multipliers()
 
 } // namespace
 
-IdentityIndex::IdentityIndex() : m_slots(SmallestCapacity) {}
-
-std::size_t IdentityIndex::HomeOf(const GUID& identity) const
+IdentityIndex::IdentityIndex() : m_multipliers(Multipliers())
 {
-    static_assert(sizeof(GUID) == 2 * sizeof(std::uint64_t));
-    std::uint64_t words[2];
-    std::memcpy(words, &identity, sizeof words);
-    // Multiply-add-shift: the top bits of the sum pick the slot.
-    const std::uint64_t mixed = words[0] * Multipliers()[0] + words[1] * Multipliers()[1];
-    return static_cast<std::size_t>(mixed >> (64 - std::countr_zero(m_slots.size())));
-}
-
-std::size_t IdentityIndex::SlotOf(const GUID& identity) const
-{
-    std::size_t slot = HomeOf(identity);
-    while (m_slots[slot].object != nullptr && m_slots[slot].identity != identity)
-        slot = Next(slot);
-    return slot;
+    Rebuild(SmallestCapacity);
 }
 
 CDatabaseObject* IdentityIndex::Find(const GUID& identity) const
@@ -94,6 +79,7 @@ void IdentityIndex::Rebuild(std::size_t capacity)
 {
     std::vector<Slot> held(capacity);
     held.swap(m_slots);
+    m_shift = 64 - std::countr_zero(capacity);
     for (const Slot& slot : held)
         if (slot.object != nullptr) m_slots[SlotOf(slot.identity)] = slot;
 }

@@ -210,7 +210,7 @@ void CArchive::WriteCount(DWORD_PTR count)
     *this << static_cast<DWORD>(0xFFFFFFFF) << static_cast<ULONGLONG>(count);
 }
 
-DWORD_PTR CArchive::ReadCount()
+DWORD_PTR CArchive::ReadAnyCount()
 {
     WORD small = 0;
     *this >> small;
@@ -241,7 +241,7 @@ CArchive& CArchive::operator<<(const CString& text)
     return *this;
 }
 
-CArchive& CArchive::operator>>(CString& text)
+CArchive& CArchive::ReadText(CString& text)
 {
     BYTE small = 0;
     *this >> small;
@@ -261,8 +261,8 @@ CArchive& CArchive::operator>>(CString& text)
     }
     if (length > static_cast<ULONGLONG>(INT_MAX)) Throw(CArchiveException::badIndex);
     const auto size = static_cast<std::size_t>(length);
-    // Most texts are short and already buffered: copied out at once, without sizing the text first.
-    if (m_pFile != nullptr && IsLoading() && m_filled - m_position >= size) {
+    // A longer text already buffered is copied out at once, without sizing the text first.
+    if (BufferedSize() >= size) {
         text.SetString(reinterpret_cast<LPCTSTR>(m_buffer.data() + m_position), static_cast<int>(length));
         m_position += size;
         return *this;

@@ -51,7 +51,19 @@ public:
 
     void WriteCount(DWORD_PTR count);
     // Each counted element takes at least one byte, so a count beyond what is left of the file is damage.
-    DWORD_PTR ReadCount();
+    DWORD_PTR ReadCount()
+    {
+        // A small count of elements already buffered needs no look at the file.
+        if (const std::size_t left = BufferedSize(); left >= 2) {
+            const BYTE* at = BufferedData();
+            const std::size_t count = at[0] | std::size_t{at[1]} << 8;
+            if (count < 0xFFFF && count <= left - 2) {
+                m_position += 2;
+                return count;
+            }
+        }
+        return ReadAnyCount();
+    }
 
     // Null, an object already written (by reference), or the class tag then the object's Serialize. The class must
     // be serialisable (DECLARE_SERIAL), or CNotSupportedException.
@@ -84,7 +96,26 @@ public:
     CArchive& operator<<(const CObject* object);
     CArchive& operator>>(CObject*& object);
     CArchive& operator<<(const CString& text);
-    CArchive& operator>>(CString& text);
+    CArchive& operator>>(CString& text)
+    {
+        // Most texts are short and already buffered: their one-byte length and characters are taken at once.
+        if (const std::size_t left = BufferedSize(); left > 0) {
+            const BYTE* at = m_buffer.data() + m_position;
+            if (at[0] < 0xFF && std::size_t{at[0]} < left) {
+                text.SetString(reinterpret_cast<LPCTSTR>(at + 1), at[0]);
+                m_position += std::size_t{at[0]} + 1;
+                return *this;
+            }
+        }
+        return ReadText(text);
+    }
+
+    // Loading: the bytes buffered and not yet read, for a reader that takes many small values straight from them
+    // (none when storing or closed); MarkRead then says how many of them it took. A reader that wants more than are
+    // buffered reads them the ordinary way, which refills the buffer.
+    std::size_t BufferedSize() const { return m_pFile != nullptr && IsLoading() ? m_filled - m_position : 0; }
+    const BYTE* BufferedData() const { return m_buffer.data() + m_position; }
+    void MarkRead(std::size_t count) { m_position += std::min(count, BufferedSize()); }
 
 private:
     struct ObjectMaps;
@@ -97,7 +128,7 @@ private:
     void ReadLittleEndian(BYTE* bytes, std::size_t size)
     {
         // Values are read one by one, so the common case, all bytes already buffered, is taken here.
-        if (m_pFile != nullptr && IsLoading() && m_filled - m_position >= size) {
+        if (BufferedSize() >= size) {
             std::memcpy(bytes, m_buffer.data() + m_position, size);
             m_position += size;
         } else {
@@ -106,6 +137,8 @@ private:
         if constexpr (std::endian::native != std::endian::little) std::reverse(bytes, bytes + size);
     }
     void ReadUnbuffered(BYTE* bytes, std::size_t size);
+    CArchive& ReadText(CString& text);
+    DWORD_PTR ReadAnyCount();
     void ReadExactly(void* buffer, std::size_t count);
     ULONGLONG Remaining() const;
     void Require(ULONGLONG count) const;

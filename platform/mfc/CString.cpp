@@ -310,16 +310,6 @@ void CString::AppendChar(TCHAR ch)
     m_text.push_back(ch);
 }
 
-int CString::GetLength() const
-{
-    return static_cast<int>(m_text.size());
-}
-
-BOOL CString::IsEmpty() const
-{
-    return m_text.empty();
-}
-
 void CString::Empty()
 {
     m_text.clear();
@@ -344,16 +334,6 @@ void CString::SetAt(int index, TCHAR ch)
 TCHAR CString::operator[](int index) const
 {
     return GetAt(index);
-}
-
-LPCTSTR CString::GetString() const
-{
-    return m_text.c_str();
-}
-
-CString::operator LPCTSTR() const
-{
-    return m_text.c_str();
 }
 
 int CString::Compare(LPCTSTR other) const

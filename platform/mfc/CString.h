@@ -34,15 +34,15 @@ public:
     void Append(LPCTSTR text, int length);
     void AppendChar(TCHAR ch);
 
-    int GetLength() const;
-    BOOL IsEmpty() const;
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    BOOL IsEmpty() const { return m_text.empty(); }
     void Empty();
     // Index outside the string: CInvalidArgException.
     TCHAR GetAt(int index) const;
     void SetAt(int index, TCHAR ch);
     TCHAR operator[](int index) const;
-    LPCTSTR GetString() const;
-    operator LPCTSTR() const;
+    LPCTSTR GetString() const { return m_text.c_str(); }
+    operator LPCTSTR() const { return m_text.c_str(); }
 
     int Compare(LPCTSTR other) const;
     // Ignores ASCII case only.

@@ -121,12 +121,6 @@ CVantelArchive& CVantelArchive::operator<<(const CString& text)
     return *this;
 }
 
-CVantelArchive& CVantelArchive::operator>>(CString& text)
-{
-    m_archive >> text;
-    return *this;
-}
-
 void CVantelArchive::Transfer(CompoundValue& value)
 {
     value.Transfer(*this);
@@ -135,11 +129,6 @@ void CVantelArchive::Transfer(CompoundValue& value)
 void CVantelArchive::WriteCount(std::size_t count)
 {
     m_archive.WriteCount(count);
-}
-
-std::size_t CVantelArchive::ReadCount()
-{
-    return m_archive.ReadCount();
 }
 
 void CVantelArchive::WriteObject(const CGenericObject* object)
@@ -159,17 +148,21 @@ CGenericObject* CVantelArchive::ReadObject(const CSmartTimeClass* smartClass)
 {
     if (smartClass == nullptr) throw std::invalid_argument("CVantelArchive::ReadObject: null class");
     const DepthGuard guard(m_depth, MaxObjectDepth);
-    CString key;
-    m_archive >> key;
-    if (key.IsEmpty()) return nullptr;
+    const CSmartTimeClass* stored = smartClass;
+    // Most objects are of the very class asked for: its key, already buffered, is compared where it lies, byte for
+    // byte (any other key is read and searched for).
+    if (!TakeKey(smartClass->GetKey())) {
+        CString key;
+        m_archive >> key;
+        if (key.IsEmpty()) return nullptr;
+        const CString& expected = smartClass->GetKey();
+        stored = std::string_view(key.GetString(), static_cast<std::size_t>(key.GetLength())) ==
+                         std::string_view(expected.GetString(), static_cast<std::size_t>(expected.GetLength()))
+                     ? smartClass
+                     : CSmartTimeClass::FromKey(key);
+    }
     DWORD schema = 0;
     m_archive >> schema;
-    // Most objects are of the very class asked for, whose key needs no search (compared byte for byte: any other key
-    // is searched for).
-    const CString& expectedKey = smartClass->GetKey();
-    const bool expected = std::string_view(key.GetString(), static_cast<std::size_t>(key.GetLength())) ==
-                          std::string_view(expectedKey.GetString(), static_cast<std::size_t>(expectedKey.GetLength()));
-    const CSmartTimeClass* stored = expected ? smartClass : CSmartTimeClass::FromKey(key);
     if (stored == nullptr || !stored->IsDerivedFrom(smartClass)) AfxThrowArchiveException(CArchiveException::badClass);
     if (schema > stored->GetSchema()) AfxThrowArchiveException(CArchiveException::badSchema);
     std::unique_ptr<CGenericBaseClass> created(stored->CreateObject());
@@ -188,18 +181,24 @@ CVantelArchive& CVantelArchive::operator<<(const GUID& guid)
     return *this;
 }
 
-CVantelArchive& CVantelArchive::operator>>(GUID& guid)
+bool CVantelArchive::TakeKey(const CString& key)
 {
-    // Two little-endian numbers of eight bytes each, split as the three numbers and the eight bytes were written: every
-    // object and reference of a file has one, so they come through the archive's quick read.
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    m_archive >> head >> tail;
-    guid.Data1 = static_cast<DWORD>(head);
-    guid.Data2 = static_cast<WORD>(head >> 32);
-    guid.Data3 = static_cast<WORD>(head >> 48);
-    for (std::size_t i = 0; i < sizeof guid.Data4; ++i)
-        guid.Data4[i] = static_cast<BYTE>(tail >> (8 * i));
+    const auto length = static_cast<std::size_t>(key.GetLength());
+    const BYTE* at = m_archive.BufferedData();
+    if (length == 0 || length >= 0xFF || m_archive.BufferedSize() <= length || at[0] != length ||
+        std::memcmp(at + 1, key.GetString(), length) != 0)
+        return false;
+    m_archive.MarkRead(length + 1);
+    return true;
+}
+
+CVantelArchive& CVantelArchive::ReadGuid(GUID& guid)
+{
+    // Byte by byte through the archive, which refills its buffer or refuses a file that ends too soon.
+    BYTE bytes[sizeof(GUID)];
+    for (BYTE& byte : bytes)
+        m_archive >> byte;
+    GuidFrom(bytes, guid);
     return *this;
 }
 

@@ -11,8 +11,10 @@
 #include "platform/win/GUID.h"
 #include "platform/win/WinTypes.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 class CGenericObject;
@@ -41,6 +43,8 @@ public:
 
     bool IsStoring() const { return m_archive.IsStoring() != FALSE; }
     bool IsLoading() const { return !IsStoring(); }
+    // The framework archive underneath, for readers that take values straight from its buffer.
+    CArchive& GetArchive() { return m_archive; }
     // The extension and version of the file: as given when storing, as read when loading with a header.
     const CString& GetExtension() const { return m_extension; }
     UINT GetMajorVersion() const { return m_majorVersion; }
@@ -49,7 +53,11 @@ public:
     CVantelArchive& operator<<(const CString& text);
     // Without it a string literal would be written as a bool.
     CVantelArchive& operator<<(LPCTSTR text) { return *this << CString(text); }
-    CVantelArchive& operator>>(CString& text);
+    CVantelArchive& operator>>(CString& text)
+    {
+        m_archive >> text;
+        return *this;
+    }
     // Numbers keep their size on the file; bool is one byte.
     template <typename T>
     requires std::is_arithmetic_v<T> CVantelArchive& operator<<(T value)
@@ -65,7 +73,29 @@ public:
     }
 
     CVantelArchive& operator<<(const GUID& guid);
-    CVantelArchive& operator>>(GUID& guid);
+    // Every object and reference of a file has one, so the common case, all sixteen bytes buffered, is taken here.
+    CVantelArchive& operator>>(GUID& guid)
+    {
+        if (m_archive.BufferedSize() >= sizeof(GUID)) {
+            GuidFrom(m_archive.BufferedData(), guid);
+            m_archive.MarkRead(sizeof(GUID));
+            return *this;
+        }
+        return ReadGuid(guid);
+    }
+    // The identity stored in the sixteen bytes: the three numbers little-endian, then the eight bytes.
+    static void GuidFrom(const BYTE* bytes, GUID& guid)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            static_assert(sizeof(GUID) == 16 && std::is_trivially_copyable_v<GUID>);
+            std::memcpy(&guid, bytes, sizeof(GUID));
+        } else {
+            guid.Data1 = static_cast<DWORD>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | DWORD{bytes[3]} << 24);
+            guid.Data2 = static_cast<WORD>(bytes[4] | bytes[5] << 8);
+            guid.Data3 = static_cast<WORD>(bytes[6] | bytes[7] << 8);
+            std::memcpy(guid.Data4, bytes + 8, sizeof guid.Data4);
+        }
+    }
     // The stored count of 10^-N units.
     CVantelArchive& operator<<(const Vantel::Utility::FixedPoint2& value);
     CVantelArchive& operator>>(Vantel::Utility::FixedPoint2& value);
@@ -94,7 +124,7 @@ public:
 
     // A count of elements that follow, each at least one byte long.
     void WriteCount(std::size_t count);
-    std::size_t ReadCount();
+    std::size_t ReadCount() { return m_archive.ReadCount(); }
 
     // The object's class key and schema, then its SmartBase; a null object is stored as such.
     void WriteObject(const CGenericObject* object);
@@ -103,6 +133,9 @@ public:
 
 private:
     void WriteHeader();
+    CVantelArchive& ReadGuid(GUID& guid);
+    // Whether the next text, already buffered, is this key; then it is read.
+    bool TakeKey(const CString& key);
     void ReadHeader(bool anyExtension, bool newerMajorVersion);
 
     CArchive& m_archive;

@@ -9,6 +9,8 @@
 #include "platform/utility/fixed_point.h"
 
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,6 +36,37 @@ template <class T> void WriteValue(void* value, CVantelArchive& archive)
 }
 
 } // namespace
+
+template <class T> constexpr FieldLayout::Plain FieldLayout::PlainOf()
+{
+    // The file is little-endian: on any other machine every value goes through its read.
+    if constexpr (std::endian::native != std::endian::little)
+        return Plain::None;
+    else if constexpr (std::is_same_v<T, bool>)
+        return Plain::Bool;
+    else if constexpr (std::is_same_v<T, std::int8_t>)
+        return Plain::Int8;
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        return Plain::Int16;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return Plain::Int32;
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return Plain::UInt32;
+    else if constexpr (std::is_same_v<T, float>)
+        return Plain::Float;
+    else if constexpr (std::is_same_v<T, double>)
+        return Plain::Double;
+    else if constexpr (std::is_same_v<T, Vantel::Utility::FixedPoint2>)
+        return Plain::FixedPoint2;
+    else if constexpr (std::is_same_v<T, Vantel::Utility::FixedPoint3>)
+        return Plain::FixedPoint3;
+    else if constexpr (std::is_same_v<T, CString>)
+        return Plain::Text;
+    else if constexpr (std::is_same_v<T, ObjectReference>)
+        return Plain::Reference;
+    else
+        return Plain::None;
+}
 
 const FieldLayout* FieldLayout::Of(CGenericObject& object)
 {
@@ -67,8 +100,9 @@ FieldLayout::FieldLayout(CGenericObject& object, std::size_t objectSize)
                 const auto* at = reinterpret_cast<const std::byte*>(value);
                 // A value held elsewhere (behind a pointer, in a container) is at another place in every object.
                 if (at < start || at + sizeof(T) > start + objectSize) m_usable = false;
-                const Slot slot{at - base, field.value.index(), &ReadValue<T>, &WriteValue<T>,
-                                std::is_same_v<T, CompoundValue>};
+                const Slot slot{
+                    at - base,   field.value.index(), &ReadValue<T>, &WriteValue<T>, std::is_same_v<T, CompoundValue>,
+                    PlainOf<T>()};
                 m_slots.push_back(slot);
                 // A compound value's kind is the member's, the same in every object of the class.
                 if constexpr (std::is_same_v<T, CompoundValue>) {
@@ -101,10 +135,101 @@ bool FieldLayout::Fits(CGenericObject& object) const
 void FieldLayout::Transfer(CGenericObject& object, CVantelArchive& archive) const
 {
     std::byte* base = BaseOf(object);
-    if (archive.IsLoading())
-        for (const Slot& slot : m_slots)
-            slot.read(base + slot.offset, archive);
-    else
-        for (const Slot& slot : m_slots)
-            slot.write(base + slot.offset, archive);
+    if (archive.IsLoading()) {
+        Read(base, archive);
+        return;
+    }
+    for (const Slot& slot : m_slots)
+        slot.write(base + slot.offset, archive);
+}
+
+namespace {
+
+// The number in the next bytes of [at, end), when they hold it.
+template <class T> bool Take(const BYTE*& at, const BYTE* end, T& value)
+{
+    if (static_cast<std::size_t>(end - at) < sizeof(T)) return false;
+    std::memcpy(&value, at, sizeof(T));
+    at += sizeof(T);
+    return true;
+}
+
+template <class Number> bool TakeFixedPoint(const BYTE*& at, const BYTE* end, void* value)
+{
+    typename Number::format_type raw{};
+    if (!Take(at, end, raw)) return false;
+    *static_cast<Number*>(value) = Number::from_raw(raw);
+    return true;
+}
+
+} // namespace
+
+void FieldLayout::Read(std::byte* base, CVantelArchive& archive) const
+{
+    // The buffered bytes are walked here and given back to the archive before any other read, which may refill it.
+    CArchive& buffered = archive.GetArchive();
+    const BYTE* start = buffered.BufferedData();
+    const BYTE* at = start;
+    const BYTE* end = start + buffered.BufferedSize();
+    for (const Slot& slot : m_slots) {
+        void* value = base + slot.offset;
+        bool taken = false;
+        switch (slot.plain) {
+        case Plain::None:
+            break;
+        case Plain::Bool:
+            if (at < end) {
+                *static_cast<bool*>(value) = *at++ != 0;
+                taken = true;
+            }
+            break;
+        case Plain::Int8:
+            taken = Take(at, end, *static_cast<std::int8_t*>(value));
+            break;
+        case Plain::Int16:
+            taken = Take(at, end, *static_cast<std::int16_t*>(value));
+            break;
+        case Plain::Int32:
+            taken = Take(at, end, *static_cast<std::int32_t*>(value));
+            break;
+        case Plain::UInt32:
+            taken = Take(at, end, *static_cast<std::uint32_t*>(value));
+            break;
+        case Plain::Float:
+            taken = Take(at, end, *static_cast<float*>(value));
+            break;
+        case Plain::Double:
+            taken = Take(at, end, *static_cast<double*>(value));
+            break;
+        case Plain::FixedPoint2:
+            taken = TakeFixedPoint<Vantel::Utility::FixedPoint2>(at, end, value);
+            break;
+        case Plain::FixedPoint3:
+            taken = TakeFixedPoint<Vantel::Utility::FixedPoint3>(at, end, value);
+            break;
+        case Plain::Text:
+            // A short text: its one-byte length, then its characters.
+            if (at < end && *at < 0xFF && std::size_t{*at} < static_cast<std::size_t>(end - at)) {
+                static_cast<CString*>(value)->SetString(reinterpret_cast<LPCTSTR>(at + 1), *at);
+                at += std::size_t{*at} + 1;
+                taken = true;
+            }
+            break;
+        case Plain::Reference:
+            if (static_cast<std::size_t>(end - at) >= sizeof(GUID)) {
+                GUID identity;
+                CVantelArchive::GuidFrom(at, identity);
+                static_cast<ObjectReference*>(value)->SetPending(identity);
+                at += sizeof(GUID);
+                taken = true;
+            }
+            break;
+        }
+        if (taken) continue;
+        buffered.MarkRead(static_cast<std::size_t>(at - start));
+        slot.read(value, archive);
+        start = at = buffered.BufferedData();
+        end = start + buffered.BufferedSize();
+    }
+    buffered.MarkRead(static_cast<std::size_t>(at - start));
 }

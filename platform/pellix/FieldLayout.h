@@ -41,6 +41,23 @@ public:
 
 private:
     using Move = void (*)(void* value, CVantelArchive& archive);
+    // The values a load takes straight from the archive's buffer, without a call each; the others, and these when
+    // the buffer runs short, go through the slot's read.
+    enum class Plain : unsigned char
+    {
+        None,
+        Bool,
+        Int8,
+        Int16,
+        Int32,
+        UInt32,
+        Float,
+        Double,
+        FixedPoint2,
+        FixedPoint3,
+        Text,
+        Reference
+    };
     struct Slot
     {
         // From the object's CGenericObject part.
@@ -49,12 +66,15 @@ private:
         Move read;
         Move write;
         bool compound;
+        Plain plain;
     };
 
     FieldLayout(CGenericObject& object, std::size_t objectSize);
     static std::byte* BaseOf(CGenericObject& object) { return reinterpret_cast<std::byte*>(&object); }
     // The object's values are where the layout says, of the kinds it says.
     bool Fits(CGenericObject& object) const;
+    void Read(std::byte* base, CVantelArchive& archive) const;
+    template <class T> static constexpr Plain PlainOf();
 
     std::vector<Slot> m_slots;
     // The references and compound values among the slots.

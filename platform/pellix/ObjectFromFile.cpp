@@ -2,7 +2,9 @@
 
 namespace {
 
-thread_local bool t_armed = false;
+// Touched for every object made, so reached directly rather than through the dynamic loader's lookup (the library
+// is linked into its programs, never opened later).
+[[gnu::tls_model("initial-exec")]] thread_local bool t_armed = false;
 
 } // namespace
 

@@ -4,7 +4,9 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <bit>
 #include <compare>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +17,18 @@ struct GUID
     WORD Data3;
     BYTE Data4[8];
 
-    friend bool operator==(const GUID&, const GUID&) = default;
+    // As two 64-bit words: identities are compared on every lookup and every null check.
+    friend constexpr bool operator==(const GUID& a, const GUID& b)
+    {
+        struct Words
+        {
+            std::uint64_t low;
+            std::uint64_t high;
+        };
+        const auto x = std::bit_cast<Words>(a);
+        const auto y = std::bit_cast<Words>(b);
+        return ((x.low ^ y.low) | (x.high ^ y.high)) == 0;
+    }
     friend auto operator<=>(const GUID&, const GUID&) = default;
 };
 

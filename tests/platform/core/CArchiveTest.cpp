@@ -99,10 +99,10 @@ protected:
         return file.Bytes();
     }
 
-    static void Loaded(const Bytes& bytes, const std::function<void(CArchive&)>& read)
+    static void Loaded(const Bytes& bytes, const std::function<void(CArchive&)>& read, int bufferSize = 4096)
     {
         MemoryFile file(bytes.data(), bytes.size());
-        CArchive ar(&file, CArchive::load);
+        CArchive ar(&file, CArchive::load, bufferSize);
         read(ar);
     }
 
@@ -229,6 +229,50 @@ TEST_F(CArchiveTest, CountsRoundTrip)
         EXPECT_EQ(c.prefix + c.count, bytes.size());
         Loaded(bytes, [&](CArchive& ar) { EXPECT_EQ(c.count, ar.ReadCount()); });
     }
+}
+
+// Short texts and counts are taken straight from the buffer when they lie wholly in it: every length and position
+// against the smallest buffer's edge reads the same as the ordinary way.
+TEST_F(CArchiveTest, TextsAndCountsReadRightAcrossTheBufferEdge)
+{
+    constexpr int SmallestBuffer = 128;
+    for (int filler = 0; filler < SmallestBuffer; filler += 7) {
+        const Bytes bytes = Stored([&](CArchive& ar) {
+            for (int i = 0; i < filler; ++i)
+                ar << BYTE{0};
+            for (int length = 0; length < 2 * SmallestBuffer; length += 3) {
+                ar << CString('t', length);
+                ar.WriteCount(static_cast<DWORD_PTR>(length));
+                const Bytes elements(static_cast<std::size_t>(length), 1);
+                ar.Write(elements.data(), static_cast<UINT>(elements.size()));
+            }
+        });
+        Loaded(
+            bytes,
+            [&](CArchive& ar) {
+                SCOPED_TRACE(filler);
+                for (int i = 0; i < filler; ++i) {
+                    BYTE skipped = 0;
+                    ar >> skipped;
+                }
+                for (int length = 0; length < 2 * SmallestBuffer; length += 3) {
+                    CString text;
+                    ar >> text;
+                    EXPECT_EQ(CString('t', length), text);
+                    ASSERT_EQ(static_cast<DWORD_PTR>(length), ar.ReadCount());
+                    Bytes elements(static_cast<std::size_t>(length));
+                    ASSERT_EQ(static_cast<UINT>(length), ar.Read(elements.data(), static_cast<UINT>(length)));
+                    EXPECT_EQ(Bytes(static_cast<std::size_t>(length), 1), elements);
+                }
+            },
+            SmallestBuffer);
+    }
+    // A count of more elements than are buffered still looks at what the file holds.
+    const Bytes truncated = Stored([](CArchive& ar) {
+        ar.WriteCount(10);
+        ar << BYTE{1};
+    });
+    EXPECT_EQ(CArchiveException::endOfFile, LoadCause(truncated, [](CArchive& ar) { ar.ReadCount(); }));
 }
 
 TEST_F(CArchiveTest, ObjectsComeBackByClassWithSharedPointers)

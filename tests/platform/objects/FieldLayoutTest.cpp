@@ -6,17 +6,23 @@
 #include "platform/kivora/CDatabaseObject.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/Exit.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/MemoryFile.h"
 #include "platform/pellix/CGenericObject.h"
 #include "platform/pellix/CVantelArchive.h"
 #include "platform/pellix/CompoundValue.h"
 #include "platform/pellix/ObjectReference.h"
+#include "platform/utility/fixed_point.h"
 #include "tests/support/ArchiveBuffer.h"
 #include "tests/support/SampleProject.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -176,6 +182,124 @@ TEST(FieldLayoutTest, ChecksThatEveryObjectNamesTheValuesOfItsClass)
     withShare.m_withShare = true;
     EXPECT_THROW(FieldLayout::Of(withShare), std::logic_error);
 #endif
+}
+
+// A value of every kind a load takes straight from the archive's buffer, and a text too long for that.
+class CLayoutTestEveryKind : public CGenericObject
+{
+    DECLARE_SMART_DYNCREATE(CLayoutTestEveryKind)
+
+public:
+    bool m_flag = false;
+    std::int8_t m_tiny = 0;
+    std::int16_t m_small = 0;
+    std::int32_t m_count = 0;
+    std::uint32_t m_mask = 0;
+    float m_ratio = 0;
+    double m_share = 0;
+    Vantel::Utility::FixedPoint2 m_percent;
+    Vantel::Utility::FixedPoint3 m_size;
+    CString m_label;
+    CString m_note;
+    ObjectReference m_target{classCGenericObject};
+
+protected:
+    void AddFields(ObjectFieldList& fields) override
+    {
+        CGenericObject::AddFields(fields);
+        fields.Add(classCLayoutTestEveryKind, {{"Flag", &m_flag},
+                                               {"Tiny", &m_tiny},
+                                               {"Small", &m_small},
+                                               {"Count", &m_count},
+                                               {"Mask", &m_mask},
+                                               {"Ratio", &m_ratio},
+                                               {"Share", &m_share},
+                                               {"Percent", &m_percent},
+                                               {"Size", &m_size},
+                                               {"Label", &m_label},
+                                               {"Note", &m_note},
+                                               {"Target", &m_target}});
+    }
+};
+IMPLEMENT_SMART_DYNCREATE(CLayoutTestEveryKind, CGenericObject, "Every Kind", "Every Kinds", "LayoutTestEveryKind")
+
+constexpr int SmallestBuffer = 128;
+
+// The object's values after a number of filler bytes, so that they lie elsewhere against the reading buffer's edge.
+std::vector<BYTE> EveryKindAfter(CLayoutTestEveryKind& object, int filler)
+{
+    MemoryFile file;
+    {
+        CArchive archive(&file, CArchive::store);
+        CVantelArchive vantel(archive, "", true, true, false, 1, 0);
+        for (int i = 0; i < filler; ++i)
+            vantel << static_cast<BYTE>(0xA5);
+        object.SmartBase(vantel);
+        archive.Close();
+    }
+    return file.Bytes();
+}
+
+void ReadEveryKindAfter(const std::vector<BYTE>& bytes, std::size_t size, int filler, CLayoutTestEveryKind& read)
+{
+    MemoryFile file(bytes.data(), size);
+    CArchive archive(&file, CArchive::load, SmallestBuffer);
+    CVantelArchive vantel(archive, "", true, true, false, 1, 0);
+    for (int i = 0; i < filler; ++i) {
+        BYTE skipped = 0;
+        vantel >> skipped;
+    }
+    read.SmartBase(vantel);
+    char extra = 0;
+    EXPECT_EQ(0u, archive.Read(&extra, 1)) << "the object was read to its last byte";
+}
+
+CLayoutTestEveryKind EveryKindExample()
+{
+    CLayoutTestEveryKind object;
+    object.SetDescription("Every kind");
+    object.m_flag = true;
+    object.m_tiny = -7;
+    object.m_small = -1234;
+    object.m_count = -123456789;
+    object.m_mask = 0xDEADBEEF;
+    object.m_ratio = 0.375F;
+    object.m_share = -2.5e-7;
+    object.m_percent = Vantel::Utility::FixedPoint2(12.34);
+    object.m_size = Vantel::Utility::FixedPoint3(-0.125);
+    object.m_label = "short label";
+    object.m_note = CString(std::string(300, 'n').c_str());
+    object.m_target.SetPending(GUID{0x01020304, 0x0506, 0x0708, {9, 10, 11, 12, 13, 14, 15, 16}});
+    return object;
+}
+
+TEST(FieldLayoutTest, ValuesReadStraightFromTheBufferAreReadRightAcrossItsEdge)
+{
+    CLayoutTestEveryKind written = EveryKindExample();
+    ASSERT_NE(nullptr, FieldLayout::Of(written));
+    for (int filler = 0; filler <= SmallestBuffer; ++filler) {
+        SCOPED_TRACE("filler " + std::to_string(filler));
+        const std::vector<BYTE> bytes = EveryKindAfter(written, filler);
+        CLayoutTestEveryKind read;
+        ReadEveryKindAfter(bytes, bytes.size(), filler, read);
+        EXPECT_TRUE(read.IsEqualTo(written));
+        EXPECT_TRUE(read.m_target.IsPending());
+        EXPECT_EQ(written.m_target.GetIdentity(), read.m_target.GetIdentity());
+    }
+}
+
+TEST(FieldLayoutTest, ValuesCutShortByTheEndOfTheFileAreRefused)
+{
+    CLayoutTestEveryKind written = EveryKindExample();
+    for (const int filler : {0, 1, 61}) {
+        const std::vector<BYTE> bytes = EveryKindAfter(written, filler);
+        for (std::size_t size = static_cast<std::size_t>(filler); size < bytes.size(); ++size) {
+            SCOPED_TRACE("filler " + std::to_string(filler) + ", cut at " + std::to_string(size));
+            CLayoutTestEveryKind read;
+            EXPECT_EQ(CArchiveException::endOfFile,
+                      ArchiveBuffer::ArchiveFailure([&] { ReadEveryKindAfter(bytes, size, filler, read); }));
+        }
+    }
 }
 
 } // namespace
