@@ -539,7 +539,8 @@ bool CPartition2D::MakeCellIndex(size_t row, size_t column) const
     const CPoint2D corner =
         detail::TriangleFanIndex::SharedCorner(m_corners.data(), list.data(), list.data() + list.size(), shared);
     if (static_cast<double>(shared) >= FannedShare * count) {
-        detail::TriangleFanIndex fan(FanAround(corner), m_corners.data(), list.data(), list.data() + list.size(), box);
+        detail::TriangleFanIndex fan(FanAround(corner), m_corners.data(), m_reach.data(), list.data(),
+                                     list.data() + list.size(), box);
         if (fan.GetOtherCount() <= count / 4) {
             if (cells.fans.empty()) cells.fans.resize(m_columns);
             cells.fans[column] = std::move(fan);

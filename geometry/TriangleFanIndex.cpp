@@ -1,5 +1,6 @@
 #include "geometry/TriangleFanIndex.h"
 
+#include "geometry/GridIndex.h"
 #include "geometry/PointArithmetic.h"
 
 #include <algorithm>
@@ -164,12 +165,8 @@ bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint3
     const size_t n = m_wedges.size();
     if (n == 0) return false;
     const double t = std::max(tolerance, 0.0);
-    const double vx = p.x - m_corner.x;
-    const double vy = p.y - m_corner.y;
-    if (!(vx * m_axis.x + vy * m_axis.y > 0.0)) return false;
     const double allowed = t + 3 * rounding;
-    const double near = 4 * allowed / m_wedges.front().shortestOnward + 1.01 * t;
-    if (!(vx * vx + vy * vy > near * near)) return false;
+    if (!InFront(p, 4 * allowed / m_wedges.front().shortestOnward + 1.01 * t)) return false;
     // A wedge is kept unless the point lies beyond one of its edges' sides and off both edges.
     const double margin = t + 2 * rounding;
     auto keep = [&](size_t k, double from, double to) {
@@ -273,8 +270,49 @@ TriangleFanIndex::Strip TriangleFanIndex::StripOf(const TriangleCorners& t, cons
     return strip;
 }
 
+void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const TriangleCorners* corners,
+                                  std::vector<Strip>& boxed)
+{
+    const CPoint2D& corner = m_fan->GetCorner();
+    const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
+    const TriangleCorners::Box& cell = m_cell;
+    const auto [low, high] = std::minmax_element(positions.begin(), positions.end());
+    m_first = *low;
+    m_lowest = UINT32_MAX;
+    for (const uint32_t at : positions)
+        m_lowest = std::min(m_lowest, wedges[at].triangle);
+    double shortest = std::numeric_limits<double>::infinity();
+    m_memberReach.box = {corner.x, corner.x, corner.y, corner.y};
+    for (const uint32_t at : positions) {
+        const CornerFan::Wedge& w = wedges[at];
+        TriangleCorners::Box& box = m_memberReach.box;
+        box = {std::min({box.left, w.from.x, w.to.x}), std::max({box.right, w.from.x, w.to.x}),
+               std::min({box.bottom, w.from.y, w.to.y}), std::max({box.top, w.from.y, w.to.y})};
+        shortest = std::min({shortest, w.fromLength, w.toLength, std::hypot(w.to.x - w.from.x, w.to.y - w.from.y)});
+    }
+    // Beyond an edge by its cross product over its length, and the disks about the corners. The triangle so widened
+    // lies within half as much again of the triangle, away from the corner where its widened sides meet behind it.
+    const double perTolerance = std::max(1.0, 1.5 / (shortest * (1 - 1e-9))) * Grown;
+    const double grow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
+    m_memberReach = {m_memberReach.box, grow, perTolerance, grow, perTolerance, 0};
+    m_members.assign((*high - *low) / 64 + 1, 0);
+    for (const uint32_t at : positions)
+        m_members[(at - m_first) / 64] |= uint64_t{1} << ((at - m_first) % 64);
+    for (const uint32_t at : positions) {
+        const uint32_t triangle = wedges[at].triangle;
+        const Strip strip = StripOf(corners[triangle], corner, triangle, m_rounding);
+        const double x = strip.growX + strip.perToleranceX * MaxTolerance;
+        const double y = strip.growY + strip.perToleranceY * MaxTolerance;
+        if (strip.box.right + x < cell.left || strip.box.left - x > cell.right || strip.box.top + y < cell.bottom ||
+            strip.box.bottom - y > cell.top)
+            continue;
+        boxed.push_back(strip);
+    }
+}
+
 TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const TriangleCorners* corners,
-                                   const uint32_t* first, const uint32_t* last, const TriangleCorners::Box& cell)
+                                   const TriangleCorners::Box* reach, const uint32_t* first, const uint32_t* last,
+                                   const TriangleCorners::Box& cell)
     : m_fan(std::move(fan)), m_cell(cell)
 {
     const CPoint2D& corner = m_fan->GetCorner();
@@ -284,6 +322,7 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     m_rounding = CrossError(extent);
     const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
     std::vector<uint32_t> positions;
+    std::vector<Strip> boxed;
     for (const uint32_t* it = first; it != last; ++it) {
         const uint32_t at = m_fan->PositionOf(*it);
         // Beside the other paths of the point test, the area must rule out a point on the inner side of none of
@@ -292,35 +331,41 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
             Cross(corner, wedges[at].from, wedges[at].to) > 4 * MaxTolerance + 16 * m_rounding)
             positions.push_back(at);
         else
-            m_others.push_back(*it);
+            boxed.push_back({reach[*it], 0.0, 1.0, 0.0, 1.0, *it});
     }
-    if (positions.empty()) return;
-    const auto [low, high] = std::minmax_element(positions.begin(), positions.end());
-    m_first = *low;
-    m_lowest = UINT32_MAX;
-    for (const uint32_t at : positions)
-        m_lowest = std::min(m_lowest, wedges[at].triangle);
-    m_members.assign((*high - *low) / 64 + 1, 0);
-    for (const uint32_t at : positions)
-        m_members[(at - m_first) / 64] |= uint64_t{1} << ((at - m_first) % 64);
-    for (const uint32_t at : positions) {
-        const uint32_t triangle = wedges[at].triangle;
-        const Strip strip = StripOf(corners[triangle], corner, triangle, m_rounding);
-        const double x = strip.growX + strip.perToleranceX * MaxTolerance;
-        const double y = strip.growY + strip.perToleranceY * MaxTolerance;
-        const TriangleCorners::Box reach{strip.box.left - x, strip.box.right + x, strip.box.bottom - y,
-                                         strip.box.top + y};
-        if (reach.right < cell.left || reach.left > cell.right || reach.top < cell.bottom || reach.bottom > cell.top)
-            continue;
-        Strip& all = m_allStrips;
-        if (m_strips.empty()) all = strip;
-        all.box = {std::min(all.box.left, strip.box.left), std::max(all.box.right, strip.box.right),
-                   std::min(all.box.bottom, strip.box.bottom), std::max(all.box.top, strip.box.top)};
-        all.growX = std::max(all.growX, strip.growX);
-        all.growY = std::max(all.growY, strip.growY);
-        all.perToleranceX = std::max(all.perToleranceX, strip.perToleranceX);
-        all.perToleranceY = std::max(all.perToleranceY, strip.perToleranceY);
-        m_strips.push_back(strip);
+    m_otherCount = boxed.size();
+    if (!positions.empty()) AddMembers(positions, corners, boxed);
+    // Slices across the axis that lists fewer boxes.
+    auto slices = [&](bool swap, const Strip& b) {
+        const double u0 = swap ? cell.bottom : cell.left;
+        const double width = ((swap ? cell.top : cell.right) - u0) / Slices;
+        const double grow = swap ? b.growY + b.perToleranceY * MaxTolerance : b.growX + b.perToleranceX * MaxTolerance;
+        const double low = ((swap ? b.box.bottom : b.box.left) - grow - u0) / width;
+        const double high = ((swap ? b.box.top : b.box.right) + grow - u0) / width;
+        return std::pair(ClampedCellIndex(std::floor(low), Slices), ClampedCellIndex(std::floor(high), Slices));
+    };
+    size_t listed[2] = {0, 0};
+    for (const Strip& b : boxed)
+        for (const bool swap : {false, true}) {
+            const auto [from, to] = slices(swap, b);
+            listed[swap] += to - from + 1;
+        }
+    m_swap = listed[1] < listed[0];
+    m_sliceWidth = ((m_swap ? cell.top - cell.bottom : cell.right - cell.left)) / Slices;
+    std::fill(std::begin(m_sliceStart), std::end(m_sliceStart), 0u);
+    for (const Strip& b : boxed) {
+        const auto [from, to] = slices(m_swap, b);
+        for (size_t k = from; k <= to; ++k)
+            ++m_sliceStart[k + 1];
+    }
+    for (size_t k = 0; k < Slices; ++k)
+        m_sliceStart[k + 1] += m_sliceStart[k];
+    m_boxed.resize(m_sliceStart[Slices]);
+    std::vector<uint32_t> cursor(m_sliceStart, m_sliceStart + Slices);
+    for (const Strip& b : boxed) {
+        const auto [from, to] = slices(m_swap, b);
+        for (size_t k = from; k <= to; ++k)
+            m_boxed[cursor[k]++] = b;
     }
 }
 
@@ -329,33 +374,35 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, TriangleCellInd
     constexpr size_t Max = TriangleCellIndex::MaxStacked;
     if (!m_fan || !(tolerance <= MaxTolerance)) return false;
     if (!(p.x >= m_cell.left && p.x <= m_cell.right && p.y >= m_cell.bottom && p.y <= m_cell.top)) return false;
-    found.general = m_others.data();
-    found.generalEnd = m_others.data() + m_others.size();
+    found.general = nullptr;
+    found.generalEnd = nullptr;
     const double t = std::max(tolerance, 0.0);
+    size_t count = 0;
     // Every triangle of the fan holds its corner at the ladder's first step; the first of them in the cell ends
     // the search unless another triangle before it holds the corner too.
     const CPoint2D& corner = m_fan->GetCorner();
     if (p.x == corner.x && p.y == corner.y && tolerance >= 0.0) {
-        found.stacked[0] = m_lowest;
-        found.stackedCount = m_members.empty() ? 0 : 1;
-        return true;
-    }
-    uint32_t positions[Max];
-    size_t reached = 0;
-    if (!m_fan->Find(p, t, m_rounding, positions, Max, reached)) return false;
-    const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
-    size_t count = 0;
-    for (size_t k = 0; k < reached; ++k) {
-        const uint32_t at = positions[k] - m_first;
-        if (positions[k] >= m_first && at / 64 < m_members.size() && (m_members[at / 64] >> (at % 64) & 1u) != 0)
-            found.stacked[count++] = wedges[positions[k]].triangle;
-    }
-    if (!m_strips.empty() && m_allStrips.Holds(p, t))
-        for (const Strip& strip : m_strips) {
-            if (!strip.Holds(p, t)) continue;
-            if (count == Max) return false;
-            found.stacked[count++] = strip.triangle;
+        if (!m_members.empty()) found.stacked[count++] = m_lowest;
+    } else if (!m_members.empty() &&
+               (m_memberReach.Holds(p, t) ||
+                !m_fan->InFront(p, 2 * (m_memberReach.growX + m_memberReach.perToleranceX * t) + 1.01 * t))) {
+        uint32_t positions[Max];
+        size_t reached = 0;
+        if (!m_fan->Find(p, t, m_rounding, positions, Max, reached)) return false;
+        const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
+        for (size_t k = 0; k < reached; ++k) {
+            const uint32_t at = positions[k] - m_first;
+            if (positions[k] >= m_first && at / 64 < m_members.size() && (m_members[at / 64] >> (at % 64) & 1u) != 0)
+                found.stacked[count++] = wedges[positions[k]].triangle;
         }
+    }
+    const size_t slice =
+        ClampedCellIndex(std::floor(((m_swap ? p.y - m_cell.bottom : p.x - m_cell.left)) / m_sliceWidth), Slices);
+    for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
+        if (!m_boxed[k].Holds(p, t)) continue;
+        if (count == Max) return false;
+        found.stacked[count++] = m_boxed[k].triangle;
+    }
     std::sort(found.stacked, found.stacked + count);
     found.stackedCount = static_cast<size_t>(std::unique(found.stacked, found.stacked + count) - found.stacked);
     return true;

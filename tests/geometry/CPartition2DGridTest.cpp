@@ -480,6 +480,9 @@ TEST(CPartition2DGridTest, FanIndexKeepsEveryTriangleThatContainsThePoint)
         const CPartition2D& partition = *shape.partition;
         const LiteralGrid literal(partition);
         const std::vector<TriangleCorners> corners = CornersOf(partition);
+        std::vector<TriangleCorners::Box> reach;
+        for (const TriangleCorners& t : corners)
+            reach.push_back(t.Reach());
         std::vector<std::shared_ptr<const CornerFan>> fans;
         size_t fanned = 0;
         size_t asked = 0;
@@ -503,7 +506,7 @@ TEST(CPartition2DGridTest, FanIndexKeepsEveryTriangleThatContainsThePoint)
                 const double bottom = literal.OriginY() + static_cast<double>(r) * literal.Scale();
                 const double slack = 1e-9 * (literal.Scale() + std::max(std::fabs(left), std::fabs(bottom)));
                 const TriangleFanIndex index(
-                    *fan, corners.data(), list.data(), list.data() + list.size(),
+                    *fan, corners.data(), reach.data(), list.data(), list.data() + list.size(),
                     {left - slack, left + literal.Scale() + slack, bottom - slack, bottom + literal.Scale() + slack});
                 ++fanned;
                 std::vector<CPoint2D> queries = CellQueries(partition, cell, left, bottom, literal.Scale(), random);
