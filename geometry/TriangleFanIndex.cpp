@@ -290,9 +290,10 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
                std::min({box.bottom, w.from.y, w.to.y}), std::max({box.top, w.from.y, w.to.y})};
         shortest = std::min({shortest, w.fromLength, w.toLength, std::hypot(w.to.x - w.from.x, w.to.y - w.from.y)});
     }
-    // Beyond an edge by its cross product over its length, and the disks about the corners. The triangle so widened
-    // lies within half as much again of the triangle, away from the corner where its widened sides meet behind it.
-    const double perTolerance = std::max(1.0, 1.5 / (shortest * (1 - 1e-9))) * Grown;
+    // Near an edge line the point test holds only in the triangle's box or within the tolerance of a corner; away
+    // from every edge line only inside, but for rounding: beyond an edge by the rounding over its length, within
+    // half as much again of the triangle away from the corner where its widened sides meet behind it.
+    const double perTolerance = Grown;
     const double grow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
     m_memberReach = {m_memberReach.box, grow, perTolerance, grow, perTolerance, 0};
     m_members.assign((*high - *low) / 64 + 1, 0);

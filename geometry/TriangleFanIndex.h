@@ -121,8 +121,8 @@ private:
     uint32_t m_first = 0;
     uint32_t m_lowest = 0;
     std::vector<uint64_t> m_members;
-    // In front of the corner and beyond the box of those triangles, grown by the tolerance over their shortest
-    // edge, none holds a point by its sides or its edges.
+    // In front of the corner and beyond the box of those triangles, grown by the tolerance and by the rounding
+    // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
     Strip m_memberReach{};
     size_t m_otherCount = 0;
     // The strips and the others' boxes by slice of the cell across x or, swapped, across y.
