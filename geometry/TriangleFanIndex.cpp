@@ -13,7 +13,6 @@ namespace Geo::detail {
 
 namespace {
 
-constexpr double MaxTolerance = CornerFan::MaxTolerance;
 // The on-segment test's allowance along an edge.
 constexpr double OrderEpsilon = 1e-10;
 // Cross products over differences of at most e err by far less than Rounding * (1 + 2e)^2.
