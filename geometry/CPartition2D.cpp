@@ -31,8 +31,11 @@ constexpr size_t MaxKeptDraws = size_t{1} << 15;
 // A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
 constexpr uint32_t MinIndexedCell = 64;
 constexpr uint8_t QueriesBeforeIndex = 8;
-// In place of the count once the index is made.
+// In place of the count once the index is made: by slabs, or around a corner most of the cell's triangles share.
 constexpr uint8_t Indexed = UINT8_MAX;
+constexpr uint8_t Fanned = UINT8_MAX - 1;
+// A corner shared by this share of a cell's triangles at least is worth a fan.
+constexpr double FannedShare = 0.75;
 
 // The first hit of find over the tolerances below the requested one, then at it.
 template <class Find> size_t OverLadder(double tolerance, const Find& find)
@@ -127,7 +130,7 @@ CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_
 
 CPartition2D::CPartition2D(const CPartition2D& other)
     : m_gridRows(other.m_gridRows), m_bandOffsets(other.m_bandOffsets), m_bandTriangles(other.m_bandTriangles),
-      m_gridScale(other.m_gridScale), m_originX(other.m_originX), m_originY(other.m_originY),
+      m_fans(other.m_fans), m_gridScale(other.m_gridScale), m_originX(other.m_originX), m_originY(other.m_originY),
       m_columns(other.m_columns), m_rows(other.m_rows), m_boxCode(other.m_boxCode), m_extremes(other.m_extremes),
       m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
       m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
@@ -147,6 +150,7 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
     m_gridRows = std::move(fresh.m_gridRows);
     m_bandOffsets = std::move(fresh.m_bandOffsets);
     m_bandTriangles = std::move(fresh.m_bandTriangles);
+    m_fans = std::move(fresh.m_fans);
     m_gridScale = fresh.m_gridScale;
     m_originX = fresh.m_originX;
     m_originY = fresh.m_originY;
@@ -386,6 +390,7 @@ void CPartition2D::BuildGrid()
     m_gridRows.clear();
     m_bandOffsets.clear();
     m_bandTriangles.clear();
+    m_fans.clear();
     m_reach.clear();
 }
 
@@ -516,25 +521,34 @@ inline size_t CPartition2D::RowOf(double y) const
     return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_rows);
 }
 
-inline const detail::TriangleCellIndex* CPartition2D::CellIndex(size_t row, size_t column) const
+inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint2D& p, double tolerance,
+                                         detail::TriangleCellIndex::Candidates& found) const
 {
     // The offsets are read for the search anyway; an index is larger than a cache line.
     const GridRow& cells = m_gridRows[row];
-    if (cells.End(column) - cells.Begin(column) < MinIndexedCell) return nullptr;
-    return MakeCellIndex(row, column);
+    if (cells.End(column) - cells.Begin(column) < MinIndexedCell || !MakeCellIndex(row, column)) return false;
+    if (cells.queries[column] == Fanned) return cells.fans[column].Find(p, tolerance, found);
+    return cells.indexes[column].Find(p, found);
 }
 
-const detail::TriangleCellIndex* CPartition2D::MakeCellIndex(size_t row, size_t column) const
+std::shared_ptr<const detail::CornerFan> CPartition2D::FanAround(const CPoint2D& corner) const
+{
+    for (const auto& fan : m_fans)
+        if (fan->GetCorner().x == corner.x && fan->GetCorner().y == corner.y) return fan;
+    m_fans.push_back(std::make_shared<const detail::CornerFan>(m_corners.data(), m_corners.size(), corner));
+    return m_fans.back();
+}
+
+bool CPartition2D::MakeCellIndex(size_t row, size_t column) const
 {
     GridRow& cells = m_gridRows[row];
     if (cells.indexes.empty()) {
         cells.indexes.resize(m_columns);
         cells.queries.assign(m_columns, 0);
     }
-    detail::TriangleCellIndex& index = cells.indexes[column];
     uint8_t& queries = cells.queries[column];
-    if (queries == Indexed) return &index;
-    if (queries >= QueriesBeforeIndex || ++queries < QueriesBeforeIndex) return nullptr;
+    if (queries == Indexed || queries == Fanned) return true;
+    if (queries >= QueriesBeforeIndex || ++queries < QueriesBeforeIndex) return false;
     const double left = CellLeft(column);
     const double bottom = CellBottom(row);
     // Wide enough for the rounding of the cell a point is put in.
@@ -543,14 +557,28 @@ const detail::TriangleCellIndex* CPartition2D::MakeCellIndex(size_t row, size_t 
                                            bottom + m_gridScale + slack};
     const std::vector<uint32_t> list = CellList(cells, column);
     const auto count = static_cast<uint32_t>(list.size());
+    size_t shared = 0;
+    const CPoint2D corner =
+        detail::TriangleFanIndex::SharedCorner(m_corners.data(), list.data(), list.data() + list.size(), shared);
+    if (static_cast<double>(shared) >= FannedShare * count) {
+        detail::TriangleFanIndex fan(FanAround(corner), m_corners.data(), m_reach.data(), list.data(),
+                                     list.data() + list.size(), box);
+        if (fan.GetOtherCount() <= count / 4) {
+            if (cells.fans.empty()) cells.fans.resize(m_columns);
+            cells.fans[column] = std::move(fan);
+            queries = Fanned;
+            return true;
+        }
+    }
+    detail::TriangleCellIndex& index = cells.indexes[column];
     index = detail::TriangleCellIndex(m_corners.data(), m_reach.data(), list.data(), list.data() + list.size(), box);
     // An index that leaves many of the cell's triangles to be tried in order costs more than the plain search.
     if (index.TriedInOrder() > count / 4.0) {
         index = {};
-        return nullptr;
+        return false;
     }
     queries = Indexed;
-    return &index;
+    return true;
 }
 
 size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
@@ -566,10 +594,9 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
         return !(p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide || p.y > box.top + wide);
     };
 
-    const detail::TriangleCellIndex* index =
-        tolerance <= detail::TriangleCellIndex::MaxTolerance ? CellIndex(rowIndex, column) : nullptr;
     detail::TriangleCellIndex::Candidates candidates;
-    if (index && index->Find(p, candidates)) {
+    if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
+        CellCandidates(rowIndex, column, p, tolerance, candidates)) {
         // Both candidate lists ascending: the first hit of their merge is the cell's first.
         return OverLadder(tolerance, [&](double t) -> size_t {
             const double wide = std::max(t, 0.0);

@@ -7,12 +7,14 @@
 #include "geometry/PointExtremes.h"
 #include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleDraw.h"
+#include "geometry/TriangleFanIndex.h"
 #include "geometry/TriangleGridRuns.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -125,6 +127,7 @@ private:
         bool IsAlongY(size_t column) const { return (offsets[column] & AlongY) != 0; }
         // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;
+        std::vector<detail::TriangleFanIndex> fans;
         std::vector<uint8_t> queries;
     };
     static constexpr size_t RowsPerBand = 32;
@@ -132,10 +135,14 @@ private:
     void BuildBands() const;
     detail::GridFrame Frame() const;
     const GridRow& Row(size_t row) const;
-    const detail::TriangleCellIndex* CellIndex(size_t row, size_t column) const;
+    // The candidates of a crowded cell through its index; false when every triangle of the cell is to be tried.
+    bool CellCandidates(size_t row, size_t column, const CPoint2D& p, double tolerance,
+                        detail::TriangleCellIndex::Candidates& found) const;
     std::vector<uint32_t> CellList(const GridRow& row, size_t column) const;
-    // For a crowded cell: its index once made; until then counts its queries and makes the index at the count.
-    const detail::TriangleCellIndex* MakeCellIndex(size_t row, size_t column) const;
+    // For a crowded cell: whether its index is made; until then counts its queries and makes the index at the count.
+    bool MakeCellIndex(size_t row, size_t column) const;
+    // The fan of the triangles with that corner, made once for every cell that asks.
+    std::shared_ptr<const detail::CornerFan> FanAround(const CPoint2D& corner) const;
     const detail::TriangleDraw& Draw(size_t triangle) const;
     size_t ColumnOf(double x) const;
     size_t RowOf(double y) const;
@@ -147,6 +154,7 @@ private:
     // Per band of RowsPerBand rows, the triangles whose rows reach into it, ascending.
     mutable std::vector<uint32_t> m_bandOffsets;
     mutable std::vector<uint32_t> m_bandTriangles;
+    mutable std::vector<std::shared_ptr<const detail::CornerFan>> m_fans;
     double m_gridScale = 1.0;
     double m_originX = 0.0;
     double m_originY = 0.0;

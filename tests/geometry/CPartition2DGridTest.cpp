@@ -5,6 +5,7 @@
 #include "geometry/CPolyLine2D.h"
 #include "geometry/GeoTesselator.h"
 #include "geometry/TriangleCellIndex.h"
+#include "geometry/TriangleFanIndex.h"
 
 #include "PolygonGenerators.h"
 
@@ -388,6 +389,233 @@ TEST(CPartition2DGridTest, IndexedCellsAnswerAsTheCellByCellGrid)
     }
     // Cells crowded enough to be indexed were among them.
     EXPECT_GT(crowded, 10u);
+}
+
+} // namespace
+
+namespace {
+
+using Geo::detail::CornerFan;
+using Geo::detail::TriangleFanIndex;
+
+// Fans around one corner: sliver fans of a comb and of a convex polygon cut from one of its vertices, a ring about
+// an inner point (more than a quarter turn), and a hand-built fan that repeats, overlaps and turns some of its
+// triangles, with flat and tiny ones among them, given clockwise as they are.
+std::vector<Shape> FanShapes()
+{
+    std::vector<Shape> shapes;
+    shapes.push_back({"comb", Tessellated(GeoTest::Comb(400, 40))});
+    shapes.push_back({"comb far from the origin", Tessellated(Translated(GeoTest::Comb(300, 20), 5.2e6, -3.7e5))});
+    {
+        const Outline outline = GeoTest::ConvexPolygon(400, 30);
+        std::vector<size_t> indexes;
+        for (size_t i = 1; i + 1 < outline.size(); ++i)
+            indexes.insert(indexes.end(), {0, i, i + 1});
+        shapes.push_back(
+            {"convex 400-gon fanned from a vertex", std::make_unique<CPartition2D>(outline, indexes, true, 0.0)});
+    }
+    shapes.push_back({"ring about an inner point", Fan(GeoTest::ConvexPolygon(400, 6), {0.3, -0.2})});
+    {
+        // Corner at the origin, far ends on an arc of a little under a quarter turn.
+        Outline points = {{0.0, 0.0}};
+        const size_t arc = 400;
+        for (size_t i = 0; i <= arc; ++i) {
+            const double angle = 0.1 + 1.4 * static_cast<double>(i) / static_cast<double>(arc);
+            points.push_back({20 * std::cos(angle), 20 * std::sin(angle)});
+        }
+        const size_t far = points.size();
+        points.push_back({10 * std::cos(0.5), 10 * std::sin(0.5)}); // on the edge out of the corner at 0.5
+        points.push_back({points[150].x + 1e-3, points[150].y});    // beside an arc point: a tiny triangle
+        std::vector<size_t> indexes;
+        for (size_t i = 1; i < far - 1; ++i) {
+            if (i % 7 == 0)
+                indexes.insert(indexes.end(), {0, i + 1, i}); // clockwise
+            else
+                indexes.insert(indexes.end(), {0, i, i + 1});
+            if (i % 50 == 0) indexes.insert(indexes.end(), {i, 0, i + 1}); // repeated
+            if (i % 60 == 0) indexes.insert(indexes.end(), {0, i, i + 5}); // overlapping
+            if (i % 90 == 0) indexes.insert(indexes.end(), {0, far, i});   // flat or not, near a ray
+        }
+        indexes.insert(indexes.end(), {0, 150, far + 1}); // tiny against the tolerance
+        shapes.push_back({"hand-built fan", std::make_unique<CPartition2D>(points, indexes, false, 0.0)});
+    }
+    return shapes;
+}
+
+// Besides the cell's points: the shared corner itself, points along the edges out of it, near the corner and far
+// from it, on them and at the tolerance's distance either side, and beyond the fan's reach.
+std::vector<CPoint2D> CornerQueries(const CPartition2D& partition, const std::vector<size_t>& cell,
+                                    const CPoint2D& corner, size_t samples, std::mt19937& random)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<CPoint2D> queries = {corner, {corner.x + 1e-12, corner.y}, {corner.x - 1e-3, corner.y + 2e-3}};
+    const size_t stride = std::max<size_t>(1, cell.size() / samples);
+    for (size_t n = 0; n < cell.size(); n += stride) {
+        const auto& t = partition.GetTriangle(cell[n]);
+        for (size_t j = 0; j < 3; ++j) {
+            const CPoint2D far = t.GetCorner(j);
+            if (far.x == corner.x && far.y == corner.y) continue;
+            const double length = std::hypot(far.x - corner.x, far.y - corner.y);
+            const CPoint2D normal{(corner.y - far.y) / length, (far.x - corner.x) / length};
+            for (const double s : {1e-4, 1e-2, unit(random), 1.0, 1.5})
+                for (const double d : {0.0, 0.01 / length, -0.01 / length, 1e-9, -1e-9, 0.02})
+                    queries.push_back({corner.x + s * (far.x - corner.x) + d * normal.x,
+                                       corner.y + s * (far.y - corner.y) + d * normal.y});
+        }
+    }
+    return queries;
+}
+
+std::vector<TriangleCorners> CornersOf(const CPartition2D& partition)
+{
+    std::vector<TriangleCorners> corners;
+    for (const auto& t : partition.GetTriangles())
+        corners.push_back({t.GetCorner(0), t.GetCorner(1), t.GetCorner(2)});
+    return corners;
+}
+
+// A fan index never leaves out a triangle of its cell that contains the point at a tolerance up to the one asked.
+TEST(CPartition2DGridTest, FanIndexKeepsEveryTriangleThatContainsThePoint)
+{
+    std::mt19937 random(59);
+    for (const Shape& shape : FanShapes()) {
+        SCOPED_TRACE(shape.label);
+        const CPartition2D& partition = *shape.partition;
+        const LiteralGrid literal(partition);
+        const std::vector<TriangleCorners> corners = CornersOf(partition);
+        std::vector<TriangleCorners::Box> reach;
+        for (const TriangleCorners& t : corners)
+            reach.push_back(t.Reach());
+        std::vector<std::shared_ptr<const CornerFan>> fans;
+        size_t fanned = 0;
+        size_t asked = 0;
+        size_t found = 0;
+        for (long r = 0; r < literal.Rows(); ++r)
+            for (long c = 0; c < literal.Columns(); ++c) {
+                const std::vector<size_t>& cell = literal.Cell(r, c);
+                if (cell.size() < 16) continue;
+                const std::vector<uint32_t> list(cell.begin(), cell.end());
+                size_t shared = 0;
+                const CPoint2D corner =
+                    TriangleFanIndex::SharedCorner(corners.data(), list.data(), list.data() + list.size(), shared);
+                if (shared * 2 < list.size()) continue;
+                auto fan = std::find_if(fans.begin(), fans.end(), [&](const auto& f) {
+                    return f->GetCorner().x == corner.x && f->GetCorner().y == corner.y;
+                });
+                if (fan == fans.end())
+                    fan = fans.insert(fans.end(),
+                                      std::make_shared<const CornerFan>(corners.data(), corners.size(), corner));
+                const double left = literal.OriginX() + static_cast<double>(c) * literal.Scale();
+                const double bottom = literal.OriginY() + static_cast<double>(r) * literal.Scale();
+                const double slack = 1e-9 * (literal.Scale() + std::max(std::fabs(left), std::fabs(bottom)));
+                const TriangleFanIndex index(
+                    *fan, corners.data(), reach.data(), list.data(), list.data() + list.size(),
+                    {left - slack, left + literal.Scale() + slack, bottom - slack, bottom + literal.Scale() + slack});
+                ++fanned;
+                std::vector<CPoint2D> queries = CellQueries(partition, cell, left, bottom, literal.Scale(), random);
+                const std::vector<CPoint2D> near = CornerQueries(partition, cell, corner, 6, random);
+                queries.insert(queries.end(), near.begin(), near.end());
+                for (const CPoint2D& p : queries)
+                    for (const double asking : {0.0, 1e-5, TriangleFanIndex::MaxTolerance}) {
+                        asked += p.x >= left && p.x < left + literal.Scale() && p.y >= bottom &&
+                                 p.y < bottom + literal.Scale();
+                        TriangleCellIndex::Candidates candidates;
+                        if (!index.Find(p, asking, candidates)) continue;
+                        found += p.x >= left && p.x < left + literal.Scale() && p.y >= bottom &&
+                                 p.y < bottom + literal.Scale();
+                        ASSERT_TRUE(std::is_sorted(candidates.stacked, candidates.stacked + candidates.stackedCount));
+                        ASSERT_TRUE(std::is_sorted(candidates.general, candidates.generalEnd));
+                        std::vector<size_t> offered(candidates.stacked, candidates.stacked + candidates.stackedCount);
+                        offered.insert(offered.end(), candidates.general, candidates.generalEnd);
+                        // At the corner the first triangle of the fan ends every search, so none after it counts.
+                        const bool atCorner = p.x == corner.x && p.y == corner.y;
+                        for (const double t : {0.0, 1e-10, 1e-5, TriangleFanIndex::MaxTolerance}) {
+                            if (t > asking) break;
+                            for (const size_t i : cell) {
+                                if (!partition.GetTriangle(i).Contains(p, t)) continue;
+                                ASSERT_NE(std::find(offered.begin(), offered.end(), i), offered.end())
+                                    << "triangle " << i << " left out at " << p.x << ", " << p.y << " at " << t
+                                    << " asked " << asking << " in cell " << r << ", " << c;
+                                if (atCorner) break;
+                            }
+                        }
+                    }
+            }
+        // Fans must answer for most points of their cells, those near the corner and beyond the cell aside.
+        EXPECT_GT(fanned, 0u);
+        EXPECT_GT(found, asked / 2);
+    }
+}
+
+// Queried often enough, cells crowded with a fan answer through it: the answers stay the literal grid's.
+TEST(CPartition2DGridTest, FannedCellsAnswerAsTheCellByCellGrid)
+{
+    std::mt19937 random(61);
+    for (const Shape& shape : FanShapes()) {
+        SCOPED_TRACE(shape.label);
+        const CPartition2D& partition = *shape.partition;
+        const LiteralGrid literal(partition);
+        const std::vector<TriangleCorners> corners = CornersOf(partition);
+        std::vector<CPoint2D> queries;
+        for (long r = 0; r < literal.Rows(); ++r)
+            for (long c = 0; c < literal.Columns(); ++c) {
+                const std::vector<size_t>& cell = literal.Cell(r, c);
+                if (cell.size() < 64) continue;
+                const double left = literal.OriginX() + static_cast<double>(c) * literal.Scale();
+                const double bottom = literal.OriginY() + static_cast<double>(r) * literal.Scale();
+                // Each point with five tolerances: every cell asked this often is indexed by the second round.
+                std::vector<CPoint2D> inCell = CellQueries(partition, cell, left, bottom, literal.Scale(), random);
+                const std::vector<uint32_t> list(cell.begin(), cell.end());
+                size_t shared = 0;
+                const CPoint2D corner =
+                    TriangleFanIndex::SharedCorner(corners.data(), list.data(), list.data() + list.size(), shared);
+                const std::vector<CPoint2D> near = CornerQueries(partition, cell, corner, 4, random);
+                inCell.insert(inCell.end(), near.begin(), near.end());
+                queries.insert(queries.end(), inCell.begin(), inCell.end());
+            }
+        ASSERT_FALSE(queries.empty());
+        // The first round makes the indexes; the unindexed answers are the other tests' concern.
+        for (const CPoint2D& p : queries)
+            for (const double tolerance : {0.0, 1e-7, 0.003, 0.01, 0.05})
+                partition.Locate(p, tolerance);
+        for (const CPoint2D& p : queries)
+            for (const double tolerance : {0.0, 1e-7, 0.003, 0.01})
+                ASSERT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
+                    << p.x << ", " << p.y << " at " << tolerance;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Past a long wedge that does not reach the point, a short one further on still can: its edge's tolerance reaches
+// farther from it. A gap between the long wedge and the rest keeps every triangle off the point at the ladder's
+// smaller steps, so the short wedge's triangle is the answer.
+TEST(CPartition2DGridTest, FanReachesShortWedgesPastLongOnes)
+{
+    auto at = [](double radius, double angle) { return CPoint2D(radius * std::cos(angle), radius * std::sin(angle)); };
+    Outline points = {{0, 0}, at(0.6, 0.03), at(0.6, 0.1999), at(20, 0.2), at(20, 0.2035)};
+    std::vector<size_t> indexes = {0, 1, 2, 0, 3, 4};
+    for (size_t i = 0; i <= 100; ++i) {
+        points.push_back(at(20, 0.3 + 1.2 * static_cast<double>(i) / 100));
+        if (i > 0) indexes.insert(indexes.end(), {0, points.size() - 2, points.size() - 1});
+    }
+    const CPartition2D partition(points, indexes, true, 0.0);
+    const LiteralGrid literal(partition);
+    ASSERT_GE(literal.Cell(0, 0).size(), 64u);
+    std::vector<CPoint2D> queries;
+    for (const double angle : {0.201, 0.205, 0.21, 0.22, 0.25})
+        for (const double radius : {0.1, 0.3, 0.45})
+            queries.push_back(at(radius, angle));
+    for (int round = 0; round < 10; ++round)
+        for (const CPoint2D& p : queries)
+            partition.Locate(p, 0.01);
+    for (const CPoint2D& p : queries)
+        for (const double tolerance : {0.0, 0.003, 0.01})
+            EXPECT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
+                << p.x << ", " << p.y << " at " << tolerance;
+    EXPECT_EQ(literal.Locate(at(0.3, 0.21), 0.01), 0u);
 }
 
 } // namespace

@@ -1,0 +1,411 @@
+#include "geometry/TriangleFanIndex.h"
+
+#include "geometry/GridIndex.h"
+#include "geometry/PointArithmetic.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace Geo::detail {
+
+namespace {
+
+// The on-segment test's allowance along an edge.
+constexpr double OrderEpsilon = 1e-10;
+// Cross products over differences of at most e err by far less than Rounding * (1 + 2e)^2.
+constexpr double Rounding = 1e-12;
+constexpr double Grown = 1 + 1e-9;
+
+double CrossError(double extent)
+{
+    return Rounding * (1 + 2 * extent) * (1 + 2 * extent);
+}
+
+bool Same(const CPoint2D& p, const CPoint2D& q)
+{
+    return p.x == q.x && p.y == q.y;
+}
+
+// The two corners other than the shared one, in the triangle's order after it; false when it is not a corner.
+bool FarCorners(const TriangleCorners& t, const CPoint2D& corner, CPoint2D& p, CPoint2D& q)
+{
+    const std::array<const CPoint2D*, 3> c = {&t.a, &t.b, &t.c};
+    for (size_t k = 0; k < 3; ++k)
+        if (Same(*c[k], corner)) {
+            p = *c[(k + 1) % 3];
+            q = *c[(k + 2) % 3];
+            return true;
+        }
+    return false;
+}
+
+double AxisDistance(const CPoint2D& p, const CPoint2D& q)
+{
+    return std::max(std::fabs(p.x - q.x), std::fabs(p.y - q.y));
+}
+
+CPoint2D Unit(const CPoint2D& v)
+{
+    const double length = std::hypot(v.x, v.y);
+    return length > 0.0 ? CPoint2D(v.x / length, v.y / length) : CPoint2D(0.0, 0.0);
+}
+
+// Increasing with the angle from the reference direction, over a whole turn starting half a turn away from it.
+double AngleKey(const CPoint2D& v, const CPoint2D& reference)
+{
+    const double along = v.x * reference.x + v.y * reference.y;
+    const double across = reference.x * v.y - reference.y * v.x;
+    const double size = std::fabs(along) + std::fabs(across);
+    if (!(size > 0.0)) return 0.0;
+    const double turn = across / size;
+    if (along >= 0.0) return turn;
+    return across >= 0.0 ? 2 - turn : -2 - turn;
+}
+
+} // namespace
+
+CornerFan::CornerFan(const TriangleCorners* corners, size_t count, const CPoint2D& corner) : m_corner(corner)
+{
+    const size_t limit = std::min<size_t>(count, UINT32_MAX - 1);
+    m_positions.assign(limit, Outside);
+    std::vector<Wedge> wedges;
+    CPoint2D mean(0.0, 0.0);
+    for (size_t i = 0; i < limit; ++i) {
+        CPoint2D p, q;
+        if (!FarCorners(corners[i], corner, p, q)) continue;
+        const double area2 = Cross(corner, p, q);
+        if (area2 < 0.0) std::swap(p, q);
+        const CPoint2D from(p.x - corner.x, p.y - corner.y);
+        const CPoint2D to(q.x - corner.x, q.y - corner.y);
+        // Small triangles can also hold points outside their edges' sides; the rest must be told apart from
+        // their neighbours by their sides, with room for rounding.
+        const double extent = std::max(AxisDistance(p, corner), AxisDistance(q, corner));
+        if (!(std::fabs(area2) > 4 * MaxTolerance + 16 * CrossError(extent)) || !std::isfinite(extent)) continue;
+        wedges.push_back({p, q, std::hypot(from.x, from.y) * (1 + 1e-12), std::hypot(to.x, to.y) * (1 + 1e-12), 0.0,
+                          0.0, static_cast<uint32_t>(i)});
+        const CPoint2D u = Unit(from);
+        const CPoint2D w = Unit(to);
+        mean = {mean.x + u.x + w.x, mean.y + u.y + w.y};
+    }
+    const CPoint2D reference = Unit(mean).x == 0.0 && Unit(mean).y == 0.0 ? CPoint2D(1.0, 0.0) : Unit(mean);
+    auto key = [&](const Wedge& w) { return AngleKey({w.from.x - corner.x, w.from.y - corner.y}, reference); };
+    std::vector<std::pair<double, size_t>> order;
+    order.reserve(wedges.size());
+    for (size_t k = 0; k < wedges.size(); ++k)
+        order.emplace_back(key(wedges[k]), k);
+    std::sort(order.begin(), order.end());
+
+    // Each wedge starts where the last one kept ends, or clearly after it; the others overlap it.
+    std::vector<Wedge> kept;
+    for (const auto& [unused, k] : order) {
+        const Wedge& w = wedges[k];
+        if (!kept.empty()) {
+            const Wedge& last = kept.back();
+            const double extent = std::max(AxisDistance(last.to, corner), AxisDistance(w.from, corner));
+            if (!Same(w.from, last.to) && !(Cross(corner, last.to, w.from) > 4 * CrossError(extent))) continue;
+        }
+        kept.push_back(w);
+    }
+    // The longest run within a quarter turn.
+    auto within = [&](size_t first, size_t last) {
+        const CPoint2D u(kept[first].from.x - corner.x, kept[first].from.y - corner.y);
+        const CPoint2D v(kept[last].to.x - corner.x, kept[last].to.y - corner.y);
+        return Cross(corner, kept[first].from, kept[last].to) > 0.0 &&
+               u.x * v.x + u.y * v.y > 1e-9 * kept[first].fromLength * kept[last].toLength;
+    };
+    size_t bestFirst = 0;
+    size_t bestEnd = 0;
+    for (size_t first = 0, end = 0; first < kept.size(); ++first) {
+        end = std::max(end, first);
+        while (end < kept.size() && within(first, end))
+            ++end;
+        if (end - first > bestEnd - bestFirst) {
+            bestFirst = first;
+            bestEnd = end;
+        }
+    }
+    m_wedges.assign(kept.begin() + static_cast<std::ptrdiff_t>(bestFirst),
+                    kept.begin() + static_cast<std::ptrdiff_t>(bestEnd));
+    if (m_wedges.empty()) return;
+    // Lengths carry a margin up for the bounds of cross products; these a margin down for the bounds of distances.
+    double shortest = std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k < m_wedges.size(); ++k) {
+        Wedge& w = m_wedges[k];
+        m_positions[w.triangle] = static_cast<uint32_t>(k);
+        shortest = std::min({shortest, w.fromLength * (1 - 1e-11), w.toLength * (1 - 1e-11)});
+        w.shortestBefore = shortest;
+        m_extent = std::max({m_extent, AxisDistance(w.from, corner), AxisDistance(w.to, corner)});
+    }
+    shortest = std::numeric_limits<double>::infinity();
+    for (size_t k = m_wedges.size(); k-- > 0;) {
+        Wedge& w = m_wedges[k];
+        shortest = std::min({shortest, w.fromLength * (1 - 1e-11), w.toLength * (1 - 1e-11)});
+        w.shortestOnward = shortest;
+    }
+    const CPoint2D u = Unit({m_wedges.front().from.x - corner.x, m_wedges.front().from.y - corner.y});
+    const CPoint2D w = Unit({m_wedges.back().to.x - corner.x, m_wedges.back().to.y - corner.y});
+    m_axis = {u.x + w.x, u.y + w.y};
+}
+
+// Every edge lies within an eighth of a turn of the axis, and the point within a quarter turn of it, far enough
+// from the corner: then, seen from the point, the edges turn one way up to a quarter turn and stay at least the
+// point's distance from the corner over the square root of two from it beyond that. A wedge whose edge lies
+// farther from the point than the tolerance over the shortest edge on that side, and so every wedge beyond it,
+// has edge cross products beyond the tolerance; the disk about the corner is out of reach too.
+bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max,
+                     size_t& count) const
+{
+    // A walk longer than this costs more than it saves.
+    constexpr size_t MaxWalk = 256;
+    count = 0;
+    const size_t n = m_wedges.size();
+    if (n == 0) return false;
+    const double t = std::max(tolerance, 0.0);
+    const double allowed = t + 3 * rounding;
+    if (!InFront(p, 4 * allowed / m_wedges.front().shortestOnward + 1.01 * t)) return false;
+    // A wedge is kept unless the point lies beyond one of its edges' sides and off both edges.
+    const double margin = t + 2 * rounding;
+    auto keep = [&](size_t k, double from, double to) {
+        if (!((from >= -margin && to <= margin) || std::fabs(from) <= margin || std::fabs(to) <= margin)) return true;
+        if (count == max) return false;
+        found[count++] = static_cast<uint32_t>(k);
+        return true;
+    };
+    const Wedge* wedges = m_wedges.data();
+    // The first wedge whose clockwise edge lies counter-clockwise of the point; only the cost depends on it.
+    size_t low = 0;
+    size_t high = n;
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (Cross(m_corner, wedges[middle].from, p) < 0.0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    for (size_t k = low; k < n; ++k) {
+        const double from = Cross(m_corner, wedges[k].from, p);
+        if (from < -(allowed / wedges[k].shortestOnward * wedges[k].fromLength + rounding)) break;
+        if (k - low == MaxWalk || !keep(k, from, Cross(m_corner, wedges[k].to, p))) return false;
+    }
+    for (size_t k = low; k-- > 0;) {
+        const double to = Cross(m_corner, wedges[k].to, p);
+        if (to > allowed / wedges[k].shortestBefore * wedges[k].toLength + rounding) break;
+        if (low - k > MaxWalk || !keep(k, Cross(m_corner, wedges[k].from, p), to)) return false;
+    }
+    return true;
+}
+
+CPoint2D TriangleFanIndex::SharedCorner(const TriangleCorners* corners, const uint32_t* first, const uint32_t* last,
+                                        size_t& shared)
+{
+    // Any corner of more than a fifth of the corner places keeps one of four counters.
+    constexpr size_t Counters = 4;
+    std::array<CPoint2D, Counters> held{};
+    std::array<size_t, Counters> counts{};
+    auto offer = [&](const CPoint2D& c) {
+        for (size_t k = 0; k < Counters; ++k)
+            if (counts[k] > 0 && Same(held[k], c)) {
+                ++counts[k];
+                return;
+            }
+        for (size_t k = 0; k < Counters; ++k)
+            if (counts[k] == 0) {
+                held[k] = c;
+                counts[k] = 1;
+                return;
+            }
+        for (size_t& c : counts)
+            --c;
+    };
+    for (const uint32_t* it = first; it != last; ++it) {
+        offer(corners[*it].a);
+        offer(corners[*it].b);
+        offer(corners[*it].c);
+    }
+    std::array<size_t, Counters> exact{};
+    for (const uint32_t* it = first; it != last; ++it)
+        for (size_t k = 0; k < Counters; ++k)
+            if (counts[k] > 0 &&
+                (Same(corners[*it].a, held[k]) || Same(corners[*it].b, held[k]) || Same(corners[*it].c, held[k])))
+                ++exact[k];
+    const size_t best = static_cast<size_t>(std::max_element(exact.begin(), exact.end()) - exact.begin());
+    shared = exact[best];
+    return held[best];
+}
+
+TriangleFanIndex::Strip TriangleFanIndex::StripOf(const TriangleCorners& t, const CPoint2D& corner, uint32_t triangle,
+                                                  double rounding)
+{
+    CPoint2D p, q;
+    FarCorners(t, corner, p, q);
+    Strip strip{{std::min(p.x, q.x), std::max(p.x, q.x), std::min(p.y, q.y), std::max(p.y, q.y)},
+                0.0,
+                Grown,
+                0.0,
+                Grown,
+                triangle};
+    // The on-segment test runs along x unless the edge is upright; across, a cross product within the tolerance
+    // allows the tolerance over the edge's run along that axis. Disks of the tolerance about both ends fit too.
+    const bool alongY = std::fabs(p.x - q.x) <= OrderEpsilon;
+    const double runAlong = alongY ? std::fabs(q.y - p.y) : std::fabs(q.x - p.x);
+    const double runAcross = alongY ? std::fabs(q.x - p.x) : std::fabs(q.y - p.y);
+    constexpr double Along = 2 * OrderEpsilon;
+    double across = std::numeric_limits<double>::infinity();
+    double perTolerance = 0.0;
+    if (runAlong > 0.0) {
+        across = (rounding + Along * runAcross) / runAlong * Grown + Along;
+        perTolerance = std::max(1.0, 1.0 / runAlong) * Grown;
+    }
+    if (!std::isfinite(across) || !std::isfinite(perTolerance)) {
+        across = std::numeric_limits<double>::infinity();
+        perTolerance = 0.0;
+    }
+    (alongY ? strip.growY : strip.growX) = Along;
+    (alongY ? strip.growX : strip.growY) = across;
+    (alongY ? strip.perToleranceX : strip.perToleranceY) = perTolerance;
+    return strip;
+}
+
+void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const TriangleCorners* corners,
+                                  std::vector<Strip>& boxed)
+{
+    const CPoint2D& corner = m_fan->GetCorner();
+    const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
+    const TriangleCorners::Box& cell = m_cell;
+    const auto [low, high] = std::minmax_element(positions.begin(), positions.end());
+    m_first = *low;
+    m_lowest = UINT32_MAX;
+    for (const uint32_t at : positions)
+        m_lowest = std::min(m_lowest, wedges[at].triangle);
+    double shortest = std::numeric_limits<double>::infinity();
+    m_memberReach.box = {corner.x, corner.x, corner.y, corner.y};
+    for (const uint32_t at : positions) {
+        const CornerFan::Wedge& w = wedges[at];
+        TriangleCorners::Box& box = m_memberReach.box;
+        box = {std::min({box.left, w.from.x, w.to.x}), std::max({box.right, w.from.x, w.to.x}),
+               std::min({box.bottom, w.from.y, w.to.y}), std::max({box.top, w.from.y, w.to.y})};
+        shortest = std::min({shortest, w.fromLength, w.toLength, std::hypot(w.to.x - w.from.x, w.to.y - w.from.y)});
+    }
+    // Near an edge line the point test holds only in the triangle's box or within the tolerance of a corner; away
+    // from every edge line only inside, but for rounding: beyond an edge by the rounding over its length, within
+    // half as much again of the triangle away from the corner where its widened sides meet behind it.
+    const double perTolerance = Grown;
+    const double grow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
+    m_memberReach = {m_memberReach.box, grow, perTolerance, grow, perTolerance, 0};
+    m_members.assign((*high - *low) / 64 + 1, 0);
+    for (const uint32_t at : positions)
+        m_members[(at - m_first) / 64] |= uint64_t{1} << ((at - m_first) % 64);
+    for (const uint32_t at : positions) {
+        const uint32_t triangle = wedges[at].triangle;
+        const Strip strip = StripOf(corners[triangle], corner, triangle, m_rounding);
+        const double x = strip.growX + strip.perToleranceX * MaxTolerance;
+        const double y = strip.growY + strip.perToleranceY * MaxTolerance;
+        if (strip.box.right + x < cell.left || strip.box.left - x > cell.right || strip.box.top + y < cell.bottom ||
+            strip.box.bottom - y > cell.top)
+            continue;
+        boxed.push_back(strip);
+    }
+}
+
+TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const TriangleCorners* corners,
+                                   const TriangleCorners::Box* reach, const uint32_t* first, const uint32_t* last,
+                                   const TriangleCorners::Box& cell)
+    : m_fan(std::move(fan)), m_cell(cell)
+{
+    const CPoint2D& corner = m_fan->GetCorner();
+    const double extent =
+        std::max({m_fan->GetExtent(), std::fabs(cell.left - corner.x), std::fabs(cell.right - corner.x),
+                  std::fabs(cell.bottom - corner.y), std::fabs(cell.top - corner.y)});
+    m_rounding = CrossError(extent);
+    const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
+    std::vector<uint32_t> positions;
+    std::vector<Strip> boxed;
+    for (const uint32_t* it = first; it != last; ++it) {
+        const uint32_t at = m_fan->PositionOf(*it);
+        // Beside the other paths of the point test, the area must rule out a point on the inner side of none of
+        // the edges, with the rounding of points anywhere in the cell.
+        if (at != CornerFan::Outside &&
+            Cross(corner, wedges[at].from, wedges[at].to) > 4 * MaxTolerance + 16 * m_rounding)
+            positions.push_back(at);
+        else
+            boxed.push_back({reach[*it], 0.0, 1.0, 0.0, 1.0, *it});
+    }
+    m_otherCount = boxed.size();
+    if (!positions.empty()) AddMembers(positions, corners, boxed);
+    // Slices across the axis that lists fewer boxes.
+    auto slices = [&](bool swap, const Strip& b) {
+        const double u0 = swap ? cell.bottom : cell.left;
+        const double width = ((swap ? cell.top : cell.right) - u0) / Slices;
+        const double grow = swap ? b.growY + b.perToleranceY * MaxTolerance : b.growX + b.perToleranceX * MaxTolerance;
+        const double low = ((swap ? b.box.bottom : b.box.left) - grow - u0) / width;
+        const double high = ((swap ? b.box.top : b.box.right) + grow - u0) / width;
+        return std::pair(ClampedCellIndex(std::floor(low), Slices), ClampedCellIndex(std::floor(high), Slices));
+    };
+    size_t listed[2] = {0, 0};
+    for (const Strip& b : boxed)
+        for (const bool swap : {false, true}) {
+            const auto [from, to] = slices(swap, b);
+            listed[swap] += to - from + 1;
+        }
+    m_swap = listed[1] < listed[0];
+    m_sliceWidth = ((m_swap ? cell.top - cell.bottom : cell.right - cell.left)) / Slices;
+    std::fill(std::begin(m_sliceStart), std::end(m_sliceStart), 0u);
+    for (const Strip& b : boxed) {
+        const auto [from, to] = slices(m_swap, b);
+        for (size_t k = from; k <= to; ++k)
+            ++m_sliceStart[k + 1];
+    }
+    for (size_t k = 0; k < Slices; ++k)
+        m_sliceStart[k + 1] += m_sliceStart[k];
+    m_boxed.resize(m_sliceStart[Slices]);
+    std::vector<uint32_t> cursor(m_sliceStart, m_sliceStart + Slices);
+    for (const Strip& b : boxed) {
+        const auto [from, to] = slices(m_swap, b);
+        for (size_t k = from; k <= to; ++k)
+            m_boxed[cursor[k]++] = b;
+    }
+}
+
+bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, TriangleCellIndex::Candidates& found) const
+{
+    constexpr size_t Max = TriangleCellIndex::MaxStacked;
+    if (!m_fan || !(tolerance <= MaxTolerance)) return false;
+    if (!(p.x >= m_cell.left && p.x <= m_cell.right && p.y >= m_cell.bottom && p.y <= m_cell.top)) return false;
+    found.general = nullptr;
+    found.generalEnd = nullptr;
+    const double t = std::max(tolerance, 0.0);
+    size_t count = 0;
+    // Every triangle of the fan holds its corner at the ladder's first step; the first of them in the cell ends
+    // the search unless another triangle before it holds the corner too.
+    const CPoint2D& corner = m_fan->GetCorner();
+    if (p.x == corner.x && p.y == corner.y && tolerance >= 0.0) {
+        if (!m_members.empty()) found.stacked[count++] = m_lowest;
+    } else if (!m_members.empty() &&
+               (m_memberReach.Holds(p, t) ||
+                !m_fan->InFront(p, 2 * (m_memberReach.growX + m_memberReach.perToleranceX * t) + 1.01 * t))) {
+        uint32_t positions[Max];
+        size_t reached = 0;
+        if (!m_fan->Find(p, t, m_rounding, positions, Max, reached)) return false;
+        const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
+        for (size_t k = 0; k < reached; ++k) {
+            const uint32_t at = positions[k] - m_first;
+            if (positions[k] >= m_first && at / 64 < m_members.size() && (m_members[at / 64] >> (at % 64) & 1u) != 0)
+                found.stacked[count++] = wedges[positions[k]].triangle;
+        }
+    }
+    const size_t slice =
+        ClampedCellIndex(std::floor(((m_swap ? p.y - m_cell.bottom : p.x - m_cell.left)) / m_sliceWidth), Slices);
+    for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
+        if (!m_boxed[k].Holds(p, t)) continue;
+        if (count == Max) return false;
+        found.stacked[count++] = m_boxed[k].triangle;
+    }
+    std::sort(found.stacked, found.stacked + count);
+    found.stackedCount = static_cast<size_t>(std::unique(found.stacked, found.stacked + count) - found.stacked);
+    return true;
+}
+
+} // namespace Geo::detail

@@ -1,0 +1,136 @@
+#pragma once
+// Which of a grid cell's triangles can contain a point, where most of them meet at one corner: the triangles of
+// that corner are kept once for the partition in the order of the angle their edges leave it at, and a point is
+// placed among those edges by their sides, which leaves the few whose wedge reaches it. The strips of their far
+// edges, where a short edge's tolerance reaches far, and the cell's other triangles are tried by box, from the
+// slice of the cell the point lies in.
+
+#include "geometry/TriangleCellIndex.h"
+#include "geometry/TriangleCorners.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Geo::detail {
+
+// The triangles with one corner, as wedges around it: wedges that do not overlap, sorted counter-clockwise, all
+// within a quarter turn, so that seen from any point in front of the corner their edges turn one way. A triangle
+// that would break that, or is small against the tolerance, is left out.
+class CornerFan
+{
+public:
+    static constexpr double MaxTolerance = TriangleCellIndex::MaxTolerance;
+    static constexpr uint32_t Outside = UINT32_MAX;
+
+    struct Wedge
+    {
+        CPoint2D from; // the clockwise edge's far end
+        CPoint2D to;   // the counter-clockwise edge's far end
+        double fromLength;
+        double toLength;
+        // The shortest edge of the wedges from this one to the last, and from the first to this one.
+        double shortestOnward;
+        double shortestBefore;
+        uint32_t triangle;
+    };
+
+    // Of the count triangles, those with a corner at exactly this point.
+    CornerFan(const TriangleCorners* corners, size_t count, const CPoint2D& corner);
+
+    const CPoint2D& GetCorner() const { return m_corner; }
+    const std::vector<Wedge>& GetWedges() const { return m_wedges; }
+    // The wedge of a triangle, or Outside.
+    uint32_t PositionOf(uint32_t triangle) const
+    {
+        return triangle < m_positions.size() ? m_positions[triangle] : Outside;
+    }
+    // The largest distance along an axis from the corner to a far end.
+    double GetExtent() const { return m_extent; }
+
+    // Whether p lies in front of the corner, within a quarter turn of the fan's middle, and farther from it than
+    // radius.
+    bool InFront(const CPoint2D& p, double radius) const
+    {
+        const double x = p.x - m_corner.x;
+        const double y = p.y - m_corner.y;
+        return x * m_axis.x + y * m_axis.y > 0.0 && x * x + y * y > radius * radius;
+    }
+    // The wedges, at most max of them, whose triangle can contain p at the tolerance through the sides of its edges
+    // out of the corner, or lying on one of them, with cross products off by up to rounding; false when p lies
+    // behind the corner, too near it, or too many wedges reach it.
+    bool Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max, size_t& count) const;
+
+private:
+    CPoint2D m_corner;
+    CPoint2D m_axis; // halfway between the first and last edges
+    double m_extent = 0.0;
+    std::vector<Wedge> m_wedges;
+    std::vector<uint32_t> m_positions; // per triangle of the partition
+};
+
+class TriangleFanIndex
+{
+public:
+    static constexpr double MaxTolerance = CornerFan::MaxTolerance;
+
+    // The corner most of the cell's triangles share, and how many share it.
+    static CPoint2D SharedCorner(const TriangleCorners* corners, const uint32_t* first, const uint32_t* last,
+                                 size_t& shared);
+
+    // The cell's triangles ascending and its box (a little wider than the cell, for rounding), the fan of the
+    // corner they share, the partition's corners and reach boxes.
+    TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const TriangleCorners* corners,
+                     const TriangleCorners::Box* reach, const uint32_t* first, const uint32_t* last,
+                     const TriangleCorners::Box& cell);
+    // An index of no cell, which finds nothing.
+    TriangleFanIndex() = default;
+
+    // As TriangleCellIndex::Find, for tolerances up to MaxTolerance, every candidate among the stacked ones:
+    // false when every triangle of the cell is to be tried.
+    bool Find(const CPoint2D& p, double tolerance, TriangleCellIndex::Candidates& found) const;
+
+    // The cell's triangles not in the fan, tried by their reach boxes.
+    size_t GetOtherCount() const { return m_otherCount; }
+    const CornerFan* GetFan() const { return m_fan.get(); }
+
+private:
+    // Where the far edge of a wedge's triangle, or a disk about its far corners, can hold a point: the edge's box
+    // grown by grow + perTolerance * tolerance on each axis; for another triangle, its reach box.
+    struct Strip
+    {
+        TriangleCorners::Box box;
+        double growX, perToleranceX, growY, perToleranceY;
+        uint32_t triangle;
+        bool Holds(const CPoint2D& p, double tolerance) const
+        {
+            const double x = growX + perToleranceX * tolerance;
+            const double y = growY + perToleranceY * tolerance;
+            return !(p.x < box.left - x || p.x > box.right + x || p.y < box.bottom - y || p.y > box.top + y);
+        }
+    };
+    static Strip StripOf(const TriangleCorners& t, const CPoint2D& corner, uint32_t triangle, double rounding);
+    // The wedges of the cell's triangles in the fan, at these places, and the strips of those that reach the cell.
+    void AddMembers(const std::vector<uint32_t>& positions, const TriangleCorners* corners, std::vector<Strip>& boxed);
+
+    std::shared_ptr<const CornerFan> m_fan;
+    TriangleCorners::Box m_cell{0.0, -1.0, 0.0, -1.0};
+    double m_rounding = 0.0;
+    // Which wedges from m_first on hold the cell's triangles, a bit each; the lowest-numbered of those triangles.
+    uint32_t m_first = 0;
+    uint32_t m_lowest = 0;
+    std::vector<uint64_t> m_members;
+    // In front of the corner and beyond the box of those triangles, grown by the tolerance and by the rounding
+    // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
+    Strip m_memberReach{};
+    size_t m_otherCount = 0;
+    // The strips and the others' boxes by slice of the cell across x or, swapped, across y.
+    static constexpr size_t Slices = 16;
+    bool m_swap = false;
+    double m_sliceWidth = 1.0;
+    uint32_t m_sliceStart[Slices + 1] = {};
+    std::vector<Strip> m_boxed;
+};
+
+} // namespace Geo::detail
