@@ -526,7 +526,7 @@ inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint
 {
     // The offsets are read for the search anyway; an index is larger than a cache line.
     const GridRow& cells = m_gridRows[row];
-    if (cells.End(column) - cells.Begin(column) < MinIndexedCell || !MakeCellIndex(row, column)) return false;
+    if (cells.Count(column) < MinIndexedCell || !MakeCellIndex(row, column)) return false;
     if (cells.queries[column] == Fanned) return cells.fans[column].Find(p, tolerance, found);
     return cells.indexes[column].Find(p, found);
 }
@@ -534,7 +534,7 @@ inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint
 std::shared_ptr<const detail::CornerFan> CPartition2D::FanAround(const CPoint2D& corner) const
 {
     for (const auto& fan : m_fans)
-        if (fan->GetCorner().x == corner.x && fan->GetCorner().y == corner.y) return fan;
+        if (fan->GetCorner() == corner) return fan;
     m_fans.push_back(std::make_shared<const detail::CornerFan>(m_corners.data(), m_corners.size(), corner));
     return m_fans.back();
 }
@@ -616,7 +616,7 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
         });
     }
     const uint16_t* cell = row.Cell(column);
-    const uint32_t count = row.End(column) - row.Begin(column);
+    const uint32_t count = row.Count(column);
     // Widened by the largest tolerance of the ladder; the first step collects the triangles that pass for the others.
     const double wide = std::max(tolerance, 0.0);
     const uint16_t point = row.IsAlongY(column) ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
@@ -672,7 +672,7 @@ std::vector<size_t> CPartition2D::GetCellTriangles(size_t row, size_t column) co
 
 std::vector<uint32_t> CPartition2D::CellList(const GridRow& row, size_t column) const
 {
-    const auto count = row.End(column) - row.Begin(column);
+    const auto count = row.Count(column);
     std::vector<uint32_t> list(count);
     for (uint32_t entry = 0; entry < count; ++entry)
         list[entry] = GridRow::Triangle(row.Cell(column), count, entry);

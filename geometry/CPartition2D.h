@@ -124,6 +124,7 @@ private:
         static constexpr uint32_t AlongY = 0x80000000u;
         uint32_t Begin(size_t column) const { return offsets[column] & ~AlongY; }
         uint32_t End(size_t column) const { return offsets[column + 1] & ~AlongY; }
+        uint32_t Count(size_t column) const { return End(column) - Begin(column); }
         bool IsAlongY(size_t column) const { return (offsets[column] & AlongY) != 0; }
         // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;

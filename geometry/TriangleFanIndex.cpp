@@ -24,17 +24,12 @@ double CrossError(double extent)
     return Rounding * (1 + 2 * extent) * (1 + 2 * extent);
 }
 
-bool Same(const CPoint2D& p, const CPoint2D& q)
-{
-    return p.x == q.x && p.y == q.y;
-}
-
 // The two corners other than the shared one, in the triangle's order after it; false when it is not a corner.
 bool FarCorners(const TriangleCorners& t, const CPoint2D& corner, CPoint2D& p, CPoint2D& q)
 {
     const std::array<const CPoint2D*, 3> c = {&t.a, &t.b, &t.c};
     for (size_t k = 0; k < 3; ++k)
-        if (Same(*c[k], corner)) {
+        if (*c[k] == corner) {
             p = *c[(k + 1) % 3];
             q = *c[(k + 2) % 3];
             return true;
@@ -90,7 +85,8 @@ CornerFan::CornerFan(const TriangleCorners* corners, size_t count, const CPoint2
         const CPoint2D w = Unit(to);
         mean = {mean.x + u.x + w.x, mean.y + u.y + w.y};
     }
-    const CPoint2D reference = Unit(mean).x == 0.0 && Unit(mean).y == 0.0 ? CPoint2D(1.0, 0.0) : Unit(mean);
+    const CPoint2D unitMean = Unit(mean);
+    const CPoint2D reference = unitMean == CPoint2D(0.0, 0.0) ? CPoint2D(1.0, 0.0) : unitMean;
     auto key = [&](const Wedge& w) { return AngleKey({w.from.x - corner.x, w.from.y - corner.y}, reference); };
     std::vector<std::pair<double, size_t>> order;
     order.reserve(wedges.size());
@@ -105,7 +101,7 @@ CornerFan::CornerFan(const TriangleCorners* corners, size_t count, const CPoint2
         if (!kept.empty()) {
             const Wedge& last = kept.back();
             const double extent = std::max(AxisDistance(last.to, corner), AxisDistance(w.from, corner));
-            if (!Same(w.from, last.to) && !(Cross(corner, last.to, w.from) > 4 * CrossError(extent))) continue;
+            if (w.from != last.to && !(Cross(corner, last.to, w.from) > 4 * CrossError(extent))) continue;
         }
         kept.push_back(w);
     }
@@ -207,7 +203,7 @@ CPoint2D TriangleFanIndex::SharedCorner(const TriangleCorners* corners, const ui
     std::array<size_t, Counters> counts{};
     auto offer = [&](const CPoint2D& c) {
         for (size_t k = 0; k < Counters; ++k)
-            if (counts[k] > 0 && Same(held[k], c)) {
+            if (counts[k] > 0 && held[k] == c) {
                 ++counts[k];
                 return;
             }
@@ -228,8 +224,7 @@ CPoint2D TriangleFanIndex::SharedCorner(const TriangleCorners* corners, const ui
     std::array<size_t, Counters> exact{};
     for (const uint32_t* it = first; it != last; ++it)
         for (size_t k = 0; k < Counters; ++k)
-            if (counts[k] > 0 &&
-                (Same(corners[*it].a, held[k]) || Same(corners[*it].b, held[k]) || Same(corners[*it].c, held[k])))
+            if (counts[k] > 0 && (corners[*it].a == held[k] || corners[*it].b == held[k] || corners[*it].c == held[k]))
                 ++exact[k];
     const size_t best = static_cast<size_t>(std::max_element(exact.begin(), exact.end()) - exact.begin());
     shared = exact[best];
@@ -301,8 +296,8 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
     for (const uint32_t at : positions) {
         const uint32_t triangle = wedges[at].triangle;
         const Strip strip = StripOf(corners[triangle], corner, triangle, m_rounding);
-        const double x = strip.growX + strip.perToleranceX * MaxTolerance;
-        const double y = strip.growY + strip.perToleranceY * MaxTolerance;
+        const double x = strip.WidenX(MaxTolerance);
+        const double y = strip.WidenY(MaxTolerance);
         if (strip.box.right + x < cell.left || strip.box.left - x > cell.right || strip.box.top + y < cell.bottom ||
             strip.box.bottom - y > cell.top)
             continue;
@@ -339,7 +334,7 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     auto slices = [&](bool swap, const Strip& b) {
         const double u0 = swap ? cell.bottom : cell.left;
         const double width = ((swap ? cell.top : cell.right) - u0) / Slices;
-        const double grow = swap ? b.growY + b.perToleranceY * MaxTolerance : b.growX + b.perToleranceX * MaxTolerance;
+        const double grow = swap ? b.WidenY(MaxTolerance) : b.WidenX(MaxTolerance);
         const double low = ((swap ? b.box.bottom : b.box.left) - grow - u0) / width;
         const double high = ((swap ? b.box.top : b.box.right) + grow - u0) / width;
         return std::pair(ClampedCellIndex(std::floor(low), Slices), ClampedCellIndex(std::floor(high), Slices));
@@ -381,11 +376,10 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, TriangleCellInd
     // Every triangle of the fan holds its corner at the ladder's first step; the first of them in the cell ends
     // the search unless another triangle before it holds the corner too.
     const CPoint2D& corner = m_fan->GetCorner();
-    if (p.x == corner.x && p.y == corner.y && tolerance >= 0.0) {
+    if (p == corner && tolerance >= 0.0) {
         if (!m_members.empty()) found.stacked[count++] = m_lowest;
     } else if (!m_members.empty() &&
-               (m_memberReach.Holds(p, t) ||
-                !m_fan->InFront(p, 2 * (m_memberReach.growX + m_memberReach.perToleranceX * t) + 1.01 * t))) {
+               (m_memberReach.Holds(p, t) || !m_fan->InFront(p, 2 * m_memberReach.WidenX(t) + 1.01 * t))) {
         uint32_t positions[Max];
         size_t reached = 0;
         if (!m_fan->Find(p, t, m_rounding, positions, Max, reached)) return false;

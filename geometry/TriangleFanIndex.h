@@ -103,10 +103,12 @@ private:
         TriangleCorners::Box box;
         double growX, perToleranceX, growY, perToleranceY;
         uint32_t triangle;
+        double WidenX(double tolerance) const { return growX + perToleranceX * tolerance; }
+        double WidenY(double tolerance) const { return growY + perToleranceY * tolerance; }
         bool Holds(const CPoint2D& p, double tolerance) const
         {
-            const double x = growX + perToleranceX * tolerance;
-            const double y = growY + perToleranceY * tolerance;
+            const double x = WidenX(tolerance);
+            const double y = WidenY(tolerance);
             return !(p.x < box.left - x || p.x > box.right + x || p.y < box.bottom - y || p.y > box.top + y);
         }
     };

@@ -99,15 +99,19 @@ public:
     CArchive& operator>>(CString& text)
     {
         // Most texts are short and already buffered: their one-byte length and characters are taken at once.
-        if (const std::size_t left = BufferedSize(); left > 0) {
-            const BYTE* at = m_buffer.data() + m_position;
-            if (at[0] < 0xFF && std::size_t{at[0]} < left) {
-                text.SetString(reinterpret_cast<LPCTSTR>(at + 1), at[0]);
-                m_position += std::size_t{at[0]} + 1;
-                return *this;
-            }
+        if (const std::size_t taken = TakeShortText(BufferedData(), BufferedSize(), text)) {
+            m_position += taken;
+            return *this;
         }
         return ReadText(text);
+    }
+    // A short text at the front of left bytes (its one-byte length, then its characters): the bytes it took, or none
+    // when it is a longer text's form or not all there.
+    static std::size_t TakeShortText(const BYTE* at, std::size_t left, CString& text)
+    {
+        if (left == 0 || at[0] == 0xFF || std::size_t{at[0]} >= left) return 0;
+        text.SetString(reinterpret_cast<LPCTSTR>(at + 1), at[0]);
+        return std::size_t{at[0]} + 1;
     }
 
     // Loading: the bytes buffered and not yet read, for a reader that takes many small values straight from them

@@ -208,10 +208,9 @@ void FieldLayout::Read(std::byte* base, CVantelArchive& archive) const
             taken = TakeFixedPoint<Vantel::Utility::FixedPoint3>(at, end, value);
             break;
         case Plain::Text:
-            // A short text: its one-byte length, then its characters.
-            if (at < end && *at < 0xFF && std::size_t{*at} < static_cast<std::size_t>(end - at)) {
-                static_cast<CString*>(value)->SetString(reinterpret_cast<LPCTSTR>(at + 1), *at);
-                at += std::size_t{*at} + 1;
+            if (const std::size_t length =
+                    CArchive::TakeShortText(at, static_cast<std::size_t>(end - at), *static_cast<CString*>(value))) {
+                at += length;
                 taken = true;
             }
             break;
