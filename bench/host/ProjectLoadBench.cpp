@@ -1,10 +1,12 @@
 // Loading a project as it grows: the time per object stays flat (linear loading); the reference, measured in the same
 // run, reads the same bytes through an archive a word at a time, so the ratio shows what making the objects costs.
 // LoadProject times each loaded project's destruction too; LoadProjectWithoutTeardown stops the clock for it, so the
-// two together show what loading alone costs and what freeing the objects adds.
+// two together show what loading alone costs and what freeing the objects adds. MakeTheSameObjects is the floor under
+// any loader: the same objects made as a loader makes them and joined to a project, with nothing read into them.
 
 #include "host/ProjectFile.h"
 #include "host/ProjectSettings.h"
+#include "platform/kivora/CModelDatabase.h"
 #include "platform/kivora/CProjectDatabase.h"
 #include "platform/kivora/CSpeedProfile.h"
 #include "platform/kivora/Delay_Point.h"
@@ -12,6 +14,7 @@
 #include "platform/kivora/Exit.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/MemoryFile.h"
+#include "platform/pellix/ObjectFromFile.h"
 #include "tests/support/ModelBuilder.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -79,6 +82,39 @@ void LoadProjectWithoutTeardown(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+// The floor: each of the saved project's objects made by its class's default constructor as the loader makes it (no
+// default name or identity), given a fresh identity and joined to a new project; the project is destroyed with the
+// clock stopped, as in LoadProjectWithoutTeardown.
+void MakeTheSameObjects(benchmark::State& state)
+{
+    const auto objects = static_cast<std::size_t>(state.range(0));
+    const std::vector<const CSmartTimeClass*> classes{&Exit::classExit, &Delay_Point::classDelay_Point,
+                                                      &Entity_Type::classEntity_Type};
+    for (auto _ : state) {
+        auto project = std::make_unique<CModelDatabase>();
+        std::uint32_t identity = 0;
+        for (const CSmartTimeClass* smartClass : classes) {
+            project->ReserveObjects(objects / 3);
+            for (std::size_t i = 0; i < objects / 3; ++i) {
+                CGenericBaseClass* made = nullptr;
+                {
+                    const ObjectFromFile fromFile;
+                    made = smartClass->CreateObject();
+                }
+                auto* object = static_cast<CDatabaseObject*>(made);
+                object->SetGUID(GUID{++identity, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}});
+                project->AddObject(object);
+            }
+        }
+        benchmark::DoNotOptimize(project.get());
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The reference: the same bytes read through an archive in the sizes of the values they hold.
 void ReadTheSameBytes(benchmark::State& state)
 {
@@ -104,6 +140,7 @@ BENCHMARK(LoadProjectWithoutTeardown)
     ->Range(3000, 24000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeTheSameObjects)->RangeMultiplier(2)->Range(3000, 24000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadTheSameBytes)->RangeMultiplier(2)->Range(3000, 24000)->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace
