@@ -37,6 +37,15 @@ constexpr uint8_t Fanned = UINT8_MAX - 1;
 // A corner shared by this share of a cell's triangles at least is worth a fan.
 constexpr double FannedShare = 0.75;
 
+// How many steps two codes of one axis of a cell share (a code's low byte is its lower step, its high byte the top
+// step less its upper one).
+uint64_t CodeOverlap(uint16_t a, uint16_t b)
+{
+    const uint32_t lower = std::max(a & 0xFFu, b & 0xFFu);
+    const uint32_t belowTop = std::max(a >> 8, b >> 8);
+    return lower + belowTop > 255 ? 0 : 256 - lower - belowTop;
+}
+
 void MergePoints(std::vector<CPoint2D>& points, double tolerance)
 {
     const CoincidenceToleranceScope scope(tolerance);
@@ -478,17 +487,22 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
             alongY[first + entry] = y;
         }
     }
+    // Measured over the cell's part inside the partition's box, where points inside triangles lie: a cell on the
+    // box's edge would otherwise take the axis its triangles barely enter and pass all of them for points on the edge.
+    const uint16_t boxAlongY = m_boxCode.Encode(m_extremes.bottom, m_extremes.top, bottom);
     for (size_t c = 0; c < m_columns; ++c) {
         const uint32_t first = offsets[c];
         const uint32_t listed = offsets[c + 1] - first;
         uint16_t* block = cells.data() + 3 * size_t{first};
+        const uint16_t boxAlongX = m_boxCode.Encode(m_extremes.left, m_extremes.right, CellLeft(c));
         uint64_t widthAlongX = 0;
         uint64_t widthAlongY = 0;
         for (uint32_t entry = 0; entry < listed; ++entry) {
-            widthAlongX += detail::CellBoxCode::Width(block[entry]);
-            widthAlongY += detail::CellBoxCode::Width(alongY[first + entry]);
+            widthAlongX += CodeOverlap(block[entry], boxAlongX);
+            widthAlongY += CodeOverlap(alongY[first + entry], boxAlongY);
         }
-        if (widthAlongY >= widthAlongX) continue;
+        if (widthAlongY * CodeOverlap(boxAlongX, boxAlongX) >= widthAlongX * CodeOverlap(boxAlongY, boxAlongY))
+            continue;
         std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
         offsets[c] |= GridRow::AlongY;
     }
