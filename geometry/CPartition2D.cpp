@@ -2,6 +2,7 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/GridIndex.h"
+#include "geometry/LocateLadder.h"
 #include "geometry/PointArithmetic.h"
 #include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleGridRuns.h"
@@ -25,7 +26,6 @@ using detail::SquaredDistance;
 
 constexpr double Epsilon = 1e-10;
 constexpr double MaxCellsPerAxis = 300.0;
-constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
 // Partitions up to this many triangles keep each triangle's draw.
 constexpr size_t MaxKeptDraws = size_t{1} << 15;
 // A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
@@ -37,14 +37,13 @@ constexpr uint8_t Fanned = UINT8_MAX - 1;
 // A corner shared by this share of a cell's triangles at least is worth a fan.
 constexpr double FannedShare = 0.75;
 
-// The first hit of find over the tolerances below the requested one, then at it.
-template <class Find> size_t OverLadder(double tolerance, const Find& find)
+// How many steps two codes of one axis of a cell share (a code's low byte is its lower step, its high byte the top
+// step less its upper one).
+uint64_t CodeOverlap(uint16_t a, uint16_t b)
 {
-    for (const double step : LocateLadder) {
-        if (!(step < tolerance)) break;
-        if (const size_t hit = find(step); hit != CPartition2D::None) return hit;
-    }
-    return find(tolerance);
+    const uint32_t lower = std::max(a & 0xFFu, b & 0xFFu);
+    const uint32_t belowTop = std::max(a >> 8, b >> 8);
+    return lower + belowTop > 255 ? 0 : 256 - lower - belowTop;
 }
 
 void MergePoints(std::vector<CPoint2D>& points, double tolerance)
@@ -488,17 +487,22 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
             alongY[first + entry] = y;
         }
     }
+    // Measured over the cell's part inside the partition's box, where points inside triangles lie: a cell on the
+    // box's edge would otherwise take the axis its triangles barely enter and pass all of them for points on the edge.
+    const uint16_t boxAlongY = m_boxCode.Encode(m_extremes.bottom, m_extremes.top, bottom);
     for (size_t c = 0; c < m_columns; ++c) {
         const uint32_t first = offsets[c];
         const uint32_t listed = offsets[c + 1] - first;
         uint16_t* block = cells.data() + 3 * size_t{first};
+        const uint16_t boxAlongX = m_boxCode.Encode(m_extremes.left, m_extremes.right, CellLeft(c));
         uint64_t widthAlongX = 0;
         uint64_t widthAlongY = 0;
         for (uint32_t entry = 0; entry < listed; ++entry) {
-            widthAlongX += detail::CellBoxCode::Width(block[entry]);
-            widthAlongY += detail::CellBoxCode::Width(alongY[first + entry]);
+            widthAlongX += CodeOverlap(block[entry], boxAlongX);
+            widthAlongY += CodeOverlap(alongY[first + entry], boxAlongY);
         }
-        if (widthAlongY >= widthAlongX) continue;
+        if (widthAlongY * CodeOverlap(boxAlongX, boxAlongX) >= widthAlongX * CodeOverlap(boxAlongY, boxAlongY))
+            continue;
         std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
         offsets[c] |= GridRow::AlongY;
     }
@@ -594,61 +598,42 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
         return !(p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide || p.y > box.top + wide);
     };
 
+    const detail::LocateLadder ladder(tolerance);
     detail::TriangleCellIndex::Candidates candidates;
     if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
         CellCandidates(rowIndex, column, p, tolerance, candidates)) {
-        // Both candidate lists ascending: the first hit of their merge is the cell's first.
-        return OverLadder(tolerance, [&](double t) -> size_t {
+        // Both candidate lists ascending: their merge is the cell's order.
+        return ladder.Search(corners, p, [&](double t, const auto& visit) {
             const double wide = std::max(t, 0.0);
             const uint32_t* s = candidates.stacked;
             const uint32_t* const stackedEnd = s + candidates.stackedCount;
             const uint32_t* g = candidates.general;
             while (s != stackedEnd || g != candidates.generalEnd) {
                 if (g == candidates.generalEnd || (s != stackedEnd && *s < *g)) {
-                    if (corners[*s].Contains(p, t)) return *s;
+                    if (visit(*s)) return;
                     ++s;
                 } else {
-                    if (reaches(*g, wide) && corners[*g].Contains(p, t)) return *g;
+                    if (reaches(*g, wide) && visit(*g)) return;
                     ++g;
                 }
             }
-            return None;
         });
     }
     const uint16_t* cell = row.Cell(column);
     const uint32_t count = row.Count(column);
-    // Widened by the largest tolerance of the ladder; the first step collects the triangles that pass for the others.
+    // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
     const double wide = std::max(tolerance, 0.0);
     const uint16_t point = row.IsAlongY(column) ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
                                                 : m_boxCode.Point(p.x, wide, CellLeft(column));
-    constexpr size_t MaxKept = 64;
-    uint32_t kept[MaxKept];
-    size_t keptCount = 0;
-    bool allKept = true;
-    bool scanned = false;
-    return OverLadder(tolerance, [&](double t) -> size_t {
-        if (scanned && allKept) {
-            for (size_t k = 0; k < keptCount; ++k)
-                if (corners[kept[k]].Contains(p, t)) return kept[k];
-            return None;
-        }
+    return ladder.Search(corners, p, [&](double, const auto& visit) {
         // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
         constexpr uint32_t Group = detail::CellBoxCode::Group;
         for (uint32_t g = 0; g < count; g += Group) {
             uint32_t passing = detail::CellBoxCode::PassingOfGroup(point, cell + g);
             if (count - g < Group) passing &= (1u << (count - g)) - 1;
-            for (; passing != 0; passing &= passing - 1) {
-                const uint32_t i = GridRow::Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)));
-                if (corners[i].Contains(p, t)) return i;
-                if (scanned) continue;
-                if (keptCount < MaxKept)
-                    kept[keptCount++] = i;
-                else
-                    allKept = false;
-            }
+            for (; passing != 0; passing &= passing - 1)
+                if (visit(GridRow::Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing))))) return;
         }
-        scanned = true;
-        return None;
     });
 }
 

@@ -14,19 +14,36 @@ struct TriangleCorners
     CPoint2D b;
     CPoint2D c;
 
+    // The cross products of the edges a-b, b-c and c-a with the point, the same whatever the tolerance.
+    struct Sides
+    {
+        double e1, e2, e3;
+        // Whether the point lies within the tolerance of an edge line.
+        bool Near(double tolerance) const
+        {
+            return std::fabs(e1) <= tolerance || std::fabs(e2) <= tolerance || std::fabs(e3) <= tolerance;
+        }
+        // On the inner side of all three edges, within the tolerance, for either winding; holds at every larger
+        // tolerance too.
+        bool Inside(double tolerance) const
+        {
+            return (e1 >= -tolerance && e2 >= -tolerance && e3 >= -tolerance) ||
+                   (e1 <= tolerance && e2 <= tolerance && e3 <= tolerance);
+        }
+    };
+    Sides SidesOf(const CPoint2D& p) const { return {Cross(a, b, p), Cross(b, c, p), Cross(c, a, p)}; }
+
     // Either winding. Near an edge line (a cross product within the tolerance) a flat triangle contains nothing,
     // a point within the tolerance of a corner is contained and one outside the box is not; otherwise a point is
     // contained when it lies on the inner side of all three edges or on one of them.
-    bool Contains(const CPoint2D& p, double tolerance) const
+    bool Contains(const CPoint2D& p, double tolerance) const { return Contains(SidesOf(p), p, tolerance); }
+    // The same from the point's sides, so that several tolerances share one computation of them.
+    bool Contains(const Sides& sides, const CPoint2D& p, double tolerance) const
     {
-        const double e1 = Cross(a, b, p);
-        const double e2 = Cross(b, c, p);
-        const double e3 = Cross(c, a, p);
         // Away from every edge line only the sides decide: the on-edge tests of the rest compute the same cross
         // products and cannot hold for any of them.
-        const bool inside = (e1 >= -tolerance && e2 >= -tolerance && e3 >= -tolerance) ||
-                            (e1 <= tolerance && e2 <= tolerance && e3 <= tolerance);
-        if (!(std::fabs(e1) <= tolerance || std::fabs(e2) <= tolerance || std::fabs(e3) <= tolerance)) return inside;
+        const bool inside = sides.Inside(tolerance);
+        if (!sides.Near(tolerance)) return inside;
         return ContainsNearEdge(p, tolerance, inside);
     }
 
