@@ -129,13 +129,14 @@ CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_
 }
 
 CPartition2D::CPartition2D(const CPartition2D& other)
-    : m_gridRows(other.m_gridRows), m_bandOffsets(other.m_bandOffsets), m_bandTriangles(other.m_bandTriangles),
-      m_fans(other.m_fans), m_gridScale(other.m_gridScale), m_originX(other.m_originX), m_originY(other.m_originY),
-      m_columns(other.m_columns), m_rows(other.m_rows), m_boxCode(other.m_boxCode), m_extremes(other.m_extremes),
-      m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
-      m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
-      m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners), m_reach(other.m_reach),
-      m_draws(other.m_draws), m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
+    : m_gridRows(other.m_gridRows), m_cellBlocks(other.m_cellBlocks), m_bandOffsets(other.m_bandOffsets),
+      m_bandTriangles(other.m_bandTriangles), m_fans(other.m_fans), m_gridScale(other.m_gridScale),
+      m_originX(other.m_originX), m_originY(other.m_originY), m_columns(other.m_columns), m_rows(other.m_rows),
+      m_boxCode(other.m_boxCode), m_extremes(other.m_extremes), m_adjacencyBuilt(other.m_adjacencyBuilt),
+      m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea), m_boundaryEdges(other.m_boundaryEdges),
+      m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles), m_points(other.m_points), m_triangles(other.m_triangles),
+      m_corners(other.m_corners), m_reach(other.m_reach), m_draws(other.m_draws),
+      m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
 {
     AdoptTriangles();
 }
@@ -148,6 +149,7 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
     CPartition2D fresh;
     fresh.Build(std::move(points), indexes, counterClockwise, mergeTolerance);
     m_gridRows = std::move(fresh.m_gridRows);
+    m_cellBlocks = std::move(fresh.m_cellBlocks);
     m_bandOffsets = std::move(fresh.m_bandOffsets);
     m_bandTriangles = std::move(fresh.m_bandTriangles);
     m_fans = std::move(fresh.m_fans);
@@ -388,6 +390,7 @@ void CPartition2D::BuildGrid()
 
     // Rows, and the bands that say which triangles can have cells in a row, are made on the first query.
     m_gridRows.clear();
+    m_cellBlocks = detail::GridCellBlocks();
     m_bandOffsets.clear();
     m_bandTriangles.clear();
     m_fans.clear();
@@ -397,6 +400,7 @@ void CPartition2D::BuildGrid()
 void CPartition2D::BuildBands() const
 {
     m_gridRows.assign(m_rows, GridRow{});
+    m_cellBlocks = detail::GridCellBlocks(m_columns);
     const size_t bands = (m_rows + RowsPerBand - 1) / RowsPerBand;
     // A band may list a triangle that has no cells in it; rows are filled from the exact ranges.
     auto bandsOf = [&](const detail::TriangleCorners& t) {
@@ -469,10 +473,12 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         start += count;
     }
     offsets[m_columns] = start;
-    if (start >= GridRow::AlongY) throw std::length_error("CPartition2D: a grid row holds too many entries");
+    if (start >= detail::GridCellBlocks::Ref::AlongY)
+        throw std::length_error("CPartition2D: a grid row holds too many entries");
     // Each entry coded along x in its block and along y aside; each cell then keeps the axis along which its
     // codes are narrower.
-    std::vector<uint16_t> cells(3 * static_cast<size_t>(start) + detail::CellBoxCode::Group);
+    constexpr size_t Words = detail::GridCellBlocks::WordsPerEntry;
+    std::vector<uint16_t> cells(Words * static_cast<size_t>(start));
     std::vector<uint16_t> alongY(start);
     std::vector<uint32_t> cursor(offsets.begin(), offsets.end() - 1);
     const double bottom = CellBottom(row);
@@ -482,28 +488,31 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         for (auto c = static_cast<size_t>(e.run.first); c <= static_cast<size_t>(e.run.last); ++c) {
             const uint32_t first = offsets[c];
             const uint32_t entry = cursor[c]++ - first;
-            uint16_t* block = cells.data() + 3 * size_t{first};
+            uint16_t* block = cells.data() + Words * size_t{first};
             block[entry] = m_boxCode.Encode(reach.left, reach.right, CellLeft(c));
             std::memcpy(block + (offsets[c + 1] - first) + 2 * entry, &e.triangle, sizeof e.triangle);
             alongY[first + entry] = y;
         }
     }
+    built.cells.resize(m_columns);
     for (size_t c = 0; c < m_columns; ++c) {
         const uint32_t first = offsets[c];
         const uint32_t listed = offsets[c + 1] - first;
-        uint16_t* block = cells.data() + 3 * size_t{first};
+        uint16_t* block = cells.data() + Words * size_t{first};
         uint64_t widthAlongX = 0;
         uint64_t widthAlongY = 0;
         for (uint32_t entry = 0; entry < listed; ++entry) {
             widthAlongX += detail::CellBoxCode::Width(block[entry]);
             widthAlongY += detail::CellBoxCode::Width(alongY[first + entry]);
         }
-        if (widthAlongY >= widthAlongX) continue;
-        std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
-        offsets[c] |= GridRow::AlongY;
+        uint32_t countAndMark = listed;
+        if (widthAlongY < widthAlongX) {
+            std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
+            countAndMark |= detail::GridCellBlocks::Ref::AlongY;
+        }
+        built.cells[c] =
+            m_cellBlocks.Keep(block, countAndMark, c, c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
     }
-    built.offsets = std::move(offsets);
-    built.cells = std::move(cells);
     built.built = true;
     return built;
 }
@@ -615,12 +624,13 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
             return None;
         });
     }
-    const uint16_t* cell = row.Cell(column);
-    const uint32_t count = row.Count(column);
+    const detail::GridCellBlocks::Ref& ref = row.cells[column];
+    const uint16_t* cell = m_cellBlocks.At(ref);
+    const uint32_t count = ref.Count();
     // Widened by the largest tolerance of the ladder; the first step collects the triangles that pass for the others.
     const double wide = std::max(tolerance, 0.0);
-    const uint16_t point = row.IsAlongY(column) ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
-                                                : m_boxCode.Point(p.x, wide, CellLeft(column));
+    const uint16_t point = ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
+                                          : m_boxCode.Point(p.x, wide, CellLeft(column));
     constexpr size_t MaxKept = 64;
     uint32_t kept[MaxKept];
     size_t keptCount = 0;
@@ -675,7 +685,7 @@ std::vector<uint32_t> CPartition2D::CellList(const GridRow& row, size_t column) 
     const auto count = row.Count(column);
     std::vector<uint32_t> list(count);
     for (uint32_t entry = 0; entry < count; ++entry)
-        list[entry] = GridRow::Triangle(row.Cell(column), count, entry);
+        list[entry] = GridRow::Triangle(m_cellBlocks.At(row.cells[column]), count, entry);
     return list;
 }
 
