@@ -36,6 +36,9 @@ constexpr uint8_t Indexed = UINT8_MAX;
 constexpr uint8_t Fanned = UINT8_MAX - 1;
 // A corner shared by this share of a cell's triangles at least is worth a fan.
 constexpr double FannedShare = 0.75;
+// A cell whose codes let fewer triangles through than this, on average, is searched by them rather than a slab
+// index: its block is shared and small, an index is the cell's own and larger than the codes it saves reading.
+constexpr double MaxPassingWithoutIndex = 8.0;
 
 // The first hit of find over the tolerances below the requested one, then at it.
 template <class Find> size_t OverLadder(double tolerance, const Find& find)
@@ -499,14 +502,9 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         const uint32_t first = offsets[c];
         const uint32_t listed = offsets[c + 1] - first;
         uint16_t* block = cells.data() + Words * size_t{first};
-        uint64_t widthAlongX = 0;
-        uint64_t widthAlongY = 0;
-        for (uint32_t entry = 0; entry < listed; ++entry) {
-            widthAlongX += detail::CellBoxCode::Width(block[entry]);
-            widthAlongY += detail::CellBoxCode::Width(alongY[first + entry]);
-        }
         uint32_t countAndMark = listed;
-        if (widthAlongY < widthAlongX) {
+        if (detail::CellBoxCode::TotalWidth(alongY.data() + first, listed) <
+            detail::CellBoxCode::TotalWidth(block, listed)) {
             std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
             countAndMark |= detail::GridCellBlocks::Ref::AlongY;
         }
@@ -579,6 +577,10 @@ bool CPartition2D::MakeCellIndex(size_t row, size_t column) const
             return true;
         }
     }
+    const detail::GridCellBlocks::Ref& ref = cells.cells[column];
+    if (static_cast<double>(detail::CellBoxCode::TotalWidth(m_cellBlocks.At(ref), ref.Count())) <=
+        MaxPassingWithoutIndex * detail::CellBoxCode::Steps)
+        return false;
     detail::TriangleCellIndex& index = cells.indexes[column];
     index = detail::TriangleCellIndex(m_corners.data(), m_reach.data(), list.data(), list.data() + list.size(), box);
     // An index that leaves many of the cell's triangles to be tried in order costs more than the plain search.
