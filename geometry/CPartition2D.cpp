@@ -516,16 +516,19 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
 }
 
 // Inline, as are the next two, so that Locate does not call them through the library's symbol table.
+// At unit cells the clamp needs no floor first: it takes every offset below 1 to cell 0 and the rest by truncation,
+// which for them is the floor, or to the last cell, an integer, exactly when the floor would reach it.
 inline size_t CPartition2D::ColumnOf(double x) const
 {
-    const double cell = std::floor(x - m_originX);
-    return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_columns);
+    const double offset = x - m_originX;
+    return detail::ClampedCellIndex(m_gridScale == 1.0 ? offset : std::floor(std::floor(offset) / m_gridScale),
+                                    m_columns);
 }
 
 inline size_t CPartition2D::RowOf(double y) const
 {
-    const double cell = std::floor(y - m_originY);
-    return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_rows);
+    const double offset = y - m_originY;
+    return detail::ClampedCellIndex(m_gridScale == 1.0 ? offset : std::floor(std::floor(offset) / m_gridScale), m_rows);
 }
 
 inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint2D& p, double tolerance,
