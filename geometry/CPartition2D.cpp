@@ -28,8 +28,8 @@ constexpr double MaxCellsPerAxis = 300.0;
 constexpr double LocateLadder[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
 // Partitions up to this many triangles keep each triangle's draw.
 constexpr size_t MaxKeptDraws = size_t{1} << 15;
-// A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
-constexpr uint32_t MinIndexedCell = 64;
+// A cell not marked crowded in the grid's blocks is searched in full; a crowded one gets its index after this many
+// queries.
 constexpr uint8_t QueriesBeforeIndex = 8;
 // In place of the count once the index is made: by slabs, or around a corner most of the cell's triangles share.
 constexpr uint8_t Indexed = UINT8_MAX;
@@ -502,14 +502,11 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         const uint32_t first = offsets[c];
         const uint32_t listed = offsets[c + 1] - first;
         uint16_t* block = cells.data() + Words * size_t{first};
-        uint32_t countAndMark = listed;
-        if (detail::CellBoxCode::TotalWidth(alongY.data() + first, listed) <
-            detail::CellBoxCode::TotalWidth(block, listed)) {
-            std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
-            countAndMark |= detail::GridCellBlocks::Ref::AlongY;
-        }
+        const bool isAlongY = detail::CellBoxCode::TotalWidth(alongY.data() + first, listed) <
+                              detail::CellBoxCode::TotalWidth(block, listed);
+        if (isAlongY) std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
         built.cells[c] =
-            m_cellBlocks.Keep(block, countAndMark, c, c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
+            m_cellBlocks.Keep(block, listed, isAlongY, c, c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
     }
     built.built = true;
     return built;
@@ -534,9 +531,9 @@ inline size_t CPartition2D::RowOf(double y) const
 inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint2D& p, double tolerance,
                                          detail::TriangleCellIndex::Candidates& found) const
 {
-    // The offsets are read for the search anyway; an index is larger than a cache line.
+    // The cell's mark says whether it is crowded: an indexed cell's query does not read its block.
     const GridRow& cells = m_gridRows[row];
-    if (cells.Count(column) < MinIndexedCell || !MakeCellIndex(row, column)) return false;
+    if (!cells.cells[column].IsCrowded() || !MakeCellIndex(row, column)) return false;
     if (cells.queries[column] == Fanned) return cells.fans[column].Find(p, tolerance, found);
     return cells.indexes[column].Find(p, found);
 }
@@ -581,7 +578,7 @@ bool CPartition2D::MakeCellIndex(size_t row, size_t column) const
         }
     }
     const detail::GridCellBlocks::Ref& ref = cells.cells[column];
-    if (static_cast<double>(detail::CellBoxCode::TotalWidth(m_cellBlocks.At(ref), ref.Count())) <=
+    if (static_cast<double>(detail::CellBoxCode::TotalWidth(m_cellBlocks.Codes(ref), m_cellBlocks.Count(ref))) <=
         MaxPassingWithoutIndex * detail::CellBoxCode::Steps)
         return false;
     detail::TriangleCellIndex& index = cells.indexes[column];
@@ -630,8 +627,8 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
         });
     }
     const detail::GridCellBlocks::Ref& ref = row.cells[column];
-    const uint16_t* cell = m_cellBlocks.At(ref);
-    const uint32_t count = ref.Count();
+    const uint16_t* cell = m_cellBlocks.Codes(ref);
+    const uint32_t count = m_cellBlocks.Count(ref);
     // Widened by the largest tolerance of the ladder; the first step collects the triangles that pass for the others.
     const double wide = std::max(tolerance, 0.0);
     const uint16_t point = ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
@@ -687,10 +684,10 @@ std::vector<size_t> CPartition2D::GetCellTriangles(size_t row, size_t column) co
 
 std::vector<uint32_t> CPartition2D::CellList(const GridRow& row, size_t column) const
 {
-    const auto count = row.Count(column);
+    const uint32_t count = m_cellBlocks.Count(row.cells[column]);
     std::vector<uint32_t> list(count);
     for (uint32_t entry = 0; entry < count; ++entry)
-        list[entry] = GridRow::Triangle(m_cellBlocks.At(row.cells[column]), count, entry);
+        list[entry] = GridRow::Triangle(m_cellBlocks.Codes(row.cells[column]), count, entry);
     return list;
 }
 

@@ -108,9 +108,9 @@ private:
     struct GridRow
     {
         bool built = false;
-        // Per column, its cell's block in the grid's blocks: the entries' codes of where along the cell's axis each
-        // triangle can hold a point, then the entries' triangles, ascending, two halves each. A query reads the
-        // codes from the block's start and the triangles only of the codes that pass, from the same or the next
+        // Per column, its cell's block in the grid's blocks: its count, the entries' codes of where along the cell's
+        // axis each triangle can hold a point, then the entries' triangles, ascending, two halves each. A query reads
+        // the codes from the block's start and the triangles only of the codes that pass, from the same or the next
         // lines; a group's width of room follows the last block.
         std::vector<detail::GridCellBlocks::Ref> cells;
         static uint32_t Triangle(const uint16_t* cell, uint32_t count, uint32_t entry)
@@ -119,7 +119,6 @@ private:
             std::memcpy(&triangle, cell + count + 2 * entry, sizeof triangle);
             return triangle;
         }
-        uint32_t Count(size_t column) const { return cells[column].Count(); }
         // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;
         std::vector<detail::TriangleFanIndex> fans;

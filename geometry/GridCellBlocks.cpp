@@ -3,36 +3,45 @@
 #include "geometry/CellBoxCode.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace Geo::detail {
 
-bool GridCellBlocks::Holds(const Ref& kept, const uint16_t* block, uint32_t countAndMark) const
+namespace {
+
+constexpr size_t Room = CellBoxCode::Group;
+
+} // namespace
+
+GridCellBlocks::GridCellBlocks(size_t columns) : m_words(CountWords + Room, 0), m_byColumn(columns) {}
+
+bool GridCellBlocks::Holds(const Ref& kept, const uint16_t* block, uint32_t count, bool alongY) const
 {
-    return kept.countAndMark == countAndMark &&
-           std::memcmp(At(kept), block, WordsPerEntry * kept.Count() * sizeof(uint16_t)) == 0;
+    return kept.IsAlongY() == alongY && Count(kept) == count &&
+           std::memcmp(Codes(kept), block, WordsPerEntry * count * sizeof(uint16_t)) == 0;
 }
 
-GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t countAndMark, size_t column, const Ref& before)
+GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, bool alongY, size_t column,
+                                         const Ref& before)
 {
-    const Ref wanted{0, countAndMark};
-    if (wanted.Count() == 0) return wanted;
+    const uint32_t mark = (alongY ? Ref::AlongY : 0) | (count >= Ref::MinCrowded ? Ref::Crowded : 0);
+    if (count == 0) return {static_cast<uint32_t>(CountWords) | mark};
     // Equal blocks hold the same codes as well as the same triangles, so a query reads what its own cell's block
     // would hold.
-    if (Holds(before, block, countAndMark)) return before;
+    if (Holds(before, block, count, alongY)) return before;
     std::vector<Ref>& kept = m_byColumn[column];
     // Latest first: a column's equal cells are mostly neighbours.
     for (auto k = kept.rbegin(); k != kept.rend(); ++k)
-        if (Holds(*k, block, countAndMark)) return *k;
-    constexpr size_t Room = CellBoxCode::Group;
-    const size_t start = m_words.empty() ? 0 : m_words.size() - Room;
-    const size_t words = WordsPerEntry * size_t{wanted.Count()};
-    if (start + words + Room > UINT32_MAX) throw std::length_error("CPartition2D: the grid holds too many entries");
+        if (Holds(*k, block, count, alongY)) return *k;
+    const size_t start = m_words.size() - Room;
+    const size_t words = CountWords + WordsPerEntry * size_t{count};
+    if (start + words + Room >= Ref::Crowded) throw std::length_error("CPartition2D: the grid holds too many entries");
     m_words.resize(start + words + Room);
-    std::copy(block, block + words, m_words.begin() + static_cast<std::ptrdiff_t>(start));
+    std::memcpy(m_words.data() + start, &count, sizeof count);
+    std::copy(block, block + WordsPerEntry * size_t{count},
+              m_words.begin() + static_cast<std::ptrdiff_t>(start + CountWords));
     std::fill(m_words.end() - Room, m_words.end(), uint16_t{0});
-    kept.push_back({static_cast<uint32_t>(start), countAndMark});
+    kept.push_back({static_cast<uint32_t>(start + CountWords) | mark});
     return kept.back();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Geo::detail {
@@ -12,33 +13,45 @@ namespace Geo::detail {
 class GridCellBlocks
 {
 public:
-    // A cell's block is its entries' codes, then their triangles, two words each: three words an entry.
+    // A cell's block is its count in two words, then its entries' codes, then their triangles, two words each.
     static constexpr size_t WordsPerEntry = 3;
+    static constexpr size_t CountWords = 2;
 
-    // Where a cell's block starts, its count, and whether its codes are along y.
+    // Where a cell's block has its codes, whether they are along y, and whether the cell lists enough triangles
+    // for an index, so that an indexed cell's query need not read its block.
     struct Ref
     {
         static constexpr uint32_t AlongY = 0x80000000u;
+        static constexpr uint32_t Crowded = 0x40000000u;
+        static constexpr uint32_t MinCrowded = 64;
 
-        uint32_t at = 0;
-        uint32_t countAndMark = 0;
+        // An empty cell's, unless given.
+        uint32_t atAndMark = CountWords;
 
-        uint32_t Count() const { return countAndMark & ~AlongY; }
-        bool IsAlongY() const { return (countAndMark & AlongY) != 0; }
+        uint32_t At() const { return atAndMark & ~(AlongY | Crowded); }
+        bool IsAlongY() const { return (atAndMark & AlongY) != 0; }
+        bool IsCrowded() const { return (atAndMark & Crowded) != 0; }
     };
 
-    explicit GridCellBlocks(size_t columns = 0) : m_byColumn(columns) {}
+    explicit GridCellBlocks(size_t columns = 0);
 
-    // The block of a cell of that count and mark, shared with an equal one, word for word with the same count and
-    // mark, kept for the cell's column or the one before it in its row; added when there is none.
-    Ref Keep(const uint16_t* block, uint32_t countAndMark, size_t column, const Ref& before);
-    const uint16_t* At(const Ref& cell) const { return m_words.data() + cell.at; }
+    // The block of a cell of count entries, its axis marked as given, shared with an equal one (word for word, with
+    // the same count and mark) kept for the cell's column or the cell before it in its row; added when there is none.
+    Ref Keep(const uint16_t* block, uint32_t count, bool alongY, size_t column, const Ref& before);
+    // The cell's codes; its triangles follow them.
+    const uint16_t* Codes(const Ref& cell) const { return m_words.data() + cell.At(); }
+    uint32_t Count(const Ref& cell) const
+    {
+        uint32_t count;
+        std::memcpy(&count, Codes(cell) - CountWords, sizeof count);
+        return count;
+    }
     size_t GetWordCount() const { return m_words.size(); }
 
 private:
-    bool Holds(const Ref& kept, const uint16_t* block, uint32_t countAndMark) const;
+    bool Holds(const Ref& kept, const uint16_t* block, uint32_t count, bool alongY) const;
 
-    // Every block, then room for a group of codes read past the last one.
+    // Every block after an empty one that every empty cell shares, then room for a group of codes read past the last.
     std::vector<uint16_t> m_words;
     std::vector<std::vector<Ref>> m_byColumn;
 };
