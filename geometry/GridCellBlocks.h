@@ -49,11 +49,17 @@ public:
     size_t GetWordCount() const { return m_words.size(); }
 
 private:
-    bool Holds(const Ref& kept, const uint16_t* block, uint32_t count, bool alongY) const;
+    // Kept apart with its count, so that looking through a column's blocks reads none that cannot be equal.
+    struct Kept
+    {
+        Ref ref;
+        uint32_t count;
+    };
+    bool Holds(const Kept& kept, const uint16_t* block, uint32_t count, uint32_t mark) const;
 
     // Every block after an empty one that every empty cell shares, then room for a group of codes read past the last.
     std::vector<uint16_t> m_words;
-    std::vector<std::vector<Ref>> m_byColumn;
+    std::vector<std::vector<Kept>> m_byColumn;
 };
 
 } // namespace Geo::detail
