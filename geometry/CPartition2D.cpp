@@ -28,14 +28,17 @@ constexpr double Epsilon = 1e-10;
 constexpr double MaxCellsPerAxis = 300.0;
 // Partitions up to this many triangles keep each triangle's draw.
 constexpr size_t MaxKeptDraws = size_t{1} << 15;
-// A cell listing fewer triangles is searched in full; a longer one gets its index after this many queries.
-constexpr uint32_t MinIndexedCell = 64;
+// A cell not marked crowded in the grid's blocks is searched in full; a crowded one gets its index after this many
+// queries.
 constexpr uint8_t QueriesBeforeIndex = 8;
 // In place of the count once the index is made: by slabs, or around a corner most of the cell's triangles share.
 constexpr uint8_t Indexed = UINT8_MAX;
 constexpr uint8_t Fanned = UINT8_MAX - 1;
 // A corner shared by this share of a cell's triangles at least is worth a fan.
 constexpr double FannedShare = 0.75;
+// A cell whose codes let fewer triangles through than this, on average, is searched by them rather than a slab
+// index: its block is shared and small, an index is the cell's own and larger than the codes it saves reading.
+constexpr double MaxPassingWithoutIndex = 8.0;
 
 // How many steps two codes of one axis of a cell share (a code's low byte is its lower step, its high byte the top
 // step less its upper one).
@@ -128,13 +131,14 @@ CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_
 }
 
 CPartition2D::CPartition2D(const CPartition2D& other)
-    : m_gridRows(other.m_gridRows), m_bandOffsets(other.m_bandOffsets), m_bandTriangles(other.m_bandTriangles),
-      m_fans(other.m_fans), m_gridScale(other.m_gridScale), m_originX(other.m_originX), m_originY(other.m_originY),
-      m_columns(other.m_columns), m_rows(other.m_rows), m_boxCode(other.m_boxCode), m_extremes(other.m_extremes),
-      m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
-      m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
-      m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners), m_reach(other.m_reach),
-      m_draws(other.m_draws), m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
+    : m_gridRows(other.m_gridRows), m_cellBlocks(other.m_cellBlocks), m_bandOffsets(other.m_bandOffsets),
+      m_bandTriangles(other.m_bandTriangles), m_fans(other.m_fans), m_gridScale(other.m_gridScale),
+      m_originX(other.m_originX), m_originY(other.m_originY), m_columns(other.m_columns), m_rows(other.m_rows),
+      m_boxCode(other.m_boxCode), m_extremes(other.m_extremes), m_adjacencyBuilt(other.m_adjacencyBuilt),
+      m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea), m_boundaryEdges(other.m_boundaryEdges),
+      m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles), m_points(other.m_points), m_triangles(other.m_triangles),
+      m_corners(other.m_corners), m_reach(other.m_reach), m_draws(other.m_draws),
+      m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
 {
     AdoptTriangles();
 }
@@ -147,6 +151,7 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
     CPartition2D fresh;
     fresh.Build(std::move(points), indexes, counterClockwise, mergeTolerance);
     m_gridRows = std::move(fresh.m_gridRows);
+    m_cellBlocks = std::move(fresh.m_cellBlocks);
     m_bandOffsets = std::move(fresh.m_bandOffsets);
     m_bandTriangles = std::move(fresh.m_bandTriangles);
     m_fans = std::move(fresh.m_fans);
@@ -387,6 +392,7 @@ void CPartition2D::BuildGrid()
 
     // Rows, and the bands that say which triangles can have cells in a row, are made on the first query.
     m_gridRows.clear();
+    m_cellBlocks = detail::GridCellBlocks();
     m_bandOffsets.clear();
     m_bandTriangles.clear();
     m_fans.clear();
@@ -396,6 +402,7 @@ void CPartition2D::BuildGrid()
 void CPartition2D::BuildBands() const
 {
     m_gridRows.assign(m_rows, GridRow{});
+    m_cellBlocks = detail::GridCellBlocks(m_columns);
     const size_t bands = (m_rows + RowsPerBand - 1) / RowsPerBand;
     // A band may list a triangle that has no cells in it; rows are filled from the exact ranges.
     auto bandsOf = [&](const detail::TriangleCorners& t) {
@@ -468,10 +475,12 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         start += count;
     }
     offsets[m_columns] = start;
-    if (start >= GridRow::AlongY) throw std::length_error("CPartition2D: a grid row holds too many entries");
+    if (start >= detail::GridCellBlocks::Ref::AlongY)
+        throw std::length_error("CPartition2D: a grid row holds too many entries");
     // Each entry coded along x in its block and along y aside; each cell then keeps the axis along which its
     // codes are narrower.
-    std::vector<uint16_t> cells(3 * static_cast<size_t>(start) + detail::CellBoxCode::Group);
+    constexpr size_t Words = detail::GridCellBlocks::WordsPerEntry;
+    std::vector<uint16_t> cells(Words * static_cast<size_t>(start));
     std::vector<uint16_t> alongY(start);
     std::vector<uint32_t> cursor(offsets.begin(), offsets.end() - 1);
     const double bottom = CellBottom(row);
@@ -481,7 +490,7 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         for (auto c = static_cast<size_t>(e.run.first); c <= static_cast<size_t>(e.run.last); ++c) {
             const uint32_t first = offsets[c];
             const uint32_t entry = cursor[c]++ - first;
-            uint16_t* block = cells.data() + 3 * size_t{first};
+            uint16_t* block = cells.data() + Words * size_t{first};
             block[entry] = m_boxCode.Encode(reach.left, reach.right, CellLeft(c));
             std::memcpy(block + (offsets[c + 1] - first) + 2 * entry, &e.triangle, sizeof e.triangle);
             alongY[first + entry] = y;
@@ -490,10 +499,11 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
     // Measured over the cell's part inside the partition's box, where points inside triangles lie: a cell on the
     // box's edge would otherwise take the axis its triangles barely enter and pass all of them for points on the edge.
     const uint16_t boxAlongY = m_boxCode.Encode(m_extremes.bottom, m_extremes.top, bottom);
+    built.cells.resize(m_columns);
     for (size_t c = 0; c < m_columns; ++c) {
         const uint32_t first = offsets[c];
         const uint32_t listed = offsets[c + 1] - first;
-        uint16_t* block = cells.data() + 3 * size_t{first};
+        uint16_t* block = cells.data() + Words * size_t{first};
         const uint16_t boxAlongX = m_boxCode.Encode(m_extremes.left, m_extremes.right, CellLeft(c));
         uint64_t widthAlongX = 0;
         uint64_t widthAlongY = 0;
@@ -501,36 +511,38 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
             widthAlongX += CodeOverlap(block[entry], boxAlongX);
             widthAlongY += CodeOverlap(alongY[first + entry], boxAlongY);
         }
-        if (widthAlongY * CodeOverlap(boxAlongX, boxAlongX) >= widthAlongX * CodeOverlap(boxAlongY, boxAlongY))
-            continue;
-        std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
-        offsets[c] |= GridRow::AlongY;
+        const bool isAlongY =
+            widthAlongY * CodeOverlap(boxAlongX, boxAlongX) < widthAlongX * CodeOverlap(boxAlongY, boxAlongY);
+        if (isAlongY) std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
+        built.cells[c] =
+            m_cellBlocks.Keep(block, listed, isAlongY, c, c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
     }
-    built.offsets = std::move(offsets);
-    built.cells = std::move(cells);
     built.built = true;
     return built;
 }
 
 // Inline, as are the next two, so that Locate does not call them through the library's symbol table.
+// At unit cells the clamp needs no floor first: it takes every offset below 1 to cell 0 and the rest by truncation,
+// which for them is the floor, or to the last cell, an integer, exactly when the floor would reach it.
 inline size_t CPartition2D::ColumnOf(double x) const
 {
-    const double cell = std::floor(x - m_originX);
-    return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_columns);
+    const double offset = x - m_originX;
+    return detail::ClampedCellIndex(m_gridScale == 1.0 ? offset : std::floor(std::floor(offset) / m_gridScale),
+                                    m_columns);
 }
 
 inline size_t CPartition2D::RowOf(double y) const
 {
-    const double cell = std::floor(y - m_originY);
-    return detail::ClampedCellIndex(m_gridScale == 1.0 ? cell : std::floor(cell / m_gridScale), m_rows);
+    const double offset = y - m_originY;
+    return detail::ClampedCellIndex(m_gridScale == 1.0 ? offset : std::floor(std::floor(offset) / m_gridScale), m_rows);
 }
 
 inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint2D& p, double tolerance,
                                          detail::TriangleCellIndex::Candidates& found) const
 {
-    // The offsets are read for the search anyway; an index is larger than a cache line.
+    // The cell's mark says whether it is crowded: an indexed cell's query does not read its block.
     const GridRow& cells = m_gridRows[row];
-    if (cells.Count(column) < MinIndexedCell || !MakeCellIndex(row, column)) return false;
+    if (!cells.cells[column].IsCrowded() || !MakeCellIndex(row, column)) return false;
     if (cells.queries[column] == Fanned) return cells.fans[column].Find(p, tolerance, found);
     return cells.indexes[column].Find(p, found);
 }
@@ -574,6 +586,10 @@ bool CPartition2D::MakeCellIndex(size_t row, size_t column) const
             return true;
         }
     }
+    const detail::GridCellBlocks::Ref& ref = cells.cells[column];
+    if (static_cast<double>(detail::CellBoxCode::TotalWidth(m_cellBlocks.Codes(ref), m_cellBlocks.Count(ref))) <=
+        MaxPassingWithoutIndex * detail::CellBoxCode::Steps)
+        return false;
     detail::TriangleCellIndex& index = cells.indexes[column];
     index = detail::TriangleCellIndex(m_corners.data(), m_reach.data(), list.data(), list.data() + list.size(), box);
     // An index that leaves many of the cell's triangles to be tried in order costs more than the plain search.
@@ -619,12 +635,13 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
             }
         });
     }
-    const uint16_t* cell = row.Cell(column);
-    const uint32_t count = row.Count(column);
+    const detail::GridCellBlocks::Ref& ref = row.cells[column];
+    const uint16_t* cell = m_cellBlocks.Codes(ref);
+    const uint32_t count = m_cellBlocks.Count(ref);
     // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
     const double wide = std::max(tolerance, 0.0);
-    const uint16_t point = row.IsAlongY(column) ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
-                                                : m_boxCode.Point(p.x, wide, CellLeft(column));
+    const uint16_t point = ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
+                                          : m_boxCode.Point(p.x, wide, CellLeft(column));
     return ladder.Search(corners, p, [&](double, const auto& visit) {
         // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
         constexpr uint32_t Group = detail::CellBoxCode::Group;
@@ -657,10 +674,10 @@ std::vector<size_t> CPartition2D::GetCellTriangles(size_t row, size_t column) co
 
 std::vector<uint32_t> CPartition2D::CellList(const GridRow& row, size_t column) const
 {
-    const auto count = row.Count(column);
+    const uint32_t count = m_cellBlocks.Count(row.cells[column]);
     std::vector<uint32_t> list(count);
     for (uint32_t entry = 0; entry < count; ++entry)
-        list[entry] = GridRow::Triangle(row.Cell(column), count, entry);
+        list[entry] = GridRow::Triangle(m_cellBlocks.Codes(row.cells[column]), count, entry);
     return list;
 }
 

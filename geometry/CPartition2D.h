@@ -4,6 +4,7 @@
 
 #include "geometry/CPoint2D.h"
 #include "geometry/CellBoxCode.h"
+#include "geometry/GridCellBlocks.h"
 #include "geometry/PointExtremes.h"
 #include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleDraw.h"
@@ -107,25 +108,17 @@ private:
     struct GridRow
     {
         bool built = false;
-        // Per column, the first entry of its cell, and one past the last; the top bit marks a cell coded along y.
-        std::vector<uint32_t> offsets;
-        // The cells' blocks, each starting at three times its cell's first entry: the entries' codes of where
-        // along the cell's axis each triangle can hold a point, then the entries' triangles, ascending, two halves
-        // each. A query reads the codes from the block's start and the triangles only of the codes that pass,
-        // from the same or the next lines; a group's width of room follows the last block.
-        std::vector<uint16_t> cells;
-        const uint16_t* Cell(size_t column) const { return cells.data() + 3 * size_t{Begin(column)}; }
+        // Per column, its cell's block in the grid's blocks: its count, the entries' codes of where along the cell's
+        // axis each triangle can hold a point, then the entries' triangles, ascending, two halves each. A query reads
+        // the codes from the block's start and the triangles only of the codes that pass, from the same or the next
+        // lines; a group's width of room follows the last block.
+        std::vector<detail::GridCellBlocks::Ref> cells;
         static uint32_t Triangle(const uint16_t* cell, uint32_t count, uint32_t entry)
         {
             uint32_t triangle;
             std::memcpy(&triangle, cell + count + 2 * entry, sizeof triangle);
             return triangle;
         }
-        static constexpr uint32_t AlongY = 0x80000000u;
-        uint32_t Begin(size_t column) const { return offsets[column] & ~AlongY; }
-        uint32_t End(size_t column) const { return offsets[column + 1] & ~AlongY; }
-        uint32_t Count(size_t column) const { return End(column) - Begin(column); }
-        bool IsAlongY(size_t column) const { return (offsets[column] & AlongY) != 0; }
         // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;
         std::vector<detail::TriangleFanIndex> fans;
@@ -152,6 +145,7 @@ private:
 
     // Not for concurrent use: queries fill the rows they need.
     mutable std::vector<GridRow> m_gridRows;
+    mutable detail::GridCellBlocks m_cellBlocks;
     // Per band of RowsPerBand rows, the triangles whose rows reach into it, ascending.
     mutable std::vector<uint32_t> m_bandOffsets;
     mutable std::vector<uint32_t> m_bandTriangles;

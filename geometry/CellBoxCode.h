@@ -64,6 +64,15 @@ public:
     {
         return Top + 1 - (code & 0xFFu) - (code >> 8);
     }
+    // The widths of count codes together: Steps times how many of them a point anywhere along the cell passes, on
+    // average.
+    static uint64_t TotalWidth(const uint16_t* codes, uint32_t count)
+    {
+        uint64_t width = 0;
+        for (uint32_t k = 0; k < count; ++k)
+            width += Width(codes[k]);
+        return width;
+    }
 
 private:
     static constexpr uint32_t Top = 255;

@@ -173,6 +173,21 @@ Outline RoughCircle(std::mt19937& random, size_t n, double radius)
     return points;
 }
 
+// Thin triangles across the line y = 5, or x = 5 when turned: the cells either side list the same triangles, but
+// with codes for where the triangles lie in each, so one cell's codes would turn the other's points away.
+std::unique_ptr<CPartition2D> AcrossACellLine(bool turned)
+{
+    Outline points;
+    std::vector<size_t> indexes;
+    for (size_t i = 0; i < 6; ++i) {
+        const double x = 0.3 + 1.6 * static_cast<double>(i);
+        for (const CPoint2D& p : {CPoint2D(x, 4.96), CPoint2D(x + 1.1, 4.97), CPoint2D(x + 0.4, 5.04)})
+            points.push_back(turned ? CPoint2D(p.y, p.x) : p);
+        indexes.insert(indexes.end(), {3 * i, 3 * i + 1, 3 * i + 2});
+    }
+    return std::make_unique<CPartition2D>(points, indexes, true, 0.0);
+}
+
 std::vector<Shape> Shapes()
 {
     std::mt19937 random(41);
@@ -205,6 +220,8 @@ std::vector<Shape> Shapes()
     // Slivers at surveyed coordinates, where the cells' codes are worked out from large numbers.
     shapes.push_back(
         {"convex far from the origin", Tessellated(Translated(GeoTest::ConvexPolygon(150, 30), -4.9e6, 5.1e6))});
+    shapes.push_back({"thin triangles across a row line", AcrossACellLine(false)});
+    shapes.push_back({"thin triangles across a column line", AcrossACellLine(true)});
     return shapes;
 }
 

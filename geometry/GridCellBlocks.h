@@ -1,0 +1,65 @@
+#pragma once
+// The blocks of a partition's grid cells, each kept once: GLU's sweep cuts a polygon into slivers across the whole
+// of it, so cell after cell of a column lists the same triangles with the same codes, and a grid of a million
+// entries keeps a few tens of thousands. Queries then read a store small enough to stay in the cache.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace Geo::detail {
+
+class GridCellBlocks
+{
+public:
+    // A cell's block is its count in two words, then its entries' codes, then their triangles, two words each.
+    static constexpr size_t WordsPerEntry = 3;
+    static constexpr size_t CountWords = 2;
+
+    // Where a cell's block has its codes, whether they are along y, and whether the cell lists enough triangles
+    // for an index, so that an indexed cell's query need not read its block.
+    struct Ref
+    {
+        static constexpr uint32_t AlongY = 0x80000000u;
+        static constexpr uint32_t Crowded = 0x40000000u;
+        static constexpr uint32_t MinCrowded = 64;
+
+        // An empty cell's, unless given.
+        uint32_t atAndMark = CountWords;
+
+        uint32_t At() const { return atAndMark & ~(AlongY | Crowded); }
+        bool IsAlongY() const { return (atAndMark & AlongY) != 0; }
+        bool IsCrowded() const { return (atAndMark & Crowded) != 0; }
+    };
+
+    explicit GridCellBlocks(size_t columns = 0);
+
+    // The block of a cell of count entries, its axis marked as given, shared with an equal one (word for word, with
+    // the same count and mark) kept for the cell's column or the cell before it in its row; added when there is none.
+    Ref Keep(const uint16_t* block, uint32_t count, bool alongY, size_t column, const Ref& before);
+    // The cell's codes; its triangles follow them.
+    const uint16_t* Codes(const Ref& cell) const { return m_words.data() + cell.At(); }
+    uint32_t Count(const Ref& cell) const
+    {
+        uint32_t count;
+        std::memcpy(&count, Codes(cell) - CountWords, sizeof count);
+        return count;
+    }
+    size_t GetWordCount() const { return m_words.size(); }
+
+private:
+    // Kept apart with its count, so that looking through a column's blocks reads none that cannot be equal.
+    struct Kept
+    {
+        Ref ref;
+        uint32_t count;
+    };
+    bool Holds(const Kept& kept, const uint16_t* block, uint32_t count, uint32_t mark) const;
+
+    // Every block after an empty one that every empty cell shares, then room for a group of codes read past the last.
+    std::vector<uint16_t> m_words;
+    std::vector<std::vector<Kept>> m_byColumn;
+};
+
+} // namespace Geo::detail
