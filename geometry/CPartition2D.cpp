@@ -402,7 +402,7 @@ void CPartition2D::BuildGrid()
 void CPartition2D::BuildBands() const
 {
     m_gridRows.assign(m_rows, GridRow{});
-    m_cellBlocks = detail::GridCellBlocks(m_columns);
+    m_cellBlocks = detail::GridCellBlocks(m_columns, m_corners.size());
     const size_t bands = (m_rows + RowsPerBand - 1) / RowsPerBand;
     // A band may list a triangle that has no cells in it; rows are filled from the exact ranges.
     auto bandsOf = [&](const detail::TriangleCorners& t) {
@@ -479,7 +479,7 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         throw std::length_error("CPartition2D: a grid row holds too many entries");
     // Each entry coded along x in its block and along y aside; each cell then keeps the axis along which its
     // codes are narrower.
-    constexpr size_t Words = detail::GridCellBlocks::WordsPerEntry;
+    const size_t Words = m_cellBlocks.WordsPerEntry();
     std::vector<uint16_t> cells(Words * static_cast<size_t>(start));
     std::vector<uint16_t> alongY(start);
     std::vector<uint32_t> cursor(offsets.begin(), offsets.end() - 1);
@@ -492,7 +492,7 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
             const uint32_t entry = cursor[c]++ - first;
             uint16_t* block = cells.data() + Words * size_t{first};
             block[entry] = m_boxCode.Encode(reach.left, reach.right, CellLeft(c));
-            std::memcpy(block + (offsets[c + 1] - first) + 2 * entry, &e.triangle, sizeof e.triangle);
+            m_cellBlocks.SetTriangle(block, offsets[c + 1] - first, entry, e.triangle);
             alongY[first + entry] = y;
         }
     }
@@ -649,7 +649,8 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
             uint32_t passing = detail::CellBoxCode::PassingOfGroup(point, cell + g);
             if (count - g < Group) passing &= (1u << (count - g)) - 1;
             for (; passing != 0; passing &= passing - 1)
-                if (visit(GridRow::Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing))))) return;
+                if (visit(m_cellBlocks.Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)))))
+                    return;
         }
     });
 }
@@ -677,7 +678,7 @@ std::vector<uint32_t> CPartition2D::CellList(const GridRow& row, size_t column) 
     const uint32_t count = m_cellBlocks.Count(row.cells[column]);
     std::vector<uint32_t> list(count);
     for (uint32_t entry = 0; entry < count; ++entry)
-        list[entry] = GridRow::Triangle(m_cellBlocks.Codes(row.cells[column]), count, entry);
+        list[entry] = m_cellBlocks.Triangle(m_cellBlocks.Codes(row.cells[column]), count, entry);
     return list;
 }
 

@@ -109,16 +109,10 @@ private:
     {
         bool built = false;
         // Per column, its cell's block in the grid's blocks: its count, the entries' codes of where along the cell's
-        // axis each triangle can hold a point, then the entries' triangles, ascending, two halves each. A query reads
-        // the codes from the block's start and the triangles only of the codes that pass, from the same or the next
-        // lines; a group's width of room follows the last block.
+        // axis each triangle can hold a point, then the entries' triangles, ascending. A query reads the codes from
+        // the block's start and the triangles only of the codes that pass, from the same or the next lines; a
+        // group's width of room follows the last block.
         std::vector<detail::GridCellBlocks::Ref> cells;
-        static uint32_t Triangle(const uint16_t* cell, uint32_t count, uint32_t entry)
-        {
-            uint32_t triangle;
-            std::memcpy(&triangle, cell + count + 2 * entry, sizeof triangle);
-            return triangle;
-        }
         // Per column, made once a crowded cell has been queried a few times (counted up to that, then marked).
         std::vector<detail::TriangleCellIndex> indexes;
         std::vector<detail::TriangleFanIndex> fans;

@@ -13,12 +13,15 @@ constexpr size_t Room = CellBoxCode::Group;
 
 } // namespace
 
-GridCellBlocks::GridCellBlocks(size_t columns) : m_words(CountWords + Room, 0), m_byColumn(columns) {}
+GridCellBlocks::GridCellBlocks(size_t columns, size_t triangles)
+    : m_words(CountWords + Room, 0), m_byColumn(columns), m_narrow(triangles <= MaxNarrowTriangles)
+{
+}
 
 bool GridCellBlocks::Holds(const Kept& kept, const uint16_t* block, uint32_t count, uint32_t mark) const
 {
     return kept.count == count && (kept.ref.atAndMark & (Ref::AlongY | Ref::Crowded)) == mark &&
-           std::memcmp(Codes(kept.ref), block, WordsPerEntry * count * sizeof(uint16_t)) == 0;
+           std::memcmp(Codes(kept.ref), block, WordsPerEntry() * count * sizeof(uint16_t)) == 0;
 }
 
 GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, bool alongY, size_t column,
@@ -34,11 +37,11 @@ GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, 
     for (auto k = kept.rbegin(); k != kept.rend(); ++k)
         if (Holds(*k, block, count, mark)) return k->ref;
     const size_t start = m_words.size() - Room;
-    const size_t words = CountWords + WordsPerEntry * size_t{count};
+    const size_t words = CountWords + WordsPerEntry() * size_t{count};
     if (start + words + Room >= Ref::Crowded) throw std::length_error("CPartition2D: the grid holds too many entries");
     m_words.resize(start + words + Room);
     std::memcpy(m_words.data() + start, &count, sizeof count);
-    std::copy(block, block + WordsPerEntry * size_t{count},
+    std::copy(block, block + WordsPerEntry() * size_t{count},
               m_words.begin() + static_cast<std::ptrdiff_t>(start + CountWords));
     std::fill(m_words.end() - Room, m_words.end(), uint16_t{0});
     kept.push_back({{static_cast<uint32_t>(start + CountWords) | mark}, count});

@@ -13,9 +13,11 @@ namespace Geo::detail {
 class GridCellBlocks
 {
 public:
-    // A cell's block is its count in two words, then its entries' codes, then their triangles, two words each.
-    static constexpr size_t WordsPerEntry = 3;
+    // A cell's block is its count in two words, then its entries' codes, then their triangles: one word each when
+    // every triangle's number fits in one, which keeps the blocks of partitions up to that size a third smaller, so
+    // more of them stay in the cache; two words each otherwise.
     static constexpr size_t CountWords = 2;
+    static constexpr size_t MaxNarrowTriangles = size_t{UINT16_MAX} + 1;
 
     // Where a cell's block has its codes, whether they are along y, and whether the cell lists enough triangles
     // for an index, so that an indexed cell's query need not read its block.
@@ -33,7 +35,26 @@ public:
         bool IsCrowded() const { return (atAndMark & Crowded) != 0; }
     };
 
-    explicit GridCellBlocks(size_t columns = 0);
+    // For a grid of that many columns over that many triangles.
+    explicit GridCellBlocks(size_t columns = 0, size_t triangles = MaxNarrowTriangles);
+
+    // Words an entry takes in a block: its code and its triangle.
+    size_t WordsPerEntry() const { return m_narrow ? 2 : 3; }
+    // The triangle of an entry of a block of count entries, its codes from codes on.
+    uint32_t Triangle(const uint16_t* codes, uint32_t count, uint32_t entry) const
+    {
+        if (m_narrow) return codes[count + entry];
+        uint32_t triangle;
+        std::memcpy(&triangle, codes + count + 2 * entry, sizeof triangle);
+        return triangle;
+    }
+    void SetTriangle(uint16_t* codes, uint32_t count, uint32_t entry, uint32_t triangle) const
+    {
+        if (m_narrow)
+            codes[count + entry] = static_cast<uint16_t>(triangle);
+        else
+            std::memcpy(codes + count + 2 * entry, &triangle, sizeof triangle);
+    }
 
     // The block of a cell of count entries, its axis marked as given, shared with an equal one (word for word, with
     // the same count and mark) kept for the cell's column or the cell before it in its row; added when there is none.
@@ -60,6 +81,7 @@ private:
     // Every block after an empty one that every empty cell shares, then room for a group of codes read past the last.
     std::vector<uint16_t> m_words;
     std::vector<std::vector<Kept>> m_byColumn;
+    bool m_narrow = true;
 };
 
 } // namespace Geo::detail

@@ -277,6 +277,56 @@ TEST(CPartition2DGridTest, LocateAnswersAsTheCellByCellGrid)
     }
 }
 
+// Small squares of two triangles each, 256 a row: cells of hundreds of triangles whose numbers reach past 16 bits.
+std::unique_ptr<CPartition2D> SquaresLattice(size_t squares)
+{
+    constexpr double Side = 0.05;
+    Outline points;
+    std::vector<size_t> indexes;
+    for (size_t k = 0; k < squares; ++k) {
+        const double x = Side * static_cast<double>(k % 256);
+        const double y = Side * static_cast<double>(k / 256);
+        const size_t first = points.size();
+        points.insert(points.end(), {{x, y}, {x + Side, y}, {x + Side, y + Side}, {x, y + Side}});
+        indexes.insert(indexes.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return std::make_unique<CPartition2D>(points, indexes, true, 0.0);
+}
+
+// The grid keeps triangle numbers in a word each while they all fit, in two beyond: either side of that size the
+// cells list the same triangles as the literal grid and Locate answers the same.
+TEST(CPartition2DGridTest, TriangleNumbersPastSixteenBitsAreKept)
+{
+    std::mt19937 random(53);
+    for (const size_t squares : {size_t{32768}, size_t{32769}}) {
+        const std::unique_ptr<CPartition2D> partition = SquaresLattice(squares);
+        SCOPED_TRACE(partition->GetTriangleCount());
+        const LiteralGrid literal(*partition);
+        for (long r = 0; r < literal.Rows(); ++r)
+            for (long c = 0; c < literal.Columns(); ++c)
+                ASSERT_EQ(literal.Cell(r, c),
+                          partition->GetCellTriangles(static_cast<size_t>(r), static_cast<size_t>(c)))
+                    << r << ", " << c;
+        // Points of the last triangles above all, on their edges and inside, and spread over the lattice.
+        std::vector<CPoint2D> queries;
+        for (size_t i = partition->GetTriangleCount() - 6; i < partition->GetTriangleCount(); ++i) {
+            const auto& t = partition->GetTriangle(i);
+            const CPoint2D a = t.GetCorner(0), b = t.GetCorner(1), c = t.GetCorner(2);
+            queries.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
+            queries.push_back({(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3});
+        }
+        const Geo::PointExtremes& box = partition->GetExtremes();
+        std::uniform_real_distribution<double> x(box.left, box.right);
+        std::uniform_real_distribution<double> y(box.bottom, box.top);
+        for (int k = 0; k < 2000; ++k)
+            queries.push_back({x(random), y(random)});
+        for (const CPoint2D& p : queries)
+            for (const double tolerance : {0.0, 0.01})
+                ASSERT_EQ(literal.Locate(p, tolerance), partition->Locate(p, tolerance))
+                    << p.x << ", " << p.y << " at " << tolerance;
+    }
+}
+
 } // namespace
 
 namespace {
