@@ -60,6 +60,21 @@ double AngleKey(const CPoint2D& v, const CPoint2D& reference)
     return across >= 0.0 ? 2 - turn : -2 - turn;
 }
 
+// The largest float at most d, and the smallest at least d; a bound that is not a number bounds nothing.
+float FloatBelow(double d)
+{
+    constexpr double Largest = std::numeric_limits<float>::max();
+    if (!(d > -Largest)) return -std::numeric_limits<float>::infinity();
+    if (d >= Largest) return std::numeric_limits<float>::max();
+    const float f = static_cast<float>(d);
+    return static_cast<double>(f) > d ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+float FloatAbove(double d)
+{
+    return -FloatBelow(-d);
+}
+
 } // namespace
 
 CornerFan::CornerFan(const TriangleCorners* corners, size_t count, const CPoint2D& corner) : m_corner(corner)
@@ -231,6 +246,17 @@ CPoint2D TriangleFanIndex::SharedCorner(const TriangleCorners* corners, const ui
     return held[best];
 }
 
+// The widening grows with the tolerance; taken a little wider still, it stays above the exact test's however the
+// compiler fuses its product and sum. Rounding is monotonic, so for every tolerance up to MaxTolerance the exact
+// test's bounds lie within these, and a point this misses the strip misses at every such tolerance.
+TriangleFanIndex::Coarse TriangleFanIndex::CoarseOf(const Strip& strip)
+{
+    const double x = strip.WidenX(MaxTolerance) * Grown;
+    const double y = strip.WidenY(MaxTolerance) * Grown;
+    return {FloatBelow(strip.box.left - x), FloatAbove(strip.box.right + x), FloatBelow(strip.box.bottom - y),
+            FloatAbove(strip.box.top + y)};
+}
+
 TriangleFanIndex::Strip TriangleFanIndex::StripOf(const TriangleCorners& t, const CPoint2D& corner, uint32_t triangle,
                                                   double rounding)
 {
@@ -362,6 +388,9 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
         for (size_t k = from; k <= to; ++k)
             m_boxed[cursor[k]++] = b;
     }
+    m_coarse.reserve(m_boxed.size());
+    for (const Strip& b : m_boxed)
+        m_coarse.push_back(CoarseOf(b));
 }
 
 bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, TriangleCellIndex::Candidates& found) const
@@ -393,11 +422,18 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, TriangleCellInd
     const size_t slice =
         ClampedCellIndex(std::floor(((m_swap ? p.y - m_cell.bottom : p.x - m_cell.left)) / m_sliceWidth), Slices);
     for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
-        if (!m_boxed[k].Holds(p, t)) continue;
+        if (m_coarse[k].Misses(p) || !m_boxed[k].Holds(p, t)) continue;
         if (count == Max) return false;
         found.stacked[count++] = m_boxed[k].triangle;
     }
-    std::sort(found.stacked, found.stacked + count);
+    // Few candidates, mostly in order already: the wedges' triangles come out by angle, near each other.
+    for (size_t k = 1; k < count; ++k) {
+        const uint32_t v = found.stacked[k];
+        size_t j = k;
+        for (; j > 0 && found.stacked[j - 1] > v; --j)
+            found.stacked[j] = found.stacked[j - 1];
+        found.stacked[j] = v;
+    }
     found.stackedCount = static_cast<size_t>(std::unique(found.stacked, found.stacked + count) - found.stacked);
     return true;
 }

@@ -112,6 +112,18 @@ private:
             return !(p.x < box.left - x || p.x > box.right + x || p.y < box.bottom - y || p.y > box.top + y);
         }
     };
+    // A strip's box widened at MaxTolerance and rounded outwards to floats: four to a cache line, tried before the
+    // strip itself.
+    struct Coarse
+    {
+        float left, right, bottom, top;
+        bool Misses(const CPoint2D& p) const
+        {
+            return p.x < static_cast<double>(left) || p.x > static_cast<double>(right) ||
+                   p.y < static_cast<double>(bottom) || p.y > static_cast<double>(top);
+        }
+    };
+    static Coarse CoarseOf(const Strip& strip);
     static Strip StripOf(const TriangleCorners& t, const CPoint2D& corner, uint32_t triangle, double rounding);
     // The wedges of the cell's triangles in the fan, at these places, and the strips of those that reach the cell.
     void AddMembers(const std::vector<uint32_t>& positions, const TriangleCorners* corners, std::vector<Strip>& boxed);
@@ -133,6 +145,7 @@ private:
     double m_sliceWidth = 1.0;
     uint32_t m_sliceStart[Slices + 1] = {};
     std::vector<Strip> m_boxed;
+    std::vector<Coarse> m_coarse; // one per strip of m_boxed
 };
 
 } // namespace Geo::detail
