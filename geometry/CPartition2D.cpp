@@ -40,15 +40,6 @@ constexpr double FannedShare = 0.75;
 // index: its block is shared and small, an index is the cell's own and larger than the codes it saves reading.
 constexpr double MaxPassingWithoutIndex = 8.0;
 
-// How many steps two codes of one axis of a cell share (a code's low byte is its lower step, its high byte the top
-// step less its upper one).
-uint64_t CodeOverlap(uint16_t a, uint16_t b)
-{
-    const uint32_t lower = std::max(a & 0xFFu, b & 0xFFu);
-    const uint32_t belowTop = std::max(a >> 8, b >> 8);
-    return lower + belowTop > 255 ? 0 : 256 - lower - belowTop;
-}
-
 void MergePoints(std::vector<CPoint2D>& points, double tolerance)
 {
     const CoincidenceToleranceScope scope(tolerance);
@@ -508,11 +499,11 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         uint64_t widthAlongX = 0;
         uint64_t widthAlongY = 0;
         for (uint32_t entry = 0; entry < listed; ++entry) {
-            widthAlongX += CodeOverlap(block[entry], boxAlongX);
-            widthAlongY += CodeOverlap(alongY[first + entry], boxAlongY);
+            widthAlongX += detail::CellBoxCode::Overlap(block[entry], boxAlongX);
+            widthAlongY += detail::CellBoxCode::Overlap(alongY[first + entry], boxAlongY);
         }
-        const bool isAlongY =
-            widthAlongY * CodeOverlap(boxAlongX, boxAlongX) < widthAlongX * CodeOverlap(boxAlongY, boxAlongY);
+        const bool isAlongY = widthAlongY * detail::CellBoxCode::Overlap(boxAlongX, boxAlongX) <
+                              widthAlongX * detail::CellBoxCode::Overlap(boxAlongY, boxAlongY);
         if (isAlongY) std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
         built.cells[c] =
             m_cellBlocks.Keep(block, listed, isAlongY, c, c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});

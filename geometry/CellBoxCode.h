@@ -7,6 +7,7 @@
 
 #include "geometry/TriangleCorners.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -63,6 +64,13 @@ public:
     static uint32_t Width(uint16_t code)
     {
         return Top + 1 - (code & 0xFFu) - (code >> 8);
+    }
+    // How many steps two codes share.
+    static uint32_t Overlap(uint16_t a, uint16_t b)
+    {
+        const uint32_t lower = std::max(a & 0xFFu, b & 0xFFu);
+        const uint32_t belowTop = std::max<uint32_t>(a >> 8, b >> 8);
+        return lower + belowTop > Top ? 0 : Top + 1 - lower - belowTop;
     }
     // The widths of count codes together: Steps times how many of them a point anywhere along the cell passes, on
     // average.
