@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -246,15 +247,23 @@ CPoint2D TriangleFanIndex::SharedCorner(const TriangleCorners* corners, const ui
     return held[best];
 }
 
-// The widening grows with the tolerance; taken a little wider still, it stays above the exact test's however the
-// compiler fuses its product and sum. Rounding is monotonic, so for every tolerance up to MaxTolerance the exact
-// test's bounds lie within these, and a point this misses the strip misses at every such tolerance.
+// The exact test computes box.left - (grow + perTolerance * t) in three roundings, each off by at most half an
+// ulp, 1.1e-16 relative; this computes left - perTolerance' * t in two. Taking perTolerance' a factor Grown above
+// perTolerance, and left below box.left - grow * Grown by 1e-14 of the sizes involved, leaves this bound below the
+// exact one by far more than the errors of both, for every tolerance from 0 to MaxTolerance; likewise on the
+// other sides. Rounding the bounds out to floats widens them further. Not-a-number bounds miss nothing.
 TriangleFanIndex::Coarse TriangleFanIndex::CoarseOf(const Strip& strip)
 {
-    const double x = strip.WidenX(MaxTolerance) * Grown;
-    const double y = strip.WidenY(MaxTolerance) * Grown;
-    return {FloatBelow(strip.box.left - x), FloatAbove(strip.box.right + x), FloatBelow(strip.box.bottom - y),
-            FloatAbove(strip.box.top + y)};
+    auto slop = [](double bound, double grow) { return 1e-14 * (std::fabs(bound) + grow) + 1e-300; };
+    const double x = strip.growX * Grown;
+    const double y = strip.growY * Grown;
+    return {FloatBelow(strip.box.left - x - slop(strip.box.left, x)),
+            FloatAbove(strip.box.right + x + slop(strip.box.right, x)),
+            FloatBelow(strip.box.bottom - y - slop(strip.box.bottom, y)),
+            FloatAbove(strip.box.top + y + slop(strip.box.top, y)),
+            FloatAbove(strip.perToleranceX * Grown),
+            FloatAbove(strip.perToleranceY * Grown),
+            strip.triangle};
 }
 
 TriangleFanIndex::Strip TriangleFanIndex::StripOf(const TriangleCorners& t, const CPoint2D& corner, uint32_t triangle,
@@ -316,9 +325,15 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
     const double perTolerance = Grown;
     const double grow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
     m_memberReach = {m_memberReach.box, grow, perTolerance, grow, perTolerance, 0};
-    m_members.assign((*high - *low) / 64 + 1, 0);
+    m_hasMembers = true;
+    m_last = *high;
+    m_members.assign((m_last - m_first) / 64 + 1, 0);
     for (const uint32_t at : positions)
         m_members[(at - m_first) / 64] |= uint64_t{1} << ((at - m_first) % 64);
+    size_t held = 0;
+    for (const uint64_t bits : m_members)
+        held += static_cast<size_t>(std::popcount(bits));
+    if (held == size_t{m_last - m_first} + 1) m_members.clear();
     for (const uint32_t at : positions) {
         const uint32_t triangle = wedges[at].triangle;
         const Strip strip = StripOf(corners[triangle], corner, triangle, m_rounding);
@@ -356,6 +371,24 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     }
     m_otherCount = boxed.size();
     if (!positions.empty()) AddMembers(positions, corners, boxed);
+    // A strip whose box covers the cell but for a thin band along its border holds nearly every point of it at
+    // every tolerance from 0 on, as the widening is never negative: its triangle is a candidate without a test,
+    // one more that cannot hold a point in the band beyond the box.
+    const double bandX = 1e-6 * (cell.right - cell.left);
+    const double bandY = 1e-6 * (cell.top - cell.bottom);
+    const auto covers = [&](const Strip& b) {
+        return b.box.left <= cell.left + bandX && b.box.right >= cell.right - bandX &&
+               b.box.bottom <= cell.bottom + bandY && b.box.top >= cell.top - bandY && b.growX >= 0.0 &&
+               b.growY >= 0.0 && b.perToleranceX >= 0.0 && b.perToleranceY >= 0.0;
+    };
+    for (auto it = boxed.begin(); it != boxed.end() && m_coveringCount < MaxCovering;)
+        if (covers(*it)) {
+            m_covering[m_coveringCount++] = it->triangle;
+            it = boxed.erase(it);
+        } else {
+            ++it;
+        }
+    std::sort(m_covering, m_covering + m_coveringCount);
     // Slices across the axis that lists fewer boxes.
     auto slices = [&](bool swap, const Strip& b) {
         const double u0 = swap ? cell.bottom : cell.left;
@@ -381,19 +414,18 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     }
     for (size_t k = 0; k < Slices; ++k)
         m_sliceStart[k + 1] += m_sliceStart[k];
-    m_boxed.resize(m_sliceStart[Slices]);
+    m_coarse.resize(m_sliceStart[Slices]);
     std::vector<uint32_t> cursor(m_sliceStart, m_sliceStart + Slices);
     for (const Strip& b : boxed) {
         const auto [from, to] = slices(m_swap, b);
+        const Coarse coarse = CoarseOf(b);
         for (size_t k = from; k <= to; ++k)
-            m_boxed[cursor[k]++] = b;
+            m_coarse[cursor[k]++] = coarse;
     }
-    m_coarse.reserve(m_boxed.size());
-    for (const Strip& b : m_boxed)
-        m_coarse.push_back(CoarseOf(b));
 }
 
-bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, TriangleCellIndex::Candidates& found) const
+bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleCorners* corners,
+                            TriangleCellIndex::Candidates& found) const
 {
     constexpr size_t Max = TriangleCellIndex::MaxStacked;
     if (!m_fan || !(tolerance <= MaxTolerance)) return false;
@@ -402,29 +434,46 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, TriangleCellInd
     found.generalEnd = nullptr;
     const double t = std::max(tolerance, 0.0);
     size_t count = 0;
+    const size_t slice =
+        ClampedCellIndex(std::floor(((m_swap ? p.y - m_cell.bottom : p.x - m_cell.left)) / m_sliceWidth), Slices);
+    uint32_t lowestBoxed = UINT32_MAX;
+    for (size_t k = 0; k < m_coveringCount; ++k)
+        found.stacked[count++] = m_covering[k];
+    if (m_coveringCount > 0) lowestBoxed = m_covering[0];
+    for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
+        if (!m_coarse[k].Holds(p, t)) continue;
+        if (count == Max) return false;
+        lowestBoxed = std::min(lowestBoxed, m_coarse[k].triangle);
+        found.stacked[count++] = m_coarse[k].triangle;
+    }
+    // The ladder's first step is 0 at every tolerance from 0 on, and a candidate holding the point there ends the
+    // search when none before it does: one before every triangle of the fan, and the least of the boxed ones, is
+    // the answer without the fan's search.
+    if (tolerance >= 0.0 && lowestBoxed != UINT32_MAX && (!m_hasMembers || lowestBoxed < m_lowest) &&
+        corners[lowestBoxed].Contains(p, 0.0)) {
+        found.stacked[0] = lowestBoxed;
+        found.stackedCount = 1;
+        return true;
+    }
     // Every triangle of the fan holds its corner at the ladder's first step; the first of them in the cell ends
     // the search unless another triangle before it holds the corner too.
     const CPoint2D& corner = m_fan->GetCorner();
     if (p == corner && tolerance >= 0.0) {
-        if (!m_members.empty()) found.stacked[count++] = m_lowest;
-    } else if (!m_members.empty() &&
+        if (m_hasMembers) {
+            if (count == Max) return false;
+            found.stacked[count++] = m_lowest;
+        }
+    } else if (m_hasMembers &&
                (m_memberReach.Holds(p, t) || !m_fan->InFront(p, 2 * m_memberReach.WidenX(t) + 1.01 * t))) {
         uint32_t positions[Max];
         size_t reached = 0;
         if (!m_fan->Find(p, t, m_rounding, positions, Max, reached)) return false;
         const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
-        for (size_t k = 0; k < reached; ++k) {
-            const uint32_t at = positions[k] - m_first;
-            if (positions[k] >= m_first && at / 64 < m_members.size() && (m_members[at / 64] >> (at % 64) & 1u) != 0)
+        for (size_t k = 0; k < reached; ++k)
+            if (IsMember(positions[k])) {
+                if (count == Max) return false;
                 found.stacked[count++] = wedges[positions[k]].triangle;
-        }
-    }
-    const size_t slice =
-        ClampedCellIndex(std::floor(((m_swap ? p.y - m_cell.bottom : p.x - m_cell.left)) / m_sliceWidth), Slices);
-    for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
-        if (m_coarse[k].Misses(p) || !m_boxed[k].Holds(p, t)) continue;
-        if (count == Max) return false;
-        found.stacked[count++] = m_boxed[k].triangle;
+            }
     }
     // Few candidates, mostly in order already: the wedges' triangles come out by angle, near each other.
     for (size_t k = 1; k < count; ++k) {

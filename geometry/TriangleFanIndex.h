@@ -88,8 +88,10 @@ public:
     TriangleFanIndex() = default;
 
     // As TriangleCellIndex::Find, for tolerances up to MaxTolerance, every candidate among the stacked ones:
-    // false when every triangle of the cell is to be tried.
-    bool Find(const CPoint2D& p, double tolerance, TriangleCellIndex::Candidates& found) const;
+    // false when every triangle of the cell is to be tried. The partition's corners, as given to the constructor,
+    // let a triangle before every one of the fan answer alone when it holds the point at the ladder's first step.
+    bool Find(const CPoint2D& p, double tolerance, const TriangleCorners* corners,
+              TriangleCellIndex::Candidates& found) const;
 
     // The cell's triangles not in the fan, tried by their reach boxes.
     size_t GetOtherCount() const { return m_otherCount; }
@@ -112,15 +114,21 @@ private:
             return !(p.x < box.left - x || p.x > box.right + x || p.y < box.bottom - y || p.y > box.top + y);
         }
     };
-    // A strip's box widened at MaxTolerance and rounded outwards to floats: four to a cache line, tried before the
-    // strip itself.
-    struct Coarse
+    // A strip as floats, two to a cache line: its box widened as at tolerance 0 and its widening per tolerance,
+    // both rounded outwards by more than the exact test's rounding. A point this holds, the strip may hold; one it
+    // misses, the strip misses at that tolerance. Its triangle is then a candidate, as none misses the strip it
+    // holds by rounding alone.
+    struct alignas(32) Coarse
     {
         float left, right, bottom, top;
-        bool Misses(const CPoint2D& p) const
+        float perToleranceX, perToleranceY;
+        uint32_t triangle;
+        bool Holds(const CPoint2D& p, double tolerance) const
         {
-            return p.x < static_cast<double>(left) || p.x > static_cast<double>(right) ||
-                   p.y < static_cast<double>(bottom) || p.y > static_cast<double>(top);
+            const double x = static_cast<double>(perToleranceX) * tolerance;
+            const double y = static_cast<double>(perToleranceY) * tolerance;
+            return !(p.x < static_cast<double>(left) - x || p.x > static_cast<double>(right) + x ||
+                     p.y < static_cast<double>(bottom) - y || p.y > static_cast<double>(top) + y);
         }
     };
     static Coarse CoarseOf(const Strip& strip);
@@ -131,21 +139,34 @@ private:
     std::shared_ptr<const CornerFan> m_fan;
     TriangleCorners::Box m_cell{0.0, -1.0, 0.0, -1.0};
     double m_rounding = 0.0;
-    // Which wedges from m_first on hold the cell's triangles, a bit each; the lowest-numbered of those triangles.
+    // Which wedges from m_first to m_last hold the cell's triangles: all of them when m_members is empty, else a
+    // bit each; the lowest-numbered of those triangles. A fan's triangles in one cell mostly follow each other, so
+    // most cells need no bits.
+    bool m_hasMembers = false;
     uint32_t m_first = 0;
+    uint32_t m_last = 0;
     uint32_t m_lowest = 0;
     std::vector<uint64_t> m_members;
+    bool IsMember(uint32_t position) const
+    {
+        const uint32_t at = position - m_first;
+        if (position < m_first || position > m_last) return false;
+        return m_members.empty() || (m_members[at / 64] >> (at % 64) & 1u) != 0;
+    }
     // In front of the corner and beyond the box of those triangles, grown by the tolerance and by the rounding
     // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
     Strip m_memberReach{};
     size_t m_otherCount = 0;
+    // Triangles whose strip or box covers the cell, ascending.
+    static constexpr size_t MaxCovering = 2;
+    uint32_t m_covering[MaxCovering] = {};
+    size_t m_coveringCount = 0;
     // The strips and the others' boxes by slice of the cell across x or, swapped, across y.
     static constexpr size_t Slices = 16;
     bool m_swap = false;
     double m_sliceWidth = 1.0;
     uint32_t m_sliceStart[Slices + 1] = {};
-    std::vector<Strip> m_boxed;
-    std::vector<Coarse> m_coarse; // one per strip of m_boxed
+    std::vector<Coarse> m_coarse;
 };
 
 } // namespace Geo::detail

@@ -587,23 +587,25 @@ TEST(CPartition2DGridTest, FanIndexKeepsEveryTriangleThatContainsThePoint)
                         asked += p.x >= left && p.x < left + literal.Scale() && p.y >= bottom &&
                                  p.y < bottom + literal.Scale();
                         TriangleCellIndex::Candidates candidates;
-                        if (!index.Find(p, asking, candidates)) continue;
+                        if (!index.Find(p, asking, corners.data(), candidates)) continue;
                         found += p.x >= left && p.x < left + literal.Scale() && p.y >= bottom &&
                                  p.y < bottom + literal.Scale();
                         ASSERT_TRUE(std::is_sorted(candidates.stacked, candidates.stacked + candidates.stackedCount));
                         ASSERT_TRUE(std::is_sorted(candidates.general, candidates.generalEnd));
                         std::vector<size_t> offered(candidates.stacked, candidates.stacked + candidates.stackedCount);
                         offered.insert(offered.end(), candidates.general, candidates.generalEnd);
-                        // At the corner the first triangle of the fan ends every search, so none after it counts.
-                        const bool atCorner = p.x == corner.x && p.y == corner.y;
+                        // The first triangle of the cell holding the point at the ladder's first step, 0, ends
+                        // every search, so none after it counts.
+                        bool ended = false;
                         for (const double t : {0.0, 1e-10, 1e-5, TriangleFanIndex::MaxTolerance}) {
-                            if (t > asking) break;
+                            if (t > asking || ended) break;
                             for (const size_t i : cell) {
                                 if (!partition.GetTriangle(i).Contains(p, t)) continue;
                                 ASSERT_NE(std::find(offered.begin(), offered.end(), i), offered.end())
                                     << "triangle " << i << " left out at " << p.x << ", " << p.y << " at " << t
                                     << " asked " << asking << " in cell " << r << ", " << c;
-                                if (atCorner) break;
+                                ended = t == 0.0;
+                                if (ended) break;
                             }
                         }
                     }
