@@ -167,8 +167,23 @@ CornerFan::CornerFan(const TriangleCorners* corners, size_t count, const CPoint2
 // point's distance from the corner over the square root of two from it beyond that. A wedge whose edge lies
 // farther from the point than the tolerance over the shortest edge on that side, and so every wedge beyond it,
 // has edge cross products beyond the tolerance; the disk about the corner is out of reach too.
+size_t CornerFan::Place(const CPoint2D& point, size_t low, size_t high) const
+{
+    const Wedge* wedges = m_wedges.data();
+    const CPoint2D corner = m_corner;
+    const CPoint2D p = point;
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (Cross(corner, wedges[middle].from, p) < 0.0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max,
-                     size_t& count) const
+                     size_t& count, size_t low, size_t high) const
 {
     // A walk longer than this costs more than it saves.
     constexpr size_t MaxWalk = 256;
@@ -187,16 +202,9 @@ bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint3
         return true;
     };
     const Wedge* wedges = m_wedges.data();
-    // The first wedge whose clockwise edge lies counter-clockwise of the point; only the cost depends on it.
-    size_t low = 0;
-    size_t high = n;
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        if (Cross(m_corner, wedges[middle].from, p) < 0.0)
-            high = middle;
-        else
-            low = middle + 1;
-    }
+    // The first wedge whose clockwise edge lies counter-clockwise of the point; only the cost depends on it: the
+    // walks either way stop only where no wedge beyond can reach the point.
+    low = Place(p, std::min(low, n), std::min(high, n));
     for (size_t k = low; k < n; ++k) {
         const double from = Cross(m_corner, wedges[k].from, p);
         if (from < -(allowed / wedges[k].shortestOnward * wedges[k].fromLength + rounding)) break;
@@ -371,6 +379,44 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     }
     m_otherCount = boxed.size();
     if (!positions.empty()) AddMembers(positions, corners, boxed);
+    // Unless the corner lies in or beside a part of the cell, that part's points lie at angles from it between
+    // those of the part's corners, so their places do too, but for rounding near an edge or a part's border: a few
+    // wedges to spare hold those. The parts are the slices across the axis that leaves them fewer wedges.
+    auto places = [&](bool swap, std::array<Place, Slices>& at) {
+        constexpr size_t Spare = 4;
+        const double u0 = swap ? cell.bottom : cell.left;
+        const double width = ((swap ? cell.top : cell.right) - u0) / Slices;
+        size_t spread = 0;
+        for (size_t s = 0; s < Slices; ++s) {
+            const double from = u0 + static_cast<double>(s) * width - 1e-6 * width;
+            const double to = u0 + static_cast<double>(s + 1) * width + 1e-6 * width;
+            const TriangleCorners::Box part = swap ? TriangleCorners::Box{cell.left, cell.right, from, to}
+                                                   : TriangleCorners::Box{from, to, cell.bottom, cell.top};
+            const double apart = 1e-3 * std::max(part.right - part.left, part.top - part.bottom);
+            at[s] = {0, static_cast<uint32_t>(wedges.size())};
+            if (corner.x >= part.left - apart && corner.x <= part.right + apart && corner.y >= part.bottom - apart &&
+                corner.y <= part.top + apart) {
+                spread += wedges.size();
+                continue;
+            }
+            size_t low = wedges.size();
+            size_t high = 0;
+            for (const CPoint2D& q : {CPoint2D(part.left, part.bottom), CPoint2D(part.right, part.bottom),
+                                      CPoint2D(part.left, part.top), CPoint2D(part.right, part.top)}) {
+                const size_t place = m_fan->Place(q, 0, wedges.size());
+                low = std::min(low, place);
+                high = std::max(high, place);
+            }
+            at[s] = {static_cast<uint32_t>(low - std::min(low, Spare)),
+                     static_cast<uint32_t>(std::min(high + Spare, wedges.size()))};
+            spread += at[s].high - at[s].low;
+        }
+        return spread;
+    };
+    std::array<Place, Slices> acrossY;
+    const size_t spreadX = places(false, m_places);
+    m_placeSwap = places(true, acrossY) < spreadX;
+    if (m_placeSwap) m_places = acrossY;
     // A strip whose box covers the cell but for a thin band along its border holds nearly every point of it at
     // every tolerance from 0 on, as the widening is never negative: its triangle is a candidate without a test,
     // one more that cannot hold a point in the band beyond the box.
@@ -467,7 +513,11 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
                (m_memberReach.Holds(p, t) || !m_fan->InFront(p, 2 * m_memberReach.WidenX(t) + 1.01 * t))) {
         uint32_t positions[Max];
         size_t reached = 0;
-        if (!m_fan->Find(p, t, m_rounding, positions, Max, reached)) return false;
+        const Place& place = m_places[ClampedCellIndex(
+            std::floor(((m_placeSwap ? p.y - m_cell.bottom : p.x - m_cell.left)) /
+                       (m_placeSwap ? m_cell.top - m_cell.bottom : m_cell.right - m_cell.left) * Slices),
+            Slices)];
+        if (!m_fan->Find(p, t, m_rounding, positions, Max, reached, place.low, place.high)) return false;
         const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
         for (size_t k = 0; k < reached; ++k)
             if (IsMember(positions[k])) {

@@ -9,6 +9,7 @@
 #include "geometry/TriangleCorners.h"
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,10 +58,14 @@ public:
         const double y = p.y - m_corner.y;
         return x * m_axis.x + y * m_axis.y > 0.0 && x * x + y * y > radius * radius;
     }
+    // The first wedge from low on, and before high, whose clockwise edge lies counter-clockwise of p; high if none.
+    size_t Place(const CPoint2D& p, size_t low, size_t high) const;
     // The wedges, at most max of them, whose triangle can contain p at the tolerance through the sides of its edges
     // out of the corner, or lying on one of them, with cross products off by up to rounding; false when p lies
-    // behind the corner, too near it, or too many wedges reach it.
-    bool Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max, size_t& count) const;
+    // behind the corner, too near it, or too many wedges reach it. The search for p's place starts between the
+    // wedges low and high; only its cost depends on them.
+    bool Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max, size_t& count,
+              size_t low = 0, size_t high = SIZE_MAX) const;
 
 private:
     CPoint2D m_corner;
@@ -167,6 +172,13 @@ private:
     double m_sliceWidth = 1.0;
     uint32_t m_sliceStart[Slices + 1] = {};
     std::vector<Coarse> m_coarse;
+    // By slice of the cell across x or, swapped, across y: the wedges between which its points have their place.
+    struct Place
+    {
+        uint32_t low, high;
+    };
+    bool m_placeSwap = false;
+    std::array<Place, Slices> m_places{};
 };
 
 } // namespace Geo::detail
