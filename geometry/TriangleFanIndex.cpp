@@ -319,10 +319,10 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
     for (const uint32_t at : positions)
         m_lowest = std::min(m_lowest, wedges[at].triangle);
     double shortest = std::numeric_limits<double>::infinity();
-    m_memberReach.box = {corner.x, corner.x, corner.y, corner.y};
+    m_reachBox = {corner.x, corner.x, corner.y, corner.y};
     for (const uint32_t at : positions) {
         const CornerFan::Wedge& w = wedges[at];
-        TriangleCorners::Box& box = m_memberReach.box;
+        TriangleCorners::Box& box = m_reachBox;
         box = {std::min({box.left, w.from.x, w.to.x}), std::max({box.right, w.from.x, w.to.x}),
                std::min({box.bottom, w.from.y, w.to.y}), std::max({box.top, w.from.y, w.to.y})};
         shortest = std::min({shortest, w.fromLength, w.toLength, std::hypot(w.to.x - w.from.x, w.to.y - w.from.y)});
@@ -330,9 +330,7 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
     // Near an edge line the point test holds only in the triangle's box or within the tolerance of a corner; away
     // from every edge line only inside, but for rounding: beyond an edge by the rounding over its length, within
     // half as much again of the triangle away from the corner where its widened sides meet behind it.
-    const double perTolerance = Grown;
-    const double grow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
-    m_memberReach = {m_memberReach.box, grow, perTolerance, grow, perTolerance, 0};
+    m_reachGrow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
     m_hasMembers = true;
     m_last = *high;
     m_members.assign((m_last - m_first) / 64 + 1, 0);
@@ -357,7 +355,7 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
 TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const TriangleCorners* corners,
                                    const TriangleCorners::Box* reach, const uint32_t* first, const uint32_t* last,
                                    const TriangleCorners::Box& cell)
-    : m_fan(std::move(fan)), m_cell(cell)
+    : m_cell(cell), m_fan(std::move(fan))
 {
     const CPoint2D& corner = m_fan->GetCorner();
     const double extent =
@@ -382,7 +380,11 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     // Unless the corner lies in or beside a part of the cell, that part's points lie at angles from it between
     // those of the part's corners, so their places do too, but for rounding near an edge or a part's border: a few
     // wedges to spare hold those. The parts are the slices across the axis that leaves them fewer wedges.
-    auto places = [&](bool swap, std::array<Place, Slices>& at) {
+    struct Span
+    {
+        size_t low, high;
+    };
+    auto places = [&](bool swap, std::array<Span, Slices>& at) {
         constexpr size_t Spare = 4;
         const double u0 = swap ? cell.bottom : cell.left;
         const double width = ((swap ? cell.top : cell.right) - u0) / Slices;
@@ -393,7 +395,7 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
             const TriangleCorners::Box part = swap ? TriangleCorners::Box{cell.left, cell.right, from, to}
                                                    : TriangleCorners::Box{from, to, cell.bottom, cell.top};
             const double apart = 1e-3 * std::max(part.right - part.left, part.top - part.bottom);
-            at[s] = {0, static_cast<uint32_t>(wedges.size())};
+            at[s] = {0, wedges.size()};
             if (corner.x >= part.left - apart && corner.x <= part.right + apart && corner.y >= part.bottom - apart &&
                 corner.y <= part.top + apart) {
                 spread += wedges.size();
@@ -407,16 +409,29 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
                 low = std::min(low, place);
                 high = std::max(high, place);
             }
-            at[s] = {static_cast<uint32_t>(low - std::min(low, Spare)),
-                     static_cast<uint32_t>(std::min(high + Spare, wedges.size()))};
+            at[s] = {low - std::min(low, Spare), std::min(high + Spare, wedges.size())};
             spread += at[s].high - at[s].low;
         }
         return spread;
     };
-    std::array<Place, Slices> acrossY;
-    const size_t spreadX = places(false, m_places);
+    std::array<Span, Slices> acrossX;
+    std::array<Span, Slices> acrossY;
+    const size_t spreadX = places(false, acrossX);
     m_placeSwap = places(true, acrossY) < spreadX;
-    if (m_placeSwap) m_places = acrossY;
+    const std::array<Span, Slices>& spans = m_placeSwap ? acrossY : acrossX;
+    // Kept as 16-bit offsets from the lowest; a slice out of their reach, or with every wedge, searches them all.
+    size_t base = wedges.size();
+    for (const Span& s : spans)
+        if (s.low > 0 || s.high < wedges.size()) base = std::min(base, s.low);
+    m_placeBase = static_cast<uint32_t>(std::min(base, wedges.size()));
+    for (size_t s = 0; s < Slices; ++s) {
+        const Span& span = spans[s];
+        const bool whole = span.low == 0 && span.high == wedges.size();
+        if (whole || span.low - m_placeBase > UINT16_MAX || span.high - span.low > UINT16_MAX || span.high == span.low)
+            m_places[s] = {0, 0};
+        else
+            m_places[s] = {static_cast<uint16_t>(span.low - m_placeBase), static_cast<uint16_t>(span.high - span.low)};
+    }
     // A strip whose box covers the cell but for a thin band along its border holds nearly every point of it at
     // every tolerance from 0 on, as the widening is never negative: its triangle is a candidate without a test,
     // one more that cannot hold a point in the band beyond the box.
@@ -452,29 +467,65 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
         }
     m_swap = listed[1] < listed[0];
     m_sliceWidth = ((m_swap ? cell.top - cell.bottom : cell.right - cell.left)) / Slices;
-    std::fill(std::begin(m_sliceStart), std::end(m_sliceStart), 0u);
+    std::array<size_t, Slices + 1> starts{};
     for (const Strip& b : boxed) {
         const auto [from, to] = slices(m_swap, b);
         for (size_t k = from; k <= to; ++k)
-            ++m_sliceStart[k + 1];
+            ++starts[k + 1];
     }
     for (size_t k = 0; k < Slices; ++k)
-        m_sliceStart[k + 1] += m_sliceStart[k];
-    m_coarse.resize(m_sliceStart[Slices]);
-    std::vector<uint32_t> cursor(m_sliceStart, m_sliceStart + Slices);
+        starts[k + 1] += starts[k];
+    // Slices hold 16-bit offsets; a cell with more strips than those reach is left to other indexes.
+    if (starts[Slices] > UINT16_MAX) {
+        m_otherCount = SIZE_MAX;
+        return;
+    }
+    for (size_t k = 0; k <= Slices; ++k)
+        m_sliceStart[k] = static_cast<uint16_t>(starts[k]);
+    m_coarse.resize(starts[Slices]);
+    std::vector<size_t> cursor(starts.begin(), starts.begin() + Slices);
     for (const Strip& b : boxed) {
         const auto [from, to] = slices(m_swap, b);
         const Coarse coarse = CoarseOf(b);
         for (size_t k = from; k <= to; ++k)
             m_coarse[cursor[k]++] = coarse;
     }
+    m_coarseAt = m_coarse.data();
+    m_fanAt = m_fan.get();
+}
+
+// Grown per tolerance on both axes.
+double TriangleFanIndex::ReachWiden(double tolerance) const
+{
+    return m_reachGrow + Grown * tolerance;
+}
+
+TriangleFanIndex::TriangleFanIndex(const TriangleFanIndex& other)
+    : m_fanAt(other.m_fanAt), m_cell(other.m_cell), m_sliceWidth(other.m_sliceWidth), m_lowest(other.m_lowest),
+      m_swap(other.m_swap), m_placeSwap(other.m_placeSwap), m_hasMembers(other.m_hasMembers),
+      m_coveringCount(other.m_coveringCount), m_first(other.m_first), m_last(other.m_last),
+      m_rounding(other.m_rounding), m_reachBox(other.m_reachBox), m_reachGrow(other.m_reachGrow),
+      m_placeBase(other.m_placeBase), m_fan(other.m_fan), m_coarse(other.m_coarse), m_members(other.m_members),
+      m_otherCount(other.m_otherCount)
+{
+    std::copy(std::begin(other.m_sliceStart), std::end(other.m_sliceStart), m_sliceStart);
+    std::copy(std::begin(other.m_covering), std::end(other.m_covering), m_covering);
+    std::copy(std::begin(other.m_places), std::end(other.m_places), m_places);
+    m_coarseAt = m_coarse.data();
+}
+
+TriangleFanIndex& TriangleFanIndex::operator=(const TriangleFanIndex& other)
+{
+    if (this != &other) *this = TriangleFanIndex(other);
+    return *this;
 }
 
 bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleCorners* corners,
                             TriangleCellIndex::Candidates& found) const
 {
     constexpr size_t Max = TriangleCellIndex::MaxStacked;
-    if (!m_fan || !(tolerance <= MaxTolerance)) return false;
+    const CornerFan* fan = m_fanAt;
+    if (fan == nullptr || !(tolerance <= MaxTolerance)) return false;
     if (!(p.x >= m_cell.left && p.x <= m_cell.right && p.y >= m_cell.bottom && p.y <= m_cell.top)) return false;
     found.general = nullptr;
     found.generalEnd = nullptr;
@@ -486,11 +537,12 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
     for (size_t k = 0; k < m_coveringCount; ++k)
         found.stacked[count++] = m_covering[k];
     if (m_coveringCount > 0) lowestBoxed = m_covering[0];
+    const Coarse* const coarse = m_coarseAt;
     for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
-        if (!m_coarse[k].Holds(p, t)) continue;
+        if (!coarse[k].Holds(p, t)) continue;
         if (count == Max) return false;
-        lowestBoxed = std::min(lowestBoxed, m_coarse[k].triangle);
-        found.stacked[count++] = m_coarse[k].triangle;
+        lowestBoxed = std::min(lowestBoxed, coarse[k].triangle);
+        found.stacked[count++] = coarse[k].triangle;
     }
     // The ladder's first step is 0 at every tolerance from 0 on, and a candidate holding the point there ends the
     // search when none before it does: one before every triangle of the fan, and the least of the boxed ones, is
@@ -503,27 +555,33 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
     }
     // Every triangle of the fan holds its corner at the ladder's first step; the first of them in the cell ends
     // the search unless another triangle before it holds the corner too.
-    const CPoint2D& corner = m_fan->GetCorner();
+    const CPoint2D& corner = fan->GetCorner();
     if (p == corner && tolerance >= 0.0) {
         if (m_hasMembers) {
             if (count == Max) return false;
             found.stacked[count++] = m_lowest;
         }
-    } else if (m_hasMembers &&
-               (m_memberReach.Holds(p, t) || !m_fan->InFront(p, 2 * m_memberReach.WidenX(t) + 1.01 * t))) {
-        uint32_t positions[Max];
-        size_t reached = 0;
-        const Place& place = m_places[ClampedCellIndex(
-            std::floor(((m_placeSwap ? p.y - m_cell.bottom : p.x - m_cell.left)) /
-                       (m_placeSwap ? m_cell.top - m_cell.bottom : m_cell.right - m_cell.left) * Slices),
-            Slices)];
-        if (!m_fan->Find(p, t, m_rounding, positions, Max, reached, place.low, place.high)) return false;
-        const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
-        for (size_t k = 0; k < reached; ++k)
-            if (IsMember(positions[k])) {
-                if (count == Max) return false;
-                found.stacked[count++] = wedges[positions[k]].triangle;
-            }
+    } else if (m_hasMembers) {
+        const double widen = ReachWiden(t);
+        const bool nearMembers = !(p.x < m_reachBox.left - widen || p.x > m_reachBox.right + widen ||
+                                   p.y < m_reachBox.bottom - widen || p.y > m_reachBox.top + widen);
+        if (nearMembers || !fan->InFront(p, 2 * widen + 1.01 * t)) {
+            uint32_t positions[Max];
+            size_t reached = 0;
+            const Place& place = m_places[ClampedCellIndex(
+                std::floor(((m_placeSwap ? p.y - m_cell.bottom : p.x - m_cell.left)) /
+                           (m_placeSwap ? m_cell.top - m_cell.bottom : m_cell.right - m_cell.left) * Slices),
+                Slices)];
+            const size_t low = place.width == 0 ? 0 : size_t{m_placeBase} + place.low;
+            const size_t high = place.width == 0 ? SIZE_MAX : low + place.width;
+            if (!fan->Find(p, t, m_rounding, positions, Max, reached, low, high)) return false;
+            const std::vector<CornerFan::Wedge>& wedges = fan->GetWedges();
+            for (size_t k = 0; k < reached; ++k)
+                if (IsMember(positions[k])) {
+                    if (count == Max) return false;
+                    found.stacked[count++] = wedges[positions[k]].triangle;
+                }
+        }
     }
     // Few candidates, mostly in order already: the wedges' triangles come out by angle, near each other.
     for (size_t k = 1; k < count; ++k) {

@@ -75,7 +75,7 @@ private:
     std::vector<uint32_t> m_positions; // per triangle of the partition
 };
 
-class TriangleFanIndex
+class alignas(64) TriangleFanIndex
 {
 public:
     static constexpr double MaxTolerance = CornerFan::MaxTolerance;
@@ -91,6 +91,11 @@ public:
                      const TriangleCorners::Box& cell);
     // An index of no cell, which finds nothing.
     TriangleFanIndex() = default;
+    // A copy reads its own strips.
+    TriangleFanIndex(const TriangleFanIndex& other);
+    TriangleFanIndex& operator=(const TriangleFanIndex& other);
+    TriangleFanIndex(TriangleFanIndex&&) noexcept = default;
+    TriangleFanIndex& operator=(TriangleFanIndex&&) noexcept = default;
 
     // As TriangleCellIndex::Find, for tolerances up to MaxTolerance, every candidate among the stacked ones:
     // false when every triangle of the cell is to be tried. The partition's corners, as given to the constructor,
@@ -100,7 +105,7 @@ public:
 
     // The cell's triangles not in the fan, tried by their reach boxes.
     size_t GetOtherCount() const { return m_otherCount; }
-    const CornerFan* GetFan() const { return m_fan.get(); }
+    const CornerFan* GetFan() const { return m_fanAt; }
 
 private:
     // Where the far edge of a wedge's triangle, or a disk about its far corners, can hold a point: the edge's box
@@ -141,44 +146,56 @@ private:
     // The wedges of the cell's triangles in the fan, at these places, and the strips of those that reach the cell.
     void AddMembers(const std::vector<uint32_t>& positions, const TriangleCorners* corners, std::vector<Strip>& boxed);
 
-    std::shared_ptr<const CornerFan> m_fan;
+    // A query reads the first line always, the second unless the point lies outside the cell, the third and
+    // fourth when it looks among the fan's wedges; the rest only to build or copy the index, or for a cell whose
+    // fan triangles do not follow each other.
+    static constexpr size_t Slices = 16;
+    static constexpr size_t MaxCovering = 2;
+    const CornerFan* m_fanAt = nullptr;
     TriangleCorners::Box m_cell{0.0, -1.0, 0.0, -1.0};
-    double m_rounding = 0.0;
-    // Which wedges from m_first to m_last hold the cell's triangles: all of them when m_members is empty, else a
-    // bit each; the lowest-numbered of those triangles. A fan's triangles in one cell mostly follow each other, so
-    // most cells need no bits.
+    // The strips and the others' boxes by slice of the cell across x or, swapped, across y.
+    double m_sliceWidth = 1.0;
+    const Coarse* m_coarseAt = nullptr;
+    // The lowest-numbered of the cell's triangles in the fan.
+    uint32_t m_lowest = 0;
+    bool m_swap = false;
+    bool m_placeSwap = false;
     bool m_hasMembers = false;
+    uint8_t m_coveringCount = 0;
+
+    uint16_t m_sliceStart[Slices + 1] = {};
+    // Triangles whose strip or box covers the cell, ascending.
+    uint32_t m_covering[MaxCovering] = {};
+    // Which wedges from m_first to m_last hold the cell's triangles: all of them when m_members is empty, else a
+    // bit each. A fan's triangles in one cell mostly follow each other, so most cells need no bits.
     uint32_t m_first = 0;
     uint32_t m_last = 0;
-    uint32_t m_lowest = 0;
+    double m_rounding = 0.0;
+
+    // In front of the corner and beyond this box of those triangles, grown by the tolerance and by the rounding
+    // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
+    alignas(64) TriangleCorners::Box m_reachBox{0.0, -1.0, 0.0, -1.0};
+    double m_reachGrow = 0.0;
+    double ReachWiden(double tolerance) const;
+    // By slice of the cell across x or, swapped, across y: the wedges between which its points have their place,
+    // from m_placeBase on; all of them where width is 0.
+    uint32_t m_placeBase = 0;
+    struct Place
+    {
+        uint16_t low, width;
+    };
+    alignas(64) Place m_places[Slices] = {};
+
+    std::shared_ptr<const CornerFan> m_fan;
+    std::vector<Coarse> m_coarse;
     std::vector<uint64_t> m_members;
+    size_t m_otherCount = 0;
     bool IsMember(uint32_t position) const
     {
         const uint32_t at = position - m_first;
         if (position < m_first || position > m_last) return false;
         return m_members.empty() || (m_members[at / 64] >> (at % 64) & 1u) != 0;
     }
-    // In front of the corner and beyond the box of those triangles, grown by the tolerance and by the rounding
-    // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
-    Strip m_memberReach{};
-    size_t m_otherCount = 0;
-    // Triangles whose strip or box covers the cell, ascending.
-    static constexpr size_t MaxCovering = 2;
-    uint32_t m_covering[MaxCovering] = {};
-    size_t m_coveringCount = 0;
-    // The strips and the others' boxes by slice of the cell across x or, swapped, across y.
-    static constexpr size_t Slices = 16;
-    bool m_swap = false;
-    double m_sliceWidth = 1.0;
-    uint32_t m_sliceStart[Slices + 1] = {};
-    std::vector<Coarse> m_coarse;
-    // By slice of the cell across x or, swapped, across y: the wedges between which its points have their place.
-    struct Place
-    {
-        uint32_t low, high;
-    };
-    bool m_placeSwap = false;
-    std::array<Place, Slices> m_places{};
 };
 
 } // namespace Geo::detail
