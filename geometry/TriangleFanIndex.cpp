@@ -568,10 +568,16 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
         if (nearMembers || !fan->InFront(p, 2 * widen + 1.01 * t)) {
             uint32_t positions[Max];
             size_t reached = 0;
-            const Place& place = m_places[ClampedCellIndex(
-                std::floor(((m_placeSwap ? p.y - m_cell.bottom : p.x - m_cell.left)) /
-                           (m_placeSwap ? m_cell.top - m_cell.bottom : m_cell.right - m_cell.left) * Slices),
-                Slices)];
+            // The strips' slice when both run across the same axis; a point a rounding off its part of the cell
+            // only walks a wedge or two further.
+            const size_t placeSlice =
+                m_placeSwap == m_swap
+                    ? slice
+                    : ClampedCellIndex(std::floor(((m_placeSwap ? p.y - m_cell.bottom : p.x - m_cell.left)) /
+                                                  (m_placeSwap ? m_cell.top - m_cell.bottom : m_cell.right - m_cell.left) *
+                                                  Slices),
+                                       Slices);
+            const Place& place = m_places[placeSlice];
             const size_t low = place.width == 0 ? 0 : size_t{m_placeBase} + place.low;
             const size_t high = place.width == 0 ? SIZE_MAX : low + place.width;
             if (!fan->Find(p, t, m_rounding, positions, Max, reached, low, high)) return false;
