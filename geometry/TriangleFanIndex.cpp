@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -166,8 +167,23 @@ CornerFan::CornerFan(const TriangleCorners* corners, size_t count, const CPoint2
 // point's distance from the corner over the square root of two from it beyond that. A wedge whose edge lies
 // farther from the point than the tolerance over the shortest edge on that side, and so every wedge beyond it,
 // has edge cross products beyond the tolerance; the disk about the corner is out of reach too.
+size_t CornerFan::Place(const CPoint2D& point, size_t low, size_t high) const
+{
+    const Wedge* wedges = m_wedges.data();
+    const CPoint2D corner = m_corner;
+    const CPoint2D p = point;
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (Cross(corner, wedges[middle].from, p) < 0.0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max,
-                     size_t& count) const
+                     size_t& count, size_t low, size_t high) const
 {
     // A walk longer than this costs more than it saves.
     constexpr size_t MaxWalk = 256;
@@ -186,16 +202,9 @@ bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint3
         return true;
     };
     const Wedge* wedges = m_wedges.data();
-    // The first wedge whose clockwise edge lies counter-clockwise of the point; only the cost depends on it.
-    size_t low = 0;
-    size_t high = n;
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        if (Cross(m_corner, wedges[middle].from, p) < 0.0)
-            high = middle;
-        else
-            low = middle + 1;
-    }
+    // The first wedge whose clockwise edge lies counter-clockwise of the point; only the cost depends on it: the
+    // walks either way stop only where no wedge beyond can reach the point.
+    low = Place(p, std::min(low, n), std::min(high, n));
     for (size_t k = low; k < n; ++k) {
         const double from = Cross(m_corner, wedges[k].from, p);
         if (from < -(allowed / wedges[k].shortestOnward * wedges[k].fromLength + rounding)) break;
@@ -246,15 +255,23 @@ CPoint2D TriangleFanIndex::SharedCorner(const TriangleCorners* corners, const ui
     return held[best];
 }
 
-// The widening grows with the tolerance; taken a little wider still, it stays above the exact test's however the
-// compiler fuses its product and sum. Rounding is monotonic, so for every tolerance up to MaxTolerance the exact
-// test's bounds lie within these, and a point this misses the strip misses at every such tolerance.
+// The exact test computes box.left - (grow + perTolerance * t) in three roundings, each off by at most half an
+// ulp, 1.1e-16 relative; this computes left - perTolerance' * t in two. Taking perTolerance' a factor Grown above
+// perTolerance, and left below box.left - grow * Grown by 1e-14 of the sizes involved, leaves this bound below the
+// exact one by far more than the errors of both, for every tolerance from 0 to MaxTolerance; likewise on the
+// other sides. Rounding the bounds out to floats widens them further. Not-a-number bounds miss nothing.
 TriangleFanIndex::Coarse TriangleFanIndex::CoarseOf(const Strip& strip)
 {
-    const double x = strip.WidenX(MaxTolerance) * Grown;
-    const double y = strip.WidenY(MaxTolerance) * Grown;
-    return {FloatBelow(strip.box.left - x), FloatAbove(strip.box.right + x), FloatBelow(strip.box.bottom - y),
-            FloatAbove(strip.box.top + y)};
+    auto slop = [](double bound, double grow) { return 1e-14 * (std::fabs(bound) + grow) + 1e-300; };
+    const double x = strip.growX * Grown;
+    const double y = strip.growY * Grown;
+    return {FloatBelow(strip.box.left - x - slop(strip.box.left, x)),
+            FloatAbove(strip.box.right + x + slop(strip.box.right, x)),
+            FloatBelow(strip.box.bottom - y - slop(strip.box.bottom, y)),
+            FloatAbove(strip.box.top + y + slop(strip.box.top, y)),
+            FloatAbove(strip.perToleranceX * Grown),
+            FloatAbove(strip.perToleranceY * Grown),
+            strip.triangle};
 }
 
 TriangleFanIndex::Strip TriangleFanIndex::StripOf(const TriangleCorners& t, const CPoint2D& corner, uint32_t triangle,
@@ -302,10 +319,10 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
     for (const uint32_t at : positions)
         m_lowest = std::min(m_lowest, wedges[at].triangle);
     double shortest = std::numeric_limits<double>::infinity();
-    m_memberReach.box = {corner.x, corner.x, corner.y, corner.y};
+    m_reachBox = {corner.x, corner.x, corner.y, corner.y};
     for (const uint32_t at : positions) {
         const CornerFan::Wedge& w = wedges[at];
-        TriangleCorners::Box& box = m_memberReach.box;
+        TriangleCorners::Box& box = m_reachBox;
         box = {std::min({box.left, w.from.x, w.to.x}), std::max({box.right, w.from.x, w.to.x}),
                std::min({box.bottom, w.from.y, w.to.y}), std::max({box.top, w.from.y, w.to.y})};
         shortest = std::min({shortest, w.fromLength, w.toLength, std::hypot(w.to.x - w.from.x, w.to.y - w.from.y)});
@@ -313,12 +330,16 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
     // Near an edge line the point test holds only in the triangle's box or within the tolerance of a corner; away
     // from every edge line only inside, but for rounding: beyond an edge by the rounding over its length, within
     // half as much again of the triangle away from the corner where its widened sides meet behind it.
-    const double perTolerance = Grown;
-    const double grow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
-    m_memberReach = {m_memberReach.box, grow, perTolerance, grow, perTolerance, 0};
-    m_members.assign((*high - *low) / 64 + 1, 0);
+    m_reachGrow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
+    m_hasMembers = true;
+    m_last = *high;
+    m_members.assign((m_last - m_first) / 64 + 1, 0);
     for (const uint32_t at : positions)
         m_members[(at - m_first) / 64] |= uint64_t{1} << ((at - m_first) % 64);
+    size_t held = 0;
+    for (const uint64_t bits : m_members)
+        held += static_cast<size_t>(std::popcount(bits));
+    if (held == size_t{m_last - m_first} + 1) m_members.clear();
     for (const uint32_t at : positions) {
         const uint32_t triangle = wedges[at].triangle;
         const Strip strip = StripOf(corners[triangle], corner, triangle, m_rounding);
@@ -334,7 +355,7 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
 TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const TriangleCorners* corners,
                                    const TriangleCorners::Box* reach, const uint32_t* first, const uint32_t* last,
                                    const TriangleCorners::Box& cell)
-    : m_fan(std::move(fan)), m_cell(cell)
+    : m_cell(cell), m_fan(std::move(fan))
 {
     const CPoint2D& corner = m_fan->GetCorner();
     const double extent =
@@ -356,6 +377,79 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     }
     m_otherCount = boxed.size();
     if (!positions.empty()) AddMembers(positions, corners, boxed);
+    // Unless the corner lies in or beside a part of the cell, that part's points lie at angles from it between
+    // those of the part's corners, so their places do too, but for rounding near an edge or a part's border: a few
+    // wedges to spare hold those. The parts are the slices across the axis that leaves them fewer wedges.
+    struct Span
+    {
+        size_t low, high;
+    };
+    auto places = [&](bool swap, std::array<Span, Slices>& at) {
+        constexpr size_t Spare = 4;
+        const double u0 = swap ? cell.bottom : cell.left;
+        const double width = ((swap ? cell.top : cell.right) - u0) / Slices;
+        size_t spread = 0;
+        for (size_t s = 0; s < Slices; ++s) {
+            const double from = u0 + static_cast<double>(s) * width - 1e-6 * width;
+            const double to = u0 + static_cast<double>(s + 1) * width + 1e-6 * width;
+            const TriangleCorners::Box part = swap ? TriangleCorners::Box{cell.left, cell.right, from, to}
+                                                   : TriangleCorners::Box{from, to, cell.bottom, cell.top};
+            const double apart = 1e-3 * std::max(part.right - part.left, part.top - part.bottom);
+            at[s] = {0, wedges.size()};
+            if (corner.x >= part.left - apart && corner.x <= part.right + apart && corner.y >= part.bottom - apart &&
+                corner.y <= part.top + apart) {
+                spread += wedges.size();
+                continue;
+            }
+            size_t low = wedges.size();
+            size_t high = 0;
+            for (const CPoint2D& q : {CPoint2D(part.left, part.bottom), CPoint2D(part.right, part.bottom),
+                                      CPoint2D(part.left, part.top), CPoint2D(part.right, part.top)}) {
+                const size_t place = m_fan->Place(q, 0, wedges.size());
+                low = std::min(low, place);
+                high = std::max(high, place);
+            }
+            at[s] = {low - std::min(low, Spare), std::min(high + Spare, wedges.size())};
+            spread += at[s].high - at[s].low;
+        }
+        return spread;
+    };
+    std::array<Span, Slices> acrossX;
+    std::array<Span, Slices> acrossY;
+    const size_t spreadX = places(false, acrossX);
+    m_placeSwap = places(true, acrossY) < spreadX;
+    const std::array<Span, Slices>& spans = m_placeSwap ? acrossY : acrossX;
+    // Kept as 16-bit offsets from the lowest; a slice out of their reach, or with every wedge, searches them all.
+    size_t base = wedges.size();
+    for (const Span& s : spans)
+        if (s.low > 0 || s.high < wedges.size()) base = std::min(base, s.low);
+    m_placeBase = static_cast<uint32_t>(std::min(base, wedges.size()));
+    for (size_t s = 0; s < Slices; ++s) {
+        const Span& span = spans[s];
+        const bool whole = span.low == 0 && span.high == wedges.size();
+        if (whole || span.low - m_placeBase > UINT16_MAX || span.high - span.low > UINT16_MAX || span.high == span.low)
+            m_places[s] = {0, 0};
+        else
+            m_places[s] = {static_cast<uint16_t>(span.low - m_placeBase), static_cast<uint16_t>(span.high - span.low)};
+    }
+    // A strip whose box covers the cell but for a thin band along its border holds nearly every point of it at
+    // every tolerance from 0 on, as the widening is never negative: its triangle is a candidate without a test,
+    // one more that cannot hold a point in the band beyond the box.
+    const double bandX = 1e-6 * (cell.right - cell.left);
+    const double bandY = 1e-6 * (cell.top - cell.bottom);
+    const auto covers = [&](const Strip& b) {
+        return b.box.left <= cell.left + bandX && b.box.right >= cell.right - bandX &&
+               b.box.bottom <= cell.bottom + bandY && b.box.top >= cell.top - bandY && b.growX >= 0.0 &&
+               b.growY >= 0.0 && b.perToleranceX >= 0.0 && b.perToleranceY >= 0.0;
+    };
+    for (auto it = boxed.begin(); it != boxed.end() && m_coveringCount < MaxCovering;)
+        if (covers(*it)) {
+            m_covering[m_coveringCount++] = it->triangle;
+            it = boxed.erase(it);
+        } else {
+            ++it;
+        }
+    std::sort(m_covering, m_covering + m_coveringCount);
     // Slices across the axis that lists fewer boxes.
     auto slices = [&](bool swap, const Strip& b) {
         const double u0 = swap ? cell.bottom : cell.left;
@@ -373,58 +467,127 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
         }
     m_swap = listed[1] < listed[0];
     m_sliceWidth = ((m_swap ? cell.top - cell.bottom : cell.right - cell.left)) / Slices;
-    std::fill(std::begin(m_sliceStart), std::end(m_sliceStart), 0u);
+    std::array<size_t, Slices + 1> starts{};
     for (const Strip& b : boxed) {
         const auto [from, to] = slices(m_swap, b);
         for (size_t k = from; k <= to; ++k)
-            ++m_sliceStart[k + 1];
+            ++starts[k + 1];
     }
     for (size_t k = 0; k < Slices; ++k)
-        m_sliceStart[k + 1] += m_sliceStart[k];
-    m_boxed.resize(m_sliceStart[Slices]);
-    std::vector<uint32_t> cursor(m_sliceStart, m_sliceStart + Slices);
+        starts[k + 1] += starts[k];
+    // Slices hold 16-bit offsets; a cell with more strips than those reach is left to other indexes.
+    if (starts[Slices] > UINT16_MAX) {
+        m_otherCount = SIZE_MAX;
+        return;
+    }
+    for (size_t k = 0; k <= Slices; ++k)
+        m_sliceStart[k] = static_cast<uint16_t>(starts[k]);
+    m_coarse.resize(starts[Slices]);
+    std::vector<size_t> cursor(starts.begin(), starts.begin() + Slices);
     for (const Strip& b : boxed) {
         const auto [from, to] = slices(m_swap, b);
+        const Coarse coarse = CoarseOf(b);
         for (size_t k = from; k <= to; ++k)
-            m_boxed[cursor[k]++] = b;
+            m_coarse[cursor[k]++] = coarse;
     }
-    m_coarse.reserve(m_boxed.size());
-    for (const Strip& b : m_boxed)
-        m_coarse.push_back(CoarseOf(b));
+    m_coarseAt = m_coarse.data();
+    m_fanAt = m_fan.get();
 }
 
-bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, TriangleCellIndex::Candidates& found) const
+// Grown per tolerance on both axes.
+double TriangleFanIndex::ReachWiden(double tolerance) const
+{
+    return m_reachGrow + Grown * tolerance;
+}
+
+TriangleFanIndex::TriangleFanIndex(const TriangleFanIndex& other)
+    : m_fanAt(other.m_fanAt), m_cell(other.m_cell), m_sliceWidth(other.m_sliceWidth), m_lowest(other.m_lowest),
+      m_swap(other.m_swap), m_placeSwap(other.m_placeSwap), m_hasMembers(other.m_hasMembers),
+      m_coveringCount(other.m_coveringCount), m_first(other.m_first), m_last(other.m_last),
+      m_rounding(other.m_rounding), m_reachBox(other.m_reachBox), m_reachGrow(other.m_reachGrow),
+      m_placeBase(other.m_placeBase), m_fan(other.m_fan), m_coarse(other.m_coarse), m_members(other.m_members),
+      m_otherCount(other.m_otherCount)
+{
+    std::copy(std::begin(other.m_sliceStart), std::end(other.m_sliceStart), m_sliceStart);
+    std::copy(std::begin(other.m_covering), std::end(other.m_covering), m_covering);
+    std::copy(std::begin(other.m_places), std::end(other.m_places), m_places);
+    m_coarseAt = m_coarse.data();
+}
+
+TriangleFanIndex& TriangleFanIndex::operator=(const TriangleFanIndex& other)
+{
+    if (this != &other) *this = TriangleFanIndex(other);
+    return *this;
+}
+
+bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleCorners* corners,
+                            TriangleCellIndex::Candidates& found) const
 {
     constexpr size_t Max = TriangleCellIndex::MaxStacked;
-    if (!m_fan || !(tolerance <= MaxTolerance)) return false;
+    const CornerFan* fan = m_fanAt;
+    if (fan == nullptr || !(tolerance <= MaxTolerance)) return false;
     if (!(p.x >= m_cell.left && p.x <= m_cell.right && p.y >= m_cell.bottom && p.y <= m_cell.top)) return false;
     found.general = nullptr;
     found.generalEnd = nullptr;
     const double t = std::max(tolerance, 0.0);
     size_t count = 0;
-    // Every triangle of the fan holds its corner at the ladder's first step; the first of them in the cell ends
-    // the search unless another triangle before it holds the corner too.
-    const CPoint2D& corner = m_fan->GetCorner();
-    if (p == corner && tolerance >= 0.0) {
-        if (!m_members.empty()) found.stacked[count++] = m_lowest;
-    } else if (!m_members.empty() &&
-               (m_memberReach.Holds(p, t) || !m_fan->InFront(p, 2 * m_memberReach.WidenX(t) + 1.01 * t))) {
-        uint32_t positions[Max];
-        size_t reached = 0;
-        if (!m_fan->Find(p, t, m_rounding, positions, Max, reached)) return false;
-        const std::vector<CornerFan::Wedge>& wedges = m_fan->GetWedges();
-        for (size_t k = 0; k < reached; ++k) {
-            const uint32_t at = positions[k] - m_first;
-            if (positions[k] >= m_first && at / 64 < m_members.size() && (m_members[at / 64] >> (at % 64) & 1u) != 0)
-                found.stacked[count++] = wedges[positions[k]].triangle;
-        }
-    }
     const size_t slice =
         ClampedCellIndex(std::floor(((m_swap ? p.y - m_cell.bottom : p.x - m_cell.left)) / m_sliceWidth), Slices);
+    uint32_t lowestBoxed = UINT32_MAX;
+    for (size_t k = 0; k < m_coveringCount; ++k)
+        found.stacked[count++] = m_covering[k];
+    if (m_coveringCount > 0) lowestBoxed = m_covering[0];
+    const Coarse* const coarse = m_coarseAt;
     for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
-        if (m_coarse[k].Misses(p) || !m_boxed[k].Holds(p, t)) continue;
+        if (!coarse[k].Holds(p, t)) continue;
         if (count == Max) return false;
-        found.stacked[count++] = m_boxed[k].triangle;
+        lowestBoxed = std::min(lowestBoxed, coarse[k].triangle);
+        found.stacked[count++] = coarse[k].triangle;
+    }
+    // The ladder's first step is 0 at every tolerance from 0 on, and a candidate holding the point there ends the
+    // search when none before it does: one before every triangle of the fan, and the least of the boxed ones, is
+    // the answer without the fan's search.
+    if (tolerance >= 0.0 && lowestBoxed != UINT32_MAX && (!m_hasMembers || lowestBoxed < m_lowest) &&
+        corners[lowestBoxed].Contains(p, 0.0)) {
+        found.stacked[0] = lowestBoxed;
+        found.stackedCount = 1;
+        return true;
+    }
+    // Every triangle of the fan holds its corner at the ladder's first step; the first of them in the cell ends
+    // the search unless another triangle before it holds the corner too.
+    const CPoint2D& corner = fan->GetCorner();
+    if (p == corner && tolerance >= 0.0) {
+        if (m_hasMembers) {
+            if (count == Max) return false;
+            found.stacked[count++] = m_lowest;
+        }
+    } else if (m_hasMembers) {
+        const double widen = ReachWiden(t);
+        const bool nearMembers = !(p.x < m_reachBox.left - widen || p.x > m_reachBox.right + widen ||
+                                   p.y < m_reachBox.bottom - widen || p.y > m_reachBox.top + widen);
+        if (nearMembers || !fan->InFront(p, 2 * widen + 1.01 * t)) {
+            uint32_t positions[Max];
+            size_t reached = 0;
+            // The strips' slice when both run across the same axis; a point a rounding off its part of the cell
+            // only walks a wedge or two further.
+            const size_t placeSlice =
+                m_placeSwap == m_swap
+                    ? slice
+                    : ClampedCellIndex(std::floor(((m_placeSwap ? p.y - m_cell.bottom : p.x - m_cell.left)) /
+                                                  (m_placeSwap ? m_cell.top - m_cell.bottom : m_cell.right - m_cell.left) *
+                                                  Slices),
+                                       Slices);
+            const Place& place = m_places[placeSlice];
+            const size_t low = place.width == 0 ? 0 : size_t{m_placeBase} + place.low;
+            const size_t high = place.width == 0 ? SIZE_MAX : low + place.width;
+            if (!fan->Find(p, t, m_rounding, positions, Max, reached, low, high)) return false;
+            const std::vector<CornerFan::Wedge>& wedges = fan->GetWedges();
+            for (size_t k = 0; k < reached; ++k)
+                if (IsMember(positions[k])) {
+                    if (count == Max) return false;
+                    found.stacked[count++] = wedges[positions[k]].triangle;
+                }
+        }
     }
     // Few candidates, mostly in order already: the wedges' triangles come out by angle, near each other.
     for (size_t k = 1; k < count; ++k) {

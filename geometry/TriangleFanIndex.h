@@ -9,6 +9,7 @@
 #include "geometry/TriangleCorners.h"
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,10 +58,14 @@ public:
         const double y = p.y - m_corner.y;
         return x * m_axis.x + y * m_axis.y > 0.0 && x * x + y * y > radius * radius;
     }
+    // The first wedge from low on, and before high, whose clockwise edge lies counter-clockwise of p; high if none.
+    size_t Place(const CPoint2D& p, size_t low, size_t high) const;
     // The wedges, at most max of them, whose triangle can contain p at the tolerance through the sides of its edges
     // out of the corner, or lying on one of them, with cross products off by up to rounding; false when p lies
-    // behind the corner, too near it, or too many wedges reach it.
-    bool Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max, size_t& count) const;
+    // behind the corner, too near it, or too many wedges reach it. The search for p's place starts between the
+    // wedges low and high; only its cost depends on them.
+    bool Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max, size_t& count,
+              size_t low = 0, size_t high = SIZE_MAX) const;
 
 private:
     CPoint2D m_corner;
@@ -70,7 +75,7 @@ private:
     std::vector<uint32_t> m_positions; // per triangle of the partition
 };
 
-class TriangleFanIndex
+class alignas(64) TriangleFanIndex
 {
 public:
     static constexpr double MaxTolerance = CornerFan::MaxTolerance;
@@ -86,14 +91,21 @@ public:
                      const TriangleCorners::Box& cell);
     // An index of no cell, which finds nothing.
     TriangleFanIndex() = default;
+    // A copy reads its own strips.
+    TriangleFanIndex(const TriangleFanIndex& other);
+    TriangleFanIndex& operator=(const TriangleFanIndex& other);
+    TriangleFanIndex(TriangleFanIndex&&) noexcept = default;
+    TriangleFanIndex& operator=(TriangleFanIndex&&) noexcept = default;
 
     // As TriangleCellIndex::Find, for tolerances up to MaxTolerance, every candidate among the stacked ones:
-    // false when every triangle of the cell is to be tried.
-    bool Find(const CPoint2D& p, double tolerance, TriangleCellIndex::Candidates& found) const;
+    // false when every triangle of the cell is to be tried. The partition's corners, as given to the constructor,
+    // let a triangle before every one of the fan answer alone when it holds the point at the ladder's first step.
+    bool Find(const CPoint2D& p, double tolerance, const TriangleCorners* corners,
+              TriangleCellIndex::Candidates& found) const;
 
     // The cell's triangles not in the fan, tried by their reach boxes.
     size_t GetOtherCount() const { return m_otherCount; }
-    const CornerFan* GetFan() const { return m_fan.get(); }
+    const CornerFan* GetFan() const { return m_fanAt; }
 
 private:
     // Where the far edge of a wedge's triangle, or a disk about its far corners, can hold a point: the edge's box
@@ -112,15 +124,21 @@ private:
             return !(p.x < box.left - x || p.x > box.right + x || p.y < box.bottom - y || p.y > box.top + y);
         }
     };
-    // A strip's box widened at MaxTolerance and rounded outwards to floats: four to a cache line, tried before the
-    // strip itself.
-    struct Coarse
+    // A strip as floats, two to a cache line: its box widened as at tolerance 0 and its widening per tolerance,
+    // both rounded outwards by more than the exact test's rounding. A point this holds, the strip may hold; one it
+    // misses, the strip misses at that tolerance. Its triangle is then a candidate, as none misses the strip it
+    // holds by rounding alone.
+    struct alignas(32) Coarse
     {
         float left, right, bottom, top;
-        bool Misses(const CPoint2D& p) const
+        float perToleranceX, perToleranceY;
+        uint32_t triangle;
+        bool Holds(const CPoint2D& p, double tolerance) const
         {
-            return p.x < static_cast<double>(left) || p.x > static_cast<double>(right) ||
-                   p.y < static_cast<double>(bottom) || p.y > static_cast<double>(top);
+            const double x = static_cast<double>(perToleranceX) * tolerance;
+            const double y = static_cast<double>(perToleranceY) * tolerance;
+            return !(p.x < static_cast<double>(left) - x || p.x > static_cast<double>(right) + x ||
+                     p.y < static_cast<double>(bottom) - y || p.y > static_cast<double>(top) + y);
         }
     };
     static Coarse CoarseOf(const Strip& strip);
@@ -128,24 +146,56 @@ private:
     // The wedges of the cell's triangles in the fan, at these places, and the strips of those that reach the cell.
     void AddMembers(const std::vector<uint32_t>& positions, const TriangleCorners* corners, std::vector<Strip>& boxed);
 
-    std::shared_ptr<const CornerFan> m_fan;
-    TriangleCorners::Box m_cell{0.0, -1.0, 0.0, -1.0};
-    double m_rounding = 0.0;
-    // Which wedges from m_first on hold the cell's triangles, a bit each; the lowest-numbered of those triangles.
-    uint32_t m_first = 0;
-    uint32_t m_lowest = 0;
-    std::vector<uint64_t> m_members;
-    // In front of the corner and beyond the box of those triangles, grown by the tolerance and by the rounding
-    // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
-    Strip m_memberReach{};
-    size_t m_otherCount = 0;
-    // The strips and the others' boxes by slice of the cell across x or, swapped, across y.
+    // A query reads the first line always, the second unless the point lies outside the cell, the third and
+    // fourth when it looks among the fan's wedges; the rest only to build or copy the index, or for a cell whose
+    // fan triangles do not follow each other.
     static constexpr size_t Slices = 16;
-    bool m_swap = false;
+    static constexpr size_t MaxCovering = 2;
+    const CornerFan* m_fanAt = nullptr;
+    TriangleCorners::Box m_cell{0.0, -1.0, 0.0, -1.0};
+    // The strips and the others' boxes by slice of the cell across x or, swapped, across y.
     double m_sliceWidth = 1.0;
-    uint32_t m_sliceStart[Slices + 1] = {};
-    std::vector<Strip> m_boxed;
-    std::vector<Coarse> m_coarse; // one per strip of m_boxed
+    const Coarse* m_coarseAt = nullptr;
+    // The lowest-numbered of the cell's triangles in the fan.
+    uint32_t m_lowest = 0;
+    bool m_swap = false;
+    bool m_placeSwap = false;
+    bool m_hasMembers = false;
+    uint8_t m_coveringCount = 0;
+
+    uint16_t m_sliceStart[Slices + 1] = {};
+    // Triangles whose strip or box covers the cell, ascending.
+    uint32_t m_covering[MaxCovering] = {};
+    // Which wedges from m_first to m_last hold the cell's triangles: all of them when m_members is empty, else a
+    // bit each. A fan's triangles in one cell mostly follow each other, so most cells need no bits.
+    uint32_t m_first = 0;
+    uint32_t m_last = 0;
+    double m_rounding = 0.0;
+
+    // In front of the corner and beyond this box of those triangles, grown by the tolerance and by the rounding
+    // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
+    alignas(64) TriangleCorners::Box m_reachBox{0.0, -1.0, 0.0, -1.0};
+    double m_reachGrow = 0.0;
+    double ReachWiden(double tolerance) const;
+    // By slice of the cell across x or, swapped, across y: the wedges between which its points have their place,
+    // from m_placeBase on; all of them where width is 0.
+    uint32_t m_placeBase = 0;
+    struct Place
+    {
+        uint16_t low, width;
+    };
+    alignas(64) Place m_places[Slices] = {};
+
+    std::shared_ptr<const CornerFan> m_fan;
+    std::vector<Coarse> m_coarse;
+    std::vector<uint64_t> m_members;
+    size_t m_otherCount = 0;
+    bool IsMember(uint32_t position) const
+    {
+        const uint32_t at = position - m_first;
+        if (position < m_first || position > m_last) return false;
+        return m_members.empty() || (m_members[at / 64] >> (at % 64) & 1u) != 0;
+    }
 };
 
 } // namespace Geo::detail

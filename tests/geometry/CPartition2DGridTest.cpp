@@ -587,23 +587,25 @@ TEST(CPartition2DGridTest, FanIndexKeepsEveryTriangleThatContainsThePoint)
                         asked += p.x >= left && p.x < left + literal.Scale() && p.y >= bottom &&
                                  p.y < bottom + literal.Scale();
                         TriangleCellIndex::Candidates candidates;
-                        if (!index.Find(p, asking, candidates)) continue;
+                        if (!index.Find(p, asking, corners.data(), candidates)) continue;
                         found += p.x >= left && p.x < left + literal.Scale() && p.y >= bottom &&
                                  p.y < bottom + literal.Scale();
                         ASSERT_TRUE(std::is_sorted(candidates.stacked, candidates.stacked + candidates.stackedCount));
                         ASSERT_TRUE(std::is_sorted(candidates.general, candidates.generalEnd));
                         std::vector<size_t> offered(candidates.stacked, candidates.stacked + candidates.stackedCount);
                         offered.insert(offered.end(), candidates.general, candidates.generalEnd);
-                        // At the corner the first triangle of the fan ends every search, so none after it counts.
-                        const bool atCorner = p.x == corner.x && p.y == corner.y;
+                        // The first triangle of the cell holding the point at the ladder's first step, 0, ends
+                        // every search, so none after it counts.
+                        bool ended = false;
                         for (const double t : {0.0, 1e-10, 1e-5, TriangleFanIndex::MaxTolerance}) {
-                            if (t > asking) break;
+                            if (t > asking || ended) break;
                             for (const size_t i : cell) {
                                 if (!partition.GetTriangle(i).Contains(p, t)) continue;
                                 ASSERT_NE(std::find(offered.begin(), offered.end(), i), offered.end())
                                     << "triangle " << i << " left out at " << p.x << ", " << p.y << " at " << t
                                     << " asked " << asking << " in cell " << r << ", " << c;
-                                if (atCorner) break;
+                                ended = t == 0.0;
+                                if (ended) break;
                             }
                         }
                     }
@@ -641,20 +643,66 @@ TEST(CPartition2DGridTest, FannedCellsAnswerAsTheCellByCellGrid)
                 queries.insert(queries.end(), inCell.begin(), inCell.end());
             }
         ASSERT_FALSE(queries.empty());
+        // A copy without indexes yet, so that the indexes it makes are its own.
+        auto source = std::make_unique<CPartition2D>(partition);
         // The first round makes the indexes; the unindexed answers are the other tests' concern.
         for (const CPoint2D& p : queries)
             for (const double tolerance : {0.0, 1e-7, 0.003, 0.01, 0.05})
-                partition.Locate(p, tolerance);
+                source->Locate(p, tolerance);
         for (const CPoint2D& p : queries)
             for (const double tolerance : {0.0, 1e-7, 0.003, 0.01})
-                ASSERT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
+                ASSERT_EQ(literal.Locate(p, tolerance), source->Locate(p, tolerance))
                     << p.x << ", " << p.y << " at " << tolerance;
+        // A copy of it, once it is gone, answers from fan indexes of its own.
+        const CPartition2D copy(*source);
+        source.reset();
+        for (const CPoint2D& p : queries)
+            ASSERT_EQ(literal.Locate(p, 0.01), copy.Locate(p, 0.01)) << p.x << ", " << p.y;
     }
 }
 
 } // namespace
 
 namespace {
+
+// A triangle off the fan shares the fan's first edge along y = 0 (from x = 5 on, below it) and is numbered before
+// or after the fan's triangles. On the edge both hold the point at the ladder's first step and the lower number
+// wins; just beside it, the side holding the point at 0 wins over the other holding it only at the tolerance.
+TEST(CPartition2DGridTest, FanCellsLetATriangleBeforeTheFanAnswerOnlyWhenItHoldsThePointAtZero)
+{
+    for (const bool boxFirst : {false, true}) {
+        SCOPED_TRACE(boxFirst ? "the other triangle first" : "the fan first");
+        // Wedges thin enough that a few hundred cross each cell along the shared edge.
+        Outline points = {{0, 0}, {5, 0}, {20, -0.5}};
+        const size_t arc = 3000;
+        for (size_t i = 0; i <= arc; ++i) {
+            const double angle = 1.4 * static_cast<double>(i) / static_cast<double>(arc);
+            points.push_back(i == 0 ? CPoint2D(20, 0) : CPoint2D(20 * std::cos(angle), 20 * std::sin(angle)));
+        }
+        std::vector<size_t> fan;
+        for (size_t i = 3; i + 1 < points.size(); ++i)
+            fan.insert(fan.end(), {0, i, i + 1});
+        const std::vector<size_t> other = {1, 2, 3};
+        std::vector<size_t> indexes = boxFirst ? other : fan;
+        indexes.insert(indexes.end(), boxFirst ? fan.begin() : other.begin(), boxFirst ? fan.end() : other.end());
+        const CPartition2D partition(points, indexes, true, 0.0);
+        const LiteralGrid literal(partition);
+        std::vector<CPoint2D> queries;
+        for (const double x : {6.0, 9.5, 12.25, 17.0, 19.75})
+            for (const double y : {0.0, 1e-9, -1e-9, 0.003, -0.003})
+                queries.push_back({x, y});
+        for (int round = 0; round < 10; ++round)
+            for (const CPoint2D& p : queries)
+                partition.Locate(p, 0.01);
+        for (const CPoint2D& p : queries)
+            for (const double tolerance : {0.0, 1e-7, 0.01, -1e-7})
+                EXPECT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
+                    << p.x << ", " << p.y << " at " << tolerance;
+        // The fan's first triangle is 0 or 1, the other triangle 3000 or 0.
+        EXPECT_EQ(partition.Locate({12.25, 0.0}, 0.0), 0u);
+        EXPECT_EQ(partition.Locate({12.25, 1e-9}, 1e-7), boxFirst ? 1u : 0u);
+    }
+}
 
 // Past a long wedge that does not reach the point, a short one further on still can: its edge's tolerance reaches
 // farther from it. A gap between the long wedge and the rest keeps every triangle off the point at the ladder's
