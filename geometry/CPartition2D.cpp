@@ -39,6 +39,9 @@ constexpr double FannedShare = 0.75;
 // A cell whose codes let fewer triangles through than this, on average, is searched by them rather than a slab
 // index: its block is shared and small, an index is the cell's own and larger than the codes it saves reading.
 constexpr double MaxPassingWithoutIndex = 8.0;
+// A cell's parts' masks leave out only triangles that hold none of the part's points at any tolerance up to this,
+// the ladder's step of 0.01: over them the whole ladder runs when it goes no higher.
+constexpr double MaskedTolerance = detail::LocateLadder::Steps[3];
 // A cell keeps its parts' masks when they let through at most this share of what its codes let through, on average.
 constexpr double MaxMaskedShare = 0.5;
 
@@ -495,7 +498,6 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
     // Measured over the cell's part inside the partition's box, where points inside triangles lie: a cell on the
     // box's edge would otherwise take the axis its triangles barely enter and pass all of them for points on the edge.
     const uint16_t boxAlongY = m_boxCode.Encode(m_extremes.bottom, m_extremes.top, bottom);
-    std::vector<uint16_t> masks;
     built.cells.resize(m_columns);
     for (size_t c = 0; c < m_columns; ++c) {
         const uint32_t first = offsets[c];
@@ -511,8 +513,8 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         const bool isAlongY = widthAlongY * detail::CellBoxCode::Overlap(boxAlongX, boxAlongX) <
                               widthAlongX * detail::CellBoxCode::Overlap(boxAlongY, boxAlongY);
         if (isAlongY) std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
-        const bool masked = MaskParts(row, c, block, listed, masks);
-        built.cells[c] = m_cellBlocks.Keep(masked ? masks.data() : block, listed, isAlongY, masked, c,
+        const bool masked = MaskParts(row, c, block, listed);
+        built.cells[c] = m_cellBlocks.Keep(block, listed, isAlongY, masked, c,
                                            c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
     }
     built.built = true;
@@ -523,15 +525,13 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
 // of at tolerance 0, where that lets fewer triangles through: where the triangles are slivers across the cell, whose
 // boxes cover it and whose codes pass most of them, a part's point meets only the few that cross the part. Cells on
 // the grid's border take points from beyond it and keep codes.
-bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_t count,
-                             std::vector<uint16_t>& masks) const
+bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_t count) const
 {
     using Blocks = detail::GridCellBlocks;
     if (count == 0 || count >= Blocks::Ref::MinCrowded || row == 0 || column == 0 || row + 1 >= m_rows ||
         column + 1 >= m_columns)
         return false;
-    const size_t words = m_cellBlocks.WordsPerEntry() * size_t{count};
-    masks.assign(words + count, 0);
+    std::array<uint16_t, Blocks::Ref::MinCrowded> masks{};
     const double left = CellLeft(column);
     const double bottom = CellBottom(row);
     // Wide enough for the rounding of the cell a point is put in, and of the part within it (PartOf).
@@ -544,7 +544,7 @@ bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_
                                                     bottom + y * side - slack, bottom + (y + 1) * side + slack};
             for (uint32_t entry = 0; entry < count; ++entry) {
                 const uint32_t i = m_cellBlocks.Triangle(block, count, entry);
-                if (m_corners[i].MissesAtZero(part, m_reach[i])) continue;
+                if (m_corners[i].MissesUpTo(part, m_reach[i], MaskedTolerance)) continue;
                 masks[entry] |= static_cast<uint16_t>(1u << (y * Blocks::Sides + x));
                 ++kept;
             }
@@ -553,9 +553,7 @@ bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_
     if (static_cast<double>(kept) * detail::CellBoxCode::Steps >
         MaxMaskedShare * Blocks::Parts * static_cast<double>(detail::CellBoxCode::TotalWidth(block, count)))
         return false;
-    // The masks, the triangles, then the codes.
-    std::copy(block, block + count, masks.begin() + static_cast<std::ptrdiff_t>(words));
-    std::copy(block + count, block + words, masks.begin() + count);
+    std::copy(masks.begin(), masks.begin() + count, block);
     return true;
 }
 
@@ -687,30 +685,43 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
     // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
     const double wide = std::max(tolerance, 0.0);
     if (ref.IsMasked()) {
-        // The ladder's first step over the triangles that can hold a point of p's part there: the first of them in
-        // the cell's order that holds p is the answer, as no other can hold it at that step. A ladder of one step is
-        // then done; a longer one tries every step.
-        constexpr uint32_t Group = detail::GridCellBlocks::Group;
+        // The triangles that can hold a point of p's part at a step up to the masks' tolerance, in the cell's order:
+        // a ladder that goes no higher searches them alone. A longer one takes the first of them that holds p at its
+        // first step, 0, as no other can hold it there; when none does, it tries every step over the triangles whose
+        // reach boxes meet p.
         const uint32_t part = PartOf(p, rowIndex, column);
-        const double first = ladder.First();
-        for (uint32_t g = 0; g < count; g += Group) {
-            uint32_t passing = detail::GridCellBlocks::PassingOfGroup(part, cell + g);
-            if (count - g < Group) passing &= (1u << (count - g)) - 1;
-            for (; passing != 0; passing &= passing - 1) {
-                const uint32_t i = m_cellBlocks.Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)));
-                if (corners[i].Contains(p, first)) return i;
+        auto masked = [&](double, const auto& visit) {
+            constexpr uint32_t Group = detail::GridCellBlocks::Group;
+            for (uint32_t g = 0; g < count; g += Group) {
+                uint32_t passing = detail::GridCellBlocks::PassingOfGroup(part, cell + g);
+                if (count - g < Group) passing &= (1u << (count - g)) - 1;
+                for (; passing != 0; passing &= passing - 1)
+                    if (visit(m_cellBlocks.Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)))))
+                        return;
             }
-        }
-        if (ladder.Count() == 1) return None;
+        };
+        if (!(tolerance > MaskedTolerance)) return ladder.Search(corners, p, masked);
+        size_t found = None;
+        masked(0.0, [&](uint32_t i) {
+            if (!corners[i].Contains(p, 0.0)) return false;
+            found = i;
+            return true;
+        });
+        if (found != None) return found;
+        return ladder.Search(corners, p, [&](double, const auto& visit) {
+            for (uint32_t entry = 0; entry < count; ++entry) {
+                const uint32_t i = m_cellBlocks.Triangle(cell, count, entry);
+                if (reaches(i, wide) && visit(i)) return;
+            }
+        });
     }
-    const uint16_t* codes = ref.IsMasked() ? m_cellBlocks.CodesAfterMasks(cell, count) : cell;
     const uint16_t point = ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
                                           : m_boxCode.Point(p.x, wide, CellLeft(column));
     return ladder.Search(corners, p, [&](double, const auto& visit) {
         // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
         constexpr uint32_t Group = detail::CellBoxCode::Group;
         for (uint32_t g = 0; g < count; g += Group) {
-            uint32_t passing = detail::CellBoxCode::PassingOfGroup(point, codes + g);
+            uint32_t passing = detail::CellBoxCode::PassingOfGroup(point, cell + g);
             if (count - g < Group) passing &= (1u << (count - g)) - 1;
             for (; passing != 0; passing &= passing - 1)
                 if (visit(m_cellBlocks.Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)))))

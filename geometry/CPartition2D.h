@@ -133,8 +133,8 @@ private:
     std::shared_ptr<const detail::CornerFan> FanAround(const CPoint2D& corner) const;
     const detail::TriangleDraw& Draw(size_t triangle) const;
     // For a cell's block of count entries: whether its parts' masks are worth keeping in place of its codes, and if
-    // so the block with them; masks is room to work them out in.
-    bool MaskParts(size_t row, size_t column, uint16_t* block, uint32_t count, std::vector<uint16_t>& masks) const;
+    // so the block with them.
+    bool MaskParts(size_t row, size_t column, uint16_t* block, uint32_t count) const;
     // The part of a cell, of those its masks are kept for, that a point placed in the cell is taken to lie in.
     uint32_t PartOf(const CPoint2D& p, size_t row, size_t column) const;
     size_t ColumnOf(double x) const;

@@ -22,7 +22,7 @@ GridCellBlocks::GridCellBlocks(size_t columns, size_t triangles)
 bool GridCellBlocks::Holds(const Kept& kept, const uint16_t* block, uint32_t count, uint32_t mark) const
 {
     return kept.count == count && (kept.ref.atAndMark & Ref::Marks) == mark &&
-           std::memcmp(Codes(kept.ref), block, BlockWords(count, mark) * sizeof(uint16_t)) == 0;
+           std::memcmp(Codes(kept.ref), block, WordsPerEntry() * count * sizeof(uint16_t)) == 0;
 }
 
 GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, bool alongY, bool masked,
@@ -39,11 +39,11 @@ GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, 
     for (auto k = kept.rbegin(); k != kept.rend(); ++k)
         if (Holds(*k, block, count, mark)) return k->ref;
     const size_t start = m_words.size() - Room;
-    const size_t words = CountWords + BlockWords(count, mark);
+    const size_t words = CountWords + WordsPerEntry() * size_t{count};
     if (start + words + Room >= Ref::Masked) throw std::length_error("CPartition2D: the grid holds too many entries");
     m_words.resize(start + words + Room);
     std::memcpy(m_words.data() + start, &count, sizeof count);
-    std::copy(block, block + BlockWords(count, mark),
+    std::copy(block, block + WordsPerEntry() * size_t{count},
               m_words.begin() + static_cast<std::ptrdiff_t>(start + CountWords));
     std::fill(m_words.end() - Room, m_words.end(), uint16_t{0});
     kept.push_back({{static_cast<uint32_t>(start + CountWords) | mark}, count});

@@ -25,8 +25,7 @@ public:
     static constexpr uint32_t Group = 8;
 
     // A masked block keeps, in place of each entry's code, which of the cell's Sides x Sides parts (row by row from
-    // the bottom left, a bit each) its triangle may hold a point of at tolerance 0, and the codes after its
-    // triangles, where a query at tolerance 0 does not read them.
+    // the bottom left, a bit each) its triangle may hold a point of.
     static constexpr uint32_t Sides = 4;
     static constexpr uint32_t Parts = Sides * Sides;
     static_assert(Parts <= 16, "a part's bit in an entry's word");
@@ -93,11 +92,6 @@ public:
     Ref Keep(const uint16_t* block, uint32_t count, bool alongY, bool masked, size_t column, const Ref& before);
     // The cell's codes, or masks; its triangles follow them.
     const uint16_t* Codes(const Ref& cell) const { return m_words.data() + cell.At(); }
-    // A masked cell's codes, after its triangles.
-    const uint16_t* CodesAfterMasks(const uint16_t* masks, uint32_t count) const
-    {
-        return masks + WordsPerEntry() * count;
-    }
     uint32_t Count(const Ref& cell) const
     {
         uint32_t count;
@@ -114,10 +108,6 @@ private:
         uint32_t count;
     };
     bool Holds(const Kept& kept, const uint16_t* block, uint32_t count, uint32_t mark) const;
-    size_t BlockWords(uint32_t count, uint32_t mark) const
-    {
-        return (WordsPerEntry() + ((mark & Ref::Masked) != 0 ? 1 : 0)) * size_t{count};
-    }
     // Every block after an empty one that every empty cell shares, then room for a group of codes read past the last.
     std::vector<uint16_t> m_words;
     std::vector<std::vector<Kept>> m_byColumn;

@@ -28,7 +28,6 @@ public:
 
     // Ascending from 0, the last the requested tolerance; the tolerance alone when it is 0 or less, or not a number.
     size_t Count() const { return m_count; }
-    double First() const { return m_steps[0]; }
     double Largest() const { return m_steps[m_count - 1]; }
 
     // The first triangle, in the order forEach offers them (ascending), containing p at the lowest step at which

@@ -80,24 +80,29 @@ TriangleCorners::Box TriangleCorners::Reach() const
             std::max({a.y, b.y, c.y}) + margin};
 }
 
-// Contains(p, 0) fails across the area when the area misses the reach box, or when, with s the sign of the rounded
-// Cross(a, b, c):
-//  - twice the area is far above the rounding of the three cross products summed (its own included), and
-//  - some edge k's cross product has the sign -s, beyond its rounding, at every point of the area, and
-//  - every other edge j, over the area's part inside the triangle's box, either has a cross product of one sign beyond
-//    its rounding, or fails IsPointOnSegment's order test (with a margin); an area outside the box passes for all.
-// Why: e_k of sign -s fails "all on the side of s or 0". The exact cross products sum to twice the area at every
-// point, so one rounded product has the sign s and "all on the side of -s or 0" fails too: the inner-side test fails.
-// With no product exactly 0 that decides. Otherwise the near-edge test runs: a flat triangle holds nothing; e_k is 0
-// at both corners of edge k and has the sign s at the third, so no corner is in the area; a point outside the box is
-// refused; the inner-side test failed; edge k's on-segment test needs e_k exactly 0, and every other edge's fails by
-// the last rule. The test also holds some points outside a triangle (on an edge line past a corner by up to the order
-// threshold along x, where a nearly vertical edge reaches far in y): the last rule keeps those, as their edge's line
-// meets the area and its order test holds there. Below 0 and for a tolerance that is not a number Contains holds only
-// where all three products are nonzero with one sign, where it holds at 0 too.
-bool TriangleCorners::MissesAtZero(const Box& area, const Box& reach) const
+// Contains(p, t) fails across the area for every t from 0 to the tolerance T when the area misses the reach box
+// widened by T, or when, with s the sign of the rounded Cross(a, b, c):
+//  - twice the area is above 3 T and the rounding of the three cross products summed (its own included), and
+//  - some edge k's cross product lies beyond T max(1, its length) on the side -s, with its rounding, at every point
+//    of the area, and
+//  - every other edge j, over the area's part inside the triangle's box, either has a cross product beyond T, with
+//    its rounding, on one side, or fails IsPointOnSegment's order test (with a margin); an area outside the box
+//    passes for all.
+// Why: e_k beyond T on the side -s fails "all on the side of s, within t". The exact cross products sum to twice the
+// area at every point, so they cannot all be within t of the side -s: the inner-side test fails. With no product
+// within t of 0 that decides. Otherwise the near-edge test runs: a flat triangle holds nothing; a corner lies on
+// edge k's line or at twice the area from it on the side s, so e_k beyond T times the edge's length keeps every
+// corner more than t away; a point outside the box is refused; the inner-side test failed; edge k's on-segment
+// test needs e_k within t, and every other edge's fails by the last rule. The test also holds some points outside a
+// triangle (on an edge line past a corner by up to the order threshold along x, where a nearly vertical edge reaches
+// far in y): the last rule keeps those, as their edge's line meets the area and its order test holds there. Below 0
+// and for a tolerance that is not a number Contains holds only where all three products are nonzero with one sign,
+// where it holds at 0 too.
+bool TriangleCorners::MissesUpTo(const Box& area, const Box& reach, double tolerance) const
 {
-    if (area.right < reach.left || area.left > reach.right || area.top < reach.bottom || area.bottom > reach.top)
+    const double t = tolerance;
+    if (area.right < reach.left - t || area.left > reach.right + t || area.top < reach.bottom - t ||
+        area.bottom > reach.top + t)
         return true;
     const CPoint2D corner[] = {a, b, c};
     const double area2 = Cross(a, b, c);
@@ -106,21 +111,24 @@ bool TriangleCorners::MissesAtZero(const Box& area, const Box& reach) const
     EdgeSpan spans[3];
     for (size_t k = 0; k < 3; ++k)
         spans[k] = SpanOver(corner[k], corner[(k + 1) % 3], area);
-    if (!(std::fabs(area2) > area2Error + spans[0].error + spans[1].error + spans[2].error)) return false;
+    if (!(std::fabs(area2) > 3 * t + area2Error + spans[0].error + spans[1].error + spans[2].error)) return false;
     const bool positive = area2 > 0.0;
     const Box inBox{std::max(area.left, std::min({a.x, b.x, c.x})), std::min(area.right, std::max({a.x, b.x, c.x})),
                     std::max(area.bottom, std::min({a.y, b.y, c.y})), std::min(area.top, std::max({a.y, b.y, c.y}))};
     const bool outsideBox = inBox.left > inBox.right || inBox.bottom > inBox.top;
     for (size_t k = 0; k < 3; ++k) {
         const EdgeSpan& e = spans[k];
-        if (!(positive ? e.high + e.error < 0.0 : e.low - e.error > 0.0)) continue;
+        // Beyond the distance test's rounding too.
+        const double beyond =
+            t * std::max(1.0, std::sqrt(SquaredDistance(corner[k], corner[(k + 1) % 3]))) * (1.0 + 1e-9);
+        if (!(positive ? e.high + e.error < -beyond : e.low - e.error > beyond)) continue;
         if (outsideBox) return true;
         bool others = true;
         for (size_t j = 0; j < 3 && others; ++j) {
             if (j == k) continue;
             const EdgeSpan inside = SpanOver(corner[j], corner[(j + 1) % 3], inBox);
             const double error = std::max(inside.error, spans[j].error);
-            others = inside.low - error > 0.0 || inside.high + error < 0.0 ||
+            others = inside.low - error > t || inside.high + error < -t ||
                      OrderFailsOver(corner[j], corner[(j + 1) % 3], inBox);
         }
         if (others) return true;
