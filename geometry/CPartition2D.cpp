@@ -537,6 +537,10 @@ bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_
     // Wide enough for the rounding of the cell a point is put in, and of the part within it (PartOf).
     const double slack = 1e-9 * (m_gridScale + std::max(std::fabs(left), std::fabs(bottom)));
     const double side = m_gridScale / Blocks::Sides;
+    // Worth it where a part's point meets clearly fewer triangles through the masks than through the codes: given
+    // up as soon as the masks let more through.
+    const double most = MaxMaskedShare * Blocks::Parts *
+                        static_cast<double>(detail::CellBoxCode::TotalWidth(block, count)) / detail::CellBoxCode::Steps;
     uint64_t kept = 0;
     for (uint32_t y = 0; y < Blocks::Sides; ++y)
         for (uint32_t x = 0; x < Blocks::Sides; ++x) {
@@ -546,13 +550,9 @@ bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_
                 const uint32_t i = m_cellBlocks.Triangle(block, count, entry);
                 if (m_corners[i].MissesUpTo(part, m_reach[i], MaskedTolerance)) continue;
                 masks[entry] |= static_cast<uint16_t>(1u << (y * Blocks::Sides + x));
-                ++kept;
+                if (static_cast<double>(++kept) > most) return false;
             }
         }
-    // Worth it where a part's point meets clearly fewer triangles through the masks than through the codes.
-    if (static_cast<double>(kept) * detail::CellBoxCode::Steps >
-        MaxMaskedShare * Blocks::Parts * static_cast<double>(detail::CellBoxCode::TotalWidth(block, count)))
-        return false;
     std::copy(masks.begin(), masks.begin() + count, block);
     return true;
 }
