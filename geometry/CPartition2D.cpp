@@ -130,12 +130,11 @@ CPartition2D::CPartition2D(const CPartition2D& other)
     : m_gridRows(other.m_gridRows), m_cellBlocks(other.m_cellBlocks), m_bandOffsets(other.m_bandOffsets),
       m_bandTriangles(other.m_bandTriangles), m_fans(other.m_fans), m_gridScale(other.m_gridScale),
       m_originX(other.m_originX), m_originY(other.m_originY), m_partsPerUnit(other.m_partsPerUnit),
-      m_columns(other.m_columns), m_rows(other.m_rows),
-      m_boxCode(other.m_boxCode), m_extremes(other.m_extremes), m_adjacencyBuilt(other.m_adjacencyBuilt),
-      m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea), m_boundaryEdges(other.m_boundaryEdges),
-      m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles), m_points(other.m_points), m_triangles(other.m_triangles),
-      m_corners(other.m_corners), m_reach(other.m_reach), m_draws(other.m_draws),
-      m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
+      m_columns(other.m_columns), m_rows(other.m_rows), m_boxCode(other.m_boxCode), m_extremes(other.m_extremes),
+      m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
+      m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
+      m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners), m_reach(other.m_reach),
+      m_draws(other.m_draws), m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
 {
     AdoptTriangles();
 }
@@ -684,11 +683,16 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
     const uint32_t count = m_cellBlocks.Count(ref);
     // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
     const double wide = std::max(tolerance, 0.0);
-    if (ref.IsMasked()) {
+    // A masked cell's words are not codes: a point word that passes every code tries all its triangles.
+    uint16_t point = UINT16_MAX;
+    if (!ref.IsMasked()) {
+        point = ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
+                               : m_boxCode.Point(p.x, wide, CellLeft(column));
+    } else {
         // The triangles that can hold a point of p's part at a step up to the masks' tolerance, in the cell's order:
         // a ladder that goes no higher searches them alone. A longer one takes the first of them that holds p at its
-        // first step, 0, as no other can hold it there; when none does, it tries every step over the triangles whose
-        // reach boxes meet p.
+        // first step, 0, as no other can hold it there; when none does, it tries every step over all the cell's
+        // triangles.
         const uint32_t part = PartOf(p, rowIndex, column);
         auto masked = [&](double, const auto& visit) {
             constexpr uint32_t Group = detail::GridCellBlocks::Group;
@@ -708,15 +712,7 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
             return true;
         });
         if (found != None) return found;
-        return ladder.Search(corners, p, [&](double, const auto& visit) {
-            for (uint32_t entry = 0; entry < count; ++entry) {
-                const uint32_t i = m_cellBlocks.Triangle(cell, count, entry);
-                if (reaches(i, wide) && visit(i)) return;
-            }
-        });
     }
-    const uint16_t point = ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
-                                          : m_boxCode.Point(p.x, wide, CellLeft(column));
     return ladder.Search(corners, p, [&](double, const auto& visit) {
         // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
         constexpr uint32_t Group = detail::CellBoxCode::Group;

@@ -25,8 +25,8 @@ bool GridCellBlocks::Holds(const Kept& kept, const uint16_t* block, uint32_t cou
            std::memcmp(Codes(kept.ref), block, WordsPerEntry() * count * sizeof(uint16_t)) == 0;
 }
 
-GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, bool alongY, bool masked,
-                                         size_t column, const Ref& before)
+GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, bool alongY, bool masked, size_t column,
+                                         const Ref& before)
 {
     const uint32_t mark =
         (alongY ? Ref::AlongY : 0) | (count >= Ref::MinCrowded ? Ref::Crowded : 0) | (masked ? Ref::Masked : 0);
