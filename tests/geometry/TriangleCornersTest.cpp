@@ -198,21 +198,39 @@ TEST(TriangleCornersTest, AnAreaShownMissedHoldsNoPointAtAnyToleranceUpToTheOneA
     }
 }
 
-// The point test holds points past a corner on a nearly vertical edge's line, outside the triangle but inside its
-// box: an area of such points, away from the triangle itself, is not missed.
-TEST(TriangleCornersTest, PointsPastACornerOnANearlyVerticalEdgeKeepTheirArea)
+// Areas the rules must keep, each with a point of it that the test holds outside the triangle: past a corner on
+// a nearly vertical edge's line, inside the triangle's box (the point test's order threshold along x lets it through),
+// and beyond one edge by more than 0.01 while within 0.01 of another's line, where that edge's on-segment test holds.
+TEST(TriangleCornersTest, AreasWithAPointTheTestHoldsAreKept)
 {
-    const TriangleCorners t{{0, 0}, {1e-9, 1}, {-5, -5}};
-    const Box area{-1e-9, -1e-14, -0.2, -1e-5};
-    size_t held = 0;
-    for (int k = 1; k <= 200; ++k) {
-        const double s = -1e-10 * k / 100;
-        const CPoint2D p{s, s * 1e9};
-        if (In(area, p) && t.Contains(p, 0.0)) ++held;
+    struct Kept
+    {
+        std::string label;
+        TriangleCorners triangle;
+        Box area;
+        CPoint2D held;
+        double tolerance;
+    };
+    // On the line through (0, 0) and (1e-9, 1), past (0, 0) by 1e-13 along x, where its cross product is exactly 0.
+    const CPoint2D pastTheCorner{-1e-13, -9.9999999999999991e-05};
+    const std::vector<Kept> kept = {
+        {"past a corner on a nearly vertical edge", {{0, 0}, {1e-9, 1}, {-5, -5}}, {-1e-9, -1e-14, -0.2, -1e-5},
+         pastTheCorner, 0.0},
+        {"within 0.01 of an edge's line, beyond another",
+         {{0.22588912314322879, 0.29850183178241252},
+          {0.097362136806020197, 0.35279008773854076},
+          {0.035423353299178964, 0.044422025884330994}},
+         {0.22116886160833116, 0.22925250587983631, 0.22360348479884173, 0.23168712907034689},
+         {0.22221320808131789, 0.22572474065184406},
+         0.01},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.label);
+        ASSERT_TRUE(In(k.area, k.held));
+        ASSERT_TRUE(k.triangle.Contains(k.held, k.tolerance)) << "the fixture's point is not held";
+        for (const double tolerance : {k.tolerance, 0.01})
+            EXPECT_FALSE(k.triangle.MissesUpTo(k.area, k.triangle.Reach(), tolerance)) << tolerance;
     }
-    ASSERT_GT(held, 0u) << "the fixture holds no point outside the triangle";
-    for (const double tolerance : {0.0, 0.01})
-        EXPECT_FALSE(t.MissesUpTo(area, t.Reach(), tolerance)) << tolerance;
 }
 
 } // namespace
