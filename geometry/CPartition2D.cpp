@@ -658,41 +658,47 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
     };
 
     const detail::LocateLadder ladder(tolerance);
-    detail::TriangleCellIndex::Candidates candidates;
-    if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
-        CellCandidates(rowIndex, column, p, tolerance, candidates)) {
-        // Both candidate lists ascending: their merge is the cell's order.
-        return ladder.Search(corners, p, [&](double t, const auto& visit) {
-            const double wide = std::max(t, 0.0);
-            const uint32_t* s = candidates.stacked;
-            const uint32_t* const stackedEnd = s + candidates.stackedCount;
-            const uint32_t* g = candidates.general;
-            while (s != stackedEnd || g != candidates.generalEnd) {
-                if (g == candidates.generalEnd || (s != stackedEnd && *s < *g)) {
-                    if (visit(*s)) return;
-                    ++s;
-                } else {
-                    if (reaches(*g, wide) && visit(*g)) return;
-                    ++g;
-                }
-            }
-        });
-    }
     const detail::GridCellBlocks::Ref& ref = row.cells[column];
-    const uint16_t* cell = m_cellBlocks.Codes(ref);
-    const uint32_t count = m_cellBlocks.Count(ref);
     // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
     const double wide = std::max(tolerance, 0.0);
+    auto pointOf = [&] {
+        return ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
+                              : m_boxCode.Point(p.x, wide, CellLeft(column));
+    };
     // A masked cell's words are not codes: a point word that passes every code tries all its triangles.
     uint16_t point = UINT16_MAX;
-    if (!ref.IsMasked()) {
-        point = ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
-                               : m_boxCode.Point(p.x, wide, CellLeft(column));
+    // One test lets a cell neither crowded nor masked by.
+    if (!ref.IsCrowdedOrMasked()) {
+        point = pointOf();
+    } else if (ref.IsCrowded()) {
+        detail::TriangleCellIndex::Candidates candidates;
+        if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
+            CellCandidates(rowIndex, column, p, tolerance, candidates)) {
+            // Both candidate lists ascending: their merge is the cell's order.
+            return ladder.Search(corners, p, [&](double t, const auto& visit) {
+                const double wide = std::max(t, 0.0);
+                const uint32_t* s = candidates.stacked;
+                const uint32_t* const stackedEnd = s + candidates.stackedCount;
+                const uint32_t* g = candidates.general;
+                while (s != stackedEnd || g != candidates.generalEnd) {
+                    if (g == candidates.generalEnd || (s != stackedEnd && *s < *g)) {
+                        if (visit(*s)) return;
+                        ++s;
+                    } else {
+                        if (reaches(*g, wide) && visit(*g)) return;
+                        ++g;
+                    }
+                }
+            });
+        }
+        point = pointOf();
     } else {
         // The triangles that can hold a point of p's part at a step up to the masks' tolerance, in the cell's order:
         // a ladder that goes no higher searches them alone. A longer one takes the first of them that holds p at its
         // first step, 0, as no other can hold it there; when none does, it tries every step over all the cell's
         // triangles.
+        const uint16_t* cell = m_cellBlocks.Codes(ref);
+        const uint32_t count = m_cellBlocks.Count(ref);
         const uint32_t part = PartOf(p, rowIndex, column);
         auto masked = [&](double, const auto& visit) {
             constexpr uint32_t Group = detail::GridCellBlocks::Group;
@@ -713,6 +719,8 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
         });
         if (found != None) return found;
     }
+    const uint16_t* cell = m_cellBlocks.Codes(ref);
+    const uint32_t count = m_cellBlocks.Count(ref);
     return ladder.Search(corners, p, [&](double, const auto& visit) {
         // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
         constexpr uint32_t Group = detail::CellBoxCode::Group;

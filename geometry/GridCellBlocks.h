@@ -47,6 +47,7 @@ public:
         bool IsAlongY() const { return (atAndMark & AlongY) != 0; }
         bool IsCrowded() const { return (atAndMark & Crowded) != 0; }
         bool IsMasked() const { return (atAndMark & Masked) != 0; }
+        bool IsCrowdedOrMasked() const { return (atAndMark & (Crowded | Masked)) != 0; }
     };
     // Which of the Group masks from masks on let a point of the part through, a bit each in their order; all of
     // them are read.
