@@ -39,6 +39,11 @@ constexpr double FannedShare = 0.75;
 // A cell whose codes let fewer triangles through than this, on average, is searched by them rather than a slab
 // index: its block is shared and small, an index is the cell's own and larger than the codes it saves reading.
 constexpr double MaxPassingWithoutIndex = 8.0;
+// A cell's parts' masks leave out only triangles that hold none of the part's points at any tolerance up to this,
+// the ladder's step of 0.01: over them the whole ladder runs when it goes no higher.
+constexpr double MaskedTolerance = detail::LocateLadder::Steps[3];
+// A cell keeps its parts' masks when they let through at most this share of what its codes let through, on average.
+constexpr double MaxMaskedShare = 0.5;
 
 void MergePoints(std::vector<CPoint2D>& points, double tolerance)
 {
@@ -124,12 +129,12 @@ CPartition2D::CPartition2D(std::vector<CPoint2D> points, const std::vector<size_
 CPartition2D::CPartition2D(const CPartition2D& other)
     : m_gridRows(other.m_gridRows), m_cellBlocks(other.m_cellBlocks), m_bandOffsets(other.m_bandOffsets),
       m_bandTriangles(other.m_bandTriangles), m_fans(other.m_fans), m_gridScale(other.m_gridScale),
-      m_originX(other.m_originX), m_originY(other.m_originY), m_columns(other.m_columns), m_rows(other.m_rows),
-      m_boxCode(other.m_boxCode), m_extremes(other.m_extremes), m_adjacencyBuilt(other.m_adjacencyBuilt),
-      m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea), m_boundaryEdges(other.m_boundaryEdges),
-      m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles), m_points(other.m_points), m_triangles(other.m_triangles),
-      m_corners(other.m_corners), m_reach(other.m_reach), m_draws(other.m_draws),
-      m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
+      m_originX(other.m_originX), m_originY(other.m_originY), m_partsPerUnit(other.m_partsPerUnit),
+      m_columns(other.m_columns), m_rows(other.m_rows), m_boxCode(other.m_boxCode), m_extremes(other.m_extremes),
+      m_adjacencyBuilt(other.m_adjacencyBuilt), m_adjacency(other.m_adjacency), m_totalArea(other.m_totalArea),
+      m_boundaryEdges(other.m_boundaryEdges), m_boundaryEdgeTriangles(other.m_boundaryEdgeTriangles),
+      m_points(other.m_points), m_triangles(other.m_triangles), m_corners(other.m_corners), m_reach(other.m_reach),
+      m_draws(other.m_draws), m_concaveCorners(other.m_concaveCorners), m_bisectorAngles(other.m_bisectorAngles)
 {
     AdoptTriangles();
 }
@@ -149,6 +154,7 @@ void CPartition2D::Set(std::vector<CPoint2D> points, const std::vector<size_t>& 
     m_gridScale = fresh.m_gridScale;
     m_originX = fresh.m_originX;
     m_originY = fresh.m_originY;
+    m_partsPerUnit = fresh.m_partsPerUnit;
     m_columns = fresh.m_columns;
     m_rows = fresh.m_rows;
     m_boxCode = fresh.m_boxCode;
@@ -380,6 +386,7 @@ void CPartition2D::BuildGrid()
                                        std::fabs(m_extremes.top), std::fabs(m_extremes.bottom)}) +
                              2 * m_gridScale;
     m_boxCode = detail::CellBoxCode(m_gridScale, magnitude);
+    m_partsPerUnit = detail::GridCellBlocks::Sides / m_gridScale;
 
     // Rows, and the bands that say which triangles can have cells in a row, are made on the first query.
     m_gridRows.clear();
@@ -505,11 +512,56 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
         const bool isAlongY = widthAlongY * detail::CellBoxCode::Overlap(boxAlongX, boxAlongX) <
                               widthAlongX * detail::CellBoxCode::Overlap(boxAlongY, boxAlongY);
         if (isAlongY) std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
-        built.cells[c] =
-            m_cellBlocks.Keep(block, listed, isAlongY, c, c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
+        const bool masked = MaskParts(row, c, block, listed);
+        built.cells[c] = m_cellBlocks.Keep(block, listed, isAlongY, masked, c,
+                                           c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
     }
     built.built = true;
     return built;
+}
+
+// A cell is split into parts, and its block keeps, in place of the codes, which parts each triangle can hold a point
+// of at tolerance 0, where that lets fewer triangles through: where the triangles are slivers across the cell, whose
+// boxes cover it and whose codes pass most of them, a part's point meets only the few that cross the part. Cells on
+// the grid's border take points from beyond it and keep codes.
+bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_t count) const
+{
+    using Blocks = detail::GridCellBlocks;
+    if (count == 0 || count >= Blocks::Ref::MinCrowded || row == 0 || column == 0 || row + 1 >= m_rows ||
+        column + 1 >= m_columns)
+        return false;
+    std::array<uint16_t, Blocks::Ref::MinCrowded> masks{};
+    const double left = CellLeft(column);
+    const double bottom = CellBottom(row);
+    // Wide enough for the rounding of the cell a point is put in, and of the part within it (PartOf).
+    const double slack = 1e-9 * (m_gridScale + std::max(std::fabs(left), std::fabs(bottom)));
+    const double side = m_gridScale / Blocks::Sides;
+    // Worth it where a part's point meets clearly fewer triangles through the masks than through the codes: given
+    // up as soon as the masks let more through.
+    const double most = MaxMaskedShare * Blocks::Parts *
+                        static_cast<double>(detail::CellBoxCode::TotalWidth(block, count)) / detail::CellBoxCode::Steps;
+    uint64_t kept = 0;
+    for (uint32_t y = 0; y < Blocks::Sides; ++y)
+        for (uint32_t x = 0; x < Blocks::Sides; ++x) {
+            const detail::TriangleCorners::Box part{left + x * side - slack, left + (x + 1) * side + slack,
+                                                    bottom + y * side - slack, bottom + (y + 1) * side + slack};
+            for (uint32_t entry = 0; entry < count; ++entry) {
+                const uint32_t i = m_cellBlocks.Triangle(block, count, entry);
+                if (m_corners[i].MissesUpTo(part, m_reach[i], MaskedTolerance)) continue;
+                masks[entry] |= static_cast<uint16_t>(1u << (y * Blocks::Sides + x));
+                if (static_cast<double>(++kept) > most) return false;
+            }
+        }
+    std::copy(masks.begin(), masks.begin() + count, block);
+    return true;
+}
+
+inline uint32_t CPartition2D::PartOf(const CPoint2D& p, size_t row, size_t column) const
+{
+    constexpr double Last = detail::GridCellBlocks::Sides - 1;
+    const auto x = static_cast<uint32_t>(std::clamp((p.x - CellLeft(column)) * m_partsPerUnit, 0.0, Last));
+    const auto y = static_cast<uint32_t>(std::clamp((p.y - CellBottom(row)) * m_partsPerUnit, 0.0, Last));
+    return y * detail::GridCellBlocks::Sides + x;
 }
 
 // Inline, as are the next two, so that Locate does not call them through the library's symbol table.
@@ -610,33 +662,69 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
     };
 
     const detail::LocateLadder ladder(tolerance);
-    detail::TriangleCellIndex::Candidates candidates;
-    if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
-        CellCandidates(rowIndex, column, p, tolerance, candidates)) {
-        // Both candidate lists ascending: their merge is the cell's order.
-        return ladder.Search(corners, p, [&](double t, const auto& visit) {
-            const double wide = std::max(t, 0.0);
-            const uint32_t* s = candidates.stacked;
-            const uint32_t* const stackedEnd = s + candidates.stackedCount;
-            const uint32_t* g = candidates.general;
-            while (s != stackedEnd || g != candidates.generalEnd) {
-                if (g == candidates.generalEnd || (s != stackedEnd && *s < *g)) {
-                    if (visit(*s)) return;
-                    ++s;
-                } else {
-                    if (reaches(*g, wide) && visit(*g)) return;
-                    ++g;
-                }
-            }
-        });
-    }
     const detail::GridCellBlocks::Ref& ref = row.cells[column];
-    const uint16_t* cell = m_cellBlocks.Codes(ref);
-    const uint32_t count = m_cellBlocks.Count(ref);
     // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
     const double wide = std::max(tolerance, 0.0);
-    const uint16_t point = ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
-                                          : m_boxCode.Point(p.x, wide, CellLeft(column));
+    auto pointOf = [&] {
+        return ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
+                              : m_boxCode.Point(p.x, wide, CellLeft(column));
+    };
+    // A masked cell's words are not codes: a point word that passes every code tries all its triangles.
+    uint16_t point = UINT16_MAX;
+    // One test lets a cell neither crowded nor masked by.
+    if (!ref.IsCrowdedOrMasked()) {
+        point = pointOf();
+    } else if (ref.IsCrowded()) {
+        detail::TriangleCellIndex::Candidates candidates;
+        if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
+            CellCandidates(rowIndex, column, p, tolerance, candidates)) {
+            // Both candidate lists ascending: their merge is the cell's order.
+            return ladder.Search(corners, p, [&](double t, const auto& visit) {
+                const double wide = std::max(t, 0.0);
+                const uint32_t* s = candidates.stacked;
+                const uint32_t* const stackedEnd = s + candidates.stackedCount;
+                const uint32_t* g = candidates.general;
+                while (s != stackedEnd || g != candidates.generalEnd) {
+                    if (g == candidates.generalEnd || (s != stackedEnd && *s < *g)) {
+                        if (visit(*s)) return;
+                        ++s;
+                    } else {
+                        if (reaches(*g, wide) && visit(*g)) return;
+                        ++g;
+                    }
+                }
+            });
+        }
+        point = pointOf();
+    } else {
+        // The triangles that can hold a point of p's part at a step up to the masks' tolerance, in the cell's order:
+        // a ladder that goes no higher searches them alone. A longer one takes the first of them that holds p at its
+        // first step, 0, as no other can hold it there; when none does, it tries every step over all the cell's
+        // triangles.
+        const uint16_t* cell = m_cellBlocks.Codes(ref);
+        const uint32_t count = m_cellBlocks.Count(ref);
+        const uint32_t part = PartOf(p, rowIndex, column);
+        auto masked = [&](double, const auto& visit) {
+            constexpr uint32_t Group = detail::GridCellBlocks::Group;
+            for (uint32_t g = 0; g < count; g += Group) {
+                uint32_t passing = detail::GridCellBlocks::PassingOfGroup(part, cell + g);
+                if (count - g < Group) passing &= (1u << (count - g)) - 1;
+                for (; passing != 0; passing &= passing - 1)
+                    if (visit(m_cellBlocks.Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)))))
+                        return;
+            }
+        };
+        if (!(tolerance > MaskedTolerance)) return ladder.Search(corners, p, masked);
+        size_t found = None;
+        masked(0.0, [&](uint32_t i) {
+            if (!corners[i].Contains(p, 0.0)) return false;
+            found = i;
+            return true;
+        });
+        if (found != None) return found;
+    }
+    const uint16_t* cell = m_cellBlocks.Codes(ref);
+    const uint32_t count = m_cellBlocks.Count(ref);
     return ladder.Search(corners, p, [&](double, const auto& visit) {
         // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
         constexpr uint32_t Group = detail::CellBoxCode::Group;

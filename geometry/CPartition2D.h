@@ -132,6 +132,11 @@ private:
     // The fan of the triangles with that corner, made once for every cell that asks.
     std::shared_ptr<const detail::CornerFan> FanAround(const CPoint2D& corner) const;
     const detail::TriangleDraw& Draw(size_t triangle) const;
+    // For a cell's block of count entries: whether its parts' masks are worth keeping in place of its codes, and if
+    // so the block with them.
+    bool MaskParts(size_t row, size_t column, uint16_t* block, uint32_t count) const;
+    // The part of a cell, of those its masks are kept for, that a point placed in the cell is taken to lie in.
+    uint32_t PartOf(const CPoint2D& p, size_t row, size_t column) const;
     size_t ColumnOf(double x) const;
     size_t RowOf(double y) const;
     double CellLeft(size_t column) const { return m_originX + static_cast<double>(column) * m_gridScale; }
@@ -147,6 +152,7 @@ private:
     double m_gridScale = 1.0;
     double m_originX = 0.0;
     double m_originY = 0.0;
+    double m_partsPerUnit = detail::GridCellBlocks::Sides;
     size_t m_columns = 1;
     size_t m_rows = 1;
     detail::CellBoxCode m_boxCode;

@@ -10,6 +10,7 @@ namespace Geo::detail {
 namespace {
 
 constexpr size_t Room = CellBoxCode::Group;
+static_assert(GridCellBlocks::Group == CellBoxCode::Group, "masks are read a group at a time, as codes are");
 
 } // namespace
 
@@ -20,14 +21,15 @@ GridCellBlocks::GridCellBlocks(size_t columns, size_t triangles)
 
 bool GridCellBlocks::Holds(const Kept& kept, const uint16_t* block, uint32_t count, uint32_t mark) const
 {
-    return kept.count == count && (kept.ref.atAndMark & (Ref::AlongY | Ref::Crowded)) == mark &&
+    return kept.count == count && (kept.ref.atAndMark & Ref::Marks) == mark &&
            std::memcmp(Codes(kept.ref), block, WordsPerEntry() * count * sizeof(uint16_t)) == 0;
 }
 
-GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, bool alongY, size_t column,
+GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, bool alongY, bool masked, size_t column,
                                          const Ref& before)
 {
-    const uint32_t mark = (alongY ? Ref::AlongY : 0) | (count >= Ref::MinCrowded ? Ref::Crowded : 0);
+    const uint32_t mark =
+        (alongY ? Ref::AlongY : 0) | (count >= Ref::MinCrowded ? Ref::Crowded : 0) | (masked ? Ref::Masked : 0);
     if (count == 0) return {static_cast<uint32_t>(CountWords) | mark};
     // Equal blocks hold the same codes as well as the same triangles, so a query reads what its own cell's block
     // would hold.
@@ -38,7 +40,7 @@ GridCellBlocks::Ref GridCellBlocks::Keep(const uint16_t* block, uint32_t count, 
         if (Holds(*k, block, count, mark)) return k->ref;
     const size_t start = m_words.size() - Room;
     const size_t words = CountWords + WordsPerEntry() * size_t{count};
-    if (start + words + Room >= Ref::Crowded) throw std::length_error("CPartition2D: the grid holds too many entries");
+    if (start + words + Room >= Ref::Masked) throw std::length_error("CPartition2D: the grid holds too many entries");
     m_words.resize(start + words + Room);
     std::memcpy(m_words.data() + start, &count, sizeof count);
     std::copy(block, block + WordsPerEntry() * size_t{count},

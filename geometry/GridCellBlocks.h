@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Geo::detail {
 
 class GridCellBlocks
@@ -18,22 +22,49 @@ public:
     // more of them stay in the cache; two words each otherwise.
     static constexpr size_t CountWords = 2;
     static constexpr size_t MaxNarrowTriangles = size_t{UINT16_MAX} + 1;
+    static constexpr uint32_t Group = 8;
 
-    // Where a cell's block has its codes, whether they are along y, and whether the cell lists enough triangles
-    // for an index, so that an indexed cell's query need not read its block.
+    // A masked block keeps, in place of each entry's code, which of the cell's Sides x Sides parts (row by row from
+    // the bottom left, a bit each) its triangle may hold a point of.
+    static constexpr uint32_t Sides = 4;
+    static constexpr uint32_t Parts = Sides * Sides;
+    static_assert(Parts <= 16, "a part's bit in an entry's word");
+
+    // Where a cell's block has its codes, whether they are along y, whether the cell lists enough triangles for an
+    // index, so that an indexed cell's query need not read its block, and whether the block has masks.
     struct Ref
     {
         static constexpr uint32_t AlongY = 0x80000000u;
         static constexpr uint32_t Crowded = 0x40000000u;
+        static constexpr uint32_t Masked = 0x20000000u;
+        static constexpr uint32_t Marks = AlongY | Crowded | Masked;
         static constexpr uint32_t MinCrowded = 64;
 
         // An empty cell's, unless given.
         uint32_t atAndMark = CountWords;
 
-        uint32_t At() const { return atAndMark & ~(AlongY | Crowded); }
+        uint32_t At() const { return atAndMark & ~Marks; }
         bool IsAlongY() const { return (atAndMark & AlongY) != 0; }
         bool IsCrowded() const { return (atAndMark & Crowded) != 0; }
+        bool IsMasked() const { return (atAndMark & Masked) != 0; }
+        bool IsCrowdedOrMasked() const { return (atAndMark & (Crowded | Masked)) != 0; }
     };
+    // Which of the Group masks from masks on let a point of the part through, a bit each in their order; all of
+    // them are read.
+    static uint32_t PassingOfGroup(uint32_t part, const uint16_t* masks)
+    {
+#if defined(__SSE2__)
+        const __m128i held = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks)),
+                                           _mm_set1_epi16(static_cast<short>(1u << part)));
+        const __m128i refused = _mm_cmpeq_epi16(held, _mm_setzero_si128());
+        return ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(refused, _mm_setzero_si128()))) & 0xFFu;
+#else
+        uint32_t passing = 0;
+        for (uint32_t k = 0; k < Group; ++k)
+            passing |= ((masks[k] >> part) & 1u) << k;
+        return passing;
+#endif
+    }
 
     // For a grid of that many columns over that many triangles.
     explicit GridCellBlocks(size_t columns = 0, size_t triangles = MaxNarrowTriangles);
@@ -56,10 +87,11 @@ public:
             std::memcpy(codes + count + 2 * entry, &triangle, sizeof triangle);
     }
 
-    // The block of a cell of count entries, its axis marked as given, shared with an equal one (word for word, with
-    // the same count and mark) kept for the cell's column or the cell before it in its row; added when there is none.
-    Ref Keep(const uint16_t* block, uint32_t count, bool alongY, size_t column, const Ref& before);
-    // The cell's codes; its triangles follow them.
+    // The block of a cell of count entries, its axis and masks marked as given, shared with an equal one (word for
+    // word, with the same count and marks) kept for the cell's column or the cell before it in its row; added when
+    // there is none.
+    Ref Keep(const uint16_t* block, uint32_t count, bool alongY, bool masked, size_t column, const Ref& before);
+    // The cell's codes, or masks; its triangles follow them.
     const uint16_t* Codes(const Ref& cell) const { return m_words.data() + cell.At(); }
     uint32_t Count(const Ref& cell) const
     {
@@ -77,7 +109,6 @@ private:
         uint32_t count;
     };
     bool Holds(const Kept& kept, const uint16_t* block, uint32_t count, uint32_t mark) const;
-
     // Every block after an empty one that every empty cell shares, then room for a group of codes read past the last.
     std::vector<uint16_t> m_words;
     std::vector<std::vector<Kept>> m_byColumn;

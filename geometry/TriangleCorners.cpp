@@ -11,6 +11,43 @@ namespace Geo::detail {
 namespace {
 
 constexpr double Epsilon = 1e-10;
+// The order threshold of IsPointOnSegment.
+constexpr double OrderEpsilon = 1e-10;
+// Far above the rounding of a cross product or a difference relative to the terms that make it (a few units in the
+// last place); the absolute part stands for the rounding of numbers too small to be normal.
+constexpr double Rounding = 1e-12;
+constexpr double Least = 1e-300;
+
+// An edge's cross product with the points of a box: it is affine in the point, so its least and greatest values are
+// at the box's corners; error bounds its rounding at any point of the box, and that of working out the corners here.
+struct EdgeSpan
+{
+    double low, high, error;
+};
+
+EdgeSpan SpanOver(const CPoint2D& from, const CPoint2D& to, const TriangleCorners::Box& box)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    auto at = [&](double x, double y) { return dx * (y - from.y) - dy * (x - from.x); };
+    const double v[] = {at(box.left, box.bottom), at(box.left, box.top), at(box.right, box.bottom),
+                        at(box.right, box.top)};
+    const double acrossX = std::max(std::fabs(box.left - from.x), std::fabs(box.right - from.x));
+    const double acrossY = std::max(std::fabs(box.bottom - from.y), std::fabs(box.top - from.y));
+    return {std::min({v[0], v[1], v[2], v[3]}), std::max({v[0], v[1], v[2], v[3]}),
+            Rounding * (std::fabs(dx) * acrossY + std::fabs(dy) * acrossX) + Least};
+}
+
+// Whether IsPointOnSegment's order test along the edge fails for every point of the box: it holds only within the
+// threshold of the ends' span along its axis (y for an edge within the threshold of vertical, else x).
+bool OrderFailsOver(const CPoint2D& from, const CPoint2D& to, const TriangleCorners::Box& box)
+{
+    const bool alongY = std::fabs(from.x - to.x) <= OrderEpsilon;
+    const double low = alongY ? std::min(from.y, to.y) : std::min(from.x, to.x);
+    const double high = alongY ? std::max(from.y, to.y) : std::max(from.x, to.x);
+    const double margin = OrderEpsilon + Rounding * (std::fabs(low) + std::fabs(high)) + Least;
+    return (alongY ? box.top : box.right) < low - margin || (alongY ? box.bottom : box.left) > high + margin;
+}
 
 } // namespace
 
@@ -41,6 +78,62 @@ TriangleCorners::Box TriangleCorners::Reach() const
     const double margin = 1e-9 * (std::sqrt(longest) + magnitude);
     return {std::min({a.x, b.x, c.x}) - margin, std::max({a.x, b.x, c.x}) + margin, std::min({a.y, b.y, c.y}) - margin,
             std::max({a.y, b.y, c.y}) + margin};
+}
+
+// Contains(p, t) fails across the area for every t from 0 to the tolerance T when the area misses the reach box
+// widened by T, or when, with s the sign of the rounded Cross(a, b, c):
+//  - twice the area is above 3 T and the rounding of the three cross products summed (its own included), and
+//  - some edge k's cross product lies beyond T max(1, its length) on the side -s, with its rounding, at every point
+//    of the area, and
+//  - every other edge j, over the area's part inside the triangle's box, either has a cross product beyond T, with
+//    its rounding, on one side, or fails IsPointOnSegment's order test (with a margin); an area outside the box
+//    passes for all.
+// Why: e_k beyond T on the side -s fails "all on the side of s, within t". The exact cross products sum to twice the
+// area at every point, so they cannot all be within t of the side -s: the inner-side test fails. With no product
+// within t of 0 that decides. Otherwise the near-edge test runs: a flat triangle holds nothing; a corner lies on
+// edge k's line or at twice the area from it on the side s, so e_k beyond T times the edge's length keeps every
+// corner more than t away; a point outside the box is refused; the inner-side test failed; edge k's on-segment
+// test needs e_k within t, and every other edge's fails by the last rule. The test also holds some points outside a
+// triangle (on an edge line past a corner by up to the order threshold along x, where a nearly vertical edge reaches
+// far in y): the last rule keeps those, as their edge's line meets the area and its order test holds there. Below 0
+// and for a tolerance that is not a number Contains holds only where all three products are nonzero with one sign,
+// where it holds at 0 too.
+bool TriangleCorners::MissesUpTo(const Box& area, const Box& reach, double tolerance) const
+{
+    const double t = tolerance;
+    if (area.right < reach.left - t || area.left > reach.right + t || area.top < reach.bottom - t ||
+        area.bottom > reach.top + t)
+        return true;
+    const CPoint2D corner[] = {a, b, c};
+    const double area2 = Cross(a, b, c);
+    const double area2Error =
+        Rounding * (std::fabs(b.x - a.x) * std::fabs(c.y - a.y) + std::fabs(b.y - a.y) * std::fabs(c.x - a.x)) + Least;
+    EdgeSpan spans[3];
+    for (size_t k = 0; k < 3; ++k)
+        spans[k] = SpanOver(corner[k], corner[(k + 1) % 3], area);
+    if (!(std::fabs(area2) > 3 * t + area2Error + spans[0].error + spans[1].error + spans[2].error)) return false;
+    const bool positive = area2 > 0.0;
+    const Box inBox{std::max(area.left, std::min({a.x, b.x, c.x})), std::min(area.right, std::max({a.x, b.x, c.x})),
+                    std::max(area.bottom, std::min({a.y, b.y, c.y})), std::min(area.top, std::max({a.y, b.y, c.y}))};
+    const bool outsideBox = inBox.left > inBox.right || inBox.bottom > inBox.top;
+    for (size_t k = 0; k < 3; ++k) {
+        const EdgeSpan& e = spans[k];
+        // Beyond the distance test's rounding too.
+        const double beyond =
+            t * std::max(1.0, std::sqrt(SquaredDistance(corner[k], corner[(k + 1) % 3]))) * (1.0 + 1e-9);
+        if (!(positive ? e.high + e.error < -beyond : e.low - e.error > beyond)) continue;
+        if (outsideBox) return true;
+        bool others = true;
+        for (size_t j = 0; j < 3 && others; ++j) {
+            if (j == k) continue;
+            const EdgeSpan inside = SpanOver(corner[j], corner[(j + 1) % 3], inBox);
+            const double error = std::max(inside.error, spans[j].error);
+            others = inside.low - error > t || inside.high + error < -t ||
+                     OrderFailsOver(corner[j], corner[(j + 1) % 3], inBox);
+        }
+        if (others) return true;
+    }
+    return false;
 }
 
 } // namespace Geo::detail

@@ -54,6 +54,9 @@ struct TriangleCorners
     // Beyond this box, widened by the tolerance, Contains does not hold. It is the triangle's box with a margin for
     // rounding; a triangle nearly flat for its size, whose sides rounding alone may decide, reaches everywhere.
     Box Reach() const;
+    // Whether Contains(p, t) is sure to fail for every point of the area and every t up to the tolerance (which is 0
+    // or more), below 0 and not a number included, its reach box given. False when that cannot be shown.
+    bool MissesUpTo(const Box& area, const Box& reach, double tolerance) const;
 
 private:
     bool ContainsNearEdge(const CPoint2D& p, double tolerance, bool inside) const;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -245,6 +247,20 @@ TEST(CPartition2DGridTest, RunsGiveTheCellByCellGrid)
     }
 }
 
+// Points spread over the partition's box widened by the given share of its size either side.
+std::vector<CPoint2D> SpreadOver(const CPartition2D& partition, double share, int count, std::mt19937& random)
+{
+    const Geo::PointExtremes& box = partition.GetExtremes();
+    const double w = box.right - box.left;
+    const double h = box.top - box.bottom;
+    std::uniform_real_distribution<double> x(box.left - share * w, box.right + share * w);
+    std::uniform_real_distribution<double> y(box.bottom - share * h, box.top + share * h);
+    std::vector<CPoint2D> points;
+    for (int k = 0; k < count; ++k)
+        points.push_back({x(random), y(random)});
+    return points;
+}
+
 TEST(CPartition2DGridTest, LocateAnswersAsTheCellByCellGrid)
 {
     std::mt19937 random(43);
@@ -252,15 +268,8 @@ TEST(CPartition2DGridTest, LocateAnswersAsTheCellByCellGrid)
         SCOPED_TRACE(shape.label);
         const CPartition2D& partition = *shape.partition;
         const LiteralGrid literal(partition);
-        const Geo::PointExtremes& box = partition.GetExtremes();
-        const double w = box.right - box.left;
-        const double h = box.top - box.bottom;
-        std::uniform_real_distribution<double> x(box.left - 0.05 * w, box.right + 0.05 * w);
-        std::uniform_real_distribution<double> y(box.bottom - 0.05 * h, box.top + 0.05 * h);
+        std::vector<CPoint2D> queries = SpreadOver(partition, 0.05, 400, random);
         std::uniform_real_distribution<double> unit(0.0, 1.0);
-        std::vector<CPoint2D> queries;
-        for (int k = 0; k < 400; ++k)
-            queries.push_back({x(random), y(random)});
         // Corners and edge points, where the lower-numbered triangle and the tolerance ladder decide.
         for (size_t i = 0; i < partition.GetTriangleCount(); i += 3) {
             const auto& t = partition.GetTriangle(i);
@@ -731,6 +740,97 @@ TEST(CPartition2DGridTest, FanReachesShortWedgesPastLongOnes)
             EXPECT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
                 << p.x << ", " << p.y << " at " << tolerance;
     EXPECT_EQ(literal.Locate(at(0.3, 0.21), 0.01), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Slivers from corner to corner of the cells' parts and a triangle with a nearly vertical edge whose line, past its
+// corner, holds points outside it but inside its box, in a part the triangle does not reach.
+std::unique_ptr<CPartition2D> SliversAndAnEdgeNearlyVertical()
+{
+    Outline points = {{0, 0}, {1e-9, 1}, {-5, -5}};
+    std::vector<size_t> indexes = {0, 1, 2};
+    for (size_t i = 0; i < 12; ++i) {
+        const double y = -4.0 + 0.37 * static_cast<double>(i);
+        const size_t first = points.size();
+        points.insert(points.end(), {{-4.5, y}, {3.5, y + 6.1}, {3.5, y + 6.13}});
+        indexes.insert(indexes.end(), {first, first + 1, first + 2});
+    }
+    return std::make_unique<CPartition2D>(points, indexes, true, 0.0);
+}
+
+// Many slivers fanned from a point inside a cell: the cell lists them all, fewer than make it crowded.
+std::unique_ptr<CPartition2D> FanInACell(size_t triangles)
+{
+    return Fan(GeoTest::ConvexPolygon(triangles, 3.2), {0.43, 0.61});
+}
+
+// Cells whose parts keep which triangles can hold their points answer as the literal grid, at tolerances of 0, up
+// to the parts' and beyond, below 0 and not a number: anywhere, on and just off edges and corners, on the borders of
+// the parts and past corners along edge lines.
+TEST(CPartition2DGridTest, CellsSplitIntoPartsAnswerAsTheCellByCellGrid)
+{
+    std::mt19937 random(67);
+    std::vector<Shape> shapes;
+    shapes.push_back({"star of slivers", Tessellated(GeoTest::StarPolygon(random, 400, 0.6, 12))});
+    shapes.push_back({"star of slivers far from the origin",
+                      Tessellated(Translated(GeoTest::StarPolygon(random, 300, 0.6, 9), 5.2e6, -3.7e5))});
+    shapes.push_back({"star of slivers in coarse cells", Tessellated(GeoTest::StarPolygon(random, 300, 0.6, 900))});
+    shapes.push_back({"slivers and an edge nearly vertical", SliversAndAnEdgeNearlyVertical()});
+    shapes.push_back({"fan of 60 slivers in a cell", FanInACell(60)});
+    shapes.push_back({"fan of 20 slivers in a cell", FanInACell(20)});
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.label);
+        const CPartition2D& partition = *shape.partition;
+        const LiteralGrid literal(partition);
+        std::vector<CPoint2D> queries = SpreadOver(partition, 0.3, 400, random);
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::uniform_int_distribution<long> column(0, literal.Columns() - 1);
+        std::uniform_int_distribution<long> row(0, literal.Rows() - 1);
+        std::uniform_int_distribution<int> quarter(0, 4);
+        // On the borders of the parts, a quarter of a cell apart along either axis, and a unit in the last place
+        // either side.
+        const double s = literal.Scale();
+        for (int k = 0; k < 300; ++k) {
+            const double bx = literal.OriginX() + s * (static_cast<double>(column(random)) + quarter(random) / 4.0);
+            const double by = literal.OriginY() + s * (static_cast<double>(row(random)) + quarter(random) / 4.0);
+            const double ax = literal.OriginX() + s * (static_cast<double>(column(random)) + unit(random));
+            const double ay = literal.OriginY() + s * (static_cast<double>(row(random)) + unit(random));
+            for (const double d : {-infinity, 0.0, infinity}) {
+                queries.push_back({d == 0.0 ? bx : std::nextafter(bx, d), ay});
+                queries.push_back({ax, d == 0.0 ? by : std::nextafter(by, d)});
+                queries.push_back({d == 0.0 ? bx : std::nextafter(bx, d), d == 0.0 ? by : std::nextafter(by, -d)});
+            }
+        }
+        for (size_t i = 0; i < partition.GetTriangleCount(); ++i) {
+            const auto& t = partition.GetTriangle(i);
+            for (size_t j = 0; j < 3; ++j) {
+                const CPoint2D a = t.GetCorner(j), b = t.GetCorner((j + 1) % 3);
+                const double f = unit(random);
+                const double length = std::hypot(b.x - a.x, b.y - a.y);
+                const CPoint2D normal{(a.y - b.y) / length, (b.x - a.x) / length};
+                const CPoint2D on{a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)};
+                queries.push_back(a);
+                queries.push_back(on);
+                for (const double d : {1e-9, 0.004 / length, 0.0101 / length, 0.015})
+                    for (const double side : {-1.0, 1.0})
+                        queries.push_back({on.x + side * d * normal.x, on.y + side * d * normal.y});
+                // Past the corner along the edge line, by up to 2e-10 along x.
+                for (int k = 1; k <= 8; ++k) {
+                    const double s = 2.5e-11 * k / std::max(std::fabs(b.x - a.x), 1e-300);
+                    queries.push_back({a.x - s * (b.x - a.x), a.y - s * (b.y - a.y)});
+                }
+            }
+        }
+        for (const CPoint2D& p : queries)
+            for (const double tolerance : {0.0, 1e-10, 0.005, 0.01, 0.02, 0.3, -0.5, notANumber})
+                ASSERT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
+                    << std::setprecision(17) << p.x << ", " << p.y << " at " << tolerance;
+    }
 }
 
 } // namespace
