@@ -66,6 +66,7 @@ public:
     operator LPCRECT() const { return this; }
 
     bool operator==(const RECT& other) const { return EqualRect(&other); }
+    bool operator==(const CRect& other) const { return EqualRect(&other); }
     bool operator!=(const RECT& other) const { return !EqualRect(&other); }
     CRect& operator+=(POINT delta);
     CRect& operator+=(SIZE delta);

@@ -843,7 +843,7 @@ TEST_F(CKivUIDataClonesDialogCommandsTest, AnEditorRunsAgainWithNothingOfItsEarl
 TEST_F(CKivUIDataClonesDialogCommandsTest, AfterARefusedLoadTheCommandsWaitForTheSelectionToMatchThePages)
 {
     ui.ExpectMessageBox("Please enter an integer between 1 and 1000.");
-    OnEditor([this](DialogView& d) {
+    OnEditor([](DialogView& d) {
         d.SelectItem(IDC_CLONES_LIST, SampleProject::TicketBarriers);
         d.SetText(IDC_CAPACITY, "0");
         // A click on the list's empty part takes the selection away without a check; the next pick cannot load.

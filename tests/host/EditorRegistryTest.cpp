@@ -207,8 +207,8 @@ TEST_F(NodeSheetRegistryTest, StairsHaveTheStairsSheetAndKeepTheirEndsThroughEve
     const char* rounds[] = {
         "edit Stair \"East Stair\"\nclick \"Bidirectional\"\nok\nok\n",
         "edit Stair \"Main Stair\"\nclick \"Down\"\ntype \"Name\" \"Grand Stair\"\nok\n",
-        "edit Stair \"West Stair\" \"Grand Stair\"\ntab \"Links from Bottom\"\nclick \"Link by final "
-        "destination\"\nok\n",
+        ("edit Stair \"West Stair\" \"Grand Stair\"\ntab \"Links from Bottom\"\nclick \"Link by final "
+         "destination\"\nok\n"),
         "clones Stair\nselect List1 \"North Stair\"\nclick \"Up\"\nok\n",
     };
     for (const char* round : rounds) {

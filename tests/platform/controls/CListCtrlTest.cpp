@@ -18,7 +18,6 @@ using namespace ControlsTest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kChanges[] = {"LVN_ITEMCHANGING", "LVN_ITEMCHANGED", "NM_CLICK"};
 
 class CListCtrlTest : public ControlsFixture
 {

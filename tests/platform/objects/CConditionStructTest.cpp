@@ -70,7 +70,9 @@ TEST(NamedCondition, TextThatDidNotCompileIsItsOwnCanonicalText)
 
 TEST(LogicTermList, TermOfUnknownKindOrOperatorRefusesTheFile)
 {
-    for (const auto& [kind, operation] : {std::pair<std::int32_t, std::int32_t>{7, 0}, {-1, 0}, {2, 11}, {2, -1}}) {
+    for (const auto& term : {std::pair<std::int32_t, std::int32_t>{7, 0}, {-1, 0}, {2, 11}, {2, -1}}) {
+        const std::int32_t kind = term.first;
+        const std::int32_t operation = term.second;
         SCOPED_TRACE(kind);
         ArchiveBuffer file;
         file.Store([&](CVantelArchive& archive) {

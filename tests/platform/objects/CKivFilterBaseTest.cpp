@@ -17,8 +17,8 @@ TEST(NamedFilter, FilterStringSurvivesAFileByteForByte)
     // Quotes, brackets, padding, a tab, line ends and bytes above 0x7f are the filter's own, never tidied.
     const char* const strings[] = {
         "",
-        "( [ Target = Type:\"North Exit\" ] Or [ Target = Type:\"Taxi Rank Exit\" ] ) And Not ( [ EntityType = "
-        "\"Commuter\" ] )",
+        ("( [ Target = Type:\"North Exit\" ] Or [ Target = Type:\"Taxi Rank Exit\" ] ) And Not ( [ EntityType = "
+         "\"Commuter\" ] )"),
         "  [ EntityType = \"Say \"\"hi\"\" ]\" ]  ",
         "[ Origin = \"Z\xfcrich [East]\" ]\t\r\n[ x < 1e308 ]",
     };

@@ -37,8 +37,8 @@ TEST(FixedPointTest, OutOfRangeRaisesTheOverflowOfItsSide)
     EXPECT_THROW(FixedPoint3(2147483.648), boost::numeric::positive_overflow);
     EXPECT_NO_THROW(FixedPoint3(2147483.647));
     EXPECT_THROW(FixedPoint3(-2147483.649), boost::numeric::negative_overflow);
-    EXPECT_THROW(FixedPoint3(std::numeric_limits<double>::infinity()), boost::numeric::positive_overflow);
-    EXPECT_THROW(FixedPoint3(std::numeric_limits<double>::quiet_NaN()), boost::numeric::bad_numeric_cast);
+    EXPECT_THROW(FixedPoint3{std::numeric_limits<double>::infinity()}, boost::numeric::positive_overflow);
+    EXPECT_THROW(FixedPoint3{std::numeric_limits<double>::quiet_NaN()}, boost::numeric::bad_numeric_cast);
     EXPECT_THROW(FixedPoint3(2147484), boost::numeric::positive_overflow);
     EXPECT_THROW(FixedPoint3(std::uint64_t{2147484}), boost::numeric::positive_overflow);
     EXPECT_EQ(2147483000, FixedPoint3(std::uint64_t{2147483}).raw());
