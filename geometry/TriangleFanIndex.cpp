@@ -455,6 +455,9 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
             ++it;
         }
     std::sort(m_covering, m_covering + m_coveringCount);
+    // Listed by triangle, so that a slice's candidates come out ascending, as a query hands them on.
+    std::stable_sort(boxed.begin(), boxed.end(),
+                     [](const Strip& u, const Strip& v) { return u.triangle < v.triangle; });
     // Slices across the axis that lists fewer boxes. A query finds its slice by the same arithmetic from its
     // offset into the cell, which never decreases with the offset: a point within a strip's bounds widened at
     // MaxTolerance, as at any tolerance it holds, lies in a slice the strip is listed in.
