@@ -18,7 +18,6 @@ namespace {
 constexpr double OrderEpsilon = 1e-10;
 // Cross products over differences of at most e err by far less than Rounding * (1 + 2e)^2.
 constexpr double Rounding = 1e-12;
-constexpr double Grown = 1 + 1e-9;
 
 double CrossError(double extent)
 {
@@ -74,6 +73,12 @@ float FloatBelow(double d)
 float FloatAbove(double d)
 {
     return -FloatBelow(-d);
+}
+
+// Which of count parts an offset into a cell falls in, at parts of 1 / inverse; never less for a larger offset.
+size_t PartOf(double offset, double inverse, size_t count)
+{
+    return ClampedCellIndex(offset * inverse, count);
 }
 
 } // namespace
@@ -182,8 +187,8 @@ size_t CornerFan::Place(const CPoint2D& point, size_t low, size_t high) const
     return low;
 }
 
-bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max,
-                     size_t& count, size_t low, size_t high) const
+bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max, size_t& count,
+                     size_t low, size_t high) const
 {
     // A walk longer than this costs more than it saves.
     constexpr size_t MaxWalk = 256;
@@ -450,14 +455,20 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
             ++it;
         }
     std::sort(m_covering, m_covering + m_coveringCount);
-    // Slices across the axis that lists fewer boxes.
+    // Listed by triangle, so that a slice's candidates come out ascending, as a query hands them on.
+    std::stable_sort(boxed.begin(), boxed.end(),
+                     [](const Strip& u, const Strip& v) { return u.triangle < v.triangle; });
+    // Slices across the axis that lists fewer boxes. A query finds its slice by the same arithmetic from its
+    // offset into the cell, which never decreases with the offset: a point within a strip's bounds widened at
+    // MaxTolerance, as at any tolerance it holds, lies in a slice the strip is listed in.
+    const double sizeX = cell.right - cell.left;
+    const double sizeY = cell.top - cell.bottom;
     auto slices = [&](bool swap, const Strip& b) {
-        const double u0 = swap ? cell.bottom : cell.left;
-        const double width = ((swap ? cell.top : cell.right) - u0) / Slices;
+        const double inverse = Slices / (swap ? sizeY : sizeX);
         const double grow = swap ? b.WidenY(MaxTolerance) : b.WidenX(MaxTolerance);
-        const double low = ((swap ? b.box.bottom : b.box.left) - grow - u0) / width;
-        const double high = ((swap ? b.box.top : b.box.right) + grow - u0) / width;
-        return std::pair(ClampedCellIndex(std::floor(low), Slices), ClampedCellIndex(std::floor(high), Slices));
+        const double low = (swap ? b.box.bottom : b.box.left) - grow - (swap ? cell.bottom : cell.left);
+        const double high = (swap ? b.box.top : b.box.right) + grow - (swap ? cell.bottom : cell.left);
+        return std::pair(PartOf(low, inverse, Slices), PartOf(high, inverse, Slices));
     };
     size_t listed[2] = {0, 0};
     for (const Strip& b : boxed)
@@ -466,7 +477,8 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
             listed[swap] += to - from + 1;
         }
     m_swap = listed[1] < listed[0];
-    m_sliceWidth = ((m_swap ? cell.top - cell.bottom : cell.right - cell.left)) / Slices;
+    m_sliceInverse = Slices / (m_swap ? sizeY : sizeX);
+    m_acrossInverse = Slices / (m_swap ? sizeX : sizeY);
     std::array<size_t, Slices + 1> starts{};
     for (const Strip& b : boxed) {
         const auto [from, to] = slices(m_swap, b);
@@ -494,17 +506,11 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     m_fanAt = m_fan.get();
 }
 
-// Grown per tolerance on both axes.
-double TriangleFanIndex::ReachWiden(double tolerance) const
-{
-    return m_reachGrow + Grown * tolerance;
-}
-
 TriangleFanIndex::TriangleFanIndex(const TriangleFanIndex& other)
-    : m_fanAt(other.m_fanAt), m_cell(other.m_cell), m_sliceWidth(other.m_sliceWidth), m_lowest(other.m_lowest),
+    : m_fanAt(other.m_fanAt), m_cell(other.m_cell), m_sliceInverse(other.m_sliceInverse), m_lowest(other.m_lowest),
       m_swap(other.m_swap), m_placeSwap(other.m_placeSwap), m_hasMembers(other.m_hasMembers),
-      m_coveringCount(other.m_coveringCount), m_first(other.m_first), m_last(other.m_last),
-      m_rounding(other.m_rounding), m_reachBox(other.m_reachBox), m_reachGrow(other.m_reachGrow),
+      m_coveringCount(other.m_coveringCount), m_acrossInverse(other.m_acrossInverse), m_reachBox(other.m_reachBox),
+      m_reachGrow(other.m_reachGrow), m_rounding(other.m_rounding), m_first(other.m_first), m_last(other.m_last),
       m_placeBase(other.m_placeBase), m_fan(other.m_fan), m_coarse(other.m_coarse), m_members(other.m_members),
       m_otherCount(other.m_otherCount)
 {
@@ -531,8 +537,9 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
     found.generalEnd = nullptr;
     const double t = std::max(tolerance, 0.0);
     size_t count = 0;
-    const size_t slice =
-        ClampedCellIndex(std::floor(((m_swap ? p.y - m_cell.bottom : p.x - m_cell.left)) / m_sliceWidth), Slices);
+    const double offsetX = p.x - m_cell.left;
+    const double offsetY = p.y - m_cell.bottom;
+    const size_t slice = PartOf(m_swap ? offsetY : offsetX, m_sliceInverse, Slices);
     uint32_t lowestBoxed = UINT32_MAX;
     for (size_t k = 0; k < m_coveringCount; ++k)
         found.stacked[count++] = m_covering[k];
@@ -571,12 +578,7 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
             // The strips' slice when both run across the same axis; a point a rounding off its part of the cell
             // only walks a wedge or two further.
             const size_t placeSlice =
-                m_placeSwap == m_swap
-                    ? slice
-                    : ClampedCellIndex(std::floor(((m_placeSwap ? p.y - m_cell.bottom : p.x - m_cell.left)) /
-                                                  (m_placeSwap ? m_cell.top - m_cell.bottom : m_cell.right - m_cell.left) *
-                                                  Slices),
-                                       Slices);
+                m_placeSwap == m_swap ? slice : PartOf(m_swap ? offsetX : offsetY, m_acrossInverse, Slices);
             const Place& place = m_places[placeSlice];
             const size_t low = place.width == 0 ? 0 : size_t{m_placeBase} + place.low;
             const size_t high = place.width == 0 ? SIZE_MAX : low + place.width;

@@ -8,8 +8,8 @@
 #include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleCorners.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -108,6 +108,8 @@ public:
     const CornerFan* GetFan() const { return m_fanAt; }
 
 private:
+    // A factor up for bounds that must not fall short by rounding.
+    static constexpr double Grown = 1 + 1e-9;
     // Where the far edge of a wedge's triangle, or a disk about its far corners, can hold a point: the edge's box
     // grown by grow + perTolerance * tolerance on each axis; for another triangle, its reach box.
     struct Strip
@@ -153,8 +155,9 @@ private:
     static constexpr size_t MaxCovering = 2;
     const CornerFan* m_fanAt = nullptr;
     TriangleCorners::Box m_cell{0.0, -1.0, 0.0, -1.0};
-    // The strips and the others' boxes by slice of the cell across x or, swapped, across y.
-    double m_sliceWidth = 1.0;
+    // The strips and the others' boxes by slice of the cell across x or, swapped, across y: a slice's number is
+    // the offset into the cell times the inverse of its width.
+    double m_sliceInverse = 0.0;
     const Coarse* m_coarseAt = nullptr;
     // The lowest-numbered of the cell's triangles in the fan.
     uint32_t m_lowest = 0;
@@ -163,20 +166,23 @@ private:
     bool m_hasMembers = false;
     uint8_t m_coveringCount = 0;
 
-    uint16_t m_sliceStart[Slices + 1] = {};
+    // The same across the other axis, for the fan's search when its slices run that way.
+    double m_acrossInverse = 0.0;
     // Triangles whose strip or box covers the cell, ascending.
     uint32_t m_covering[MaxCovering] = {};
-    // Which wedges from m_first to m_last hold the cell's triangles: all of them when m_members is empty, else a
-    // bit each. A fan's triangles in one cell mostly follow each other, so most cells need no bits.
-    uint32_t m_first = 0;
-    uint32_t m_last = 0;
-    double m_rounding = 0.0;
+    uint16_t m_sliceStart[Slices + 1] = {};
 
     // In front of the corner and beyond this box of those triangles, grown by the tolerance and by the rounding
     // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
     alignas(64) TriangleCorners::Box m_reachBox{0.0, -1.0, 0.0, -1.0};
     double m_reachGrow = 0.0;
-    double ReachWiden(double tolerance) const;
+    double m_rounding = 0.0;
+    // Which wedges from m_first to m_last hold the cell's triangles: all of them when m_members is empty, else a
+    // bit each. A fan's triangles in one cell mostly follow each other, so most cells need no bits.
+    uint32_t m_first = 0;
+    uint32_t m_last = 0;
+    // Grown per tolerance on both axes.
+    double ReachWiden(double tolerance) const { return m_reachGrow + Grown * tolerance; }
     // By slice of the cell across x or, swapped, across y: the wedges between which its points have their place,
     // from m_placeBase on; all of them where width is 0.
     uint32_t m_placeBase = 0;
