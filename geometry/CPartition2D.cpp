@@ -540,18 +540,22 @@ bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_
     // up as soon as the masks let more through.
     const double most = MaxMaskedShare * Blocks::Parts *
                         static_cast<double>(detail::CellBoxCode::TotalWidth(block, count)) / detail::CellBoxCode::Steps;
+    static_assert(detail::TriangleCorners::GridSides == Blocks::Sides);
+    detail::TriangleCorners::AreaGrid parts{};
+    for (uint32_t x = 0; x < Blocks::Sides; ++x) {
+        parts.left[x] = left + x * side - slack;
+        parts.right[x] = left + (x + 1) * side + slack;
+        parts.bottom[x] = bottom + x * side - slack;
+        parts.top[x] = bottom + (x + 1) * side + slack;
+    }
+    // The count kept only grows, so the masks are given up at whichever entry takes it past the most.
     uint64_t kept = 0;
-    for (uint32_t y = 0; y < Blocks::Sides; ++y)
-        for (uint32_t x = 0; x < Blocks::Sides; ++x) {
-            const detail::TriangleCorners::Box part{left + x * side - slack, left + (x + 1) * side + slack,
-                                                    bottom + y * side - slack, bottom + (y + 1) * side + slack};
-            for (uint32_t entry = 0; entry < count; ++entry) {
-                const uint32_t i = m_cellBlocks.Triangle(block, count, entry);
-                if (m_corners[i].MissesUpTo(part, m_reach[i], MaskedTolerance)) continue;
-                masks[entry] |= static_cast<uint16_t>(1u << (y * Blocks::Sides + x));
-                if (static_cast<double>(++kept) > most) return false;
-            }
-        }
+    for (uint32_t entry = 0; entry < count; ++entry) {
+        const uint32_t i = m_cellBlocks.Triangle(block, count, entry);
+        masks[entry] = m_corners[i].HeldAreas(parts, m_reach[i], MaskedTolerance);
+        kept += static_cast<uint64_t>(std::popcount(masks[entry]));
+        if (static_cast<double>(kept) > most) return false;
+    }
     std::copy(masks.begin(), masks.begin() + count, block);
     return true;
 }

@@ -38,15 +38,60 @@ EdgeSpan SpanOver(const CPoint2D& from, const CPoint2D& to, const TriangleCorner
             Rounding * (std::fabs(dx) * acrossY + std::fabs(dy) * acrossX) + Least};
 }
 
-// Whether IsPointOnSegment's order test along the edge fails for every point of the box: it holds only within the
-// threshold of the ends' span along its axis (y for an edge within the threshold of vertical, else x).
-bool OrderFailsOver(const CPoint2D& from, const CPoint2D& to, const TriangleCorners::Box& box)
+// IsPointOnSegment's order test along the edge holds only within the threshold of the ends' span along its axis (y
+// for an edge within the threshold of vertical, else x): beyond these bounds, with a margin, it fails.
+struct OrderSpan
+{
+    bool alongY;
+    double below, above;
+};
+
+OrderSpan OrderSpanOf(const CPoint2D& from, const CPoint2D& to)
 {
     const bool alongY = std::fabs(from.x - to.x) <= OrderEpsilon;
     const double low = alongY ? std::min(from.y, to.y) : std::min(from.x, to.x);
     const double high = alongY ? std::max(from.y, to.y) : std::max(from.x, to.x);
     const double margin = OrderEpsilon + Rounding * (std::fabs(low) + std::fabs(high)) + Least;
-    return (alongY ? box.top : box.right) < low - margin || (alongY ? box.bottom : box.left) > high + margin;
+    return {alongY, low - margin, high + margin};
+}
+
+// Whether the order test fails for every point of the box.
+bool OrderFailsOver(const CPoint2D& from, const CPoint2D& to, const TriangleCorners::Box& box)
+{
+    const OrderSpan s = OrderSpanOf(from, to);
+    return (s.alongY ? box.top : box.right) < s.below || (s.alongY ? box.bottom : box.left) > s.above;
+}
+
+constexpr size_t GridSides = TriangleCorners::GridSides;
+
+// An edge's cross product dx (y - from.y) - dy (x - from.x) over a grid of boxes, by its two terms: each term's
+// least and greatest over each row's (the first) and each column's (the second) bounds, and its size for SpanOver's
+// rounding bound. The rounded difference is monotone in each term, so over a box the least rounded product at its
+// corners is the least first term less the greatest second, rounded, and the greatest likewise: SpanOver's very
+// values (a zero's sign aside, which adding or taking an error bound of at least Least removes).
+struct EdgeTerms
+{
+    double yLow[GridSides], yHigh[GridSides], yAcross[GridSides];
+    double xLow[GridSides], xHigh[GridSides], xAcross[GridSides];
+};
+
+void TermsOver(const CPoint2D& from, const CPoint2D& to, const double* left, const double* right,
+               const double* bottom, const double* top, EdgeTerms& terms)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    for (size_t i = 0; i < GridSides; ++i) {
+        const double l = left[i] - from.x;
+        const double r = right[i] - from.x;
+        terms.xLow[i] = std::min(dy * l, dy * r);
+        terms.xHigh[i] = std::max(dy * l, dy * r);
+        terms.xAcross[i] = std::fabs(dy) * std::max(std::fabs(l), std::fabs(r));
+        const double b = bottom[i] - from.y;
+        const double t = top[i] - from.y;
+        terms.yLow[i] = std::min(dx * b, dx * t);
+        terms.yHigh[i] = std::max(dx * b, dx * t);
+        terms.yAcross[i] = std::fabs(dx) * std::max(std::fabs(b), std::fabs(t));
+    }
 }
 
 } // namespace
@@ -134,6 +179,100 @@ bool TriangleCorners::MissesUpTo(const Box& area, const Box& reach, double toler
         if (others) return true;
     }
     return false;
+}
+
+uint16_t TriangleCorners::HeldAreas(const AreaGrid& grid, const Box& reach, double tolerance) const
+{
+    constexpr size_t N = GridSides;
+    const double t = tolerance;
+    bool outX[N];
+    bool outY[N];
+    bool reached = false;
+    double magnitude =
+        std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y), std::fabs(c.x), std::fabs(c.y)});
+    for (size_t i = 0; i < N; ++i) {
+        outX[i] = grid.right[i] < reach.left - t || grid.left[i] > reach.right + t;
+        outY[i] = grid.top[i] < reach.bottom - t || grid.bottom[i] > reach.top + t;
+        reached = reached || !outX[i];
+        magnitude = std::max({magnitude, std::fabs(grid.left[i]), std::fabs(grid.right[i]), std::fabs(grid.bottom[i]),
+                              std::fabs(grid.top[i])});
+    }
+    if (!reached || std::all_of(outY, outY + N, [](bool out) { return out; })) return 0;
+    uint16_t held = 0;
+    // Far from overflow no product or sum below can reach the infinities, on which the terms' order would not
+    // carry over to their differences; there, and for coordinates that are not numbers, area by area.
+    if (!(magnitude < 1e150)) {
+        for (size_t y = 0; y < N; ++y)
+            for (size_t x = 0; x < N; ++x)
+                if (!MissesUpTo({grid.left[x], grid.right[x], grid.bottom[y], grid.top[y]}, reach, t))
+                    held = static_cast<uint16_t>(held | 1u << (y * N + x));
+        return held;
+    }
+    // What MissesUpTo works out per area, here per triangle, per column or per row.
+    const CPoint2D corner[] = {a, b, c};
+    const double area2 = Cross(a, b, c);
+    const double area2Error =
+        Rounding * (std::fabs(b.x - a.x) * std::fabs(c.y - a.y) + std::fabs(b.y - a.y) * std::fabs(c.x - a.x)) + Least;
+    const double least = 3 * t + area2Error;
+    const bool positive = area2 > 0.0;
+    const double minX = std::min({a.x, b.x, c.x});
+    const double maxX = std::max({a.x, b.x, c.x});
+    const double minY = std::min({a.y, b.y, c.y});
+    const double maxY = std::max({a.y, b.y, c.y});
+    double inLeft[N], inRight[N], inBottom[N], inTop[N];
+    bool emptyX[N];
+    bool emptyY[N];
+    for (size_t i = 0; i < N; ++i) {
+        inLeft[i] = std::max(grid.left[i], minX);
+        inRight[i] = std::min(grid.right[i], maxX);
+        inBottom[i] = std::max(grid.bottom[i], minY);
+        inTop[i] = std::min(grid.top[i], maxY);
+        emptyX[i] = inLeft[i] > inRight[i];
+        emptyY[i] = inBottom[i] > inTop[i];
+    }
+    EdgeTerms whole[3];
+    EdgeTerms inner[3];
+    double beyond[3];
+    bool alongY[3];
+    bool orderFails[3][N];
+    for (size_t k = 0; k < 3; ++k) {
+        const CPoint2D& from = corner[k];
+        const CPoint2D& to = corner[(k + 1) % 3];
+        TermsOver(from, to, grid.left, grid.right, grid.bottom, grid.top, whole[k]);
+        TermsOver(from, to, inLeft, inRight, inBottom, inTop, inner[k]);
+        beyond[k] = t * std::max(1.0, std::sqrt(SquaredDistance(from, to))) * (1.0 + 1e-9);
+        const OrderSpan order = OrderSpanOf(from, to);
+        alongY[k] = order.alongY;
+        for (size_t i = 0; i < N; ++i)
+            orderFails[k][i] = order.alongY ? inTop[i] < order.below || inBottom[i] > order.above
+                                            : inRight[i] < order.below || inLeft[i] > order.above;
+    }
+    for (size_t y = 0; y < N; ++y)
+        for (size_t x = 0; x < N; ++x) {
+            if (outX[x] || outY[y]) continue;
+            double low[3], high[3], error[3];
+            for (size_t k = 0; k < 3; ++k) {
+                low[k] = whole[k].yLow[y] - whole[k].xHigh[x];
+                high[k] = whole[k].yHigh[y] - whole[k].xLow[x];
+                error[k] = Rounding * (whole[k].yAcross[y] + whole[k].xAcross[x]) + Least;
+            }
+            // Which of the other edges hold MissesUpTo's last rule over the area's part inside the triangle's box.
+            auto otherFails = [&](size_t j) {
+                const double insideLow = inner[j].yLow[y] - inner[j].xHigh[x];
+                const double insideHigh = inner[j].yHigh[y] - inner[j].xLow[x];
+                const double e = std::max(Rounding * (inner[j].yAcross[y] + inner[j].xAcross[x]) + Least, error[j]);
+                return insideLow - e > t || insideHigh + e < -t || orderFails[j][alongY[j] ? y : x];
+            };
+            bool missed = false;
+            if (std::fabs(area2) > least + error[0] + error[1] + error[2]) {
+                for (size_t k = 0; k < 3 && !missed; ++k) {
+                    if (!(positive ? high[k] + error[k] < -beyond[k] : low[k] - error[k] > beyond[k])) continue;
+                    missed = emptyX[x] || emptyY[y] || (otherFails((k + 1) % 3) && otherFails((k + 2) % 3));
+                }
+            }
+            if (!missed) held = static_cast<uint16_t>(held | 1u << (y * N + x));
+        }
+    return held;
 }
 
 } // namespace Geo::detail

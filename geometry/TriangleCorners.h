@@ -5,6 +5,8 @@
 #include "geometry/PointArithmetic.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace Geo::detail {
 
@@ -57,6 +59,17 @@ struct TriangleCorners
     // Whether Contains(p, t) is sure to fail for every point of the area and every t up to the tolerance (which is 0
     // or more), below 0 and not a number included, its reach box given. False when that cannot be shown.
     bool MissesUpTo(const Box& area, const Box& reach, double tolerance) const;
+
+    // Areas in columns and rows: area (x, y) spans left[x] to right[x] along x and bottom[y] to top[y] along y.
+    static constexpr size_t GridSides = 4;
+    struct AreaGrid
+    {
+        double left[GridSides], right[GridSides], bottom[GridSides], top[GridSides];
+    };
+    // Bit y GridSides + x set where MissesUpTo(area (x, y), reach, tolerance) is false: the same decision for every
+    // area, with each edge's cross product worked out once per column's and row's bounds rather than at each area's
+    // four corners.
+    uint16_t HeldAreas(const AreaGrid& grid, const Box& reach, double tolerance) const;
 
 private:
     bool ContainsNearEdge(const CPoint2D& p, double tolerance, bool inside) const;

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -230,6 +232,72 @@ TEST(TriangleCornersTest, AreasWithAPointTheTestHoldsAreKept)
         ASSERT_TRUE(k.triangle.Contains(k.held, k.tolerance)) << "the fixture's point is not held";
         for (const double tolerance : {k.tolerance, 0.01})
             EXPECT_FALSE(k.triangle.MissesUpTo(k.area, k.triangle.Reach(), tolerance)) << tolerance;
+    }
+}
+
+// The areas of a grid held by HeldAreas are exactly those MissesUpTo does not show missed, bit by bit: grids of
+// cells split into parts, as the partition's grid makes them, at several cell sizes, with and without a slack, across
+// slivers, edges through the parts' corners (terms exactly 0), nearly vertical and flat triangles, tiny ones, far
+// from the origin and beyond the range where the terms are worked out once per column and row.
+TEST(TriangleCornersTest, HeldAreasAreThoseNotShownMissedAreaByArea)
+{
+    constexpr size_t N = TriangleCorners::GridSides;
+    const double far = 5.2e6;
+    const std::vector<std::pair<std::string, TriangleCorners>> triangles = {
+        {"diagonal sliver", {{0.1, 0.1}, {3.9, 3.85}, {3.9, 3.9}}},
+        {"sliver the other way round", {{3.9, 3.9}, {3.9, 3.85}, {0.1, 0.1}}},
+        {"edges through the parts' corners", {{0, 0}, {2, 2}, {2, 1.75}}},
+        {"edge nearly vertical, past the order threshold", {{0, 0}, {1e-9, 1}, {-5, -5}}},
+        {"edge within the order threshold of vertical", {{1, 0}, {1 + 5e-11, 2}, {0, 1}}},
+        {"horizontal edge on a part's bound", {{-1, 0.5}, {3, 0.5}, {1, 0.53}}},
+        {"tiny", {{0.5, 0.5}, {0.5 + 1e-4, 0.5}, {0.5, 0.5 + 2e-5}}},
+        {"small sliver across its box", {{0, 0}, {0.7, 0.7}, {0.353, 0.347}}},
+        {"flat for its size", {{0, 0}, {1, 1}, {2, 2 + 1e-14}}},
+        {"far sliver", {{far + 0.1, -3.7e5 + 0.2}, {far + 2.9, -3.7e5 + 0.25}, {far + 0.3, -3.7e5 + 0.3}}},
+        {"long edges far from the origin", {{far, -3.7e5}, {far + 9e3, -3.7e5 + 4e3}, {far + 2e3, -3.7e5 + 7e3}}},
+        {"beyond the range of the terms", {{1e200, 0}, {1e200 + 3e190, 1e190}, {1e200, 2e190}}},
+    };
+    for (const auto& [label, t] : triangles) {
+        SCOPED_TRACE(label);
+        const Box reach = t.Reach();
+        const double minX = std::min({t.a.x, t.b.x, t.c.x});
+        const double maxX = std::max({t.a.x, t.b.x, t.c.x});
+        const double minY = std::min({t.a.y, t.b.y, t.c.y});
+        const double maxY = std::max({t.a.y, t.b.y, t.c.y});
+        const double size = std::max(maxX - minX, maxY - minY);
+        for (const double scale : {1.0, 3.0, 0.5, size / 2.7, size / 9.3}) {
+            const double side = scale / N;
+            // Cells from one before the triangle's box to one after, as a row and column of the grid numbers them.
+            const double firstX = std::floor(minX / scale) - 1;
+            const double firstY = std::floor(minY / scale) - 1;
+            const double columns = std::floor(maxX / scale) + 1 - firstX;
+            const double rows = std::floor(maxY / scale) + 1 - firstY;
+            if (columns * rows > 400) continue;
+            for (double row = 0; row <= rows; ++row)
+                for (double column = 0; column <= columns; ++column) {
+                    const double left = (firstX + column) * scale;
+                    const double bottom = (firstY + row) * scale;
+                    for (const double slack : {0.0, 1e-9 * (scale + std::max(std::fabs(left), std::fabs(bottom)))}) {
+                        TriangleCorners::AreaGrid grid{};
+                        for (size_t i = 0; i < N; ++i) {
+                            grid.left[i] = left + static_cast<double>(i) * side - slack;
+                            grid.right[i] = left + static_cast<double>(i + 1) * side + slack;
+                            grid.bottom[i] = bottom + static_cast<double>(i) * side - slack;
+                            grid.top[i] = bottom + static_cast<double>(i + 1) * side + slack;
+                        }
+                        for (const double tolerance : {0.0, 0.01, 0.3}) {
+                            const uint16_t held = t.HeldAreas(grid, reach, tolerance);
+                            for (size_t y = 0; y < N; ++y)
+                                for (size_t x = 0; x < N; ++x) {
+                                    const Box area{grid.left[x], grid.right[x], grid.bottom[y], grid.top[y]};
+                                    EXPECT_EQ((held >> (y * N + x)) & 1u, t.MissesUpTo(area, reach, tolerance) ? 0u : 1u)
+                                        << "scale " << scale << ", cell at (" << left << ", " << bottom << "), part ("
+                                        << x << ", " << y << "), slack " << slack << ", tolerance " << tolerance;
+                                }
+                        }
+                    }
+                }
+        }
     }
 }
 
