@@ -521,9 +521,9 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
 }
 
 // A cell is split into parts, and its block keeps, in place of the codes, which parts each triangle can hold a point
-// of at tolerance 0, where that lets fewer triangles through: where the triangles are slivers across the cell, whose
-// boxes cover it and whose codes pass most of them, a part's point meets only the few that cross the part. Cells on
-// the grid's border take points from beyond it and keep codes.
+// of at any step of the ladder up to MaskedTolerance, where that lets fewer triangles through: where the triangles are
+// slivers across the cell, whose boxes cover it and whose codes pass most of them, a part's point meets only the few
+// that cross the part. Cells on the grid's border take points from beyond it and keep codes.
 bool CPartition2D::MaskParts(size_t row, size_t column, uint16_t* block, uint32_t count) const
 {
     using Blocks = detail::GridCellBlocks;
@@ -709,14 +709,9 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
         const uint32_t count = m_cellBlocks.Count(ref);
         const uint32_t part = PartOf(p, rowIndex, column);
         auto masked = [&](double, const auto& visit) {
-            constexpr uint32_t Group = detail::GridCellBlocks::Group;
-            for (uint32_t g = 0; g < count; g += Group) {
-                uint32_t passing = detail::GridCellBlocks::PassingOfGroup(part, cell + g);
-                if (count - g < Group) passing &= (1u << (count - g)) - 1;
-                for (; passing != 0; passing &= passing - 1)
-                    if (visit(m_cellBlocks.Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)))))
-                        return;
-            }
+            m_cellBlocks.VisitPassing(
+                cell, count,
+                [part](const uint16_t* masks) { return detail::GridCellBlocks::PassingOfGroup(part, masks); }, visit);
         };
         if (!(tolerance > MaskedTolerance)) return ladder.Search(corners, p, masked);
         size_t found = None;
@@ -730,15 +725,9 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
     const uint16_t* cell = m_cellBlocks.Codes(ref);
     const uint32_t count = m_cellBlocks.Count(ref);
     return ladder.Search(corners, p, [&](double, const auto& visit) {
-        // A group at a time; reads past the codes land in the cell's triangles or the room after the last block.
-        constexpr uint32_t Group = detail::CellBoxCode::Group;
-        for (uint32_t g = 0; g < count; g += Group) {
-            uint32_t passing = detail::CellBoxCode::PassingOfGroup(point, cell + g);
-            if (count - g < Group) passing &= (1u << (count - g)) - 1;
-            for (; passing != 0; passing &= passing - 1)
-                if (visit(m_cellBlocks.Triangle(cell, count, g + static_cast<uint32_t>(std::countr_zero(passing)))))
-                    return;
-        }
+        m_cellBlocks.VisitPassing(
+            cell, count, [point](const uint16_t* codes) { return detail::CellBoxCode::PassingOfGroup(point, codes); },
+            visit);
     });
 }
 

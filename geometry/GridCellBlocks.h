@@ -3,6 +3,7 @@
 // of it, so cell after cell of a column lists the same triangles with the same codes, and a grid of a million
 // entries keeps a few tens of thousands. Queries then read a store small enough to stay in the cache.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -85,6 +86,21 @@ public:
             codes[count + entry] = static_cast<uint16_t>(triangle);
         else
             std::memcpy(codes + count + 2 * entry, &triangle, sizeof triangle);
+    }
+
+    // Visits, in their order, the triangles of a block of count entries whose words passingOfGroup lets through, a
+    // group of words at a time, until visit answers true. Reads past the words land in the block's triangles or the
+    // room after the last block. Inlined always, so that a query's scan stays one loop.
+    template <class PassingOfGroup, class Visit>
+    [[gnu::always_inline]] void VisitPassing(const uint16_t* words, uint32_t count,
+                                             const PassingOfGroup& passingOfGroup, const Visit& visit) const
+    {
+        for (uint32_t g = 0; g < count; g += Group) {
+            uint32_t passing = passingOfGroup(words + g);
+            if (count - g < Group) passing &= (1u << (count - g)) - 1;
+            for (; passing != 0; passing &= passing - 1)
+                if (visit(Triangle(words, count, g + static_cast<uint32_t>(std::countr_zero(passing))))) return;
+        }
     }
 
     // The block of a cell of count entries, its axis and masks marked as given, shared with an equal one (word for
