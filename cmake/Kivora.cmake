@@ -53,6 +53,9 @@ function(kivora_library_folder name)
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${KIVORA_ROOT}>)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   kivora_warnings(${name})
+  # Calls between the library's own functions need not go through the symbol table: no host replaces them, and
+  # the compiler may then inline them (the point queries' small helpers among them).
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
   set(KIVORA_LIBRARY_FOLDERS ${KIVORA_LIBRARY_FOLDERS} ${name} CACHE INTERNAL "")
   kivora_public_headers()
 endfunction()

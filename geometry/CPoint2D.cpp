@@ -25,8 +25,6 @@ bool CPoint2D::OpLessTolerant::operator()(const CPoint2D& a, const CPoint2D& b) 
     return dx < -tolerance || (std::fabs(dx) <= tolerance && a.y - b.y < -tolerance);
 }
 
-CPoint2D::CPoint2D(double a, double b, bool polar) : x(polar ? a * std::cos(b) : a), y(polar ? a * std::sin(b) : b) {}
-
 void CPoint2D::RotatePoint(double angle, const CPoint2D* centre)
 {
     const CPoint2D c = centre ? *centre : CPoint2D();

@@ -1,6 +1,8 @@
 #pragma once
 // A point of the plane in model metres, with the comparisons and small point tests the geometry module shares.
 
+#include <cmath>
+
 namespace Geo {
 
 struct CPoint2D
@@ -19,8 +21,12 @@ struct CPoint2D
     };
 
     CPoint2D() = default;
-    // With polar set, a is a distance and b an angle in radians.
-    CPoint2D(double a, double b, bool polar = false);
+    // With polar set, a is a distance and b an angle in radians. Inline: the point queries make points by the
+    // million.
+    CPoint2D(double a, double b, bool polar = false)
+        : x(polar ? a * std::cos(b) : a), y(polar ? a * std::sin(b) : b)
+    {
+    }
 
     // Turns the point about the centre (the origin when null); a positive angle turns clockwise with y up.
     void RotatePoint(double angle, const CPoint2D* centre = nullptr);
