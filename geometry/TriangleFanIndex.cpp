@@ -75,6 +75,14 @@ float FloatAbove(double d)
     return -FloatBelow(-d);
 }
 
+// The upper half of the smallest float at least f, of those whose lower half is 0: up in size for f from 0 on, a
+// cut towards 0 below it.
+uint16_t UpperHalfAbove(float f)
+{
+    const uint32_t bits = std::bit_cast<uint32_t>(f);
+    return static_cast<uint16_t>((std::signbit(f) ? bits : bits + 0xFFFFu) >> 16);
+}
+
 // Which of count parts an offset into a cell falls in, at parts of 1 / inverse; never less for a larger offset.
 size_t PartOf(double offset, double inverse, size_t count)
 {
@@ -494,15 +502,20 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     }
     for (size_t k = 0; k <= Slices; ++k)
         m_sliceStart[k] = static_cast<uint16_t>(starts[k]);
-    m_coarse.resize(starts[Slices]);
+    m_strips.resize(starts[Slices]);
     std::vector<size_t> cursor(starts.begin(), starts.begin() + Slices);
     for (const Strip& b : boxed) {
         const auto [from, to] = slices(m_swap, b);
-        const Coarse coarse = CoarseOf(b);
-        for (size_t k = from; k <= to; ++k)
-            m_coarse[cursor[k]++] = coarse;
+        const Coarse c = CoarseOf(b);
+        for (size_t k = from; k <= to; ++k) {
+            const size_t at = cursor[k]++;
+            m_strips[at] = {{c.left, -c.right, c.bottom, -c.top},
+                            c.triangle,
+                            UpperHalfAbove(c.perToleranceX),
+                            UpperHalfAbove(c.perToleranceY)};
+        }
     }
-    m_coarseAt = m_coarse.data();
+    m_stripsAt = m_strips.data();
     m_fanAt = m_fan.get();
 }
 
@@ -511,13 +524,12 @@ TriangleFanIndex::TriangleFanIndex(const TriangleFanIndex& other)
       m_swap(other.m_swap), m_placeSwap(other.m_placeSwap), m_hasMembers(other.m_hasMembers),
       m_coveringCount(other.m_coveringCount), m_acrossInverse(other.m_acrossInverse), m_reachBox(other.m_reachBox),
       m_reachGrow(other.m_reachGrow), m_rounding(other.m_rounding), m_first(other.m_first), m_last(other.m_last),
-      m_placeBase(other.m_placeBase), m_fan(other.m_fan), m_coarse(other.m_coarse), m_members(other.m_members),
-      m_otherCount(other.m_otherCount)
+      m_placeBase(other.m_placeBase), m_fan(other.m_fan), m_strips(other.m_strips), m_members(other.m_members), m_otherCount(other.m_otherCount)
 {
     std::copy(std::begin(other.m_sliceStart), std::end(other.m_sliceStart), m_sliceStart);
     std::copy(std::begin(other.m_covering), std::end(other.m_covering), m_covering);
     std::copy(std::begin(other.m_places), std::end(other.m_places), m_places);
-    m_coarseAt = m_coarse.data();
+    m_stripsAt = m_strips.data();
 }
 
 TriangleFanIndex& TriangleFanIndex::operator=(const TriangleFanIndex& other)
@@ -544,12 +556,23 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
     for (size_t k = 0; k < m_coveringCount; ++k)
         found.stacked[count++] = m_covering[k];
     if (m_coveringCount > 0) lowestBoxed = m_covering[0];
-    const Coarse* const coarse = m_coarseAt;
-    for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
-        if (!coarse[k].Holds(p, t)) continue;
-        if (count == Max) return false;
-        lowestBoxed = std::min(lowestBoxed, coarse[k].triangle);
-        found.stacked[count++] = coarse[k].triangle;
+    const Listed* const strips = m_stripsAt;
+    const auto offer = [&](auto holds) {
+        for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
+            if (!holds(k)) continue;
+            if (count == Max) return false;
+            lowestBoxed = std::min(lowestBoxed, strips[k].triangle);
+            found.stacked[count++] = strips[k].triangle;
+        }
+        return true;
+    };
+    if (t > 0.0) {
+        if (!offer([&](uint32_t k) { return Holds(strips[k], p, t); })) return false;
+    } else {
+        const float x = static_cast<float>(p.x);
+        const float y = static_cast<float>(p.y);
+        const float point[4] = {x, -x, y, -y};
+        if (!offer([&](uint32_t k) { return HoldsAtZero(strips[k].box, point); })) return false;
     }
     // The ladder's first step is 0 at every tolerance from 0 on, and a candidate holding the point there ends the
     // search when none before it does: one before every triangle of the fan, and the least of the boxed ones, is
