@@ -478,21 +478,45 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
         const double high = (swap ? b.box.top : b.box.right) + grow - (swap ? cell.bottom : cell.left);
         return std::pair(PartOf(low, inverse, Slices), PartOf(high, inverse, Slices));
     };
-    size_t listed[2] = {0, 0};
-    for (const Strip& b : boxed)
-        for (const bool swap : {false, true}) {
-            const auto [from, to] = slices(swap, b);
-            listed[swap] += to - from + 1;
+    // Strips of the same record share it, listed where either would be: a slice lists a strip beyond its reach
+    // at no cost but a test.
+    struct Entry
+    {
+        Listed listed;
+        std::pair<size_t, size_t> across[2];
+    };
+    std::vector<Entry> entries;
+    for (const Strip& b : boxed) {
+        const Coarse c = CoarseOf(b);
+        const Listed listed{{c.left, -c.right, c.bottom, -c.top},
+                            c.triangle,
+                            c.triangle,
+                            UpperHalfAbove(c.perToleranceX),
+                            UpperHalfAbove(c.perToleranceY)};
+        const std::pair<size_t, size_t> across[2] = {slices(false, b), slices(true, b)};
+        const auto shared = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.listed.also == e.listed.triangle && e.listed.Matches(listed);
+        });
+        if (shared == entries.end()) {
+            entries.push_back({listed, {across[0], across[1]}});
+            continue;
         }
+        shared->listed.also = c.triangle;
+        for (const size_t swap : {0, 1})
+            shared->across[swap] = {std::min(shared->across[swap].first, across[swap].first),
+                                    std::max(shared->across[swap].second, across[swap].second)};
+    }
+    size_t listed[2] = {0, 0};
+    for (const Entry& e : entries)
+        for (const size_t swap : {0, 1})
+            listed[swap] += e.across[swap].second - e.across[swap].first + 1;
     m_swap = listed[1] < listed[0];
     m_sliceInverse = Slices / (m_swap ? sizeY : sizeX);
     m_acrossInverse = Slices / (m_swap ? sizeX : sizeY);
     std::array<size_t, Slices + 1> starts{};
-    for (const Strip& b : boxed) {
-        const auto [from, to] = slices(m_swap, b);
-        for (size_t k = from; k <= to; ++k)
+    for (const Entry& e : entries)
+        for (size_t k = e.across[m_swap].first; k <= e.across[m_swap].second; ++k)
             ++starts[k + 1];
-    }
     for (size_t k = 0; k < Slices; ++k)
         starts[k + 1] += starts[k];
     // Slices hold 16-bit offsets; a cell with more strips than those reach is left to other indexes.
@@ -504,17 +528,9 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
         m_sliceStart[k] = static_cast<uint16_t>(starts[k]);
     m_strips.resize(starts[Slices]);
     std::vector<size_t> cursor(starts.begin(), starts.begin() + Slices);
-    for (const Strip& b : boxed) {
-        const auto [from, to] = slices(m_swap, b);
-        const Coarse c = CoarseOf(b);
-        for (size_t k = from; k <= to; ++k) {
-            const size_t at = cursor[k]++;
-            m_strips[at] = {{c.left, -c.right, c.bottom, -c.top},
-                            c.triangle,
-                            UpperHalfAbove(c.perToleranceX),
-                            UpperHalfAbove(c.perToleranceY)};
-        }
-    }
+    for (const Entry& e : entries)
+        for (size_t k = e.across[m_swap].first; k <= e.across[m_swap].second; ++k)
+            m_strips[cursor[k]++] = e.listed;
     m_stripsAt = m_strips.data();
     m_fanAt = m_fan.get();
 }
@@ -560,9 +576,13 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
     const auto offer = [&](auto holds) {
         for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
             if (!holds(k)) continue;
-            if (count == Max) return false;
-            lowestBoxed = std::min(lowestBoxed, strips[k].triangle);
-            found.stacked[count++] = strips[k].triangle;
+            const Listed& strip = strips[k];
+            const size_t held = strip.also == strip.triangle ? 1 : 2;
+            if (count + held > Max) return false;
+            lowestBoxed = std::min(lowestBoxed, strip.triangle);
+            found.stacked[count] = strip.triangle;
+            found.stacked[count + held - 1] = strip.also;
+            count += held;
         }
         return true;
     };

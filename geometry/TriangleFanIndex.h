@@ -8,6 +8,7 @@
 #include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleCorners.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -141,12 +142,17 @@ private:
         uint32_t triangle;
     };
     // A coarse strip as a query reads it: the box as left, -right, bottom, -top, so that every bound is a lower
-    // one, its triangle, and the widenings per tolerance as the upper halves of floats, rounded up.
+    // one, its triangle, and the widenings per tolerance as the upper halves of floats, rounded up. Two triangles
+    // with the same record, the halves of a quadrilateral say, share it: also is the second, or triangle again.
     struct Listed
     {
         float box[4];
-        uint32_t triangle;
+        uint32_t triangle, also;
         uint16_t widenX, widenY;
+        bool Matches(const Listed& other) const
+        {
+            return std::equal(box, box + 4, other.box) && widenX == other.widenX && widenY == other.widenY;
+        }
     };
     // At tolerance 0, with the point rounded to floats: rounding is monotone and keeps a float, so a coordinate
     // at or beyond a float bound stays so, and the test misses only points the box misses.
