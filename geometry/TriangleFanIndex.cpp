@@ -346,6 +346,7 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
     m_reachGrow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
     m_hasMembers = true;
     m_last = *high;
+    m_membersDescend = wedges[m_first].triangle > wedges[m_last].triangle;
     m_members.assign((m_last - m_first) / 64 + 1, 0);
     for (const uint32_t at : positions)
         m_members[(at - m_first) / 64] |= uint64_t{1} << ((at - m_first) % 64);
@@ -540,7 +541,8 @@ TriangleFanIndex::TriangleFanIndex(const TriangleFanIndex& other)
       m_swap(other.m_swap), m_placeSwap(other.m_placeSwap), m_hasMembers(other.m_hasMembers),
       m_coveringCount(other.m_coveringCount), m_acrossInverse(other.m_acrossInverse), m_reachBox(other.m_reachBox),
       m_reachGrow(other.m_reachGrow), m_rounding(other.m_rounding), m_first(other.m_first), m_last(other.m_last),
-      m_placeBase(other.m_placeBase), m_fan(other.m_fan), m_strips(other.m_strips), m_members(other.m_members), m_otherCount(other.m_otherCount)
+      m_membersDescend(other.m_membersDescend), m_placeBase(other.m_placeBase), m_fan(other.m_fan),
+      m_strips(other.m_strips), m_members(other.m_members), m_otherCount(other.m_otherCount)
 {
     std::copy(std::begin(other.m_sliceStart), std::end(other.m_sliceStart), m_sliceStart);
     std::copy(std::begin(other.m_covering), std::end(other.m_covering), m_covering);
@@ -627,22 +629,47 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
             const size_t high = place.width == 0 ? SIZE_MAX : low + place.width;
             if (!fan->Find(p, t, m_rounding, positions, Max, reached, low, high)) return false;
             const std::vector<CornerFan::Wedge>& wedges = fan->GetWedges();
-            for (size_t k = 0; k < reached; ++k)
-                if (IsMember(positions[k])) {
-                    if (count == Max) return false;
-                    found.stacked[count++] = wedges[positions[k]].triangle;
-                }
+            // The walk goes on from its start, then back before it: handed on by the fan's order of triangles,
+            // the wedges' ones come out ascending where they follow the fan's angles, as they mostly do.
+            size_t onward = 1;
+            while (onward < reached && positions[onward] > positions[onward - 1])
+                ++onward;
+            const auto take = [&](size_t k) {
+                if (!IsMember(positions[k])) return true;
+                if (count == Max) return false;
+                found.stacked[count++] = wedges[positions[k]].triangle;
+                return true;
+            };
+            if (m_membersDescend) {
+                for (size_t k = std::min(onward, reached); k-- > 0;)
+                    if (!take(k)) return false;
+                for (size_t k = onward; k < reached; ++k)
+                    if (!take(k)) return false;
+            } else {
+                for (size_t k = reached; k-- > onward;)
+                    if (!take(k)) return false;
+                for (size_t k = 0; k < std::min(onward, reached); ++k)
+                    if (!take(k)) return false;
+            }
         }
     }
-    // Few candidates, mostly in order already: the wedges' triangles come out by angle, near each other.
+    // Few candidates, mostly in order already; each one is inserted once.
+    size_t kept = std::min<size_t>(count, 1);
     for (size_t k = 1; k < count; ++k) {
         const uint32_t v = found.stacked[k];
-        size_t j = k;
-        for (; j > 0 && found.stacked[j - 1] > v; --j)
-            found.stacked[j] = found.stacked[j - 1];
+        if (v > found.stacked[kept - 1]) {
+            found.stacked[kept++] = v;
+            continue;
+        }
+        size_t j = kept - 1;
+        while (j > 0 && found.stacked[j - 1] > v)
+            --j;
+        if (found.stacked[j] == v || (j > 0 && found.stacked[j - 1] == v)) continue;
+        std::copy_backward(found.stacked + j, found.stacked + kept, found.stacked + kept + 1);
         found.stacked[j] = v;
+        ++kept;
     }
-    found.stackedCount = static_cast<size_t>(std::unique(found.stacked, found.stacked + count) - found.stacked);
+    found.stackedCount = kept;
     return true;
 }
 

@@ -174,7 +174,10 @@ private:
         return !(p.x < static_cast<double>(box[0]) - x || -p.x < static_cast<double>(box[1]) - x ||
                  p.y < static_cast<double>(box[2]) - y || -p.y < static_cast<double>(box[3]) - y);
     }
-    static float FloatOfUpperHalf(uint16_t half) { return std::bit_cast<float>(uint32_t{half} << 16); }
+    static float FloatOfUpperHalf(uint16_t half)
+    {
+        return std::bit_cast<float>(uint32_t{half} << 16);
+    }
     static Coarse CoarseOf(const Strip& strip);
     static Strip StripOf(const TriangleCorners& t, const CPoint2D& corner, uint32_t triangle, double rounding);
     // The wedges of the cell's triangles in the fan, at these places, and the strips of those that reach the cell.
@@ -213,8 +216,13 @@ private:
     // bit each. A fan's triangles in one cell mostly follow each other, so most cells need no bits.
     uint32_t m_first = 0;
     uint32_t m_last = 0;
+    // Whether the triangles at m_first and m_last number down, as a cue to the order of the wedges' ones.
+    bool m_membersDescend = false;
     // Grown per tolerance on both axes.
-    double ReachWiden(double tolerance) const { return m_reachGrow + Grown * tolerance; }
+    double ReachWiden(double tolerance) const
+    {
+        return m_reachGrow + Grown * tolerance;
+    }
     // By slice of the cell across x or, swapped, across y: the wedges between which its points have their place,
     // from m_placeBase on; all of them where width is 0.
     uint32_t m_placeBase = 0;
