@@ -532,6 +532,20 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     for (const Entry& e : entries)
         for (size_t k = e.across[m_swap].first; k <= e.across[m_swap].second; ++k)
             m_strips[cursor[k]++] = e.listed;
+    // A query tests a bound minus its widening times the tolerance, with roundings that never reverse an order:
+    // over tolerances from 0 to MaxTolerance the bound moves one way, so the least lies at an end. Below the least
+    // of all strips' bounds, rounded out, and likewise above, no strip holds a point at any tolerance.
+    double below = std::numeric_limits<double>::infinity();
+    double above = -below;
+    for (const Entry& e : entries) {
+        const float* box = e.listed.box + (m_swap ? 0 : 2);
+        const double widen =
+            static_cast<double>(FloatOfUpperHalf(m_swap ? e.listed.widenX : e.listed.widenY)) * MaxTolerance;
+        below = std::min({below, static_cast<double>(box[0]), static_cast<double>(box[0]) - widen});
+        above = std::max({above, -static_cast<double>(box[1]), -(static_cast<double>(box[1]) - widen)});
+    }
+    m_stripsAlong[0] = FloatBelow(below);
+    m_stripsAlong[1] = FloatAbove(above);
     m_stripsAt = m_strips.data();
     m_fanAt = m_fan.get();
 }
@@ -545,6 +559,7 @@ TriangleFanIndex::TriangleFanIndex(const TriangleFanIndex& other)
       m_strips(other.m_strips), m_members(other.m_members), m_otherCount(other.m_otherCount)
 {
     std::copy(std::begin(other.m_sliceStart), std::end(other.m_sliceStart), m_sliceStart);
+    std::copy(std::begin(other.m_stripsAlong), std::end(other.m_stripsAlong), m_stripsAlong);
     std::copy(std::begin(other.m_covering), std::end(other.m_covering), m_covering);
     std::copy(std::begin(other.m_places), std::end(other.m_places), m_places);
     m_stripsAt = m_strips.data();
@@ -575,6 +590,9 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
         found.stacked[count++] = m_covering[k];
     if (m_coveringCount > 0) lowestBoxed = m_covering[0];
     const Listed* const strips = m_stripsAt;
+    const double along = m_swap ? p.x : p.y;
+    const bool reaching =
+        !(along < static_cast<double>(m_stripsAlong[0]) || along > static_cast<double>(m_stripsAlong[1]));
     const auto offer = [&](auto holds) {
         for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
             if (!holds(k)) continue;
@@ -588,9 +606,9 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
         }
         return true;
     };
-    if (t > 0.0) {
+    if (reaching && t > 0.0) {
         if (!offer([&](uint32_t k) { return Holds(strips[k], p, t); })) return false;
-    } else {
+    } else if (reaching) {
         const float x = static_cast<float>(p.x);
         const float y = static_cast<float>(p.y);
         const float point[4] = {x, -x, y, -y};

@@ -206,6 +206,9 @@ private:
     // Triangles whose strip or box covers the cell, ascending.
     uint32_t m_covering[MaxCovering] = {};
     uint16_t m_sliceStart[Slices + 1] = {};
+    // Along the slices, the strips hold no point below the first or above the second at any tolerance up to
+    // MaxTolerance.
+    float m_stripsAlong[2] = {0.0f, -1.0f};
 
     // In front of the corner and beyond this box of those triangles, grown by the tolerance and by the rounding
     // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
