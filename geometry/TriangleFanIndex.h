@@ -222,10 +222,7 @@ private:
     // Whether the triangles at m_first and m_last number down, as a cue to the order of the wedges' ones.
     bool m_membersDescend = false;
     // Grown per tolerance on both axes.
-    double ReachWiden(double tolerance) const
-    {
-        return m_reachGrow + Grown * tolerance;
-    }
+    double ReachWiden(double tolerance) const { return m_reachGrow + Grown * tolerance; }
     // By slice of the cell across x or, swapped, across y: the wedges between which its points have their place,
     // from m_placeBase on; all of them where width is 0.
     uint32_t m_placeBase = 0;
