@@ -75,6 +75,14 @@ float FloatAbove(double d)
     return -FloatBelow(-d);
 }
 
+// The upper half of the smallest float at least f, of those whose lower half is 0: up in size for f from 0 on, a
+// cut towards 0 below it.
+uint16_t UpperHalfAbove(float f)
+{
+    const uint32_t bits = std::bit_cast<uint32_t>(f);
+    return static_cast<uint16_t>((std::signbit(f) ? bits : bits + 0xFFFFu) >> 16);
+}
+
 // Which of count parts an offset into a cell falls in, at parts of 1 / inverse; never less for a larger offset.
 size_t PartOf(double offset, double inverse, size_t count)
 {
@@ -338,6 +346,7 @@ void TriangleFanIndex::AddMembers(const std::vector<uint32_t>& positions, const 
     m_reachGrow = 3 * m_rounding / (shortest * (1 - 1e-9)) * Grown + 1e-300;
     m_hasMembers = true;
     m_last = *high;
+    m_membersDescend = wedges[m_first].triangle > wedges[m_last].triangle;
     m_members.assign((m_last - m_first) / 64 + 1, 0);
     for (const uint32_t at : positions)
         m_members[(at - m_first) / 64] |= uint64_t{1} << ((at - m_first) % 64);
@@ -470,21 +479,45 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
         const double high = (swap ? b.box.top : b.box.right) + grow - (swap ? cell.bottom : cell.left);
         return std::pair(PartOf(low, inverse, Slices), PartOf(high, inverse, Slices));
     };
-    size_t listed[2] = {0, 0};
-    for (const Strip& b : boxed)
-        for (const bool swap : {false, true}) {
-            const auto [from, to] = slices(swap, b);
-            listed[swap] += to - from + 1;
+    // Strips of the same record share it, listed where either would be: a slice lists a strip beyond its reach
+    // at no cost but a test.
+    struct Entry
+    {
+        Listed listed;
+        std::pair<size_t, size_t> across[2];
+    };
+    std::vector<Entry> entries;
+    for (const Strip& b : boxed) {
+        const Coarse c = CoarseOf(b);
+        const Listed listed{{c.left, -c.right, c.bottom, -c.top},
+                            c.triangle,
+                            c.triangle,
+                            UpperHalfAbove(c.perToleranceX),
+                            UpperHalfAbove(c.perToleranceY)};
+        const std::pair<size_t, size_t> across[2] = {slices(false, b), slices(true, b)};
+        const auto shared = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.listed.also == e.listed.triangle && e.listed.Matches(listed);
+        });
+        if (shared == entries.end()) {
+            entries.push_back({listed, {across[0], across[1]}});
+            continue;
         }
+        shared->listed.also = c.triangle;
+        for (const size_t swap : {0, 1})
+            shared->across[swap] = {std::min(shared->across[swap].first, across[swap].first),
+                                    std::max(shared->across[swap].second, across[swap].second)};
+    }
+    size_t listed[2] = {0, 0};
+    for (const Entry& e : entries)
+        for (const size_t swap : {0, 1})
+            listed[swap] += e.across[swap].second - e.across[swap].first + 1;
     m_swap = listed[1] < listed[0];
     m_sliceInverse = Slices / (m_swap ? sizeY : sizeX);
     m_acrossInverse = Slices / (m_swap ? sizeX : sizeY);
     std::array<size_t, Slices + 1> starts{};
-    for (const Strip& b : boxed) {
-        const auto [from, to] = slices(m_swap, b);
-        for (size_t k = from; k <= to; ++k)
+    for (const Entry& e : entries)
+        for (size_t k = e.across[m_swap].first; k <= e.across[m_swap].second; ++k)
             ++starts[k + 1];
-    }
     for (size_t k = 0; k < Slices; ++k)
         starts[k + 1] += starts[k];
     // Slices hold 16-bit offsets; a cell with more strips than those reach is left to other indexes.
@@ -494,15 +527,26 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
     }
     for (size_t k = 0; k <= Slices; ++k)
         m_sliceStart[k] = static_cast<uint16_t>(starts[k]);
-    m_coarse.resize(starts[Slices]);
+    m_strips.resize(starts[Slices]);
     std::vector<size_t> cursor(starts.begin(), starts.begin() + Slices);
-    for (const Strip& b : boxed) {
-        const auto [from, to] = slices(m_swap, b);
-        const Coarse coarse = CoarseOf(b);
-        for (size_t k = from; k <= to; ++k)
-            m_coarse[cursor[k]++] = coarse;
+    for (const Entry& e : entries)
+        for (size_t k = e.across[m_swap].first; k <= e.across[m_swap].second; ++k)
+            m_strips[cursor[k]++] = e.listed;
+    // A query tests a bound minus its widening times the tolerance, with roundings that never reverse an order:
+    // over tolerances from 0 to MaxTolerance the bound moves one way, so the least lies at an end. Below the least
+    // of all strips' bounds, rounded out, and likewise above, no strip holds a point at any tolerance.
+    double below = std::numeric_limits<double>::infinity();
+    double above = -below;
+    for (const Entry& e : entries) {
+        const float* box = e.listed.box + (m_swap ? 0 : 2);
+        const double widen =
+            static_cast<double>(FloatOfUpperHalf(m_swap ? e.listed.widenX : e.listed.widenY)) * MaxTolerance;
+        below = std::min({below, static_cast<double>(box[0]), static_cast<double>(box[0]) - widen});
+        above = std::max({above, -static_cast<double>(box[1]), -(static_cast<double>(box[1]) - widen)});
     }
-    m_coarseAt = m_coarse.data();
+    m_stripsAlong[0] = FloatBelow(below);
+    m_stripsAlong[1] = FloatAbove(above);
+    m_stripsAt = m_strips.data();
     m_fanAt = m_fan.get();
 }
 
@@ -511,13 +555,14 @@ TriangleFanIndex::TriangleFanIndex(const TriangleFanIndex& other)
       m_swap(other.m_swap), m_placeSwap(other.m_placeSwap), m_hasMembers(other.m_hasMembers),
       m_coveringCount(other.m_coveringCount), m_acrossInverse(other.m_acrossInverse), m_reachBox(other.m_reachBox),
       m_reachGrow(other.m_reachGrow), m_rounding(other.m_rounding), m_first(other.m_first), m_last(other.m_last),
-      m_placeBase(other.m_placeBase), m_fan(other.m_fan), m_coarse(other.m_coarse), m_members(other.m_members),
-      m_otherCount(other.m_otherCount)
+      m_membersDescend(other.m_membersDescend), m_placeBase(other.m_placeBase), m_fan(other.m_fan),
+      m_strips(other.m_strips), m_members(other.m_members), m_otherCount(other.m_otherCount)
 {
     std::copy(std::begin(other.m_sliceStart), std::end(other.m_sliceStart), m_sliceStart);
+    std::copy(std::begin(other.m_stripsAlong), std::end(other.m_stripsAlong), m_stripsAlong);
     std::copy(std::begin(other.m_covering), std::end(other.m_covering), m_covering);
     std::copy(std::begin(other.m_places), std::end(other.m_places), m_places);
-    m_coarseAt = m_coarse.data();
+    m_stripsAt = m_strips.data();
 }
 
 TriangleFanIndex& TriangleFanIndex::operator=(const TriangleFanIndex& other)
@@ -544,12 +589,30 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
     for (size_t k = 0; k < m_coveringCount; ++k)
         found.stacked[count++] = m_covering[k];
     if (m_coveringCount > 0) lowestBoxed = m_covering[0];
-    const Coarse* const coarse = m_coarseAt;
-    for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
-        if (!coarse[k].Holds(p, t)) continue;
-        if (count == Max) return false;
-        lowestBoxed = std::min(lowestBoxed, coarse[k].triangle);
-        found.stacked[count++] = coarse[k].triangle;
+    const Listed* const strips = m_stripsAt;
+    const double along = m_swap ? p.x : p.y;
+    const bool reaching =
+        !(along < static_cast<double>(m_stripsAlong[0]) || along > static_cast<double>(m_stripsAlong[1]));
+    const auto offer = [&](auto holds) {
+        for (uint32_t k = m_sliceStart[slice]; k < m_sliceStart[slice + 1]; ++k) {
+            if (!holds(k)) continue;
+            const Listed& strip = strips[k];
+            const size_t held = strip.also == strip.triangle ? 1 : 2;
+            if (count + held > Max) return false;
+            lowestBoxed = std::min(lowestBoxed, strip.triangle);
+            found.stacked[count] = strip.triangle;
+            found.stacked[count + held - 1] = strip.also;
+            count += held;
+        }
+        return true;
+    };
+    if (reaching && t > 0.0) {
+        if (!offer([&](uint32_t k) { return Holds(strips[k], p, t); })) return false;
+    } else if (reaching) {
+        const float x = static_cast<float>(p.x);
+        const float y = static_cast<float>(p.y);
+        const float point[4] = {x, -x, y, -y};
+        if (!offer([&](uint32_t k) { return HoldsAtZero(strips[k].box, point); })) return false;
     }
     // The ladder's first step is 0 at every tolerance from 0 on, and a candidate holding the point there ends the
     // search when none before it does: one before every triangle of the fan, and the least of the boxed ones, is
@@ -584,22 +647,47 @@ bool TriangleFanIndex::Find(const CPoint2D& p, double tolerance, const TriangleC
             const size_t high = place.width == 0 ? SIZE_MAX : low + place.width;
             if (!fan->Find(p, t, m_rounding, positions, Max, reached, low, high)) return false;
             const std::vector<CornerFan::Wedge>& wedges = fan->GetWedges();
-            for (size_t k = 0; k < reached; ++k)
-                if (IsMember(positions[k])) {
-                    if (count == Max) return false;
-                    found.stacked[count++] = wedges[positions[k]].triangle;
-                }
+            // The walk goes on from its start, then back before it: handed on by the fan's order of triangles,
+            // the wedges' ones come out ascending where they follow the fan's angles, as they mostly do.
+            size_t onward = 1;
+            while (onward < reached && positions[onward] > positions[onward - 1])
+                ++onward;
+            const auto take = [&](size_t k) {
+                if (!IsMember(positions[k])) return true;
+                if (count == Max) return false;
+                found.stacked[count++] = wedges[positions[k]].triangle;
+                return true;
+            };
+            if (m_membersDescend) {
+                for (size_t k = std::min(onward, reached); k-- > 0;)
+                    if (!take(k)) return false;
+                for (size_t k = onward; k < reached; ++k)
+                    if (!take(k)) return false;
+            } else {
+                for (size_t k = reached; k-- > onward;)
+                    if (!take(k)) return false;
+                for (size_t k = 0; k < std::min(onward, reached); ++k)
+                    if (!take(k)) return false;
+            }
         }
     }
-    // Few candidates, mostly in order already: the wedges' triangles come out by angle, near each other.
+    // Few candidates, mostly in order already; each one is inserted once.
+    size_t kept = std::min<size_t>(count, 1);
     for (size_t k = 1; k < count; ++k) {
         const uint32_t v = found.stacked[k];
-        size_t j = k;
-        for (; j > 0 && found.stacked[j - 1] > v; --j)
-            found.stacked[j] = found.stacked[j - 1];
+        if (v > found.stacked[kept - 1]) {
+            found.stacked[kept++] = v;
+            continue;
+        }
+        size_t j = kept - 1;
+        while (j > 0 && found.stacked[j - 1] > v)
+            --j;
+        if (found.stacked[j] == v || (j > 0 && found.stacked[j - 1] == v)) continue;
+        std::copy_backward(found.stacked + j, found.stacked + kept, found.stacked + kept + 1);
         found.stacked[j] = v;
+        ++kept;
     }
-    found.stackedCount = static_cast<size_t>(std::unique(found.stacked, found.stacked + count) - found.stacked);
+    found.stackedCount = kept;
     return true;
 }
 

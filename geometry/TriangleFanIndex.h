@@ -8,11 +8,17 @@
 #include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleCorners.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Geo::detail {
 
@@ -126,23 +132,52 @@ private:
             return !(p.x < box.left - x || p.x > box.right + x || p.y < box.bottom - y || p.y > box.top + y);
         }
     };
-    // A strip as floats, two to a cache line: its box widened as at tolerance 0 and its widening per tolerance,
-    // both rounded outwards by more than the exact test's rounding. A point this holds, the strip may hold; one it
-    // misses, the strip misses at that tolerance. Its triangle is then a candidate, as none misses the strip it
-    // holds by rounding alone.
-    struct alignas(32) Coarse
+    // A strip as floats: its box widened as at tolerance 0 and its widening per tolerance, both rounded outwards by
+    // more than the exact test's rounding. A point this holds, the strip may hold; one it misses, the strip misses
+    // at that tolerance. Its triangle is then a candidate, as none misses the strip it holds by rounding alone.
+    struct Coarse
     {
         float left, right, bottom, top;
         float perToleranceX, perToleranceY;
         uint32_t triangle;
-        bool Holds(const CPoint2D& p, double tolerance) const
+    };
+    // A coarse strip as a query reads it: the box as left, -right, bottom, -top, so that every bound is a lower
+    // one, its triangle, and the widenings per tolerance as the upper halves of floats, rounded up. Two triangles
+    // with the same record, the halves of a quadrilateral say, share it: also is the second, or triangle again.
+    struct Listed
+    {
+        float box[4];
+        uint32_t triangle, also;
+        uint16_t widenX, widenY;
+        bool Matches(const Listed& other) const
         {
-            const double x = static_cast<double>(perToleranceX) * tolerance;
-            const double y = static_cast<double>(perToleranceY) * tolerance;
-            return !(p.x < static_cast<double>(left) - x || p.x > static_cast<double>(right) + x ||
-                     p.y < static_cast<double>(bottom) - y || p.y > static_cast<double>(top) + y);
+            return std::equal(box, box + 4, other.box) && widenX == other.widenX && widenY == other.widenY;
         }
     };
+    // At tolerance 0, with the point rounded to floats: rounding is monotone and keeps a float, so a coordinate
+    // at or beyond a float bound stays so, and the test misses only points the box misses.
+    static bool HoldsAtZero(const float* box, const float* point)
+    {
+#if defined(__SSE2__)
+        return _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(box), _mm_loadu_ps(point))) == 0xF;
+#else
+        return box[0] <= point[0] && box[1] <= point[1] && box[2] <= point[2] && box[3] <= point[3];
+#endif
+    }
+    // Above 0, as doubles, in the arithmetic CoarseOf allows for, with widenings no smaller; -right - x is
+    // exactly -(right + x).
+    static bool Holds(const Listed& strip, const CPoint2D& p, double tolerance)
+    {
+        const double x = static_cast<double>(FloatOfUpperHalf(strip.widenX)) * tolerance;
+        const double y = static_cast<double>(FloatOfUpperHalf(strip.widenY)) * tolerance;
+        const float* box = strip.box;
+        return !(p.x < static_cast<double>(box[0]) - x || -p.x < static_cast<double>(box[1]) - x ||
+                 p.y < static_cast<double>(box[2]) - y || -p.y < static_cast<double>(box[3]) - y);
+    }
+    static float FloatOfUpperHalf(uint16_t half)
+    {
+        return std::bit_cast<float>(uint32_t{half} << 16);
+    }
     static Coarse CoarseOf(const Strip& strip);
     static Strip StripOf(const TriangleCorners& t, const CPoint2D& corner, uint32_t triangle, double rounding);
     // The wedges of the cell's triangles in the fan, at these places, and the strips of those that reach the cell.
@@ -158,7 +193,7 @@ private:
     // The strips and the others' boxes by slice of the cell across x or, swapped, across y: a slice's number is
     // the offset into the cell times the inverse of its width.
     double m_sliceInverse = 0.0;
-    const Coarse* m_coarseAt = nullptr;
+    const Listed* m_stripsAt = nullptr;
     // The lowest-numbered of the cell's triangles in the fan.
     uint32_t m_lowest = 0;
     bool m_swap = false;
@@ -171,6 +206,9 @@ private:
     // Triangles whose strip or box covers the cell, ascending.
     uint32_t m_covering[MaxCovering] = {};
     uint16_t m_sliceStart[Slices + 1] = {};
+    // Along the slices, the strips hold no point below the first or above the second at any tolerance up to
+    // MaxTolerance.
+    float m_stripsAlong[2] = {0.0f, -1.0f};
 
     // In front of the corner and beyond this box of those triangles, grown by the tolerance and by the rounding
     // over their shortest edge, none holds a point but by a disk about a far corner (the strips hold those).
@@ -181,6 +219,8 @@ private:
     // bit each. A fan's triangles in one cell mostly follow each other, so most cells need no bits.
     uint32_t m_first = 0;
     uint32_t m_last = 0;
+    // Whether the triangles at m_first and m_last number down, as a cue to the order of the wedges' ones.
+    bool m_membersDescend = false;
     // Grown per tolerance on both axes.
     double ReachWiden(double tolerance) const { return m_reachGrow + Grown * tolerance; }
     // By slice of the cell across x or, swapped, across y: the wedges between which its points have their place,
@@ -193,7 +233,7 @@ private:
     alignas(64) Place m_places[Slices] = {};
 
     std::shared_ptr<const CornerFan> m_fan;
-    std::vector<Coarse> m_coarse;
+    std::vector<Listed> m_strips;
     std::vector<uint64_t> m_members;
     size_t m_otherCount = 0;
     bool IsMember(uint32_t position) const

@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -716,6 +718,58 @@ TEST(CPartition2DGridTest, FanCellsLetATriangleBeforeTheFanAnswerOnlyWhenItHolds
 // Past a long wedge that does not reach the point, a short one further on still can: its edge's tolerance reaches
 // farther from it. A gap between the long wedge and the rest keeps every triangle off the point at the ladder's
 // smaller steps, so the short wedge's triangle is the answer.
+// A fan cell skips its strips for a point beyond all of them along the slices; a triangle off the fan that
+// bounds them there still reaches past its box by the tolerance. The fan's far ends lie on the cell's lower
+// edge, the other triangle in its far corner, beyond the strips either way; flipped and turned, so both bounds
+// count whichever way the cell is sliced.
+TEST(CPartition2DGridTest, FanCellsKeepATriangleBeyondTheirStripsWithinTheTolerance)
+{
+    const std::vector<std::function<CPoint2D(double, double)>> placings = {
+        [](double x, double y) { return CPoint2D(x, y); },
+        [](double x, double y) { return CPoint2D(x, 3.0 - y); },
+        [](double x, double y) { return CPoint2D(y, x); },
+        [](double x, double y) { return CPoint2D(3.0 - y, x); },
+    };
+    for (size_t placing = 0; placing < placings.size(); ++placing) {
+        SCOPED_TRACE(placing);
+        const auto& at = placings[placing];
+        std::vector<TriangleCorners> corners;
+        // Wide enough to be told apart at every tolerance.
+        const size_t wedges = 10;
+        for (size_t i = 0; i < wedges; ++i) {
+            const double x = 0.05 * static_cast<double>(i);
+            corners.push_back({at(0.0, 0.0), at(x, 1.0), at(x + 0.05, 1.0)});
+        }
+        corners.push_back({at(0.8, 1.8), at(0.95, 1.8), at(0.95, 1.95)});
+        std::vector<TriangleCorners::Box> reach;
+        for (const TriangleCorners& t : corners)
+            reach.push_back(t.Reach());
+        std::vector<uint32_t> list(corners.size());
+        std::iota(list.begin(), list.end(), 0u);
+        const CPoint2D low = at(0.0, 1.0);
+        const CPoint2D high = at(1.0, 2.0);
+        const TriangleFanIndex index(
+            std::make_shared<const CornerFan>(corners.data(), corners.size(), at(0.0, 0.0)), corners.data(),
+            reach.data(), list.data(), list.data() + list.size(),
+            {std::min(low.x, high.x), std::max(low.x, high.x), std::min(low.y, high.y), std::max(low.y, high.y)});
+        ASSERT_NE(index.GetFan(), nullptr);
+        const uint32_t other = static_cast<uint32_t>(wedges);
+        size_t tried = 0;
+        for (const double beyond : {0.0, 0.002, 0.005, 0.007})
+            for (const double tolerance : {0.0, 0.001, 0.008, TriangleFanIndex::MaxTolerance}) {
+                const CPoint2D p = at(0.95 + beyond, 1.95 + beyond);
+                if (!corners[other].Contains(p, tolerance)) continue;
+                TriangleCellIndex::Candidates found;
+                if (!index.Find(p, tolerance, corners.data(), found)) continue;
+                ++tried;
+                EXPECT_NE(std::find(found.stacked, found.stacked + found.stackedCount, other),
+                          found.stacked + found.stackedCount)
+                    << beyond << " beyond at " << tolerance;
+            }
+        EXPECT_GT(tried, 4u);
+    }
+}
+
 TEST(CPartition2DGridTest, FanReachesShortWedgesPastLongOnes)
 {
     auto at = [](double radius, double angle) { return CPoint2D(radius * std::cos(angle), radius * std::sin(angle)); };
