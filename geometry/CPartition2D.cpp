@@ -388,8 +388,9 @@ void CPartition2D::BuildGrid()
     m_boxCode = detail::CellBoxCode(m_gridScale, magnitude);
     m_partsPerUnit = detail::GridCellBlocks::Sides / m_gridScale;
 
-    // Rows, and the bands that say which triangles can have cells in a row, are made on the first query.
-    m_gridRows.clear();
+    // Rows, and the bands that say which triangles can have cells in a row, are filled on the first query; the rows
+    // are in place from here on, so that a query's test of its row needs no test of the list.
+    m_gridRows.assign(m_rows, GridRow{});
     m_cellBlocks = detail::GridCellBlocks();
     m_bandOffsets.clear();
     m_bandTriangles.clear();
@@ -399,7 +400,6 @@ void CPartition2D::BuildGrid()
 
 void CPartition2D::BuildBands() const
 {
-    m_gridRows.assign(m_rows, GridRow{});
     m_cellBlocks = detail::GridCellBlocks(m_columns, m_corners.size());
     const size_t bands = (m_rows + RowsPerBand - 1) / RowsPerBand;
     // A band may list a triangle that has no cells in it; rows are filled from the exact ranges.
@@ -440,9 +440,9 @@ detail::GridFrame CPartition2D::Frame() const
 
 const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
 {
-    if (m_gridRows.empty()) BuildBands();
+    if (m_bandOffsets.empty()) BuildBands();
     GridRow& built = m_gridRows[row];
-    if (built.built) return built;
+    if (!built.cells.empty()) return built;
     const detail::GridFrame frame = Frame();
     const auto r = static_cast<int64_t>(row);
     struct Entry
@@ -497,7 +497,8 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
     // Measured over the cell's part inside the partition's box, where points inside triangles lie: a cell on the
     // box's edge would otherwise take the axis its triangles barely enter and pass all of them for points on the edge.
     const uint16_t boxAlongY = m_boxCode.Encode(m_extremes.bottom, m_extremes.top, bottom);
-    built.cells.resize(m_columns);
+    // Set on the row once complete: a row's cells are there only when all of them are.
+    std::vector<detail::GridCellBlocks::Ref> refs(m_columns);
     for (size_t c = 0; c < m_columns; ++c) {
         const uint32_t first = offsets[c];
         const uint32_t listed = offsets[c + 1] - first;
@@ -513,10 +514,9 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
                               widthAlongX * detail::CellBoxCode::Overlap(boxAlongY, boxAlongY);
         if (isAlongY) std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
         const bool masked = MaskParts(row, c, block, listed);
-        built.cells[c] = m_cellBlocks.Keep(block, listed, isAlongY, masked, c,
-                                           c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
+        refs[c] = m_cellBlocks.Keep(block, listed, isAlongY, masked, c, c > 0 ? refs[c - 1] : detail::GridCellBlocks::Ref{});
     }
-    built.built = true;
+    built.cells = std::move(refs);
     return built;
 }
 
@@ -654,10 +654,16 @@ bool CPartition2D::MakeCellIndex(size_t row, size_t column) const
 
 size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
 {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || m_triangles.empty()) return None;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return None;
     const size_t rowIndex = RowOf(p.y);
-    const GridRow& row = m_gridRows.empty() || !m_gridRows[rowIndex].built ? Row(rowIndex) : m_gridRows[rowIndex];
     const size_t column = ColumnOf(p.x);
+    // A partition without triangles fills no row.
+    const GridRow* queried = &m_gridRows[rowIndex];
+    if (queried->cells.empty()) [[unlikely]] {
+        if (m_triangles.empty()) return None;
+        queried = &Row(rowIndex);
+    }
+    const GridRow& row = *queried;
     const detail::TriangleCorners* corners = m_corners.data();
     const detail::TriangleCorners::Box* reach = m_reach.data();
     auto reaches = [&](uint32_t i, double wide) {

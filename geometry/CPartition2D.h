@@ -104,10 +104,9 @@ private:
     bool LinkSimpleEdges() const;
     void LinkEdgesInPointOrder() const;
     void BuildGrid();
-    // Rows of the grid, each filled on the first query that needs it.
+    // Rows of the grid, each filled on the first query that needs it: until then its cells are empty.
     struct GridRow
     {
-        bool built = false;
         // Per column, its cell's block in the grid's blocks: its count, the entries' codes of where along the cell's
         // axis each triangle can hold a point, then the entries' triangles, ascending. A query reads the codes from
         // the block's start and the triangles only of the codes that pass, from the same or the next lines; a

@@ -90,11 +90,13 @@ private:
     // lower one.
     static uint32_t Upper(double step)
     {
-        return step <= Top ? (step >= 0.0 ? static_cast<uint32_t>(step) : 0) : Top;
+        const double below = step < Top ? step : Top;
+        return static_cast<uint32_t>(static_cast<int32_t>(below > 0.0 ? below : 0.0));
     }
     static uint32_t Lower(double step)
     {
-        return step >= 0.0 ? (step <= Top ? static_cast<uint32_t>(step) : Top) : 0;
+        const double above = step > 0.0 ? step : 0.0;
+        return static_cast<uint32_t>(static_cast<int32_t>(above < Top ? above : Top));
     }
     static uint16_t Pack(uint32_t low, uint32_t high)
     {
