@@ -514,7 +514,8 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
                               widthAlongX * detail::CellBoxCode::Overlap(boxAlongY, boxAlongY);
         if (isAlongY) std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
         const bool masked = MaskParts(row, c, block, listed);
-        refs[c] = m_cellBlocks.Keep(block, listed, isAlongY, masked, c, c > 0 ? refs[c - 1] : detail::GridCellBlocks::Ref{});
+        refs[c] =
+            m_cellBlocks.Keep(block, listed, isAlongY, masked, c, c > 0 ? refs[c - 1] : detail::GridCellBlocks::Ref{});
     }
     built.cells = std::move(refs);
     return built;
@@ -568,20 +569,16 @@ inline uint32_t CPartition2D::PartOf(const CPoint2D& p, size_t row, size_t colum
     return y * detail::GridCellBlocks::Sides + x;
 }
 
-// Inline, as are the next two, so that Locate does not call them through the library's symbol table.
+// Inline, as is the next, so that Locate does not call them through the library's symbol table.
 // At unit cells the clamp needs no floor first: it takes every offset below 1 to cell 0 and the rest by truncation,
 // which for them is the floor, or to the last cell, an integer, exactly when the floor would reach it.
-inline size_t CPartition2D::ColumnOf(double x) const
+inline std::pair<size_t, size_t> CPartition2D::CellOf(const CPoint2D& p) const
 {
-    const double offset = x - m_originX;
-    return detail::ClampedCellIndex(m_gridScale == 1.0 ? offset : std::floor(std::floor(offset) / m_gridScale),
-                                    m_columns);
-}
-
-inline size_t CPartition2D::RowOf(double y) const
-{
-    const double offset = y - m_originY;
-    return detail::ClampedCellIndex(m_gridScale == 1.0 ? offset : std::floor(std::floor(offset) / m_gridScale), m_rows);
+    const double x = p.x - m_originX;
+    const double y = p.y - m_originY;
+    if (m_gridScale == 1.0) return {detail::ClampedCellIndex(y, m_rows), detail::ClampedCellIndex(x, m_columns)};
+    return {detail::ClampedCellIndex(std::floor(std::floor(y) / m_gridScale), m_rows),
+            detail::ClampedCellIndex(std::floor(std::floor(x) / m_gridScale), m_columns)};
 }
 
 inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint2D& p, double tolerance,
@@ -655,8 +652,9 @@ bool CPartition2D::MakeCellIndex(size_t row, size_t column) const
 size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
 {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return None;
-    const size_t rowIndex = RowOf(p.y);
-    const size_t column = ColumnOf(p.x);
+    const std::pair<size_t, size_t> at = CellOf(p);
+    const size_t rowIndex = at.first;
+    const size_t column = at.second;
     // A partition without triangles fills no row.
     const GridRow* queried = &m_gridRows[rowIndex];
     if (queried->cells.empty()) [[unlikely]] {
@@ -665,12 +663,6 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
     }
     const GridRow& row = *queried;
     const detail::TriangleCorners* corners = m_corners.data();
-    const detail::TriangleCorners::Box* reach = m_reach.data();
-    auto reaches = [&](uint32_t i, double wide) {
-        const detail::TriangleCorners::Box& box = reach[i];
-        return !(p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide || p.y > box.top + wide);
-    };
-
     const detail::LocateLadder ladder(tolerance);
     const detail::GridCellBlocks::Ref& ref = row.cells[column];
     // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
@@ -688,6 +680,12 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
         detail::TriangleCellIndex::Candidates candidates;
         if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
             CellCandidates(rowIndex, column, p, tolerance, candidates)) {
+            const detail::TriangleCorners::Box* reach = m_reach.data();
+            auto reaches = [&](uint32_t i, double wide) {
+                const detail::TriangleCorners::Box& box = reach[i];
+                return !(p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide ||
+                         p.y > box.top + wide);
+            };
             // Both candidate lists ascending: their merge is the cell's order.
             return ladder.Search(corners, p, [&](double t, const auto& visit) {
                 const double wide = std::max(t, 0.0);
