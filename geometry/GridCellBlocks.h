@@ -23,7 +23,7 @@ public:
     // more of them stay in the cache; two words each otherwise.
     static constexpr size_t CountWords = 2;
     static constexpr size_t MaxNarrowTriangles = size_t{UINT16_MAX} + 1;
-    static constexpr uint32_t Group = 8;
+    static constexpr uint32_t Group = 16;
 
     // A masked block keeps, in place of each entry's code, which of the cell's Sides x Sides parts (row by row from
     // the bottom left, a bit each) its triangle may hold a point of.
@@ -55,10 +55,12 @@ public:
     static uint32_t PassingOfGroup(uint32_t part, const uint16_t* masks)
     {
 #if defined(__SSE2__)
-        const __m128i held = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks)),
-                                           _mm_set1_epi16(static_cast<short>(1u << part)));
-        const __m128i refused = _mm_cmpeq_epi16(held, _mm_setzero_si128());
-        return ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(refused, _mm_setzero_si128()))) & 0xFFu;
+        const __m128i bit = _mm_set1_epi16(static_cast<short>(1u << part));
+        auto refused = [&](const uint16_t* eight) {
+            const __m128i held = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(eight)), bit);
+            return _mm_cmpeq_epi16(held, _mm_setzero_si128());
+        };
+        return ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(refused(masks), refused(masks + 8)))) & 0xFFFFu;
 #else
         uint32_t passing = 0;
         for (uint32_t k = 0; k < Group; ++k)
@@ -71,7 +73,10 @@ public:
     explicit GridCellBlocks(size_t columns = 0, size_t triangles = MaxNarrowTriangles);
 
     // Words an entry takes in a block: its code and its triangle.
-    size_t WordsPerEntry() const { return m_narrow ? 2 : 3; }
+    size_t WordsPerEntry() const
+    {
+        return m_narrow ? 2 : 3;
+    }
     // The triangle of an entry of a block of count entries, its codes from codes on.
     uint32_t Triangle(const uint16_t* codes, uint32_t count, uint32_t entry) const
     {
@@ -108,14 +113,20 @@ public:
     // there is none.
     Ref Keep(const uint16_t* block, uint32_t count, bool alongY, bool masked, size_t column, const Ref& before);
     // The cell's codes, or masks; its triangles follow them.
-    const uint16_t* Codes(const Ref& cell) const { return m_words.data() + cell.At(); }
+    const uint16_t* Codes(const Ref& cell) const
+    {
+        return m_words.data() + cell.At();
+    }
     uint32_t Count(const Ref& cell) const
     {
         uint32_t count;
         std::memcpy(&count, Codes(cell) - CountWords, sizeof count);
         return count;
     }
-    size_t GetWordCount() const { return m_words.size(); }
+    size_t GetWordCount() const
+    {
+        return m_words.size();
+    }
 
 private:
     // Kept apart with its count, so that looking through a column's blocks reads none that cannot be equal.
