@@ -72,12 +72,15 @@ public:
         size_t level = m_count;
         forEach(largest, [&](uint32_t i) {
             const TriangleCorners::Sides sides = corners[i].SidesOf(p);
-            if (corners[i].Contains(sides, p, first)) {
+            // Away from every edge line at the largest step, so at the first too, where the sides alone then decide:
+            // one test of the edges for most candidates rather than two.
+            const bool near = sides.Near(largest);
+            if (near ? corners[i].Contains(sides, p, first) : sides.Inside(first)) {
                 found = i;
                 level = 0;
                 return true;
             }
-            if (sides.Near(largest)) {
+            if (near) {
                 if (keptCount < MaxKept)
                     kept[keptCount++] = {sides, i};
                 else
