@@ -587,10 +587,11 @@ inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint
     // The cell's mark says whether it is crowded: an indexed cell's query does not read its block.
     const GridRow& cells = m_gridRows[row];
     if (!cells.cells[column].IsCrowded()) return false;
-    // A fanned cell's index is made: no call to look.
-    if (!cells.queries.empty() && cells.queries[column] == Fanned)
-        return cells.fans[column].Find(p, tolerance, m_corners.data(), found);
-    if (!MakeCellIndex(row, column)) return false;
+    // A cell whose index is made, or was found not worth making, needs no call to look.
+    const uint8_t queries = cells.queries.empty() ? 0 : cells.queries[column];
+    if (queries == Fanned) return cells.fans[column].Find(p, tolerance, m_corners.data(), found);
+    if (queries == QueriesBeforeIndex) return false;
+    if (queries != Indexed && !MakeCellIndex(row, column)) return false;
     if (cells.queries[column] == Fanned) return cells.fans[column].Find(p, tolerance, m_corners.data(), found);
     return cells.indexes[column].Find(p, found);
 }
