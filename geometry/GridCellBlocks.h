@@ -73,10 +73,7 @@ public:
     explicit GridCellBlocks(size_t columns = 0, size_t triangles = MaxNarrowTriangles);
 
     // Words an entry takes in a block: its code and its triangle.
-    size_t WordsPerEntry() const
-    {
-        return m_narrow ? 2 : 3;
-    }
+    size_t WordsPerEntry() const { return m_narrow ? 2 : 3; }
     // The triangle of an entry of a block of count entries, its codes from codes on.
     uint32_t Triangle(const uint16_t* codes, uint32_t count, uint32_t entry) const
     {
@@ -113,20 +110,14 @@ public:
     // there is none.
     Ref Keep(const uint16_t* block, uint32_t count, bool alongY, bool masked, size_t column, const Ref& before);
     // The cell's codes, or masks; its triangles follow them.
-    const uint16_t* Codes(const Ref& cell) const
-    {
-        return m_words.data() + cell.At();
-    }
+    const uint16_t* Codes(const Ref& cell) const { return m_words.data() + cell.At(); }
     uint32_t Count(const Ref& cell) const
     {
         uint32_t count;
         std::memcpy(&count, Codes(cell) - CountWords, sizeof count);
         return count;
     }
-    size_t GetWordCount() const
-    {
-        return m_words.size();
-    }
+    size_t GetWordCount() const { return m_words.size(); }
 
 private:
     // Kept apart with its count, so that looking through a column's blocks reads none that cannot be equal.

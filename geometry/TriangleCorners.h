@@ -68,10 +68,7 @@ struct TriangleCorners
     // Either winding. Near an edge line (a cross product within the tolerance) a flat triangle contains nothing,
     // a point within the tolerance of a corner is contained and one outside the box is not; otherwise a point is
     // contained when it lies on the inner side of all three edges or on one of them.
-    bool Contains(const CPoint2D& p, double tolerance) const
-    {
-        return Contains(SidesOf(p), p, tolerance);
-    }
+    bool Contains(const CPoint2D& p, double tolerance) const { return Contains(SidesOf(p), p, tolerance); }
     // The same from the point's sides, so that several tolerances share one computation of them.
     bool Contains(const Sides& sides, const CPoint2D& p, double tolerance) const
     {
