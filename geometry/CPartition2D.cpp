@@ -388,8 +388,9 @@ void CPartition2D::BuildGrid()
     m_boxCode = detail::CellBoxCode(m_gridScale, magnitude);
     m_partsPerUnit = detail::GridCellBlocks::Sides / m_gridScale;
 
-    // Rows, and the bands that say which triangles can have cells in a row, are made on the first query.
-    m_gridRows.clear();
+    // Rows, and the bands that say which triangles can have cells in a row, are filled on the first query; the rows
+    // are in place from here on, so that a query's test of its row needs no test of the list.
+    m_gridRows.assign(m_rows, GridRow{});
     m_cellBlocks = detail::GridCellBlocks();
     m_bandOffsets.clear();
     m_bandTriangles.clear();
@@ -399,7 +400,6 @@ void CPartition2D::BuildGrid()
 
 void CPartition2D::BuildBands() const
 {
-    m_gridRows.assign(m_rows, GridRow{});
     m_cellBlocks = detail::GridCellBlocks(m_columns, m_corners.size());
     const size_t bands = (m_rows + RowsPerBand - 1) / RowsPerBand;
     // A band may list a triangle that has no cells in it; rows are filled from the exact ranges.
@@ -440,9 +440,9 @@ detail::GridFrame CPartition2D::Frame() const
 
 const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
 {
-    if (m_gridRows.empty()) BuildBands();
+    if (m_bandOffsets.empty()) BuildBands();
     GridRow& built = m_gridRows[row];
-    if (built.built) return built;
+    if (!built.cells.empty()) return built;
     const detail::GridFrame frame = Frame();
     const auto r = static_cast<int64_t>(row);
     struct Entry
@@ -497,7 +497,8 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
     // Measured over the cell's part inside the partition's box, where points inside triangles lie: a cell on the
     // box's edge would otherwise take the axis its triangles barely enter and pass all of them for points on the edge.
     const uint16_t boxAlongY = m_boxCode.Encode(m_extremes.bottom, m_extremes.top, bottom);
-    built.cells.resize(m_columns);
+    // Set on the row once complete: a row's cells are there only when all of them are.
+    std::vector<detail::GridCellBlocks::Ref> refs(m_columns);
     for (size_t c = 0; c < m_columns; ++c) {
         const uint32_t first = offsets[c];
         const uint32_t listed = offsets[c + 1] - first;
@@ -513,10 +514,10 @@ const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
                               widthAlongX * detail::CellBoxCode::Overlap(boxAlongY, boxAlongY);
         if (isAlongY) std::copy(alongY.begin() + first, alongY.begin() + first + listed, block);
         const bool masked = MaskParts(row, c, block, listed);
-        built.cells[c] = m_cellBlocks.Keep(block, listed, isAlongY, masked, c,
-                                           c > 0 ? built.cells[c - 1] : detail::GridCellBlocks::Ref{});
+        refs[c] =
+            m_cellBlocks.Keep(block, listed, isAlongY, masked, c, c > 0 ? refs[c - 1] : detail::GridCellBlocks::Ref{});
     }
-    built.built = true;
+    built.cells = std::move(refs);
     return built;
 }
 
@@ -568,20 +569,16 @@ inline uint32_t CPartition2D::PartOf(const CPoint2D& p, size_t row, size_t colum
     return y * detail::GridCellBlocks::Sides + x;
 }
 
-// Inline, as are the next two, so that Locate does not call them through the library's symbol table.
+// Inline, as is the next, so that Locate does not call them through the library's symbol table.
 // At unit cells the clamp needs no floor first: it takes every offset below 1 to cell 0 and the rest by truncation,
 // which for them is the floor, or to the last cell, an integer, exactly when the floor would reach it.
-inline size_t CPartition2D::ColumnOf(double x) const
+inline std::pair<size_t, size_t> CPartition2D::CellOf(const CPoint2D& p) const
 {
-    const double offset = x - m_originX;
-    return detail::ClampedCellIndex(m_gridScale == 1.0 ? offset : std::floor(std::floor(offset) / m_gridScale),
-                                    m_columns);
-}
-
-inline size_t CPartition2D::RowOf(double y) const
-{
-    const double offset = y - m_originY;
-    return detail::ClampedCellIndex(m_gridScale == 1.0 ? offset : std::floor(std::floor(offset) / m_gridScale), m_rows);
+    const double x = p.x - m_originX;
+    const double y = p.y - m_originY;
+    if (m_gridScale == 1.0) return {detail::ClampedCellIndex(y, m_rows), detail::ClampedCellIndex(x, m_columns)};
+    return {detail::ClampedCellIndex(std::floor(std::floor(y) / m_gridScale), m_rows),
+            detail::ClampedCellIndex(std::floor(std::floor(x) / m_gridScale), m_columns)};
 }
 
 inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint2D& p, double tolerance,
@@ -590,10 +587,11 @@ inline bool CPartition2D::CellCandidates(size_t row, size_t column, const CPoint
     // The cell's mark says whether it is crowded: an indexed cell's query does not read its block.
     const GridRow& cells = m_gridRows[row];
     if (!cells.cells[column].IsCrowded()) return false;
-    // A fanned cell's index is made: no call to look.
-    if (!cells.queries.empty() && cells.queries[column] == Fanned)
-        return cells.fans[column].Find(p, tolerance, m_corners.data(), found);
-    if (!MakeCellIndex(row, column)) return false;
+    // A cell whose index is made, or was found not worth making, needs no call to look.
+    const uint8_t queries = cells.queries.empty() ? 0 : cells.queries[column];
+    if (queries == Fanned) return cells.fans[column].Find(p, tolerance, m_corners.data(), found);
+    if (queries == QueriesBeforeIndex) return false;
+    if (queries != Indexed && !MakeCellIndex(row, column)) return false;
     if (cells.queries[column] == Fanned) return cells.fans[column].Find(p, tolerance, m_corners.data(), found);
     return cells.indexes[column].Find(p, found);
 }
@@ -654,17 +652,18 @@ bool CPartition2D::MakeCellIndex(size_t row, size_t column) const
 
 size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
 {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || m_triangles.empty()) return None;
-    const size_t rowIndex = RowOf(p.y);
-    const GridRow& row = m_gridRows.empty() || !m_gridRows[rowIndex].built ? Row(rowIndex) : m_gridRows[rowIndex];
-    const size_t column = ColumnOf(p.x);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return None;
+    const std::pair<size_t, size_t> at = CellOf(p);
+    const size_t rowIndex = at.first;
+    const size_t column = at.second;
+    // A partition without triangles fills no row.
+    const GridRow* queried = &m_gridRows[rowIndex];
+    if (queried->cells.empty()) [[unlikely]] {
+        if (m_triangles.empty()) return None;
+        queried = &Row(rowIndex);
+    }
+    const GridRow& row = *queried;
     const detail::TriangleCorners* corners = m_corners.data();
-    const detail::TriangleCorners::Box* reach = m_reach.data();
-    auto reaches = [&](uint32_t i, double wide) {
-        const detail::TriangleCorners::Box& box = reach[i];
-        return !(p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide || p.y > box.top + wide);
-    };
-
     const detail::LocateLadder ladder(tolerance);
     const detail::GridCellBlocks::Ref& ref = row.cells[column];
     // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
@@ -682,6 +681,12 @@ size_t CPartition2D::Locate(const CPoint2D& p, double tolerance) const
         detail::TriangleCellIndex::Candidates candidates;
         if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
             CellCandidates(rowIndex, column, p, tolerance, candidates)) {
+            const detail::TriangleCorners::Box* reach = m_reach.data();
+            auto reaches = [&](uint32_t i, double wide) {
+                const detail::TriangleCorners::Box& box = reach[i];
+                return !(p.x < box.left - wide || p.x > box.right + wide || p.y < box.bottom - wide ||
+                         p.y > box.top + wide);
+            };
             // Both candidate lists ascending: their merge is the cell's order.
             return ladder.Search(corners, p, [&](double t, const auto& visit) {
                 const double wide = std::max(t, 0.0);

@@ -104,10 +104,9 @@ private:
     bool LinkSimpleEdges() const;
     void LinkEdgesInPointOrder() const;
     void BuildGrid();
-    // Rows of the grid, each filled on the first query that needs it.
+    // Rows of the grid, each filled on the first query that needs it: until then its cells are empty.
     struct GridRow
     {
-        bool built = false;
         // Per column, its cell's block in the grid's blocks: its count, the entries' codes of where along the cell's
         // axis each triangle can hold a point, then the entries' triangles, ascending. A query reads the codes from
         // the block's start and the triangles only of the codes that pass, from the same or the next lines; a
@@ -137,10 +136,17 @@ private:
     bool MaskParts(size_t row, size_t column, uint16_t* block, uint32_t count) const;
     // The part of a cell, of those its masks are kept for, that a point placed in the cell is taken to lie in.
     uint32_t PartOf(const CPoint2D& p, size_t row, size_t column) const;
-    size_t ColumnOf(double x) const;
-    size_t RowOf(double y) const;
-    double CellLeft(size_t column) const { return m_originX + static_cast<double>(column) * m_gridScale; }
-    double CellBottom(size_t row) const { return m_originY + static_cast<double>(row) * m_gridScale; }
+    // The row and column of the cell a point is put in.
+    std::pair<size_t, size_t> CellOf(const CPoint2D& p) const;
+    // Through signed integers, whose conversion needs no test of the top bit: a grid has far fewer cells.
+    double CellLeft(size_t column) const
+    {
+        return m_originX + static_cast<double>(static_cast<int64_t>(column)) * m_gridScale;
+    }
+    double CellBottom(size_t row) const
+    {
+        return m_originY + static_cast<double>(static_cast<int64_t>(row)) * m_gridScale;
+    }
 
     // Not for concurrent use: queries fill the rows they need.
     mutable std::vector<GridRow> m_gridRows;

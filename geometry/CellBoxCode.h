@@ -20,7 +20,7 @@ class CellBoxCode
 {
 public:
     static constexpr double Steps = 256.0;
-    static constexpr uint32_t Group = 8;
+    static constexpr uint32_t Group = 16;
 
     // For cells scale model units wide at coordinates up to magnitude; where rounding could shift a coordinate by a
     // sizeable part of a step, every code lets every point pass.
@@ -48,11 +48,14 @@ public:
     static uint32_t PassingOfGroup(uint16_t point, const uint16_t* codes)
     {
 #if defined(__SSE2__)
-        // A byte of the code above the point's leaves a remainder in the saturated subtraction.
-        const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(codes)),
-                                           _mm_set1_epi16(static_cast<short>(point)));
-        const __m128i passing = _mm_cmpeq_epi16(over, _mm_setzero_si128());
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(passing, _mm_setzero_si128())));
+        // A byte of the code above the point's leaves a remainder in the saturated subtraction. Two loads of eight
+        // codes, their passing words packed to one byte each for a single mask.
+        const __m128i points = _mm_set1_epi16(static_cast<short>(point));
+        auto passing = [&](const uint16_t* eight) {
+            const __m128i over = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(eight)), points);
+            return _mm_cmpeq_epi16(over, _mm_setzero_si128());
+        };
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(passing(codes), passing(codes + 8))));
 #else
         uint32_t passing = 0;
         for (uint32_t k = 0; k < Group; ++k)
@@ -90,11 +93,13 @@ private:
     // lower one.
     static uint32_t Upper(double step)
     {
-        return step <= Top ? (step >= 0.0 ? static_cast<uint32_t>(step) : 0) : Top;
+        const double below = step < Top ? step : Top;
+        return static_cast<uint32_t>(static_cast<int32_t>(below > 0.0 ? below : 0.0));
     }
     static uint32_t Lower(double step)
     {
-        return step >= 0.0 ? (step <= Top ? static_cast<uint32_t>(step) : Top) : 0;
+        const double above = step > 0.0 ? step : 0.0;
+        return static_cast<uint32_t>(static_cast<int32_t>(above < Top ? above : Top));
     }
     static uint16_t Pack(uint32_t low, uint32_t high)
     {

@@ -23,7 +23,7 @@ public:
     // more of them stay in the cache; two words each otherwise.
     static constexpr size_t CountWords = 2;
     static constexpr size_t MaxNarrowTriangles = size_t{UINT16_MAX} + 1;
-    static constexpr uint32_t Group = 8;
+    static constexpr uint32_t Group = 16;
 
     // A masked block keeps, in place of each entry's code, which of the cell's Sides x Sides parts (row by row from
     // the bottom left, a bit each) its triangle may hold a point of.
@@ -55,10 +55,12 @@ public:
     static uint32_t PassingOfGroup(uint32_t part, const uint16_t* masks)
     {
 #if defined(__SSE2__)
-        const __m128i held = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks)),
-                                           _mm_set1_epi16(static_cast<short>(1u << part)));
-        const __m128i refused = _mm_cmpeq_epi16(held, _mm_setzero_si128());
-        return ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(refused, _mm_setzero_si128()))) & 0xFFu;
+        const __m128i bit = _mm_set1_epi16(static_cast<short>(1u << part));
+        auto refused = [&](const uint16_t* eight) {
+            const __m128i held = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(eight)), bit);
+            return _mm_cmpeq_epi16(held, _mm_setzero_si128());
+        };
+        return ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(refused(masks), refused(masks + 8)))) & 0xFFFFu;
 #else
         uint32_t passing = 0;
         for (uint32_t k = 0; k < Group; ++k)

@@ -17,18 +17,19 @@ public:
     static constexpr double Steps[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
     static constexpr size_t MaxCount = std::size(Steps) + 1;
 
-    explicit LocateLadder(double tolerance)
+    // Only the count is worked out: the steps are the fixed ones but the last, so a tolerance of 0, whose ladder is
+    // that one step, costs a query no more than a comparison.
+    explicit LocateLadder(double tolerance) : m_tolerance(tolerance)
     {
-        for (const double step : Steps) {
-            if (!(step < tolerance)) break;
-            m_steps[m_count++] = step;
-        }
-        m_steps[m_count++] = tolerance;
+        while (m_count < std::size(Steps) && Steps[m_count] < tolerance)
+            ++m_count;
+        ++m_count;
     }
 
     // Ascending from 0, the last the requested tolerance; the tolerance alone when it is 0 or less, or not a number.
     size_t Count() const { return m_count; }
-    double Largest() const { return m_steps[m_count - 1]; }
+    double Step(size_t k) const { return k + 1 < m_count ? Steps[k] : m_tolerance; }
+    double Largest() const { return m_tolerance; }
 
     // The first triangle, in the order forEach offers them (ascending), containing p at the lowest step at which
     // any does; None when none does. forEach(tolerance, visit) calls visit with each candidate able to hold p at
@@ -46,7 +47,7 @@ public:
     size_t Search(const TriangleCorners* corners, const CPoint2D& p, const ForEach& forEach) const
     {
         size_t found = None;
-        const double first = m_steps[0];
+        const double first = Step(0);
         auto holds = [&](double t) {
             return [&, t](uint32_t i) {
                 if (!corners[i].Contains(p, t)) return false;
@@ -71,12 +72,15 @@ public:
         size_t level = m_count;
         forEach(largest, [&](uint32_t i) {
             const TriangleCorners::Sides sides = corners[i].SidesOf(p);
-            if (corners[i].Contains(sides, p, first)) {
+            // Away from every edge line at the largest step, so at the first too, where the sides alone then decide:
+            // one test of the edges for most candidates rather than two.
+            const bool near = sides.Near(largest);
+            if (near ? corners[i].Contains(sides, p, first) : sides.Inside(first)) {
                 found = i;
                 level = 0;
                 return true;
             }
-            if (sides.Near(largest)) {
+            if (near) {
                 if (keptCount < MaxKept)
                     kept[keptCount++] = {sides, i};
                 else
@@ -88,7 +92,7 @@ public:
         if (!allKept) {
             for (size_t k = 1; k < m_count; ++k) {
                 found = None;
-                forEach(m_steps[k], holds(m_steps[k]));
+                forEach(Step(k), holds(Step(k)));
                 if (found != None) return found;
             }
             return None;
@@ -96,7 +100,7 @@ public:
         // In order, so that a later candidate wins only at a lower step.
         for (size_t n = 0; n < keptCount && level > 1; ++n)
             for (size_t k = 1; k < level; ++k)
-                if (corners[kept[n].triangle].Contains(kept[n].sides, p, m_steps[k])) {
+                if (corners[kept[n].triangle].Contains(kept[n].sides, p, Step(k))) {
                     found = kept[n].triangle;
                     level = k;
                     break;
@@ -105,7 +109,7 @@ public:
     }
 
 private:
-    double m_steps[MaxCount] = {};
+    double m_tolerance;
     size_t m_count = 0;
 };
 

@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Geo::detail {
 
 struct TriangleCorners
@@ -33,7 +37,33 @@ struct TriangleCorners
                    (e1 <= tolerance && e2 <= tolerance && e3 <= tolerance);
         }
     };
-    Sides SidesOf(const CPoint2D& p) const { return {Cross(a, b, p), Cross(b, c, p), Cross(c, a, p)}; }
+    Sides SidesOf(const CPoint2D& p) const
+    {
+#if defined(__SSE2__)
+        // Cross's very operations, a point's two coordinates at a time and the first two edges' products side by
+        // side: the same rounded values in about half the instructions.
+        static_assert(sizeof(CPoint2D) == 2 * sizeof(double), "a point is its x then its y");
+        const __m128d pa = _mm_loadu_pd(&a.x);
+        const __m128d pb = _mm_loadu_pd(&b.x);
+        const __m128d pc = _mm_loadu_pd(&c.x);
+        const __m128d pp = _mm_loadu_pd(&p.x);
+        const __m128d ab = _mm_sub_pd(pb, pa);
+        const __m128d bc = _mm_sub_pd(pc, pb);
+        const __m128d ca = _mm_sub_pd(pa, pc);
+        const __m128d ap = _mm_sub_pd(pp, pa);
+        const __m128d bp = _mm_sub_pd(pp, pb);
+        const __m128d cp = _mm_sub_pd(pp, pc);
+        // e1 and e2 as ab.x ap.y - ab.y ap.x and bc.x bp.y - bc.y bp.x.
+        const __m128d e12 = _mm_sub_pd(_mm_mul_pd(_mm_unpacklo_pd(ab, bc), _mm_unpackhi_pd(ap, bp)),
+                                       _mm_mul_pd(_mm_unpackhi_pd(ab, bc), _mm_unpacklo_pd(ap, bp)));
+        // ca.x cp.y and ca.y cp.x side by side, then their difference.
+        const __m128d e3 = _mm_mul_pd(ca, _mm_shuffle_pd(cp, cp, 1));
+        return {_mm_cvtsd_f64(e12), _mm_cvtsd_f64(_mm_unpackhi_pd(e12, e12)),
+                _mm_cvtsd_f64(_mm_sub_sd(e3, _mm_unpackhi_pd(e3, e3)))};
+#else
+        return {Cross(a, b, p), Cross(b, c, p), Cross(c, a, p)};
+#endif
+    }
 
     // Either winding. Near an edge line (a cross product within the tolerance) a flat triangle contains nothing,
     // a point within the tolerance of a corner is contained and one outside the box is not; otherwise a point is

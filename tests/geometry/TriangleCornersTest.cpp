@@ -302,3 +302,55 @@ TEST(TriangleCornersTest, HeldAreasAreThoseNotShownMissedAreaByArea)
 }
 
 } // namespace
+
+namespace {
+
+// Whether two cross products are the same rounded value: equal, or both not a number.
+bool SameProduct(double x, double y)
+{
+    return x == y ? std::signbit(x) == std::signbit(y) : std::isnan(x) && std::isnan(y);
+}
+
+} // namespace
+
+// The sides, worked out a pair of coordinates at a time, against Cross edge by edge: the same value for each edge in
+// its place, over triangles of either winding at every magnitude, points on their corners and edges, and
+// coordinates whose products overflow or round to zero.
+TEST(TriangleCornersTest, SidesAreEachEdgesCrossProduct)
+{
+    using Geo::detail::Cross;
+    std::mt19937 random(5);
+    std::vector<TriangleCorners> triangles = {
+        {{0, 0}, {1, 0}, {0, 1}},
+        {{0, 0}, {0, 1}, {1, 0}},
+        {{1e300, -1e300}, {-1e300, 1e300}, {1e300, 1e300}},
+        {{1e-310, 0}, {0, 1e-310}, {-1e-310, -1e-310}},
+        {{5.2e6 + 0.1, -3.7e5}, {5.2e6 + 2.9, -3.7e5 + 0.25}, {5.2e6 + 0.3, -3.7e5 + 0.3}},
+        {{0, 0}, {1, 1}, {2, 2}},
+    };
+    for (const double magnitude : {1e-8, 1.0, 300.0, 1e9}) {
+        std::uniform_real_distribution<double> coordinate(-magnitude, magnitude);
+        for (int k = 0; k < 50; ++k)
+            triangles.push_back({{coordinate(random), coordinate(random)},
+                                 {coordinate(random), coordinate(random)},
+                                 {coordinate(random), coordinate(random)}});
+    }
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (const TriangleCorners& t : triangles) {
+        const double f = unit(random);
+        std::vector<CPoint2D> points = {t.a, t.b, t.c, {t.a.x + f * (t.b.x - t.a.x), t.a.y + f * (t.b.y - t.a.y)},
+                                        {0, 0}, {1e300, -1e300}, {Infinity, 0}, {0, -Infinity},
+                                        {std::numeric_limits<double>::quiet_NaN(), 1}};
+        for (int k = 0; k < 10; ++k)
+            points.push_back({t.a.x + 2 * unit(random) * (t.b.x - t.a.x) + unit(random) * (t.c.x - t.a.x),
+                              t.a.y + 2 * unit(random) * (t.b.y - t.a.y) + unit(random) * (t.c.y - t.a.y)});
+        for (const CPoint2D& p : points) {
+            const TriangleCorners::Sides sides = t.SidesOf(p);
+            EXPECT_TRUE(SameProduct(sides.e1, Cross(t.a, t.b, p)) && SameProduct(sides.e2, Cross(t.b, t.c, p)) &&
+                        SameProduct(sides.e3, Cross(t.c, t.a, p)))
+                << "triangle (" << t.a.x << ", " << t.a.y << "), (" << t.b.x << ", " << t.b.y << "), (" << t.c.x
+                << ", " << t.c.y << "), point (" << p.x << ", " << p.y << "): " << sides.e1 << ", " << sides.e2
+                << ", " << sides.e3;
+        }
+    }
+}
