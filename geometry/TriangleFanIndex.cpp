@@ -175,6 +175,9 @@ CornerFan::CornerFan(const TriangleCorners* corners, size_t count, const CPoint2
                        std::max(box.top, q.y)};
         return box;
     };
+    m_fromEdges.reserve(n);
+    for (const Wedge& wedge : m_wedges)
+        m_fromEdges.push_back({static_cast<float>(wedge.from.x - corner.x), static_cast<float>(wedge.from.y - corner.y)});
     const size_t blocks = n / Block;
     m_runsBefore.resize(blocks + 1);
     m_runsFrom.resize(blocks + 1);
@@ -230,6 +233,21 @@ size_t CornerFan::Place(const CPoint2D& point, size_t low, size_t high) const
     return low;
 }
 
+size_t CornerFan::PlaceNearly(const CPoint2D& point, size_t low, size_t high) const
+{
+    const Edge* edges = m_fromEdges.data();
+    const double x = point.x - m_corner.x;
+    const double y = point.y - m_corner.y;
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (static_cast<double>(edges[middle].x) * y - static_cast<double>(edges[middle].y) * x < 0.0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint32_t* found, size_t max, size_t& count,
                      size_t low, size_t high) const
 {
@@ -265,10 +283,10 @@ bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint3
         wait = next;
         return true;
     };
-    // The first wedge whose clockwise edge lies counter-clockwise of the point. The walks either way stop only
-    // where no wedge beyond can hold the point, so which of those they pass may depend on it, never whether a
+    // About the first wedge whose clockwise edge lies counter-clockwise of the point. The walks either way stop
+    // only where no wedge beyond can hold the point, so which of those they pass may depend on it, never whether a
     // wedge that holds it is found.
-    low = Place(p, std::min(low, n), std::min(high, n));
+    low = PlaceNearly(p, std::min(low, n), std::min(high, n));
     size_t stop = n;
     for (size_t k = low; k < stop; ++k) {
         const double from = Cross(m_corner, wedges[k].from, p);
