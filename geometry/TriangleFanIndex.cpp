@@ -173,6 +173,52 @@ CornerFan::CornerFan(const TriangleCorners* corners, size_t count, const CPoint2
     const CPoint2D u = Unit({m_wedges.front().from.x - corner.x, m_wedges.front().from.y - corner.y});
     const CPoint2D w = Unit({m_wedges.back().to.x - corner.x, m_wedges.back().to.y - corner.y});
     m_axis = {u.x + w.x, u.y + w.y};
+    const size_t n = m_wedges.size();
+    auto farEnds = [&](size_t first, size_t end) {
+        TriangleCorners::Box box{m_wedges[first].from.x, m_wedges[first].from.x, m_wedges[first].from.y,
+                                 m_wedges[first].from.y};
+        for (size_t k = first; k < end; ++k)
+            for (const CPoint2D& q : {m_wedges[k].from, m_wedges[k].to})
+                box = {std::min(box.left, q.x), std::max(box.right, q.x), std::min(box.bottom, q.y),
+                       std::max(box.top, q.y)};
+        return box;
+    };
+    m_fromEdges.reserve(n);
+    for (const Wedge& wedge : m_wedges)
+        m_fromEdges.push_back({static_cast<float>(wedge.from.x - corner.x), static_cast<float>(wedge.from.y - corner.y)});
+    const size_t blocks = n / Block;
+    m_runsBefore.resize(blocks + 1);
+    m_runsFrom.resize(blocks + 1);
+    for (size_t i = 1; i <= blocks; ++i) {
+        const size_t run = (i & (~i + 1)) * Block;
+        m_runsBefore[i] = farEnds(i * Block - run, i * Block);
+        m_runsFrom[i] = farEnds(n - i * Block, n - i * Block + run);
+    }
+}
+
+// The cross product of an edge out of the corner with p is affine in the edge's far end, so over a box of far ends
+// its least and greatest values lie at corners of the box, picked by the signs of p's offsets from the corner. The
+// corners' coordinates are those of far ends, so their cross products round no worse than the edges' own.
+bool CornerFan::ClearBefore(size_t end, const CPoint2D& p, double bound) const
+{
+    const bool right = p.y < m_corner.y;
+    const bool bottom = p.x < m_corner.x;
+    for (size_t i = end / Block; i > 0; i &= i - 1) {
+        const TriangleCorners::Box& b = m_runsBefore[i];
+        if (!(Cross(m_corner, {right ? b.right : b.left, bottom ? b.bottom : b.top}, p) > bound)) return false;
+    }
+    return true;
+}
+
+bool CornerFan::ClearFrom(size_t first, const CPoint2D& p, double bound) const
+{
+    const bool right = !(p.y < m_corner.y);
+    const bool bottom = !(p.x < m_corner.x);
+    for (size_t i = (m_wedges.size() - first) / Block; i > 0; i &= i - 1) {
+        const TriangleCorners::Box& b = m_runsFrom[i];
+        if (!(Cross(m_corner, {right ? b.right : b.left, bottom ? b.bottom : b.top}, p) < -bound)) return false;
+    }
+    return true;
 }
 
 // Every edge lies within an eighth of a turn of the axis, and the point within a quarter turn of it, far enough
@@ -188,6 +234,21 @@ size_t CornerFan::Place(const CPoint2D& point, size_t low, size_t high) const
     while (low < high) {
         const size_t middle = (low + high) / 2;
         if (Cross(corner, wedges[middle].from, p) < 0.0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+size_t CornerFan::PlaceNearly(const CPoint2D& point, size_t low, size_t high) const
+{
+    const Edge* edges = m_fromEdges.data();
+    const double x = point.x - m_corner.x;
+    const double y = point.y - m_corner.y;
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (static_cast<double>(edges[middle].x) * y - static_cast<double>(edges[middle].y) * x < 0.0)
             high = middle;
         else
             low = middle + 1;
@@ -215,17 +276,45 @@ bool CornerFan::Find(const CPoint2D& p, double tolerance, double rounding, uint3
         return true;
     };
     const Wedge* wedges = m_wedges.data();
-    // The first wedge whose clockwise edge lies counter-clockwise of the point; only the cost depends on it: the
-    // walks either way stop only where no wedge beyond can reach the point.
-    low = Place(p, std::min(low, n), std::min(high, n));
-    for (size_t k = low; k < n; ++k) {
+    // A wedge whose edges out of the corner both have cross products with p beyond the tolerance and the rounding,
+    // on one side, holds p neither inside them nor on them; its far edge and far corners are the strips' part. A
+    // run of wedges whose far ends' box does that at its nearest corner is clear as a whole. The runs are whole
+    // blocks, so a walk that finds the rest clear goes on to the next block's border and stops there. Tried at
+    // the first wedge beyond p and after twice as many each time, so that a fan whose runs are not clear costs
+    // little more.
+    const double clear = allowed + rounding;
+    size_t wait = 1;
+    size_t next = 1;
+    auto due = [&] {
+        if (--wait > 0) return false;
+        next *= 2;
+        wait = next;
+        return true;
+    };
+    // About the first wedge whose clockwise edge lies counter-clockwise of the point. The walks either way stop
+    // only where no wedge beyond can hold the point, so which of those they pass may depend on it, never whether a
+    // wedge that holds it is found.
+    low = PlaceNearly(p, std::min(low, n), std::min(high, n));
+    size_t stop = n;
+    for (size_t k = low; k < stop; ++k) {
         const double from = Cross(m_corner, wedges[k].from, p);
         if (from < -(allowed / wedges[k].shortestOnward * wedges[k].fromLength + rounding)) break;
+        if (from < -clear && stop == n && due()) {
+            const size_t border = n - (n - k) / Block * Block;
+            if (ClearFrom(border, p, clear)) stop = border;
+        }
         if (k - low == MaxWalk || !keep(k, from, Cross(m_corner, wedges[k].to, p))) return false;
     }
-    for (size_t k = low; k-- > 0;) {
+    wait = 1;
+    next = 1;
+    stop = 0;
+    for (size_t k = low; k-- > stop;) {
         const double to = Cross(m_corner, wedges[k].to, p);
         if (to > allowed / wedges[k].shortestBefore * wedges[k].toLength + rounding) break;
+        if (to > clear && stop == 0 && due()) {
+            const size_t border = (k + 1) / Block * Block;
+            if (ClearBefore(border, p, clear)) stop = border;
+        }
         if (low - k > MaxWalk || !keep(k, Cross(m_corner, wedges[k].from, p), to)) return false;
     }
     return true;

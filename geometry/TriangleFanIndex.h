@@ -74,11 +74,31 @@ public:
               size_t low = 0, size_t high = SIZE_MAX) const;
 
 private:
+    // Whether every edge out of the corner of the wedges before end lies counter-clockwise of p, every one from
+    // first on clockwise of it, with cross products beyond bound; end, and the count from first on, in whole
+    // blocks.
+    bool ClearBefore(size_t end, const CPoint2D& p, double bound) const;
+    bool ClearFrom(size_t first, const CPoint2D& p, double bound) const;
+    // As Place, by the clockwise edges rounded to floats: near p's place, off by a wedge or so where their angles
+    // are that close to p's.
+    size_t PlaceNearly(const CPoint2D& p, size_t low, size_t high) const;
+
     CPoint2D m_corner;
     CPoint2D m_axis; // halfway between the first and last edges
     double m_extent = 0.0;
     std::vector<Wedge> m_wedges;
     std::vector<uint32_t> m_positions; // per triangle of the partition
+    // Boxes of the far ends of runs of whole blocks of wedges, as in a Fenwick tree: entry i of the first holds
+    // the i & -i blocks before block i, of the second the i & -i blocks from the last block i back.
+    static constexpr size_t Block = 4;
+    std::vector<TriangleCorners::Box> m_runsBefore;
+    std::vector<TriangleCorners::Box> m_runsFrom;
+    // The clockwise edges as floats, a tenth of the wedges' size, so that a search for a place reads few lines.
+    struct Edge
+    {
+        float x, y;
+    };
+    std::vector<Edge> m_fromEdges;
 };
 
 class alignas(64) TriangleFanIndex

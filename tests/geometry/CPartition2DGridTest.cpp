@@ -715,9 +715,6 @@ TEST(CPartition2DGridTest, FanCellsLetATriangleBeforeTheFanAnswerOnlyWhenItHolds
     }
 }
 
-// Past a long wedge that does not reach the point, a short one further on still can: its edge's tolerance reaches
-// farther from it. A gap between the long wedge and the rest keeps every triangle off the point at the ladder's
-// smaller steps, so the short wedge's triangle is the answer.
 // A fan cell skips its strips for a point beyond all of them along the slices; a triangle off the fan that
 // bounds them there still reaches past its box by the tolerance. The fan's far ends lie on the cell's lower
 // edge, the other triangle in its far corner, beyond the strips either way; flipped and turned, so both bounds
@@ -770,30 +767,69 @@ TEST(CPartition2DGridTest, FanCellsKeepATriangleBeyondTheirStripsWithinTheTolera
     }
 }
 
+// Past long wedges that do not reach the point, a short one further on still can: its edge's tolerance reaches
+// farther from it. A gap between the long wedges and the rest keeps every triangle off the point at the ladder's
+// smaller steps, so the short wedge's triangle is the answer. Past one long wedge, or past a run of thin ones that
+// takes the walk over a block's border with the short wedge in the blocks beyond; without the short wedge, the thin
+// ones beyond that border whose edges lie within the tolerance's reach of the point hold it, the farthest of them
+// first. The fan is turned by quarter turns and mirrored, which puts the short wedge before the long ones or after
+// them counter-clockwise and the point on either side of the corner along both axes: the walk either way must not
+// stop before a wedge that holds the point, whichever way the fan lies.
 TEST(CPartition2DGridTest, FanReachesShortWedgesPastLongOnes)
 {
-    auto at = [](double radius, double angle) { return CPoint2D(radius * std::cos(angle), radius * std::sin(angle)); };
-    Outline points = {{0, 0}, at(0.6, 0.03), at(0.6, 0.1999), at(20, 0.2), at(20, 0.2035)};
-    std::vector<size_t> indexes = {0, 1, 2, 0, 3, 4};
-    for (size_t i = 0; i <= 100; ++i) {
-        points.push_back(at(20, 0.3 + 1.2 * static_cast<double>(i) / 100));
-        if (i > 0) indexes.insert(indexes.end(), {0, points.size() - 2, points.size() - 1});
-    }
-    const CPartition2D partition(points, indexes, true, 0.0);
-    const LiteralGrid literal(partition);
-    ASSERT_GE(literal.Cell(0, 0).size(), 64u);
-    std::vector<CPoint2D> queries;
-    for (const double angle : {0.201, 0.205, 0.21, 0.22, 0.25})
-        for (const double radius : {0.1, 0.3, 0.45})
-            queries.push_back(at(radius, angle));
-    for (int round = 0; round < 10; ++round)
-        for (const CPoint2D& p : queries)
-            partition.Locate(p, 0.01);
-    for (const CPoint2D& p : queries)
-        for (const double tolerance : {0.0, 0.003, 0.01})
-            EXPECT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
-                << p.x << ", " << p.y << " at " << tolerance;
-    EXPECT_EQ(literal.Locate(at(0.3, 0.21), 0.01), 0u);
+    struct Layout
+    {
+        bool withShort;
+        size_t thin;
+    };
+    for (const Layout layout : {Layout{true, 1}, Layout{true, 16}, Layout{false, 16}})
+        for (int placement = 0; placement < 8; ++placement) {
+            const size_t thin = layout.thin;
+            SCOPED_TRACE(std::to_string(thin) + " long wedges" + (layout.withShort ? " and a short one" : "") +
+                         ", placement " + std::to_string(placement));
+            // Exact in floating point: signs and swaps only.
+            auto at = [placement](double radius, double angle) {
+                CPoint2D p(radius * std::cos(angle), radius * std::sin(angle));
+                if (placement >= 4) p.y = -p.y;
+                for (int turn = 0; turn < placement % 4; ++turn)
+                    p = CPoint2D(-p.y, p.x);
+                return p;
+            };
+            const double shortEnd = thin == 1 ? 0.1999 : 0.17;
+            const double longStart = thin == 1 ? 0.2 : 0.171;
+            Outline points = {{0, 0}, at(0.6, 0.03), at(0.6, shortEnd)};
+            std::vector<size_t> indexes;
+            if (layout.withShort) indexes = {0, 1, 2};
+            for (size_t i = 0; i <= thin; ++i) {
+                points.push_back(at(20, longStart + (0.2035 - longStart) * static_cast<double>(i) / static_cast<double>(thin)));
+                if (i > 0) indexes.insert(indexes.end(), {0, points.size() - 2, points.size() - 1});
+            }
+            for (size_t i = 0; i <= 100; ++i) {
+                points.push_back(at(20, 0.3 + 1.2 * static_cast<double>(i) / 100));
+                if (i > 0) indexes.insert(indexes.end(), {0, points.size() - 2, points.size() - 1});
+            }
+            const CPartition2D partition(points, indexes, true, 0.0);
+            const LiteralGrid literal(partition);
+            const CPoint2D answered = at(0.3, 0.21);
+            ASSERT_GE(literal.Cell(static_cast<long>(std::floor(answered.y - literal.OriginY())),
+                                   static_cast<long>(std::floor(answered.x - literal.OriginX())))
+                          .size(),
+                      64u);
+            std::vector<CPoint2D> queries;
+            for (const double angle : {0.201, 0.205, 0.21, 0.22, 0.25})
+                for (const double radius : {0.1, 0.3, 0.45})
+                    queries.push_back(at(radius, angle));
+            for (int round = 0; round < 10; ++round)
+                for (const CPoint2D& p : queries)
+                    partition.Locate(p, 0.01);
+            for (const CPoint2D& p : queries)
+                for (const double tolerance : {0.0, 0.003, 0.01})
+                    EXPECT_EQ(literal.Locate(p, tolerance), partition.Locate(p, tolerance))
+                        << p.x << ", " << p.y << " at " << tolerance;
+            if (layout.withShort) {
+                EXPECT_EQ(literal.Locate(answered, 0.01), 0u);
+            }
+        }
 }
 
 } // namespace
