@@ -57,9 +57,12 @@ std::vector<CPoint2D> Queries(const CPartition2D& partition)
             queries[k] = {x(random), y(random)};
         }
     }
-    // Every row is filled before the timing starts.
-    for (const CPoint2D& q : queries)
-        benchmark::DoNotOptimize(partition.Locate(q, 0.0));
+    // Every row is filled, and every crowded cell has made its index, before the timing starts: a cell makes its
+    // index only once it has had a few queries, so a single pass would leave that to the timed loop of a fresh
+    // partition.
+    for (int pass = 0; pass < 16; ++pass)
+        for (const CPoint2D& q : queries)
+            benchmark::DoNotOptimize(partition.Locate(q, 0.0));
     return queries;
 }
 
