@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace Geo::detail {
@@ -576,6 +577,7 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
         std::pair<size_t, size_t> across[2];
     };
     std::vector<Entry> entries;
+    std::map<std::array<uint32_t, 5>, size_t> unpaired;
     for (const Strip& b : boxed) {
         const Coarse c = CoarseOf(b);
         const Listed listed{{c.left, -c.right, c.bottom, -c.top},
@@ -584,13 +586,16 @@ TriangleFanIndex::TriangleFanIndex(std::shared_ptr<const CornerFan> fan, const T
                             UpperHalfAbove(c.perToleranceX),
                             UpperHalfAbove(c.perToleranceY)};
         const std::pair<size_t, size_t> across[2] = {slices(false, b), slices(true, b)};
-        const auto shared = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
-            return e.listed.also == e.listed.triangle && e.listed.Matches(listed);
-        });
-        if (shared == entries.end()) {
+        // Found by the record's bits, so that a cell of many strips is made in time n log n: a record still alone
+        // waits there for its partner.
+        const auto key = unpaired.find(listed.Bits());
+        if (key == unpaired.end()) {
+            unpaired.emplace(listed.Bits(), entries.size());
             entries.push_back({listed, {across[0], across[1]}});
             continue;
         }
+        Entry* const shared = &entries[key->second];
+        unpaired.erase(key);
         shared->listed.also = c.triangle;
         for (const size_t swap : {0, 1})
             shared->across[swap] = {std::min(shared->across[swap].first, across[swap].first),

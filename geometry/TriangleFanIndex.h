@@ -169,9 +169,11 @@ private:
         float box[4];
         uint32_t triangle, also;
         uint16_t widenX, widenY;
-        bool Matches(const Listed& other) const
+        // The bits a query's tests read: records with the same bits hold the same points.
+        std::array<uint32_t, 5> Bits() const
         {
-            return std::equal(box, box + 4, other.box) && widenX == other.widenX && widenY == other.widenY;
+            return {std::bit_cast<uint32_t>(box[0]), std::bit_cast<uint32_t>(box[1]), std::bit_cast<uint32_t>(box[2]),
+                    std::bit_cast<uint32_t>(box[3]), uint32_t{widenX} << 16 | widenY};
         }
     };
     // At tolerance 0, with the point rounded to floats: rounding is monotone and keeps a float, so a coordinate
