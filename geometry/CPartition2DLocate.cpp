@@ -70,7 +70,8 @@ size_t CPartition2D::LocateIn(const CPoint2D& p, double tolerance) const
     };
     const detail::GridCellBlocks::Ref& ref = row.cells[column];
     // Widened by the largest step, so that a code passes every triangle that can hold the point at any step.
-    const double wide = std::max(tolerance, 0.0);
+    // At one step the tolerance is 0 or less: the width is 0, at most its sign differing, which no clamp sees.
+    const double wide = OneStep ? 0.0 : std::max(tolerance, 0.0);
     auto pointOf = [&] {
         return ref.IsAlongY() ? m_boxCode.Point(p.y, wide, CellBottom(rowIndex))
                               : m_boxCode.Point(p.x, wide, CellLeft(column));
@@ -82,7 +83,7 @@ size_t CPartition2D::LocateIn(const CPoint2D& p, double tolerance) const
         point = pointOf();
     } else if (ref.IsCrowded()) {
         detail::TriangleCellIndex::Candidates candidates;
-        if (tolerance <= detail::TriangleCellIndex::MaxTolerance &&
+        if ((OneStep || tolerance <= detail::TriangleCellIndex::MaxTolerance) &&
             CellCandidates(rowIndex, column, p, tolerance, candidates)) {
             const detail::TriangleCorners::Box* reach = m_reach.data();
             auto reaches = [&](uint32_t i, double wide) {
@@ -121,7 +122,7 @@ size_t CPartition2D::LocateIn(const CPoint2D& p, double tolerance) const
                 cell, count,
                 [part](const uint16_t* masks) { return detail::GridCellBlocks::PassingOfGroup(part, masks); }, visit);
         };
-        if (!(tolerance > MaskedTolerance)) return search(masked);
+        if (OneStep || !(tolerance > MaskedTolerance)) return search(masked);
         size_t found = None;
         masked(0.0, [&](uint32_t i) {
             if (!corners[i].Contains(p, 0.0)) return false;
