@@ -5,6 +5,7 @@
 #include "geometry/CPoint2D.h"
 #include "geometry/CellBoxCode.h"
 #include "geometry/GridCellBlocks.h"
+#include "geometry/LocateLadder.h"
 #include "geometry/PointExtremes.h"
 #include "geometry/TriangleCellIndex.h"
 #include "geometry/TriangleDraw.h"
@@ -68,7 +69,12 @@ public:
              double mergeTolerance);
 
     // The triangle containing the point, trying the tolerances below the requested one first; None when none.
-    size_t Locate(const CPoint2D& p, double tolerance) const;
+    // Inline, so that a caller goes straight to the body for its tolerance: at 0 or less the ladder is the one step,
+    // whose search sets up none of the longer ladder's state.
+    size_t Locate(const CPoint2D& p, double tolerance) const
+    {
+        return tolerance <= 0.0 ? LocateIn<true>(p, tolerance) : LocateIn<false>(p, tolerance);
+    }
 
     const std::vector<CPoint2D>& GetPoints() const { return m_points; }
     const std::vector<CTriangle2D>& GetTriangles() const { return m_triangles; }
@@ -119,6 +125,18 @@ private:
     };
     static constexpr size_t RowsPerBand = 32;
 
+    // Locate's body; OneStep when the tolerance is 0 or less, whose ladder is that one step.
+    template <bool OneStep>
+    [[gnu::noinline]] size_t LocateIn(const CPoint2D& p, double tolerance) const;
+    // A cell not marked crowded in the grid's blocks is searched in full; a crowded one gets its index after this
+    // many queries.
+    static constexpr uint8_t QueriesBeforeIndex = 8;
+    // In place of the count once the index is made: by slabs, or around a corner most of the cell's triangles share.
+    static constexpr uint8_t Indexed = UINT8_MAX;
+    static constexpr uint8_t Fanned = UINT8_MAX - 1;
+    // A cell's parts' masks leave out only triangles that hold none of the part's points at any tolerance up to
+    // this, the ladder's step of 0.01: over them the whole ladder runs when it goes no higher.
+    static constexpr double MaskedTolerance = detail::LocateLadder::Steps[3];
     void BuildBands() const;
     detail::GridFrame Frame() const;
     const GridRow& Row(size_t row) const;

@@ -44,21 +44,11 @@ public:
     // in turn.
     static constexpr size_t None = SIZE_MAX;
     template <class ForEach>
-    size_t Search(const TriangleCorners* corners, const CPoint2D& p, const ForEach& forEach) const
+    [[gnu::always_inline]] size_t Search(const TriangleCorners* corners, const CPoint2D& p, const ForEach& forEach) const
     {
-        size_t found = None;
         const double first = Step(0);
-        auto holds = [&](double t) {
-            return [&, t](uint32_t i) {
-                if (!corners[i].Contains(p, t)) return false;
-                found = i;
-                return true;
-            };
-        };
-        if (m_count == 1) {
-            forEach(first, holds(first));
-            return found;
-        }
+        if (m_count == 1) return First(corners, p, first, forEach);
+        size_t found = None;
         struct Kept
         {
             TriangleCorners::Sides sides;
@@ -90,11 +80,8 @@ public:
         });
         if (level == 0) return found;
         if (!allKept) {
-            for (size_t k = 1; k < m_count; ++k) {
-                found = None;
-                forEach(Step(k), holds(Step(k)));
-                if (found != None) return found;
-            }
+            for (size_t k = 1; k < m_count; ++k)
+                if (const size_t at = First(corners, p, Step(k), forEach); at != None) return at;
             return None;
         }
         // In order, so that a later candidate wins only at a lower step.
@@ -105,6 +92,20 @@ public:
                     level = k;
                     break;
                 }
+        return found;
+    }
+
+    // The first candidate in order holding p at the tolerance: the whole search when the ladder is that one step,
+    // which a caller that knows it can run without setting up the ladder.
+    template <class ForEach>
+    static size_t First(const TriangleCorners* corners, const CPoint2D& p, double tolerance, const ForEach& forEach)
+    {
+        size_t found = None;
+        forEach(tolerance, [&](uint32_t i) {
+            if (!corners[i].Contains(p, tolerance)) return false;
+            found = i;
+            return true;
+        });
         return found;
     }
 
