@@ -379,9 +379,9 @@ void CPartition2D::BuildGrid()
     m_boxCode = detail::CellBoxCode(m_gridScale, magnitude);
     m_partsPerUnit = detail::GridCellBlocks::Sides / m_gridScale;
 
-    // Rows, and the bands that say which triangles can have cells in a row, are filled on the first query; the rows
-    // are in place from here on, so that a query's test of its row needs no test of the list.
-    m_gridRows.assign(m_rows, GridRow{});
+    // Rows, and the bands that say which triangles can have cells in a row, are made on the first query: a small
+    // polygon with a wide box would otherwise pay for hundreds of empty rows.
+    m_gridRows.clear();
     m_cellBlocks = detail::GridCellBlocks();
     m_bandOffsets.clear();
     m_bandTriangles.clear();
@@ -432,6 +432,7 @@ detail::GridFrame CPartition2D::Frame() const
 const CPartition2D::GridRow& CPartition2D::Row(size_t row) const
 {
     if (m_bandOffsets.empty()) BuildBands();
+    if (m_gridRows.empty()) m_gridRows.assign(m_rows, GridRow{});
     GridRow& built = m_gridRows[row];
     if (!built.cells.empty()) return built;
     const detail::GridFrame frame = Frame();

@@ -53,8 +53,8 @@ size_t CPartition2D::LocateIn(const CPoint2D& p, double tolerance) const
     const size_t rowIndex = at.first;
     const size_t column = at.second;
     // A partition without triangles fills no row.
-    const GridRow* queried = &m_gridRows[rowIndex];
-    if (queried->cells.empty()) [[unlikely]] {
+    const GridRow* queried = m_gridRows.empty() ? nullptr : &m_gridRows[rowIndex];
+    if (queried == nullptr || queried->cells.empty()) [[unlikely]] {
         if (m_triangles.empty()) return None;
         queried = &Row(rowIndex);
     }
