@@ -123,13 +123,7 @@ size_t CPartition2D::LocateIn(const CPoint2D& p, double tolerance) const
                 [part](const uint16_t* masks) { return detail::GridCellBlocks::PassingOfGroup(part, masks); }, visit);
         };
         if (OneStep || !(tolerance > MaskedTolerance)) return search(masked);
-        size_t found = None;
-        masked(0.0, [&](uint32_t i) {
-            if (!corners[i].Contains(p, 0.0)) return false;
-            found = i;
-            return true;
-        });
-        if (found != None) return found;
+        if (const size_t found = detail::LocateLadder::First(corners, p, 0.0, masked); found != None) return found;
     }
     const uint16_t* cell = m_cellBlocks.Codes(ref);
     const uint32_t count = m_cellBlocks.Count(ref);

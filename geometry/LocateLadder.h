@@ -15,7 +15,6 @@ class LocateLadder
 {
 public:
     static constexpr double Steps[] = {0.0, 1e-10, 1e-5, 0.01, 0.1};
-    static constexpr size_t MaxCount = std::size(Steps) + 1;
 
     // Only the count is worked out: the steps are the fixed ones but the last, so a tolerance of 0, whose ladder is
     // that one step, costs a query no more than a comparison.
